@@ -1,0 +1,23 @@
+# Debian packages Lunor needs, and a helper that installs only the missing ones.
+LUNOR_TEST_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qtbase5-dev qtscript5-dev qttools5-dev-tools qttranslations5-l10n
+    libqt5svg5-dev
+    clang-14 libclang-rt-14-dev
+)
+
+lunor_install_packages() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    if [ "${#missing[@]}" -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+}
