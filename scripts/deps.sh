@@ -21,3 +21,9 @@ lunor_install_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
     fi
 }
+
+# What running the program needs beyond building it: a font with Cyrillic glyphs for the
+# Russian interface (the Qt libraries bring the X client pieces themselves).
+LUNOR_RUN_PACKAGES=(
+    fonts-dejavu-core
+)

@@ -1,0 +1,6 @@
+#include "DynamicAlgorithm.h"
+
+DynamicAlgorithm::DynamicAlgorithm()
+    : BaseAlgorithm()
+{
+}

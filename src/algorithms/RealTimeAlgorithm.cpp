@@ -1,0 +1,6 @@
+#include "RealTimeAlgorithm.h"
+
+RealTimeAlgorithm::RealTimeAlgorithm()
+    : BaseAlgorithm()
+{
+}

@@ -1,0 +1,507 @@
+#include "RelationVertex.h"
+
+#include "BadValueExceptionSelko.h"
+#include "BadValueTypeExceptionSelko.h"
+#include "CalculationExceptionSelko.h"
+#include "ElementAlreadyExistExceptionSelko.h"
+#include "InitScriptParameterExceptionSelko.h"
+#include "NoElementExceptionSelko.h"
+#include "PointerIsNull.h"
+
+#include <QtMath>
+
+namespace {
+const QString CLASS_NAME = QStringLiteral("RelationVertex");
+
+void requireDeclared(
+    const QHash<QString, QVariant::Type> &n_types, const QString &n_name, const QString &n_method)
+{
+    if (!n_types.contains(n_name)) {
+        throw NoElementExceptionSelko(n_name, CLASS_NAME, n_method);
+    }
+}
+
+bool spellsNoNumber(const QString &n_text)
+{
+    return n_text.compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0
+        || n_text.compare(QLatin1String("Infinity"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+RelationVertex::RelationVertex(QScriptEngine *n_engine)
+    : m_engine(n_engine)
+{
+}
+
+RelationVertex::RelationVertex(const QString &n_id, const QString &n_code, QScriptEngine *n_engine)
+    : BaseSelkoObj(n_id)
+    , m_code(n_code)
+    , m_engine(n_engine)
+    , m_program(n_code, QString(), 1)
+{
+}
+
+RelationVertex::RelationVertex(const QString &n_id, const QString &n_shortName,
+    const QString &n_description, const QString &n_author, const QString &n_GUID,
+    const QString &n_code, QScriptEngine *n_engine)
+    : BaseSelkoObj(n_id, n_shortName, n_description, n_author, n_GUID)
+    , m_code(n_code)
+    , m_engine(n_engine)
+    , m_program(n_code, QString(), 1)
+{
+}
+
+RelationVertex::RelationVertex(const RelationVertex &n_other, QScriptEngine *n_engine)
+    : BaseSelkoObj(n_other)
+    , m_code(n_other.m_code)
+    , m_inputValues(n_other.m_inputValues)
+    , m_outputValues(n_other.m_outputValues)
+    , m_inputTypes(n_other.m_inputTypes)
+    , m_outputTypes(n_other.m_outputTypes)
+    , m_engine(n_engine)
+    , m_program(n_other.m_program)
+{
+}
+
+RelationVertex::~RelationVertex() = default;
+
+SelkoObjectType RelationVertex::getSelkoObjectType() const
+{
+    return OBJECT_RELATION;
+}
+
+void RelationVertex::reset()
+{
+    resetAllValues();
+}
+
+QString RelationVertex::getCode() const
+{
+    return m_code;
+}
+
+void RelationVertex::setCode(const QString &n_code)
+{
+    if (n_code != m_code) {
+        m_code = n_code;
+        m_program = QScriptProgram(n_code, QString(), 1);
+    }
+}
+
+void RelationVertex::setScriptEngine(QScriptEngine *n_engine)
+{
+    m_engine = n_engine;
+    m_scriptNames.clear();
+    m_scriptNamesEngine = n_engine;
+}
+
+void RelationVertex::addInputParameterType(const QString n_name, const QVariant::Type n_type)
+{
+    if (m_inputTypes.contains(n_name)) {
+        throw ElementAlreadyExistExceptionSelko(n_name, CLASS_NAME,
+            QStringLiteral("addInputParameterType(const QString n_name, const "
+                           "QVariant::Type n_type)"));
+    }
+    m_inputTypes.insert(n_name, n_type);
+    m_inputValues.insert(n_name, QVariant(n_type));
+}
+
+void RelationVertex::addOutputParameterType(const QString &n_name, const QVariant::Type n_type)
+{
+    if (m_outputTypes.contains(n_name)) {
+        throw ElementAlreadyExistExceptionSelko(n_name, CLASS_NAME,
+            QStringLiteral("addOutputParameterType(const QString& n_name, const "
+                           "QVariant::Type n_type)"));
+    }
+    m_outputTypes.insert(n_name, n_type);
+    m_outputValues.insert(n_name, QVariant(n_type));
+}
+
+void RelationVertex::addInputParametersTypes(const QHash<QString, QVariant::Type> &n_types)
+{
+    for (auto it = n_types.cbegin(); it != n_types.cend(); ++it) {
+        addInputParameterType(it.key(), it.value());
+    }
+}
+
+void RelationVertex::addOutputParametersTypes(const QHash<QString, QVariant::Type> &n_types)
+{
+    for (auto it = n_types.cbegin(); it != n_types.cend(); ++it) {
+        addOutputParameterType(it.key(), it.value());
+    }
+}
+
+void RelationVertex::setInputParametersTypes(const QHash<QString, QVariant::Type> &n_types)
+{
+    m_inputTypes.clear();
+    m_inputValues.clear();
+    addInputParametersTypes(n_types);
+}
+
+void RelationVertex::setOutputParametersTypes(const QHash<QString, QVariant::Type> &n_types)
+{
+    m_outputTypes.clear();
+    m_outputValues.clear();
+    addOutputParametersTypes(n_types);
+}
+
+void RelationVertex::setInputParameterType(const QString &n_name, const QVariant::Type n_type)
+{
+    requireDeclared(m_inputTypes, n_name,
+        QStringLiteral("setInputParamertType(const QString &n_name, const "
+                       "QVariant::Type n_parameterType)"));
+    m_inputTypes.insert(n_name, n_type);
+    m_inputValues.insert(n_name, QVariant());
+}
+
+void RelationVertex::setOutputParameterType(const QString &n_name, const QVariant::Type n_type)
+{
+    requireDeclared(m_outputTypes, n_name,
+        QStringLiteral("setOutputParamertType(const QString &n_name, const "
+                       "QVariant::Type n_parameterType)"));
+    m_outputTypes.insert(n_name, n_type);
+    m_outputValues.insert(n_name, QVariant());
+}
+
+void RelationVertex::deleteInputParameter(const QString &n_name)
+{
+    requireDeclared(
+        m_inputTypes, n_name, QStringLiteral("deleteInputParameter(const QString &n_name)"));
+    m_inputTypes.remove(n_name);
+    m_inputValues.remove(n_name);
+}
+
+void RelationVertex::deleteOutputParameter(const QString &n_name)
+{
+    requireDeclared(
+        m_outputTypes, n_name, QStringLiteral("deleteOutputParameter(const QString &n_name)"));
+    m_outputTypes.remove(n_name);
+    m_outputValues.remove(n_name);
+}
+
+bool RelationVertex::containInputParameter(const QString &n_name) const
+{
+    return m_inputTypes.contains(n_name);
+}
+
+bool RelationVertex::containOutputParameter(const QString &n_name) const
+{
+    return m_outputTypes.contains(n_name);
+}
+
+QVariant::Type RelationVertex::getInputParameterType(const QString &n_name) const
+{
+    requireDeclared(
+        m_inputTypes, n_name, QStringLiteral("getInputParameterType(const QString &n_linkedName)"));
+    return m_inputTypes.value(n_name);
+}
+
+QVariant::Type RelationVertex::getOutputParameterType(const QString &n_name) const
+{
+    requireDeclared(m_outputTypes, n_name,
+        QStringLiteral("getOutputParameterType(const QString &n_linkedName)"));
+    return m_outputTypes.value(n_name);
+}
+
+QStringList RelationVertex::getInputParametersNames() const
+{
+    return m_inputTypes.keys();
+}
+
+QStringList RelationVertex::getOutputParametersNames() const
+{
+    return m_outputTypes.keys();
+}
+
+QHash<QString, QVariant::Type> RelationVertex::getInputParametersTypes() const
+{
+    return m_inputTypes;
+}
+
+QHash<QString, QVariant::Type> RelationVertex::getOutputParametersTypes() const
+{
+    return m_outputTypes;
+}
+
+void RelationVertex::setInputParameterValue(const QString &n_name, const QVariant &n_value)
+{
+    requireDeclared(m_inputTypes, n_name,
+        QStringLiteral("setInputParameterValue(const QString &n_name, const "
+                       "QVariant &n_value)"));
+    m_inputValues.insert(n_name, n_value);
+}
+
+void RelationVertex::setOutputParameterValue(const QString &n_name, const QVariant &n_value)
+{
+    requireDeclared(m_outputTypes, n_name,
+        QStringLiteral("setOutputParameterValue(const QString &n_name, const "
+                       "QVariant &n_value)"));
+    m_outputValues.insert(n_name, n_value);
+}
+
+void RelationVertex::setInputParametersValues(const QHash<QString, QVariant> &n_values)
+{
+    for (auto it = n_values.cbegin(); it != n_values.cend(); ++it) {
+        setInputParameterValue(it.key(), it.value());
+    }
+}
+
+void RelationVertex::setOutputParametersValues(const QHash<QString, QVariant> &n_values)
+{
+    for (auto it = n_values.cbegin(); it != n_values.cend(); ++it) {
+        setOutputParameterValue(it.key(), it.value());
+    }
+}
+
+void RelationVertex::removeInputParameterValue(const QString &n_name)
+{
+    setInputParameterValue(n_name, QVariant());
+}
+
+void RelationVertex::removeOutputParameterValue(const QString &n_name)
+{
+    setOutputParameterValue(n_name, QVariant());
+}
+
+QVariant RelationVertex::getInputParameterValue(const QString &n_name) const
+{
+    requireDeclared(m_inputTypes, n_name,
+        QStringLiteral("getInputParameterValue(const QString &n_linkedName)"));
+    return m_inputValues.value(n_name);
+}
+
+QVariant RelationVertex::getOutputParameterValue(const QString &n_name) const
+{
+    requireDeclared(m_outputTypes, n_name,
+        QStringLiteral("getOutputParameterValue(const QString &n_linkedName)"));
+    return m_outputValues.value(n_name);
+}
+
+QHash<QString, QVariant> RelationVertex::getInputParametersValues() const
+{
+    return m_inputValues;
+}
+
+QHash<QString, QVariant> RelationVertex::getOutputParametersValues() const
+{
+    return m_outputValues;
+}
+
+QHash<QString, QVariant> RelationVertex::getInputMapOfParameters() const
+{
+    return m_inputValues;
+}
+
+QHash<QString, QVariant> RelationVertex::getOutputMapOfParameters() const
+{
+    return m_outputValues;
+}
+
+void RelationVertex::calculate()
+{
+    QScriptEngine *engine = engineOrThrow(QStringLiteral("calculate()"));
+    // A failed run clears what it pushed, as a successful one does, so no value of this run
+    // is seen by the next relation that reads a variable of the same name.
+    try {
+        preparationBeforeCalculation();
+        calculation(m_code);
+        preparationAfterCalculation();
+    } catch (...) {
+        engine->clearExceptions();
+        resetScriptEngine();
+        throw;
+    }
+    resetScriptEngine();
+}
+
+void RelationVertex::resetAllValues()
+{
+    QScriptValue global;
+    QScriptValue nullValue;
+    if (!m_engine.isNull()) {
+        global = m_engine->globalObject();
+        nullValue = m_engine->nullValue();
+    }
+    const auto clear = [&global, &nullValue](const QHash<QString, QVariant::Type> &n_types,
+                           QHash<QString, QVariant> &n_values) {
+        for (auto it = n_types.cbegin(); it != n_types.cend(); ++it) {
+            n_values.insert(it.key(), QVariant());
+            if (global.isValid()) {
+                global.setProperty(it.key(), nullValue);
+            }
+        }
+    };
+    clear(m_inputTypes, m_inputValues);
+    clear(m_outputTypes, m_outputValues);
+}
+
+bool RelationVertex::operator==(const RelationVertex &n_other) const
+{
+    return getId() == n_other.getId() && m_code == n_other.m_code
+        && m_inputValues == n_other.m_inputValues && m_outputTypes == n_other.m_outputTypes
+        && m_inputTypes == n_other.m_inputTypes;
+}
+
+bool RelationVertex::operator!=(const RelationVertex &n_other) const
+{
+    return !(*this == n_other);
+}
+
+void RelationVertex::preparationBeforeCalculation()
+{
+    addInputVariablesToEngine();
+}
+
+void RelationVertex::addInputVariablesToEngine()
+{
+    const QString method = QStringLiteral("addInputVariablesToEngine()");
+    for (auto it = m_inputValues.cbegin(); it != m_inputValues.cend(); ++it) {
+        QScriptValue scriptValue;
+        try {
+            scriptValue = convertFromQVariantToQScriptValue(it.value());
+        } catch (const BadValueExceptionSelko &e) {
+            throw InitScriptParameterExceptionSelko(getId(), it.key(), e.getValue(),
+                QStringLiteral("Unable to initialize the incoming value"), CLASS_NAME, method,
+                QSharedPointer<ExceptionSelko>::create(static_cast<const ExceptionSelko &>(e)));
+        } catch (const BadValueTypeExceptionSelko &e) {
+            throw InitScriptParameterExceptionSelko(getId(), it.key(), it.value(),
+                QStringLiteral("Unable to initialize the output value"), CLASS_NAME, method,
+                QSharedPointer<ExceptionSelko>::create(static_cast<const ExceptionSelko &>(e)));
+        }
+        setPropertyToEngine(it.key(), scriptValue);
+    }
+}
+
+QScriptValue RelationVertex::convertFromQVariantToQScriptValue(const QVariant &n_value)
+{
+    const QString method
+        = QStringLiteral("convertFromQVariantToQScriptValue(const QVariant &n_value)");
+    if (!n_value.isValid()) {
+        throw BadValueExceptionSelko(
+            n_value, QStringLiteral("Value not validate or nullptr"), CLASS_NAME, method);
+    }
+    switch (n_value.type()) {
+    case QVariant::Bool:
+        return QScriptValue(n_value.toBool());
+    case QVariant::Int:
+        return QScriptValue(n_value.toInt());
+    case QVariant::Double:
+        return QScriptValue(n_value.toDouble());
+    case QVariant::String:
+        return QScriptValue(n_value.toString());
+    case QVariant::List: {
+        QScriptValue array = engineOrThrow(method)->newArray(0);
+        const QVariantList list = n_value.toList();
+        for (int i = 0; i < list.size(); ++i) {
+            array.setProperty(
+                static_cast<quint32>(i), convertFromQVariantToQScriptValue(list.at(i)));
+        }
+        return array;
+    }
+    case QVariant::StringList: {
+        QScriptValue array = engineOrThrow(method)->newArray(0);
+        const QStringList list = n_value.toStringList();
+        for (int i = 0; i < list.size(); ++i) {
+            array.setProperty(
+                static_cast<quint32>(i), convertFromQVariantToQScriptValue(QVariant(list.at(i))));
+        }
+        return array;
+    }
+    default:
+        throw BadValueTypeExceptionSelko(
+            static_cast<QVariant::Type>(n_value.type()), CLASS_NAME, method);
+    }
+}
+
+void RelationVertex::setPropertyToEngine(const QString &n_name, QScriptValue &n_value)
+{
+    m_engine->globalObject().setProperty(scriptName(n_name), n_value);
+}
+
+void RelationVertex::calculation(const QString &n_code)
+{
+    if (n_code == m_code) {
+        m_engine->evaluate(m_program);
+    } else {
+        m_engine->evaluate(n_code, QString(), 1);
+    }
+}
+
+void RelationVertex::preparationAfterCalculation()
+{
+    if (checkEngineLastException()) {
+        throw CalculationExceptionSelko(getId(), m_code, m_engine->uncaughtException().toString(),
+            m_engine->uncaughtExceptionLineNumber(), m_engine->uncaughtExceptionBacktrace(),
+            CLASS_NAME, QStringLiteral("preparationAfterCalculation()"));
+    }
+    getOutputVariablesFromEngine();
+}
+
+bool RelationVertex::checkEngineLastException()
+{
+    return m_engine->hasUncaughtException();
+}
+
+void RelationVertex::getOutputVariablesFromEngine()
+{
+    for (auto it = m_outputValues.begin(); it != m_outputValues.end(); ++it) {
+        it.value() = getPropertyFromEngine(it.key());
+    }
+}
+
+QVariant RelationVertex::getPropertyFromEngine(const QString &n_name)
+{
+    const QScriptValue property = m_engine->globalObject().property(scriptName(n_name));
+    if (!property.isValid() || property.isNull() || property.isUndefined()) {
+        return QVariant();
+    }
+    if (property.isNumber()) {
+        const double number = property.toNumber();
+        if (qIsNaN(number) || (qIsInf(number) && number > 0)) {
+            return QVariant();
+        }
+        return property.toVariant();
+    }
+    if (property.isBool()) {
+        return QVariant(property.toBool());
+    }
+    if (spellsNoNumber(property.toString())) {
+        return QVariant();
+    }
+    return property.toVariant();
+}
+
+void RelationVertex::resetScriptEngine()
+{
+    QScriptValue global = m_engine->globalObject();
+    const QScriptValue nullValue = m_engine->nullValue();
+    for (auto it = m_inputTypes.cbegin(); it != m_inputTypes.cend(); ++it) {
+        global.setProperty(scriptName(it.key()), nullValue);
+    }
+    for (auto it = m_outputTypes.cbegin(); it != m_outputTypes.cend(); ++it) {
+        global.setProperty(scriptName(it.key()), nullValue);
+    }
+}
+
+QScriptString RelationVertex::scriptName(const QString &n_name)
+{
+    // Interned names belong to one engine; an assigned relation may bring another's.
+    if (m_scriptNamesEngine != m_engine.data()) {
+        m_scriptNames.clear();
+        m_scriptNamesEngine = m_engine.data();
+    }
+    const auto it = m_scriptNames.constFind(n_name);
+    if (it != m_scriptNames.constEnd() && it.value().isValid()) {
+        return it.value();
+    }
+    return *m_scriptNames.insert(n_name, m_engine->toStringHandle(n_name));
+}
+
+QScriptEngine *RelationVertex::engineOrThrow(const QString &n_method) const
+{
+    if (m_engine.isNull()) {
+        throw PointerIsNull(CLASS_NAME, n_method);
+    }
+    return m_engine.data();
+}

@@ -1,0 +1,106 @@
+#ifndef RELATIONVERTEX_H
+#define RELATIONVERTEX_H
+
+#include "BaseSelkoObj.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QScriptEngine>
+#include <QScriptProgram>
+#include <QScriptString>
+#include <QScriptValue>
+#include <QStringList>
+#include <QVariant>
+
+// A relation: script text with typed input and output variables and one current value per
+// variable. A run puts the inputs into the engine's global object, evaluates the text, reads
+// the outputs back and sets the variables to null again. All relations of a model share one
+// engine, so variables of the same name share one global property.
+class RelationVertex : public BaseSelkoObj
+{
+public:
+    explicit RelationVertex(QScriptEngine *n_engine);
+    RelationVertex(const QString &n_id, const QString &n_code, QScriptEngine *n_engine);
+    RelationVertex(const QString &n_id, const QString &n_shortName, const QString &n_description,
+        const QString &n_author, const QString &n_GUID, const QString &n_code,
+        QScriptEngine *n_engine);
+    RelationVertex(const RelationVertex &n_other, QScriptEngine *n_engine);
+    ~RelationVertex() override;
+
+    SelkoObjectType getSelkoObjectType() const override;
+    virtual void reset();
+
+    QString getCode() const;
+    void setCode(const QString &n_code);
+    // The engine is not owned; when it is destroyed the relation is left without one.
+    void setScriptEngine(QScriptEngine *n_engine);
+
+    void addInputParameterType(const QString n_name, const QVariant::Type n_type);
+    void addOutputParameterType(const QString &n_name, const QVariant::Type n_type);
+    void addInputParametersTypes(const QHash<QString, QVariant::Type> &n_types);
+    void addOutputParametersTypes(const QHash<QString, QVariant::Type> &n_types);
+    void setInputParametersTypes(const QHash<QString, QVariant::Type> &n_types);
+    void setOutputParametersTypes(const QHash<QString, QVariant::Type> &n_types);
+    void setInputParameterType(const QString &n_name, const QVariant::Type n_type);
+    void setOutputParameterType(const QString &n_name, const QVariant::Type n_type);
+    void deleteInputParameter(const QString &n_name);
+    void deleteOutputParameter(const QString &n_name);
+
+    bool containInputParameter(const QString &n_name) const;
+    bool containOutputParameter(const QString &n_name) const;
+    QVariant::Type getInputParameterType(const QString &n_name) const;
+    QVariant::Type getOutputParameterType(const QString &n_name) const;
+    QStringList getInputParametersNames() const;
+    QStringList getOutputParametersNames() const;
+    QHash<QString, QVariant::Type> getInputParametersTypes() const;
+    QHash<QString, QVariant::Type> getOutputParametersTypes() const;
+
+    void setInputParameterValue(const QString &n_name, const QVariant &n_value);
+    void setOutputParameterValue(const QString &n_name, const QVariant &n_value);
+    void setInputParametersValues(const QHash<QString, QVariant> &n_values);
+    void setOutputParametersValues(const QHash<QString, QVariant> &n_values);
+    void removeInputParameterValue(const QString &n_name);
+    void removeOutputParameterValue(const QString &n_name);
+    QVariant getInputParameterValue(const QString &n_name) const;
+    QVariant getOutputParameterValue(const QString &n_name) const;
+    QHash<QString, QVariant> getInputParametersValues() const;
+    QHash<QString, QVariant> getOutputParametersValues() const;
+    QHash<QString, QVariant> getInputMapOfParameters() const;
+    QHash<QString, QVariant> getOutputMapOfParameters() const;
+
+    void calculate();
+    void resetAllValues();
+
+    bool operator==(const RelationVertex &n_other) const;
+    bool operator!=(const RelationVertex &n_other) const;
+
+protected:
+    void preparationBeforeCalculation();
+    void addInputVariablesToEngine();
+    QScriptValue convertFromQVariantToQScriptValue(const QVariant &n_value);
+    void setPropertyToEngine(const QString &n_name, QScriptValue &n_value);
+    void calculation(const QString &n_code);
+    void preparationAfterCalculation();
+    bool checkEngineLastException();
+    void getOutputVariablesFromEngine();
+    QVariant getPropertyFromEngine(const QString &n_name);
+    void resetScriptEngine();
+
+private:
+    QScriptEngine *engineOrThrow(const QString &n_method) const;
+    QScriptString scriptName(const QString &n_name);
+
+    QString m_code;
+    QHash<QString, QVariant> m_inputValues;
+    QHash<QString, QVariant> m_outputValues;
+    QHash<QString, QVariant::Type> m_inputTypes;
+    QHash<QString, QVariant::Type> m_outputTypes;
+    QPointer<QScriptEngine> m_engine;
+    // The text compiled once; rebuilt when the text changes.
+    QScriptProgram m_program;
+    // Variable names interned in the engine, so a run converts no name text.
+    QHash<QString, QScriptString> m_scriptNames;
+    QScriptEngine *m_scriptNamesEngine = nullptr;
+};
+
+#endif // RELATIONVERTEX_H

@@ -1,0 +1,342 @@
+#include "frmMainIDE.h"
+#include "ui_frmMainIDE.h"
+
+#include "Entities/Language/InterfaceLanguage.h"
+#include "MainTitle.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLocale>
+#include <QToolBar>
+
+namespace {
+
+// Offsets of the main window's texts in the interface text table.
+enum MainTextOffset {
+    TEXT_FILE = 1,
+    TEXT_TOOLS = 3,
+    TEXT_WINDOW = 5,
+    TEXT_HELP = 6,
+    TEXT_CREATE_PROJECT = 7,
+    TEXT_OPEN_PROJECT = 8,
+    TEXT_RECENT_PROJECTS = 9,
+    TEXT_CLOSE_PROJECT = 10,
+    TEXT_SAVE = 11,
+    TEXT_SAVE_AS = 12,
+    TEXT_SAVE_ALL = 13,
+    TEXT_EXIT = 14,
+    TEXT_TEST_MODEL = 15,
+    TEXT_VIEW = 16,
+    TEXT_PROJECT_WINDOW = 17,
+    TEXT_RELATIONS_WINDOW = 18,
+    TEXT_CONSOLE_WINDOW = 19,
+    TEXT_HISTORY_WINDOW = 20,
+    TEXT_ERRORS_WINDOW = 21,
+    TEXT_RUN = 81,
+    TEXT_SHOW_GRAPH = 82,
+    TEXT_SHOW_RESULTS_ONLY = 83,
+    TEXT_CLEAR_RESULTS = 84,
+    TEXT_DEBUG = 85
+};
+
+const QString TRANSLATION_DIRECTORY = QStringLiteral(":/translation");
+const QString LANGUAGE_ENGLISH = QStringLiteral("eng");
+const QString LANGUAGE_RUSSIAN = QStringLiteral("ru");
+const QString LANGUAGE_AT_START = QStringLiteral("rus");
+
+} // namespace
+
+frmMainIDE::frmMainIDE(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new Ui::frmMainIDE)
+{
+    // The window's icons and catalogues live in this static library.
+    Q_INIT_RESOURCE(lunor_images);
+    Q_INIT_RESOURCE(lunor_translations);
+
+    ui->setupUi(this);
+    ui->mWindowViewHistoryType->setVisible(false);
+    setWindowIcon(QIcon(QStringLiteral(":/prog/Images/logo.ico")));
+    ui->menubar->setContextMenuPolicy(Qt::PreventContextMenu);
+
+    m_toolBar = new QToolBar(QStringLiteral(" "), this);
+    m_toolBar->setObjectName(QStringLiteral("mainToolBar"));
+    m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+
+    auto *central = new QWidget(this);
+    new QGridLayout(central);
+    setCentralWidget(central);
+
+    initializationAction();
+    initializeToolBar();
+    setLanguageTitle();
+    createLanguageActionGroup();
+    ui->mRecentlyOpenProject->setVisible(false);
+    ui->mSaveAllTabProject->setVisible(false);
+    ui->mLanguagesView->menuAction()->setVisible(false);
+    changeLanguage(LANGUAGE_AT_START);
+}
+
+frmMainIDE::~frmMainIDE() = default;
+
+void frmMainIDE::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUI();
+    QMainWindow::changeEvent(event);
+}
+
+QString frmMainIDE::mainText(int n_offset)
+{
+    InterfaceLanguage *texts = InterfaceLanguage::Instance();
+    return texts->getTextById(texts->getMainInterfaceBeginKey() + n_offset);
+}
+
+QAction *frmMainIDE::createToolAction(const char *n_objectName, const QString &n_iconPath)
+{
+    auto *action = new QAction(QIcon(n_iconPath), QString(), this);
+    action->setObjectName(QString::fromLatin1(n_objectName));
+    return action;
+}
+
+void frmMainIDE::initializationAction()
+{
+    m_createAction = createToolAction(
+        "toolCreateProject", QStringLiteral(":/prog/Images/24x24/create model.png"));
+    m_openAction
+        = createToolAction("toolOpenProject", QStringLiteral(":/prog/Images/24x24/open model.png"));
+    m_closeAction = createToolAction(
+        "toolCloseProject", QStringLiteral(":/prog/Images/24x24/close model.png"));
+    m_saveAction
+        = createToolAction("toolSaveTabProject", QStringLiteral(":/prog/Images/24x24/save.png"));
+    m_saveAsAction
+        = createToolAction("toolSaveAsProject", QStringLiteral(":/prog/Images/24x24/save as.png"));
+    m_saveAllAction = createToolAction(
+        "toolSaveAllTabProject", QStringLiteral(":/prog/Images/24x24/save all.png"));
+    m_debugAction = createToolAction("toolDebug", QStringLiteral(":/prog/Images/24x24/debug.png"));
+    m_runAction = createToolAction("toolRun", QStringLiteral(":/prog/Images/24x24/run.png"));
+    m_clearAction
+        = createToolAction("toolClearResultTest", QStringLiteral(":/prog/Images/24x24/clear.png"));
+    m_filterAction = createToolAction(
+        "toolFilterResultTest", QStringLiteral(":/prog/Images/24x24/filter.png"));
+    m_graphAction = createToolAction("toolGraph", QStringLiteral(":/prog/Images/24x24/graph.png"));
+
+    setTextAndToolTip(m_createAction, mainText(TEXT_CREATE_PROJECT));
+    setTextAndToolTip(m_openAction, mainText(TEXT_OPEN_PROJECT));
+    setTextAndToolTip(m_closeAction, mainText(TEXT_CLOSE_PROJECT));
+    setTextAndToolTip(m_saveAction, mainText(TEXT_SAVE));
+    setTextAndToolTip(m_saveAsAction, mainText(TEXT_SAVE_AS));
+    setTextAndToolTip(m_saveAllAction, mainText(TEXT_SAVE_ALL));
+    setTextAndToolTip(m_debugAction, mainText(TEXT_DEBUG));
+    setTextAndToolTip(m_runAction, mainText(TEXT_RUN));
+    setTextAndToolTip(m_clearAction, mainText(TEXT_CLEAR_RESULTS));
+    setTextAndToolTip(m_filterAction, mainText(TEXT_SHOW_RESULTS_ONLY));
+    setTextAndToolTip(m_graphAction, mainText(TEXT_SHOW_GRAPH));
+
+    connect(m_createAction, &QAction::triggered, this, &frmMainIDE::on_mCreateProject_triggered);
+    connect(m_openAction, &QAction::triggered, this, &frmMainIDE::on_mOpenProject_triggered);
+    connect(m_closeAction, &QAction::triggered, this, &frmMainIDE::on_mCloseProject_triggered);
+    connect(m_saveAction, &QAction::triggered, this, &frmMainIDE::on_mSaveTabProject_triggered);
+    connect(m_saveAsAction, &QAction::triggered, this, &frmMainIDE::on_mSaveAsProject_triggered);
+    connect(
+        m_saveAllAction, &QAction::triggered, this, &frmMainIDE::on_mSaveAllTabProject_triggered);
+    connect(m_debugAction, &QAction::triggered, this, &frmMainIDE::on_mDebug_triggered);
+    connect(m_runAction, &QAction::triggered, this, &frmMainIDE::on_mRun_triggered);
+    connect(m_clearAction, &QAction::triggered, this, &frmMainIDE::onClearResultTest);
+    connect(m_filterAction, &QAction::triggered, this, &frmMainIDE::onFilterResultTest);
+    connect(m_graphAction, &QAction::triggered, this, &frmMainIDE::on_mGraph_triggered);
+
+    m_projectToolActions
+        = { m_debugAction, m_closeAction, m_saveAction, m_saveAsAction, m_saveAllAction };
+    m_testToolActions = { m_filterAction, m_clearAction, m_runAction, m_graphAction };
+}
+
+void frmMainIDE::initializeToolBar()
+{
+    m_toolBar->addAction(m_createAction);
+    m_toolBar->addAction(m_openAction);
+    m_toolBar->addAction(m_closeAction);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(m_saveAction);
+    m_toolBar->addAction(m_saveAsAction);
+    m_toolBar->addAction(m_saveAllAction);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(m_debugAction);
+    m_toolBar->addAction(m_runAction);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(m_clearAction);
+    m_toolBar->addAction(m_filterAction);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(m_graphAction);
+    m_toolBar->addSeparator();
+
+    setInitializeDisabledAction();
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+}
+
+void frmMainIDE::setDisabledAction(bool n_disabled)
+{
+    for (QAction *action : qAsConst(m_projectToolActions))
+        action->setEnabled(!n_disabled);
+}
+
+void frmMainIDE::setInitializeDisabledAction()
+{
+    m_runAction->setEnabled(false);
+    m_graphAction->setEnabled(false);
+    m_filterAction->setEnabled(false);
+    m_clearAction->setEnabled(false);
+    setDisabledAction(true);
+}
+
+void frmMainIDE::on_mExit_triggered()
+{
+    close();
+}
+
+void frmMainIDE::on_mStatistics_triggered() { }
+
+void frmMainIDE::on_aShowToolsPanel_triggered(bool checked)
+{
+    m_toolBar->setVisible(checked);
+    m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+// Projects, tests, the dock windows and the dialogs are reached through the main controller,
+// the director and the dialogs of the test area. Until those are part of the program these
+// commands stay wired to their actions and do nothing.
+void frmMainIDE::on_mCreateProject_triggered() { }
+void frmMainIDE::on_mOpenProject_triggered() { }
+void frmMainIDE::on_mCloseProject_triggered() { }
+void frmMainIDE::on_mSaveTabProject_triggered() { }
+void frmMainIDE::on_mSaveAsProject_triggered() { }
+void frmMainIDE::on_mSaveAllTabProject_triggered() { }
+void frmMainIDE::on_mTestModel_triggered() { }
+void frmMainIDE::on_mDebug_triggered() { }
+void frmMainIDE::on_mRun_triggered() { }
+void frmMainIDE::on_mGraph_triggered() { }
+void frmMainIDE::onClearResultTest() { }
+void frmMainIDE::onFilterResultTest() { }
+void frmMainIDE::on_mAboutProgram_triggered() { }
+void frmMainIDE::on_mAboutModel_triggered() { }
+void frmMainIDE::on_mWindowViewProjectType_triggered(bool) { }
+void frmMainIDE::on_mWindowViewRelationType_triggered() { }
+void frmMainIDE::on_mWindowViewConsoleType_triggered() { }
+void frmMainIDE::on_mWindowViewErrorType_triggered() { }
+
+void frmMainIDE::slotLanguageChanged(QAction *action)
+{
+    if (action)
+        changeLanguage(action->data().toString());
+}
+
+void frmMainIDE::changeLanguage(const QString &n_language)
+{
+    switchTranslator(m_programTranslator, m_qtTranslator, n_language);
+}
+
+void frmMainIDE::switchTranslator(
+    QTranslator &n_programTranslator, QTranslator &n_qtTranslator, const QString &n_language)
+{
+    QCoreApplication::removeTranslator(&n_programTranslator);
+    QCoreApplication::removeTranslator(&n_qtTranslator);
+
+    if (n_language == LANGUAGE_ENGLISH) {
+        // There is no catalogue of the toolkit's own texts for English: they are English.
+        if (n_programTranslator.load(QStringLiteral("IDE_eng"), TRANSLATION_DIRECTORY))
+            QCoreApplication::installTranslator(&n_programTranslator);
+    } else {
+        if (n_programTranslator.load(QStringLiteral("IDE_ru"), TRANSLATION_DIRECTORY))
+            QCoreApplication::installTranslator(&n_programTranslator);
+        if (n_qtTranslator.load(QStringLiteral("qtbase_ru"), TRANSLATION_DIRECTORY))
+            QCoreApplication::installTranslator(&n_qtTranslator);
+    }
+
+    ui->statusbar->showMessage(tr("Current Language changed to ") + n_language);
+}
+
+void frmMainIDE::createLanguageActionGroup()
+{
+    const QString localeName = QLocale::system().name();
+    const int separatorAt = localeName.lastIndexOf(QLatin1Char('_'));
+    const QString systemLanguage = separatorAt < 0 ? QString() : localeName.left(separatorAt);
+
+    m_languageActionGroup = new QActionGroup(ui->mLanguagesView);
+    const QList<QAction *> languageActions = ui->mLanguagesView->actions();
+    for (QAction *action : languageActions) {
+        // Told apart by identity, not by caption: a caption is already translated when a
+        // catalogue is installed.
+        const QString language = action == ui->mRusLang ? LANGUAGE_RUSSIAN : LANGUAGE_ENGLISH;
+        action->setData(language);
+        if (systemLanguage == language) {
+            action->setChecked(true);
+            changeLanguage(language);
+            if (!action->icon().isNull())
+                setWindowIcon(action->icon());
+        }
+        m_languageActionGroup->addAction(action);
+    }
+    m_languageActionGroup->setExclusive(true);
+    connect(
+        m_languageActionGroup, &QActionGroup::triggered, this, &frmMainIDE::slotLanguageChanged);
+}
+
+void frmMainIDE::retranslateUI()
+{
+    setLanguageTitle();
+    ui->retranslateUi(this);
+    setWindowTitle(getMainTitle(false));
+
+    setTextAndToolTip(m_debugAction, mainText(TEXT_DEBUG));
+    setTextAndToolTip(m_runAction, mainText(TEXT_RUN));
+    setTextAndToolTip(m_graphAction, mainText(TEXT_SHOW_GRAPH));
+    setTextAndToolTip(m_closeAction, mainText(TEXT_CLOSE_PROJECT));
+    setTextAndToolTip(m_saveAction, mainText(TEXT_SAVE));
+    setTextAndToolTip(m_saveAsAction, mainText(TEXT_SAVE_AS));
+    setTextAndToolTip(m_filterAction, mainText(TEXT_SHOW_RESULTS_ONLY));
+    setTextAndToolTip(m_clearAction, mainText(TEXT_CLEAR_RESULTS));
+    setTextAndToolTip(m_openAction, mainText(TEXT_OPEN_PROJECT));
+    setTextAndToolTip(m_createAction, mainText(TEXT_CREATE_PROJECT));
+}
+
+void frmMainIDE::setLanguageTitle()
+{
+    setTextAndToolTip(ui->mCreateProject, mainText(TEXT_CREATE_PROJECT));
+    setTextAndToolTip(ui->mOpenProject, mainText(TEXT_OPEN_PROJECT));
+    setTextAndToolTip(ui->mExit, mainText(TEXT_EXIT));
+    setTextAndToolTip(ui->mFile, mainText(TEXT_FILE));
+    setTextAndToolTip(ui->mHelp, mainText(TEXT_HELP));
+    setTextAndToolTip(ui->mCloseProject, mainText(TEXT_CLOSE_PROJECT));
+    setTextAndToolTip(ui->mRecentlyOpenProject, mainText(TEXT_RECENT_PROJECTS));
+    setTextAndToolTip(ui->mSaveAllTabProject, mainText(TEXT_SAVE_ALL));
+    setTextAndToolTip(ui->mSaveAsProject, mainText(TEXT_SAVE_AS));
+    setTextAndToolTip(ui->mSaveTabProject, mainText(TEXT_SAVE));
+    setTextAndToolTip(ui->mTestModel, mainText(TEXT_TEST_MODEL));
+    setTextAndToolTip(ui->mTools, mainText(TEXT_TOOLS));
+    setTextAndToolTip(ui->mWindows, mainText(TEXT_WINDOW));
+    setTextAndToolTip(ui->mWindowView, mainText(TEXT_VIEW));
+    setTextAndToolTip(ui->mWindowViewConsoleType, mainText(TEXT_CONSOLE_WINDOW));
+    setTextAndToolTip(ui->mWindowViewErrorType, mainText(TEXT_ERRORS_WINDOW));
+    setTextAndToolTip(ui->mWindowViewHistoryType, mainText(TEXT_HISTORY_WINDOW));
+    setTextAndToolTip(ui->mWindowViewProjectType, mainText(TEXT_PROJECT_WINDOW));
+    setTextAndToolTip(ui->mWindowViewRelationType, mainText(TEXT_RELATIONS_WINDOW));
+    setTextAndToolTip(m_saveAllAction, mainText(TEXT_SAVE_ALL));
+    setTextAndToolTip(ui->mDebug, mainText(TEXT_DEBUG));
+    setTextAndToolTip(ui->mRun, mainText(TEXT_RUN));
+    setTextAndToolTip(ui->mGraph, mainText(TEXT_SHOW_GRAPH));
+}
+
+void frmMainIDE::setTextAndToolTip(QAction *n_action, const QString &n_text)
+{
+    n_action->setText(n_text);
+    n_action->setToolTip(n_text);
+}
+
+void frmMainIDE::setTextAndToolTip(QMenu *n_menu, const QString &n_text)
+{
+    n_menu->setTitle(n_text);
+    n_menu->setToolTip(n_text);
+}

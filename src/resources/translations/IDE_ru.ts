@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="ru_RU">
+<context>
+    <name>frmMainIDE</name>
+    <message>
+        <source>Окно &quot;Отношение&quot;</source>
+        <translation>Окно &quot;Отношения&quot;</translation>
+    </message>
+    <message>
+        <source>Current Language changed to </source>
+        <translation>Язык изменен на </translation>
+    </message>
+</context>
+</TS>

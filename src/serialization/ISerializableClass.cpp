@@ -1,0 +1,3 @@
+#include "ISerializableClass.h"
+
+ISerializableClass::~ISerializableClass() = default;

@@ -1,0 +1,3 @@
+#include "ISerializebleModel.h"
+
+ISerializebleModel::~ISerializebleModel() = default;

@@ -1,0 +1,3 @@
+#include "ISerializebleRelationsStorage.h"
+
+ISerializebleRelationsStorage::~ISerializebleRelationsStorage() = default;

@@ -1,0 +1,3 @@
+#include "ISerializerClass.h"
+
+ISerializerClass::~ISerializerClass() = default;

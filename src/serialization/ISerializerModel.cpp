@@ -1,0 +1,3 @@
+#include "ISerializerModel.h"
+
+ISerializerModel::~ISerializerModel() = default;

@@ -1,0 +1,3 @@
+#include "ISerializerRelationsStorage.h"
+
+ISerializerRelationsStorage::~ISerializerRelationsStorage() = default;

@@ -1,0 +1,170 @@
+#include "ExceptionSelko.h"
+#include "MainTitle.h"
+#include "StartupConfiguration.h"
+#include "UserMessageBox.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+// Start-up helpers: the title, the configuration file beside the program, and the seam
+// through which every message box goes.
+class tst_Startup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void mainTitle();
+    void programDirectory_data();
+    void programDirectory();
+    void defaultLanguage_data();
+    void defaultLanguage();
+    void missingConfigurationReadsEmpty();
+
+    void presenterReceivesTheErrorChain();
+    void realMessageBoxShowsPlainText();
+};
+
+void tst_Startup::cleanup()
+{
+    UserMessageBox::setPresenter(UserMessageBox::Presenter());
+}
+
+void tst_Startup::mainTitle()
+{
+    QCOMPARE(getMainTitle(false), QStringLiteral("Lunor"));
+    QCOMPARE(getMainTitle(true), QStringLiteral("Lunor 2.1"));
+    QCOMPARE(QString::fromLatin1(LUNOR_VERSION_TEXT), QStringLiteral("2.1.2.1"));
+}
+
+void tst_Startup::programDirectory_data()
+{
+    QTest::addColumn<QString>("applicationDir");
+    QTest::addColumn<QString>("configurationPath");
+
+    QTest::newRow("plain directory") << "/opt/lunor/bin"
+                                     << "/opt/lunor/bin/VIRevodovuva.cfg";
+    QTest::newRow("inside the bundle") << "/Applications/Lunor.app/Contents/MacOS"
+                                       << "/Applications/VIRevodovuva.cfg";
+    QTest::newRow("bundle name at the start") << "Lunor.app/Contents/MacOS"
+                                              << "Lunor.app/Contents/MacOS/VIRevodovuva.cfg";
+    QTest::newRow("other case is no bundle") << "/Applications/lunor.app/Contents"
+                                             << "/Applications/lunor.app/Contents/VIRevodovuva.cfg";
+}
+
+void tst_Startup::programDirectory()
+{
+    QFETCH(QString, applicationDir);
+    QFETCH(QString, configurationPath);
+    QCOMPARE(StartupConfiguration::configurationPath(
+                 StartupConfiguration::programDirectory(applicationDir)),
+        configurationPath);
+}
+
+void tst_Startup::defaultLanguage_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("blanks around the value") << QByteArray("DEFAULT_LANGUAGE =  eng \n") << "eng";
+    QTest::newRow("after other lines")
+        << QByteArray("# settings\nOTHER=1\nDEFAULT_LANGUAGE=ru\n") << "ru";
+    QTest::newRow("first matching line wins")
+        << QByteArray("DEFAULT_LANGUAGE=eng\nDEFAULT_LANGUAGE=ru\n") << "eng";
+    QTest::newRow("key anywhere in the line") << QByteArray("x DEFAULT_LANGUAGE y = eng") << "eng";
+    QTest::newRow("value keeps later equals signs")
+        << QByteArray("DEFAULT_LANGUAGE=a=b\n") << "a=b";
+    QTest::newRow("key is case-sensitive") << QByteArray("default_language=eng\n") << QString();
+    QTest::newRow("matching line without equals ends the reading")
+        << QByteArray("DEFAULT_LANGUAGE\nDEFAULT_LANGUAGE=eng\n") << QString();
+    QTest::newRow("line ends at a zero byte")
+        << QByteArray("DEFAULT_LANGUAGE=eng\0garbage\n", 29) << "eng";
+    QTest::newRow("key after a zero byte is not seen")
+        << QByteArray("x\0DEFAULT_LANGUAGE=eng\n", 23) << QString();
+    QTest::newRow("utf-8 value") << QByteArray("DEFAULT_LANGUAGE=русский\n") << "русский";
+    QTest::newRow("no such line") << QByteArray("LANGUAGE=eng\n") << QString();
+    QTest::newRow("empty file") << QByteArray() << QString();
+}
+
+void tst_Startup::defaultLanguage()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, value);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile writer(StartupConfiguration::configurationPath(dir.path()));
+    QVERIFY(writer.open(QIODevice::WriteOnly));
+    writer.write(content);
+    writer.close();
+
+    QFile file(StartupConfiguration::configurationPath(dir.path()));
+    QCOMPARE(StartupConfiguration::readDefaultLanguage(file), value);
+}
+
+void tst_Startup::missingConfigurationReadsEmpty()
+{
+    QTemporaryDir dir;
+    QFile missing(StartupConfiguration::configurationPath(dir.path()));
+    QCOMPARE(StartupConfiguration::readDefaultLanguage(missing), QString());
+
+    // A directory in the file's place cannot be read as text.
+    QVERIFY(QDir(dir.path()).mkdir(StartupConfiguration::CONFIGURATION_FILE_NAME));
+    QFile directory(StartupConfiguration::configurationPath(dir.path()));
+    QCOMPARE(StartupConfiguration::readDefaultLanguage(directory), QString());
+}
+
+void tst_Startup::presenterReceivesTheErrorChain()
+{
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QString text;
+    UserMessageBox::setPresenter([&](QWidget *, QMessageBox::Icon n_icon, const QString &n_title,
+                                     const QString &n_text, QMessageBox::StandardButtons) {
+        icon = n_icon;
+        title = n_title;
+        text = n_text;
+        return QMessageBox::Ok;
+    });
+
+    const auto cause = QSharedPointer<ExceptionSelko>::create(
+        500, QStringLiteral("inner cause"), QStringLiteral("Inner"), QStringLiteral("inner()"));
+    const ExceptionSelko error(500, QStringLiteral("outer error"), QStringLiteral("Outer"),
+        QStringLiteral("outer()"), cause);
+    UserMessageBox::showError(nullptr, QStringLiteral("Ошибка"), error);
+
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(title, QStringLiteral("Ошибка"));
+    QCOMPARE(text, error.toString(true));
+    QVERIFY(
+        text.indexOf(QStringLiteral("inner cause")) < text.indexOf(QStringLiteral("outer error")));
+}
+
+// Texts can come from model files: markup in them must reach the user as typed.
+void tst_Startup::realMessageBoxShowsPlainText()
+{
+    const QString text = QStringLiteral("<b>model.xml</b> & <i>line 3</i>");
+    Qt::TextFormat format = Qt::AutoText;
+    QString shown;
+    QTimer::singleShot(0, [&]() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        format = box->textFormat();
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+
+    const QMessageBox::StandardButton answer = UserMessageBox::show(
+        nullptr, QMessageBox::Warning, QStringLiteral("Title"), text, QMessageBox::Ok);
+
+    QCOMPARE(answer, QMessageBox::Ok);
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(shown, text);
+}
+
+QTEST_MAIN(tst_Startup)
+#include "tst_startup.moc"

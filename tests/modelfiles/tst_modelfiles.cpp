@@ -1,0 +1,440 @@
+#include "ExceptionSelko.h"
+#include "ModelDump.h"
+#include "ModelManager.h"
+#include "ModelPartialXMLSerializer.h"
+#include "ParameterModel.h"
+#include "RelationModel.h"
+#include "RelationsStorage.h"
+#include "RuleModel.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString dataPath(const QString &n_name)
+{
+    return QStringLiteral(LUNOR_TEST_DATA_DIR) + "/" + n_name;
+}
+
+QByteArray readBytes(const QString &n_path)
+{
+    QFile file(n_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QByteArray();
+    }
+    return file.readAll();
+}
+
+void writeBytes(const QString &n_path, const QByteArray &n_bytes)
+{
+    QFile file(n_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(n_bytes), qint64(n_bytes.size()));
+}
+
+SelkoModel::SelkoModelSharedPtr loadFile(ModelManager &n_manager, const QString &n_path)
+{
+    QFile file(n_path);
+    n_manager.loadModel(file);
+    return n_manager.getActiveModel();
+}
+
+// The exception code raised by the call, or 0 when it raised nothing.
+template<typename Call>
+int codeOf(Call n_call)
+{
+    try {
+        n_call();
+    } catch (const ExceptionSelko &exception) {
+        return exception.getExceptionId();
+    }
+    return 0;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<ModelPartialXMLSerializer::serializerParts>)
+
+class TestModelFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesExampleByteForByte();
+    void writesStringWithIndentation();
+    void roundTripKeepsModel_data();
+    void roundTripKeepsModel();
+    void readsEveryFieldOfTree();
+    void damagedFileIsRefused_data();
+    void damagedFileIsRefused();
+    void hostileDocumentIsRefused_data();
+    void hostileDocumentIsRefused();
+    void failedSaveKeepsOldFile_data();
+    void failedSaveKeepsOldFile();
+    void savedFileHasNoCarriageReturns();
+    void managerKeepsModelSet();
+    void managerRefusesMissingFile();
+    void partialSave_data();
+    void partialSave();
+};
+
+void TestModelFiles::writesExampleByteForByte()
+{
+    ModelManager manager;
+    const SelkoModel::SelkoModelSharedPtr model =
+            loadFile(manager, dataPath("modelfiles_example.xml"));
+    QTemporaryDir dir;
+    QFile target(dir.filePath("saved.xml"));
+    manager.saveModelInFile(model, target);
+    QCOMPARE(readBytes(target.fileName()), readBytes(dataPath("modelfiles_example.xml")));
+}
+
+void TestModelFiles::writesStringWithIndentation()
+{
+    ModelManager manager;
+    loadFile(manager, dataPath("modelfiles_example.xml"));
+    const QStringList lines = manager.saveActiveModelInStr().split('\n');
+    QVERIFY(lines.at(0).startsWith("<model "));
+    QVERIFY(lines.at(1).startsWith(" <class "));
+    QVERIFY(lines.at(2).startsWith("  <parameters>"));
+    QVERIFY(lines.at(3).startsWith("   <parameter "));
+}
+
+void TestModelFiles::roundTripKeepsModel_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("example") << "modelfiles_example.xml";
+    QTest::newRow("class tree with every type") << "modelfiles_tree.xml";
+    QTest::newRow("older flat format") << "modelfiles_legacy.xml";
+}
+
+void TestModelFiles::roundTripKeepsModel()
+{
+    QFETCH(QString, fileName);
+    ModelManager manager;
+    const SelkoModel::SelkoModelSharedPtr original = loadFile(manager, dataPath(fileName));
+    const QString originalDump = ModelDump::describe(*original);
+
+    QTemporaryDir dir;
+    QFile saved(dir.filePath("saved.xml"));
+    manager.saveModelInFile(original, saved);
+    const SelkoModel::SelkoModelSharedPtr reloaded = loadFile(manager, saved.fileName());
+    QVERIFY(reloaded != original);
+    QCOMPARE(ModelDump::describe(*reloaded), originalDump);
+
+    QFile savedAgain(dir.filePath("saved-again.xml"));
+    manager.saveModelInFile(reloaded, savedAgain);
+    QCOMPARE(readBytes(savedAgain.fileName()), readBytes(saved.fileName()));
+
+    manager.loadModel(manager.saveModelInStr(reloaded));
+    QCOMPARE(ModelDump::describe(*manager.getActiveModel()), originalDump);
+}
+
+void TestModelFiles::readsEveryFieldOfTree()
+{
+    ModelManager manager;
+    const SelkoModel::SelkoModelSharedPtr model = loadFile(manager, dataPath("modelfiles_tree.xml"));
+    QCOMPARE(model->getShortName(), QString("Tree"));
+    QCOMPARE(model->getAuthor(), QString("Lunor tests"));
+
+    const SelkoClass::SelkoClassPtr root = model->getRootClass();
+    QCOMPARE(root->getShortName(), QString("Vehicle"));
+    const SelkoClass::SelkoClassPtr body = root->getClassById("Cbody");
+    QVERIFY(body);
+    QVERIFY(root->getClassById("Cempty"));
+
+    const QString dump = ModelDump::describe(*model);
+    QVERIFY2(dump.contains("parameter id=Pmass shortName=mass description= author= GUID= "
+                           "type=double default=double(1.5) fields={unit=QString(kg)}"),
+             qPrintable(dump));
+    QVERIFY(dump.contains("type=QVariantList default=list[double(1), double(2.5)]"));
+    QVERIFY(dump.contains("type=QStringList default=stringlist[a|b]"));
+    QVERIFY(dump.contains("type=bool default=bool(true)"));
+    QVERIFY(dump.contains("type=int default=int(3)"));
+    QVERIFY(dump.contains("rule id=Rtotal shortName=total of mass and load description= "
+                          "author= GUID= in={a=QString(Pmass), b=QString(Pload)} "
+                          "out={s=QString(Ptotal)} relation=Fsum fields={priority=QString(high)}"));
+    QVERIFY(dump.contains("constraint id=Kmass shortName=mass is positive description= author= "
+                          "GUID= in={v=QString(Pmass)} relation=Fpositive fields={level=none}"));
+    QVERIFY(dump.contains("body=[t = \"n=\" + n;\nt = t + \"!\";]"));
+    QVERIFY(dump.contains("kind=3"));
+    QVERIFY(dump.contains("fields={note=QString(adds)}"));
+}
+
+void TestModelFiles::damagedFileIsRefused_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("code");
+    const QList<QPair<QString, int>> rows = {
+        { "not_xml", 537 },
+        { "empty", 537 },
+        { "truncated", 537 },
+        { "unknown_root", 534 },
+        { "format_2_00", 534 },
+        { "no_class", 538 },
+        { "no_relations", 538 },
+        { "model_without_id", 520 },
+        { "class_without_id", 520 },
+        { "parameter_without_id", 520 },
+        { "parameter_bad_type", 519 },
+        { "comment_in_parameters", 536 },
+        { "foreign_tag_in_rules", 536 },
+        { "comment_in_relations", 520 },
+        { "relation_without_id", 520 },
+        { "rule_unknown_parameter", 511 },
+        { "rule_unknown_relation", 511 },
+        { "rule_empty_initid", 501 },
+        { "rule_trailing_semicolon", 501 },
+        { "rule_type_mismatch", 529 },
+        { "duplicate_parameter", 510 },
+        { "relation_without_type", 525 },
+        { "relation_bad_variable_type", 519 },
+        { "relation_malformed_inobj", 501 },
+        { "legacy_no_relations", 538 },
+        { "legacy_level_loop", 501 },
+        { "legacy_self_loop", 501 },
+        { "legacy_missing_relation", 511 },
+        { "legacy_link_count_mismatch", 501 },
+    };
+    for (const auto &row : rows) {
+        QTest::newRow(qPrintable(row.first)) << "modelfiles_damaged_" + row.first + ".xml"
+                                             << row.second;
+    }
+}
+
+void TestModelFiles::damagedFileIsRefused()
+{
+    QFETCH(QString, fileName);
+    QFETCH(int, code);
+    ModelManager manager;
+    const SelkoModel::SelkoModelSharedPtr active =
+            loadFile(manager, dataPath("modelfiles_example.xml"));
+
+    QFile file(dataPath(fileName));
+    QVERIFY(file.exists());
+    QCOMPARE(codeOf([&] { manager.loadModel(file); }), code);
+    QCOMPARE(manager.getActiveModel(), active);
+    QCOMPARE(manager.getAllModels().size(), 1);
+
+    QCOMPARE(codeOf([&] { manager.loadModel(QString::fromUtf8(readBytes(file.fileName()))); }),
+             code);
+    QCOMPARE(manager.getActiveModel(), active);
+    QCOMPARE(manager.getAllModels().size(), 1);
+}
+
+void TestModelFiles::hostileDocumentIsRefused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");
+
+    QString deepClasses = "<model formatXmlVersion=\"2.0\" id=\"M\">";
+    for (int i = 0; i < 100000; ++i) {
+        deepClasses += "<class id=\"C" + QString::number(i) + "\"><classes>";
+    }
+    QTest::newRow("classes nested 100000 deep") << deepClasses << 537;
+
+    QString deepLegacy = "<root><relations/><classes>";
+    for (int i = 0; i < 5000; ++i) {
+        deepLegacy += QString("<class id=\"C%1\" levelUID=\"%2\"/>")
+                              .arg(i)
+                              .arg(i == 0 ? QString("0") : "C" + QString::number(i - 1));
+    }
+    deepLegacy += "</classes></root>";
+    QTest::newRow("older format chain 5000 deep") << deepLegacy << 501;
+
+    const QString laughs =
+            "<!DOCTYPE model [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"
+            "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+            "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+            "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
+            "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]>"
+            "<model formatXmlVersion=\"2.0\" id=\"&e;&e;&e;&e;&e;&e;&e;&e;\"><class id=\"C\"/>"
+            "<relations/></model>";
+    QTest::newRow("entity expansion") << laughs << 537;
+
+    QString deepAfterDoctype = "<!DOCTYPE model><model formatXmlVersion=\"2.0\" id=\"M\">";
+    for (int i = 0; i < 2000; ++i) {
+        deepAfterDoctype += "<classes>";
+    }
+    QTest::newRow("nesting after a document type") << deepAfterDoctype << 537;
+
+    QTest::newRow("binary bytes") << QString::fromLatin1("\x01\x02\xff<model") << 537;
+    QTest::newRow("items of the wrong type")
+            << "<model formatXmlVersion=\"2.0\" id=\"M\"><class id=\"C\"><classes>"
+               "<parameter id=\"P\" type=\"double\"/></classes></class><relations/></model>"
+            << 536;
+    QTest::newRow("class element used as relation")
+            << "<model formatXmlVersion=\"2.0\" id=\"M\"><class id=\"C\"/>"
+               "<relations><class id=\"C\"/></relations></model>"
+            << 525;
+}
+
+void TestModelFiles::hostileDocumentIsRefused()
+{
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    ModelManager manager;
+    QCOMPARE(codeOf([&] { manager.loadModel(text); }), code);
+    QVERIFY(!manager.getActiveModel());
+    QVERIFY(manager.getAllModels().isEmpty());
+}
+
+void TestModelFiles::failedSaveKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("modelFile");
+    QTest::addColumn<QString>("targetName");
+    QTest::addColumn<int>("code");
+    QTest::newRow("class with integrity errors")
+            << "modelfiles_integrity_errors.xml" << "old.xml" << 539;
+    QTest::newRow("model without id") << QString() << "old.xml" << 520;
+    QTest::newRow("folder in place of the file") << "modelfiles_example.xml" << "folder" << 531;
+    QTest::newRow("missing folder") << "modelfiles_example.xml" << "missing/old.xml" << 531;
+}
+
+void TestModelFiles::failedSaveKeepsOldFile()
+{
+    QFETCH(QString, modelFile);
+    QFETCH(QString, targetName);
+    QFETCH(int, code);
+    QTemporaryDir dir;
+    const QByteArray oldContent = "previous content\n";
+    writeBytes(dir.filePath("old.xml"), oldContent);
+    QVERIFY(QDir(dir.path()).mkdir("folder"));
+
+    ModelManager manager;
+    SelkoModel::SelkoModelSharedPtr model = QSharedPointer<SelkoModel>::create();
+    if (!modelFile.isEmpty()) {
+        model = loadFile(manager, dataPath(modelFile));
+    }
+    QFile target(dir.filePath(targetName));
+    QCOMPARE(codeOf([&] { manager.saveModelInFile(model, target); }), code);
+    QCOMPARE(readBytes(dir.filePath("old.xml")), oldContent);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList() << "old.xml");
+}
+
+void TestModelFiles::savedFileHasNoCarriageReturns()
+{
+    ModelManager manager;
+    loadFile(manager, dataPath("modelfiles_tree.xml"));
+    const RelationModel::RelationModelPtr label =
+            manager.getActiveModel()->getRelationsStorage()->getRelationsHash().value("Flabel");
+    QVERIFY(label);
+    QVERIFY(label->getCode().contains('\n'));
+
+    QTemporaryDir dir;
+    QFile first(dir.filePath("first.xml"));
+    manager.saveActiveModelInFile(first);
+    QVERIFY(!readBytes(first.fileName()).contains('\r'));
+
+    const SelkoModel::SelkoModelSharedPtr reloaded = loadFile(manager, first.fileName());
+    const QString body =
+            reloaded->getRelationsStorage()->getRelationsHash().value("Flabel")->getCode();
+    QCOMPARE(body, label->getCode());
+}
+
+void TestModelFiles::managerKeepsModelSet()
+{
+    ModelManager manager;
+    const SelkoModel::SelkoModelSharedPtr first =
+            loadFile(manager, dataPath("modelfiles_example.xml"));
+    const SelkoModel::SelkoModelSharedPtr second = loadFile(manager, dataPath("modelfiles_tree.xml"));
+    QCOMPARE(manager.getAllModels().size(), 2);
+    QCOMPARE(manager.getActiveModel(), second);
+
+    manager.setActiveModel(QString("M1"));
+    QCOMPARE(manager.getActiveModel(), first);
+    QCOMPARE(codeOf([&] { manager.setActiveModel(QString("nothing")); }), 511);
+    QCOMPARE(codeOf([&] { manager.setActiveModel(SelkoModel::SelkoModelSharedPtr()); }), 526);
+    QCOMPARE(codeOf([&] { manager.setActiveModel(QSharedPointer<SelkoModel>::create()); }), 511);
+
+    manager.deleteModel(first);
+    QCOMPARE(manager.getAllModels().size(), 1);
+    QCOMPARE(manager.getActiveModel(), first);
+    QCOMPARE(codeOf([&] { manager.deleteModel(first); }), 511);
+    manager.deleteModel(second->getId());
+    QVERIFY(manager.getAllModels().isEmpty());
+    QCOMPARE(codeOf([&] { manager.deleteModel(QString("M1")); }), 511);
+
+    ModelManager empty;
+    QFile file(QDir::temp().filePath("unused.xml"));
+    QCOMPARE(codeOf([&] { empty.saveActiveModelInFile(file); }), 526);
+    QCOMPARE(codeOf([&] { empty.saveActiveModelInStr(); }), 526);
+    QVERIFY(empty.saveAllModelsInStr().isEmpty());
+}
+
+void TestModelFiles::managerRefusesMissingFile()
+{
+    ModelManager manager;
+    QFile missing(dataPath("modelfiles_no_such_file.xml"));
+    QCOMPARE(codeOf([&] { manager.loadModel(missing); }), 533);
+    QVERIFY(!manager.getActiveModel());
+}
+
+void TestModelFiles::partialSave_data()
+{
+    QTest::addColumn<QList<ModelPartialXMLSerializer::serializerParts>>("parts");
+    QTest::addColumn<bool>("hierarchy");
+    QTest::addColumn<QStringList>("topTags");
+    QTest::addColumn<QStringList>("presentTags");
+    QTest::addColumn<QStringList>("absentTags");
+    using P = ModelPartialXMLSerializer;
+    QTest::newRow("rules and whole model") << QList<P::serializerParts>{ P::PART_RULES, P::PART_WHOLE_MODEL }
+                                           << false << QStringList{ "model" }
+                                           << QStringList{ "rule", "parameter", "relation" }
+                                           << QStringList();
+    QTest::newRow("hierarchy with parameters")
+            << QList<P::serializerParts>{ P::PART_PARAMETERS } << true << QStringList{ "model" }
+            << QStringList{ "class", "classes", "parameter" }
+            << QStringList{ "rules", "constraints", "relations" };
+    QTest::newRow("hierarchy with nothing") << QList<P::serializerParts>() << true
+                                            << QStringList{ "model" } << QStringList{ "class" }
+                                            << QStringList{ "parameters", "rules", "relations" };
+    QTest::newRow("flat rules and parameters")
+            << QList<P::serializerParts>{ P::PART_RULES, P::PART_PARAMETERS } << false
+            << QStringList{ "rules", "parameters" } << QStringList{ "rule", "parameter" }
+            << QStringList{ "model", "class", "relation" };
+    QTest::newRow("flat classes and relations")
+            << QList<P::serializerParts>{ P::PART_CLASSES, P::PART_RELATIONS } << false
+            << QStringList{ "classes", "relations" } << QStringList{ "class", "relation" }
+            << QStringList{ "model", "parameter", "rule" };
+}
+
+void TestModelFiles::partialSave()
+{
+    QFETCH(QList<ModelPartialXMLSerializer::serializerParts>, parts);
+    QFETCH(bool, hierarchy);
+    QFETCH(QStringList, topTags);
+    QFETCH(QStringList, presentTags);
+    QFETCH(QStringList, absentTags);
+
+    ModelManager manager;
+    loadFile(manager, dataPath("modelfiles_tree.xml"));
+    QTemporaryDir dir;
+    QFile target(dir.filePath("partial.xml"));
+    manager.saveActiveModelInFile(target, parts, hierarchy);
+
+    // A flat file holds one top-level element per chosen part, so it is read inside a wrapper.
+    QDomDocument wrapped;
+    QVERIFY(wrapped.setContent("<wrap>" + readBytes(target.fileName()) + "</wrap>"));
+    const QDomElement document = wrapped.documentElement();
+    QStringList tops;
+    for (QDomElement e = document.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        tops << e.tagName();
+    }
+    QCOMPARE(tops, topTags);
+    for (const QString &tag : presentTags) {
+        QVERIFY2(document.elementsByTagName(tag).count() > 0, qPrintable(tag));
+    }
+    for (const QString &tag : absentTags) {
+        QVERIFY2(document.elementsByTagName(tag).count() == 0, qPrintable(tag));
+    }
+    if (!hierarchy && parts.contains(ModelPartialXMLSerializer::PART_PARAMETERS)) {
+        QCOMPARE(document.elementsByTagName("parameter").count(), 9);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestModelFiles)
+#include "tst_modelfiles.moc"
