@@ -15,6 +15,10 @@
 #include <algorithm>
 #include <functional>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 const int CHAIN_LENGTH = 50;
@@ -45,24 +49,25 @@ GeneratedModel generateModel(int n_chains)
         QString rules;
         for (int i = 0; i <= CHAIN_LENGTH; ++i) {
             parameters += QString("<parameter id=\"%1\" shortName=\"p%2\" type=\"double\"/>\n")
-                                  .arg(parameterId(chain, i))
-                                  .arg(i);
+                              .arg(parameterId(chain, i))
+                              .arg(i);
         }
         for (int i = 0; i < CHAIN_LENGTH; ++i) {
             const QString suffix = QString("%1_%2").arg(chain).arg(i);
             rules += QString("<rule id=\"R%1\" shortName=\"r%1\" initId=\"x:%2\" resultId=\"y:%3\" "
                              "relation=\"F%1\"/>\n")
-                             .arg(suffix, parameterId(chain, i), parameterId(chain, i + 1));
+                         .arg(suffix, parameterId(chain, i), parameterId(chain, i + 1));
             relations += QString("<relation id=\"F%1\" shortName=\"f%1\" relationType=\"simple\" "
                                  "inObj=\"x:double\" outObj=\"y:double\">y = x + 1</relation>\n")
-                                 .arg(suffix);
+                             .arg(suffix);
             ++model.rules;
         }
-        leaves[chain % GROUPS] += QString("<class id=\"L%1\" shortName=\"leaf %1\">\n<parameters>\n%2"
-                                          "</parameters>\n<rules>\n%3</rules>\n<constraints/>\n"
-                                          "<classes/>\n</class>\n")
-                                          .arg(chain)
-                                          .arg(parameters, rules);
+        leaves[chain % GROUPS]
+            += QString("<class id=\"L%1\" shortName=\"leaf %1\">\n<parameters>\n%2"
+                       "</parameters>\n<rules>\n%3</rules>\n<constraints/>\n"
+                       "<classes/>\n</class>\n")
+                   .arg(chain)
+                   .arg(parameters, rules);
         model.firstParameters << parameterId(chain, 0);
         model.lastParameters << parameterId(chain, CHAIN_LENGTH);
     }
@@ -70,14 +75,14 @@ GeneratedModel generateModel(int n_chains)
     for (int group = 0; group < GROUPS; ++group) {
         groups += QString("<class id=\"G%1\" shortName=\"group %1\">\n<parameters/>\n<rules/>\n"
                           "<constraints/>\n<classes>\n%2</classes>\n</class>\n")
-                          .arg(group)
-                          .arg(leaves.at(group));
+                      .arg(group)
+                      .arg(leaves.at(group));
     }
     model.text = QString("<model formatXmlVersion=\"2.0\" id=\"{bench}\" shortName=\"bench\">\n"
                          "<class id=\"root\" shortName=\"root\">\n<parameters/>\n<rules/>\n"
                          "<constraints/>\n<classes>\n%1</classes>\n</class>\n<relations>\n%2"
                          "</relations>\n</model>\n")
-                         .arg(groups, relations);
+                     .arg(groups, relations);
     return model;
 }
 
@@ -167,17 +172,17 @@ Figures measure(const GeneratedModel &n_model, int n_repeats)
 }
 
 void printRow(QTextStream &n_out, const QString &n_name, double n_small, double n_smallBase,
-              double n_large, double n_largeBase)
+    double n_large, double n_largeBase)
 {
     n_out << QString("%1 %2 ms  bare %3 ms  ratio %4 | %5 ms  bare %6 ms  ratio %7 | growth %8")
-                     .arg(n_name, -10)
-                     .arg(n_small, 9, 'f', 1)
-                     .arg(n_smallBase, 8, 'f', 1)
-                     .arg(n_smallBase > 0 ? n_small / n_smallBase : 0, 5, 'f', 2)
-                     .arg(n_large, 9, 'f', 1)
-                     .arg(n_largeBase, 8, 'f', 1)
-                     .arg(n_largeBase > 0 ? n_large / n_largeBase : 0, 5, 'f', 2)
-                     .arg(n_large / n_small, 5, 'f', 2)
+                 .arg(n_name, -10)
+                 .arg(n_small, 9, 'f', 1)
+                 .arg(n_smallBase, 8, 'f', 1)
+                 .arg(n_smallBase > 0 ? n_small / n_smallBase : 0, 5, 'f', 2)
+                 .arg(n_large, 9, 'f', 1)
+                 .arg(n_largeBase, 8, 'f', 1)
+                 .arg(n_largeBase > 0 ? n_large / n_largeBase : 0, 5, 'f', 2)
+                 .arg(n_large / n_small, 5, 'f', 2)
           << Qt::endl;
 }
 
@@ -185,6 +190,12 @@ void printRow(QTextStream &n_out, const QString &n_name, double n_small, double 
 
 int main(int argc, char **argv)
 {
+#ifdef __GLIBC__
+    // Freed memory stays with the process, so that repeated runs measure the work and not the
+    // kernel handing the same pages back again; the bare baselines get the same treatment.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+#endif
     qSetGlobalQHashSeed(0);
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);

@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerInitialize(int *n_argc, char ***n_argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *n_data, size_t n_size)
 {
-    const QString text =
-            QString::fromUtf8(reinterpret_cast<const char *>(n_data), static_cast<int>(n_size));
+    const QString text
+        = QString::fromUtf8(reinterpret_cast<const char *>(n_data), static_cast<int>(n_size));
     ModelManager manager;
     try {
         manager.loadModel(text);

@@ -23,9 +23,9 @@ QString describeReport(const ModelIntegrity &n_report)
             }
         }
         lines.append(QString("type %1, code %2: %3")
-                             .arg(int(message.getMsgType()))
-                             .arg(message.getMsgCode())
-                             .arg(ids.join(", ")));
+                         .arg(int(message.getMsgType()))
+                         .arg(message.getMsgCode())
+                         .arg(ids.join(", ")));
     }
     return lines.join('\n');
 }
@@ -75,14 +75,13 @@ void MModel::calculate()
     // result that the model cannot justify, so the run is refused as the test area does.
     const ModelIntegrity report = m_rootClass->checkClassIntegrity();
     if (report.areAnyErrors()) {
-        const QSharedPointer<ExceptionSelko> messages = QSharedPointer<ExceptionSelko>::create(
-                501, describeReport(report), QString("MModel"), QString("calculate()"));
-        throw InconsistencyDataExceptionSelko("MModel", "calculate()", messages);
+        throw InconsistencyDataExceptionSelko::withDescription(
+            describeReport(report), "MModel", "calculate()");
     }
 
     m_rootClass->reset();
-    m_rootClass->setSearchAlgorithm(BaseAlgorithm::SEARCH_RUNTIME,
-                                    QSharedPointer<BaseAlgorithmData>::create(true, true));
+    m_rootClass->setSearchAlgorithm(
+        BaseAlgorithm::SEARCH_RUNTIME, QSharedPointer<BaseAlgorithmData>::create(true, true));
     const QSharedPointer<BaseAlgorithm> algorithm = m_rootClass->getSearchAlgorithm();
     algorithm->setUseDefaultValues(true);
 

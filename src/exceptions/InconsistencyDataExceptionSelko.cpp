@@ -12,6 +12,21 @@ InconsistencyDataExceptionSelko::InconsistencyDataExceptionSelko(const QString &
 {
 }
 
+InconsistencyDataExceptionSelko::InconsistencyDataExceptionSelko(const QString &n_description,
+    const QString &n_className, const QString &n_methodName,
+    QSharedPointer<ExceptionSelko> n_parentException)
+    : ExceptionSelko(EXCEPTION_ID, n_description, n_className, n_methodName, n_parentException)
+{
+}
+
+InconsistencyDataExceptionSelko InconsistencyDataExceptionSelko::withDescription(
+    const QString &n_description, const QString &n_className, const QString &n_methodName,
+    QSharedPointer<ExceptionSelko> n_parentException)
+{
+    return InconsistencyDataExceptionSelko(
+        n_description, n_className, n_methodName, n_parentException);
+}
+
 void InconsistencyDataExceptionSelko::raise() const
 {
     throw *this;

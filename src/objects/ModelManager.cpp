@@ -30,7 +30,7 @@ void ModelManager::addModel(SelkoModel::SelkoModelSharedPtr n_modelPtr)
 {
     if (!n_modelPtr) {
         throw PointerIsNull("ModelManager", "addModel(SelkoModel::SelkoModelSharedPtr n_modelPtr)",
-                            QSharedPointer<ExceptionSelko>());
+            QSharedPointer<ExceptionSelko>());
     }
     m_models.insert(n_modelPtr);
 }
@@ -42,8 +42,8 @@ void ModelManager::setActiveModel(SelkoModel::SelkoModelSharedPtr n_modelPtr)
         throw PointerIsNull("ModelManager", method, QSharedPointer<ExceptionSelko>());
     }
     if (!m_models.contains(n_modelPtr)) {
-        throw NoElementExceptionSelko(n_modelPtr->getId(), "ModelManager", method,
-                                      QSharedPointer<ExceptionSelko>());
+        throw NoElementExceptionSelko(
+            n_modelPtr->getId(), "ModelManager", method, QSharedPointer<ExceptionSelko>());
     }
     m_activeModel = n_modelPtr;
 }
@@ -58,7 +58,7 @@ void ModelManager::setActiveModel(const QString &n_modelId)
         }
     }
     throw NoElementExceptionSelko(n_modelId, "ModelManager", "setActiveModel(QString n_modelId)",
-                                  QSharedPointer<ExceptionSelko>());
+        QSharedPointer<ExceptionSelko>());
 }
 
 void ModelManager::deleteModel(SelkoModel::SelkoModelSharedPtr n_modelPtr)
@@ -68,8 +68,8 @@ void ModelManager::deleteModel(SelkoModel::SelkoModelSharedPtr n_modelPtr)
         throw PointerIsNull("ModelManager", method, QSharedPointer<ExceptionSelko>());
     }
     if (!m_models.contains(n_modelPtr)) {
-        throw NoElementExceptionSelko(n_modelPtr->getId(), "ModelManager", method,
-                                      QSharedPointer<ExceptionSelko>());
+        throw NoElementExceptionSelko(
+            n_modelPtr->getId(), "ModelManager", method, QSharedPointer<ExceptionSelko>());
     }
     m_models.remove(n_modelPtr);
 }
@@ -87,8 +87,8 @@ void ModelManager::deleteModel(const QString &n_modelId)
             return;
         }
     }
-    throw NoElementExceptionSelko(n_modelId, "ModelManager", method,
-                                  QSharedPointer<ExceptionSelko>());
+    throw NoElementExceptionSelko(
+        n_modelId, "ModelManager", method, QSharedPointer<ExceptionSelko>());
 }
 
 void ModelManager::loadModel(QFile &n_modelFile)
@@ -105,8 +105,8 @@ void ModelManager::loadModel(const QString &n_modelStr)
     adoptModel(readModel(document, LOAD_STRING_METHOD));
 }
 
-SelkoModel::SelkoModelSharedPtr ModelManager::readModel(QDomDocument &n_document,
-                                                        const QString &n_methodName) const
+SelkoModel::SelkoModelSharedPtr ModelManager::readModel(
+    QDomDocument &n_document, const QString &n_methodName) const
 {
     SelkoModel::SelkoModelSharedPtr model = QSharedPointer<SelkoModel>::create();
     ModelXMLSerializer currentReader;
@@ -130,14 +130,14 @@ void ModelManager::adoptModel(SelkoModel::SelkoModelSharedPtr n_modelPtr)
     m_activeModel = n_modelPtr;
 }
 
-void ModelManager::saveModelInFile(SelkoModel::SelkoModelSharedPtr n_modelPtr,
-                                   QFile &n_modelFile) const
+void ModelManager::saveModelInFile(
+    SelkoModel::SelkoModelSharedPtr n_modelPtr, QFile &n_modelFile) const
 {
     if (!n_modelPtr) {
         throw PointerIsNull("ModelManager",
-                            "saveModelInFile(SelkoModel::SelkoModelSharedPtr n_modelPtr, QFile& "
-                            "n_modelFile) const",
-                            QSharedPointer<ExceptionSelko>());
+            "saveModelInFile(SelkoModel::SelkoModelSharedPtr n_modelPtr, QFile& "
+            "n_modelFile) const",
+            QSharedPointer<ExceptionSelko>());
     }
     ModelXMLSerializer writer;
     n_modelPtr->save(writer);
@@ -148,7 +148,7 @@ void ModelManager::saveActiveModelInFile(QFile &n_modelFile) const
 {
     if (!m_activeModel) {
         throw PointerIsNull("ModelManager", "saveActiveModelInFile(QFile &n_modelFile)",
-                            QSharedPointer<ExceptionSelko>());
+            QSharedPointer<ExceptionSelko>());
     }
     saveModelInFile(m_activeModel, n_modelFile);
 }
@@ -157,8 +157,8 @@ QString ModelManager::saveModelInStr(SelkoModel::SelkoModelSharedPtr n_modelPtr)
 {
     if (!n_modelPtr) {
         throw PointerIsNull("ModelManager",
-                            "saveModelInStr(SelkoModel::SelkoModelSharedPtr n_modelPtr)",
-                            QSharedPointer<ExceptionSelko>());
+            "saveModelInStr(SelkoModel::SelkoModelSharedPtr n_modelPtr)",
+            QSharedPointer<ExceptionSelko>());
     }
     ModelXMLSerializer writer;
     n_modelPtr->save(writer);
@@ -168,8 +168,8 @@ QString ModelManager::saveModelInStr(SelkoModel::SelkoModelSharedPtr n_modelPtr)
 QString ModelManager::saveActiveModelInStr() const
 {
     if (!m_activeModel) {
-        throw PointerIsNull("ModelManager", "saveActiveModelInStr()",
-                            QSharedPointer<ExceptionSelko>());
+        throw PointerIsNull(
+            "ModelManager", "saveActiveModelInStr()", QSharedPointer<ExceptionSelko>());
     }
     return saveModelInStr(m_activeModel);
 }
@@ -184,15 +184,14 @@ QStringList ModelManager::saveAllModelsInStr() const
 }
 
 void ModelManager::saveModelInFile(SelkoModel::SelkoModelSharedPtr n_modelPtr, QFile &n_modelFile,
-                                   QList<ModelPartialXMLSerializer::serializerParts> n_saveFlags,
-                                   bool n_useHierarchy) const
+    QList<ModelPartialXMLSerializer::serializerParts> n_saveFlags, bool n_useHierarchy) const
 {
     if (!n_modelPtr) {
         throw PointerIsNull("ModelManager",
-                            "saveModelInFile(SelkoModel::SelkoModelSharedPtr n_modelPtr, QFile& "
-                            "n_modelFile, QList<ModelPartialXMLSerializer::serializerParts> "
-                            "n_saveFlags, bool n_useHierarchy)",
-                            QSharedPointer<ExceptionSelko>());
+            "saveModelInFile(SelkoModel::SelkoModelSharedPtr n_modelPtr, QFile& "
+            "n_modelFile, QList<ModelPartialXMLSerializer::serializerParts> "
+            "n_saveFlags, bool n_useHierarchy)",
+            QSharedPointer<ExceptionSelko>());
     }
     ModelPartialXMLSerializer writer;
     writer.setSaveFlags(n_saveFlags);
@@ -202,15 +201,14 @@ void ModelManager::saveModelInFile(SelkoModel::SelkoModelSharedPtr n_modelPtr, Q
 }
 
 void ModelManager::saveActiveModelInFile(QFile &n_modelFile,
-                                         QList<ModelPartialXMLSerializer::serializerParts> n_saveFlags,
-                                         bool n_useHierarchy) const
+    QList<ModelPartialXMLSerializer::serializerParts> n_saveFlags, bool n_useHierarchy) const
 {
     if (!m_activeModel) {
         throw PointerIsNull("ModelManager",
-                            "saveActiveModelInFile(QFile &n_modelFile, "
-                            "QList<ModelPartialXMLSerializer::serializerParts> n_saveFlags, bool "
-                            "n_useHierarchy)",
-                            QSharedPointer<ExceptionSelko>());
+            "saveActiveModelInFile(QFile &n_modelFile, "
+            "QList<ModelPartialXMLSerializer::serializerParts> n_saveFlags, bool "
+            "n_useHierarchy)",
+            QSharedPointer<ExceptionSelko>());
     }
     saveModelInFile(m_activeModel, n_modelFile, n_saveFlags, n_useHierarchy);
 }

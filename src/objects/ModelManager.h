@@ -42,8 +42,8 @@ public:
         QList<ModelPartialXMLSerializer::serializerParts> n_saveFlags, bool n_useHierarchy) const;
 
 private:
-    SelkoModel::SelkoModelSharedPtr readModel(QDomDocument &n_document,
-                                              const QString &n_methodName) const;
+    SelkoModel::SelkoModelSharedPtr readModel(
+        QDomDocument &n_document, const QString &n_methodName) const;
     void adoptModel(SelkoModel::SelkoModelSharedPtr n_modelPtr);
 
     SelkoModel::SelkoModelSharedPtr m_activeModel;

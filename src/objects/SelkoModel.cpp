@@ -11,7 +11,9 @@ SelkoModel::SelkoModel()
     m_relationsStorage = m_rootClass->getRelationsStorage();
 }
 
-SelkoModel::SelkoModel(const SelkoModel &n_model) : BaseSelkoObj(n_model), ISerializebleModel()
+SelkoModel::SelkoModel(const SelkoModel &n_model)
+    : BaseSelkoObj(n_model)
+    , ISerializebleModel()
 {
     m_relationsStorage = QSharedPointer<RelationsStorage>::create(*n_model.m_relationsStorage);
     m_rootClass = n_model.m_rootClass->copy(m_relationsStorage);
@@ -40,7 +42,7 @@ void SelkoModel::save(ISerializerModel &n_serializer) const
     // A file written without these ids could never be opened again, so it is not written.
     if (getId().isEmpty() || m_rootClass->getId().isEmpty()) {
         throw NoIdExceptionSelko("SelkoModel", "save(ISerializerModel &n_serializer) const",
-                                 QSharedPointer<ExceptionSelko>());
+            QSharedPointer<ExceptionSelko>());
     }
     saveModelAttributes(n_serializer);
     saveRootClass(n_serializer);
@@ -89,9 +91,10 @@ RelationsStoragePtr SelkoModel::getRelationsStorage() const
 void SelkoModel::loadModelAttributes(const ISerializerModel &n_serializer)
 {
     setId(n_serializer.getFieldValue(ISerializerObject::ATTRIBUTE_NAME_ID).toString());
-    setShortName(n_serializer.getFieldValue(ISerializerObject::ATTRIBUTE_NAME_SHORT_NAME).toString());
+    setShortName(
+        n_serializer.getFieldValue(ISerializerObject::ATTRIBUTE_NAME_SHORT_NAME).toString());
     setDescription(
-            n_serializer.getFieldValue(ISerializerObject::ATTRIBUTE_NAME_DESCRIPTION).toString());
+        n_serializer.getFieldValue(ISerializerObject::ATTRIBUTE_NAME_DESCRIPTION).toString());
     setGUID(n_serializer.getFieldValue(ISerializerObject::ATTRIBUTE_NAME_GUID).toString());
     setAuthor(n_serializer.getFieldValue(ISerializerObject::ATTRIBUTE_NAME_AUTHOR).toString());
 }
@@ -124,8 +127,8 @@ void SelkoModel::saveRootClass(ISerializerModel &n_serializer) const
 
 void SelkoModel::saveRelationsStorage(ISerializerModel &n_serializer) const
 {
-    QSharedPointer<ISerializerRelationsStorage> relationsSerializer =
-            n_serializer.getRelationsStoragePrototype();
+    QSharedPointer<ISerializerRelationsStorage> relationsSerializer
+        = n_serializer.getRelationsStoragePrototype();
     m_relationsStorage->save(*relationsSerializer);
     n_serializer.setRelationStorage(relationsSerializer);
 }

@@ -9,7 +9,6 @@
 
 #include <QDomNamedNodeMap>
 
-
 const QString ClassXMLSerializer::TAG_NAME_PARAMETER = QStringLiteral("parameter");
 const QString ClassXMLSerializer::TAG_NAME_RULE = QStringLiteral("rule");
 const QString ClassXMLSerializer::TAG_NAME_CONSTRAINT = QStringLiteral("constraint");
@@ -22,13 +21,13 @@ const QString ClassXMLSerializer::TAG_NAME_CLASSES = QStringLiteral("classes");
 namespace {
 
 void appendSorted(QDomElement &n_section, const QList<QSharedPointer<ISerializerObject>> &n_items,
-                  const QString &n_methodName)
+    const QString &n_methodName)
 {
     for (const QSharedPointer<ISerializerObject> &item : SerializerOrder::sortedById(n_items)) {
         const ObjectXMLSerializer *object = dynamic_cast<const ObjectXMLSerializer *>(item.data());
         if (!object) {
-            throw PointerIsNull("ClassXMLSerializer", n_methodName,
-                                QSharedPointer<ExceptionSelko>());
+            throw PointerIsNull(
+                "ClassXMLSerializer", n_methodName, QSharedPointer<ExceptionSelko>());
         }
         n_section.appendChild(object->getXMLObject());
     }
@@ -36,7 +35,8 @@ void appendSorted(QDomElement &n_section, const QList<QSharedPointer<ISerializer
 
 } // namespace
 
-ClassXMLSerializer::ClassXMLSerializer(const QDomDocument &n_document) : m_document(n_document)
+ClassXMLSerializer::ClassXMLSerializer(const QDomDocument &n_document)
+    : m_document(n_document)
 {
     m_classElement = m_document.createElement(TAG_NAME_CLASS);
     m_parametersElement = m_document.createElement(TAG_NAME_PARAMETERS);
@@ -83,24 +83,25 @@ QHash<QString, QVariant> ClassXMLSerializer::getFieldsHash() const
     return fields;
 }
 
-void ClassXMLSerializer::addOwnParameters(const QList<QSharedPointer<ISerializerObject>> &n_parameters)
+void ClassXMLSerializer::addOwnParameters(
+    const QList<QSharedPointer<ISerializerObject>> &n_parameters)
 {
     appendSorted(m_parametersElement, n_parameters,
-                 "addOwnParameters(const QList<QSharedPointer<ISerializerObject> > &n_parameters)");
+        "addOwnParameters(const QList<QSharedPointer<ISerializerObject> > &n_parameters)");
 }
 
 void ClassXMLSerializer::addOwnRules(const QList<QSharedPointer<ISerializerObject>> &n_rules)
 {
     appendSorted(m_rulesElement, n_rules,
-                 "addOwnRules(const QList<QSharedPointer<ISerializerObject> > &n_rules)");
+        "addOwnRules(const QList<QSharedPointer<ISerializerObject> > &n_rules)");
 }
 
 void ClassXMLSerializer::addOwnConstraints(
-        const QList<QSharedPointer<ISerializerObject>> &n_constraints)
+    const QList<QSharedPointer<ISerializerObject>> &n_constraints)
 {
     appendSorted(m_constraintsElement, n_constraints,
-                 "addOwnConstraints(const QList<QSharedPointer<ISerializerObject> > "
-                 "&n_constraints)");
+        "addOwnConstraints(const QList<QSharedPointer<ISerializerObject> > "
+        "&n_constraints)");
 }
 
 void ClassXMLSerializer::addOwnClasses(const QList<QSharedPointer<ISerializerClass>> &n_classes)
@@ -110,27 +111,26 @@ void ClassXMLSerializer::addOwnClasses(const QList<QSharedPointer<ISerializerCla
         const ClassXMLSerializer *child = dynamic_cast<const ClassXMLSerializer *>(item.data());
         if (!child) {
             throw PointerIsNull("ClassXMLSerializer",
-                                "addOwnClasses(const QList<QSharedPointer<ISerializerClass> > "
-                                "&n_classes)",
-                                QSharedPointer<ExceptionSelko>());
+                "addOwnClasses(const QList<QSharedPointer<ISerializerClass> > "
+                "&n_classes)",
+                QSharedPointer<ExceptionSelko>());
         }
         m_classesElement.appendChild(child->getXMLObject());
     }
 }
 
-QList<QSharedPointer<ISerializerObject>>
-ClassXMLSerializer::readSection(const QDomElement &n_section, const QString &n_itemTag,
-                                const QString &n_methodName) const
+QList<QSharedPointer<ISerializerObject>> ClassXMLSerializer::readSection(
+    const QDomElement &n_section, const QString &n_itemTag, const QString &n_methodName) const
 {
     QList<QSharedPointer<ISerializerObject>> items;
     for (QDomNode node = n_section.firstChild(); !node.isNull(); node = node.nextSibling()) {
         QDomElement element = node.toElement();
         if (element.tagName() != n_itemTag) {
             throw UnexpectedTagName(n_itemTag, element.tagName(), "ClassXMLSerializer",
-                                    n_methodName, QSharedPointer<ExceptionSelko>());
+                n_methodName, QSharedPointer<ExceptionSelko>());
         }
-        QSharedPointer<ObjectXMLSerializer> item =
-                QSharedPointer<ObjectXMLSerializer>::create(n_itemTag, m_document);
+        QSharedPointer<ObjectXMLSerializer> item
+            = QSharedPointer<ObjectXMLSerializer>::create(n_itemTag, m_document);
         item->setXMLObject(element);
         items.append(item);
     }
@@ -155,15 +155,14 @@ QList<QSharedPointer<ISerializerObject>> ClassXMLSerializer::getOwnConstraints()
 QList<QSharedPointer<ISerializerClass>> ClassXMLSerializer::getOwnClasses() const
 {
     QList<QSharedPointer<ISerializerClass>> classes;
-    for (QDomNode node = m_classesElement.firstChild(); !node.isNull();
-         node = node.nextSibling()) {
+    for (QDomNode node = m_classesElement.firstChild(); !node.isNull(); node = node.nextSibling()) {
         QDomElement element = node.toElement();
         if (element.tagName() != TAG_NAME_CLASS) {
             throw UnexpectedTagName(TAG_NAME_CLASS, element.tagName(), "ClassXMLSerializer",
-                                    "getOwnClasses()", QSharedPointer<ExceptionSelko>());
+                "getOwnClasses()", QSharedPointer<ExceptionSelko>());
         }
-        QSharedPointer<ClassXMLSerializer> child =
-                QSharedPointer<ClassXMLSerializer>::create(m_document);
+        QSharedPointer<ClassXMLSerializer> child
+            = QSharedPointer<ClassXMLSerializer>::create(m_document);
         child->setXMLObject(element);
         classes.append(child);
     }
@@ -172,16 +171,16 @@ QList<QSharedPointer<ISerializerClass>> ClassXMLSerializer::getOwnClasses() cons
 
 void ClassXMLSerializer::loadFromFile(QFile &n_file)
 {
-    XmlDocumentReader::readFile(m_document, n_file, "ClassXMLSerializer",
-                                "loadFromFile(QFile &n_file)");
+    XmlDocumentReader::readFile(
+        m_document, n_file, "ClassXMLSerializer", "loadFromFile(QFile &n_file)");
     QDomElement element = m_document.firstChildElement(TAG_NAME_CLASS);
     setXMLObject(element);
 }
 
 void ClassXMLSerializer::loadFromString(const QString &n_string)
 {
-    XmlDocumentReader::parse(m_document, n_string, "ClassXMLSerializer",
-                             "loadFromString(const QString &n_string)");
+    XmlDocumentReader::parse(
+        m_document, n_string, "ClassXMLSerializer", "loadFromString(const QString &n_string)");
     QDomElement element = m_document.firstChildElement();
     setXMLObject(element);
 }
@@ -190,8 +189,8 @@ void ClassXMLSerializer::saveToFile(QFile &n_file) const
 {
     QDomDocument document = m_document;
     document.appendChild(m_classElement);
-    XmlFileWriter::writeDocument(document, n_file, "ClassXMLSerializer",
-                                 "saveToFile(QFile &n_file)");
+    XmlFileWriter::writeDocument(
+        document, n_file, "ClassXMLSerializer", "saveToFile(QFile &n_file)");
 }
 
 QString ClassXMLSerializer::saveToString() const

@@ -55,9 +55,8 @@ private:
     void loadOwnConstraints();
     void loadOwnClasses();
 
-    QList<QSharedPointer<ISerializerObject>> readSection(const QDomElement &n_section,
-                                                         const QString &n_itemTag,
-                                                         const QString &n_methodName) const;
+    QList<QSharedPointer<ISerializerObject>> readSection(
+        const QDomElement &n_section, const QString &n_itemTag, const QString &n_methodName) const;
 
     QDomElement m_classElement;
     QDomElement m_parametersElement;

@@ -24,8 +24,8 @@ const QString ClassXMLSerializerOld::TAG_NAME_CLASS = QStringLiteral("class");
 const QString ClassXMLSerializerOld::ATTRIBUTE_NAME_CLASS_LEVEL_UID = QStringLiteral("levelUID");
 const QString ClassXMLSerializerOld::ATTRIBUTE_NAME_CLASS_LEVEL_NAME = QStringLiteral("levelName");
 const QString ClassXMLSerializerOld::ATTRIBUTE_NAME_CLASS_CHILDS = QStringLiteral("childs");
-const QString ClassXMLSerializerOld::ATTRIBUTE_NAME_CLASS_INTERNAL_RULES =
-        QStringLiteral("internal_rules");
+const QString ClassXMLSerializerOld::ATTRIBUTE_NAME_CLASS_INTERNAL_RULES
+    = QStringLiteral("internal_rules");
 const QString ClassXMLSerializerOld::ATTRIBUTE_NAME_RULE_INIT_ID = QStringLiteral("initId");
 const QString ClassXMLSerializerOld::ATTRIBUTE_NAME_RULE_RESULT_ID = QStringLiteral("resultId");
 
@@ -40,20 +40,21 @@ QString idOf(const QSharedPointer<ISerializerObject> &n_object)
     return n_object->getFieldValue(ISerializerObject::ATTRIBUTE_NAME_ID).toString();
 }
 
-template<typename Target>
-QSharedPointer<Target> castItem(const QSharedPointer<ISerializerObject> &n_item,
-                                const QString &n_methodName)
+template <typename Target>
+QSharedPointer<Target> castItem(
+    const QSharedPointer<ISerializerObject> &n_item, const QString &n_methodName)
 {
     QSharedPointer<Target> item = qSharedPointerDynamicCast<Target>(n_item);
     if (!item) {
-        throw PointerIsNull("ClassXMLSerializerOld", n_methodName,
-                            QSharedPointer<ExceptionSelko>());
+        throw PointerIsNull(
+            "ClassXMLSerializerOld", n_methodName, QSharedPointer<ExceptionSelko>());
     }
     return item;
 }
 
-template<typename Value>
-QList<QSharedPointer<ISerializerObject>> objectList(const QHash<QString, QSharedPointer<Value>> &n_map)
+template <typename Value>
+QList<QSharedPointer<ISerializerObject>> objectList(
+    const QHash<QString, QSharedPointer<Value>> &n_map)
 {
     QList<QSharedPointer<ISerializerObject>> list;
     for (const QSharedPointer<Value> &value : n_map) {
@@ -62,8 +63,7 @@ QList<QSharedPointer<ISerializerObject>> objectList(const QHash<QString, QShared
     return list;
 }
 
-QList<QSharedPointer<ISerializerClass>>
-classList(const ClassXMLSerializerOld::ClassesHash &n_map)
+QList<QSharedPointer<ISerializerClass>> classList(const ClassXMLSerializerOld::ClassesHash &n_map)
 {
     QList<QSharedPointer<ISerializerClass>> list;
     for (const QSharedPointer<ClassXMLSerializerOld> &value : n_map) {
@@ -75,13 +75,13 @@ classList(const ClassXMLSerializerOld::ClassesHash &n_map)
 bool allKnown(const QStringList &n_ids, const ClassXMLSerializerOld::ObjectsHash &n_parameters)
 {
     return std::all_of(n_ids.cbegin(), n_ids.cend(),
-                       [&n_parameters](const QString &n_id) { return n_parameters.contains(n_id); });
+        [&n_parameters](const QString &n_id) { return n_parameters.contains(n_id); });
 }
 
 } // namespace
 
-ClassXMLSerializerOld::ClassXMLSerializerOld(const QString &n_classId,
-                                             const QDomDocument &n_document)
+ClassXMLSerializerOld::ClassXMLSerializerOld(
+    const QString &n_classId, const QDomDocument &n_document)
     : m_document(n_document)
 {
     m_classFields = QSharedPointer<ObjectXMLSerializer>::create(TAG_NAME_CLASS, m_document);
@@ -99,9 +99,10 @@ void ClassXMLSerializerOld::addFields(const QHash<QString, QVariant> &n_fields)
 {
     QStringList names = n_fields.keys();
     std::sort(names.begin(), names.end());
-    std::stable_sort(names.begin(), names.end(), [](const QString &n_first, const QString &n_second) {
-        return QString::compare(n_first, n_second, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(
+        names.begin(), names.end(), [](const QString &n_first, const QString &n_second) {
+            return QString::compare(n_first, n_second, Qt::CaseInsensitive) < 0;
+        });
     for (const QString &name : qAsConst(names)) {
         addField(name, n_fields.value(name));
     }
@@ -118,11 +119,11 @@ QHash<QString, QVariant> ClassXMLSerializerOld::getFieldsHash() const
 }
 
 void ClassXMLSerializerOld::addOwnParameters(
-        const QList<QSharedPointer<ISerializerObject>> &n_parameters)
+    const QList<QSharedPointer<ISerializerObject>> &n_parameters)
 {
     for (const QSharedPointer<ISerializerObject> &item : n_parameters) {
-        QSharedPointer<ObjectXMLSerializer> parameter = castItem<ObjectXMLSerializer>(
-                item, "addOwnParameters(const QList<QSharedPointer<ISerializerObject> > &n_parameters)");
+        QSharedPointer<ObjectXMLSerializer> parameter = castItem<ObjectXMLSerializer>(item,
+            "addOwnParameters(const QList<QSharedPointer<ISerializerObject> > &n_parameters)");
         m_ownParameters.insert(idOf(parameter), parameter);
         m_allParameters.insert(idOf(parameter), parameter);
     }
@@ -132,19 +133,18 @@ void ClassXMLSerializerOld::addOwnRules(const QList<QSharedPointer<ISerializerOb
 {
     for (const QSharedPointer<ISerializerObject> &item : n_rules) {
         QSharedPointer<ObjectXMLSerializer> rule = castItem<ObjectXMLSerializer>(
-                item, "addOwnRules(const QList<QSharedPointer<ISerializerObject> > &n_rules)");
+            item, "addOwnRules(const QList<QSharedPointer<ISerializerObject> > &n_rules)");
         m_ownRules.insert(idOf(rule), rule);
         m_allRules.insert(idOf(rule), rule);
     }
 }
 
 void ClassXMLSerializerOld::addOwnConstraints(
-        const QList<QSharedPointer<ISerializerObject>> &n_constraints)
+    const QList<QSharedPointer<ISerializerObject>> &n_constraints)
 {
     for (const QSharedPointer<ISerializerObject> &item : n_constraints) {
-        QSharedPointer<ObjectXMLSerializer> constraint = castItem<ObjectXMLSerializer>(
-                item,
-                "addOwnConstraints(const QList<QSharedPointer<ISerializerObject> > &n_constraints)");
+        QSharedPointer<ObjectXMLSerializer> constraint = castItem<ObjectXMLSerializer>(item,
+            "addOwnConstraints(const QList<QSharedPointer<ISerializerObject> > &n_constraints)");
         m_ownConstraints.insert(idOf(constraint), constraint);
         m_allConstraints.insert(idOf(constraint), constraint);
     }
@@ -154,7 +154,7 @@ void ClassXMLSerializerOld::addOwnClasses(const QList<QSharedPointer<ISerializer
 {
     for (const QSharedPointer<ISerializerClass> &item : n_classes) {
         QSharedPointer<ClassXMLSerializerOld> child = castItem<ClassXMLSerializerOld>(
-                item, "addOwnClasses(const QList<QSharedPointer<ISerializerClass> > &n_classes)");
+            item, "addOwnClasses(const QList<QSharedPointer<ISerializerClass> > &n_classes)");
         m_ownClasses.insert(idOf(child), child);
         addAllParameters(child->getAllParameters());
         addAllRules(child->getAllRules());
@@ -185,16 +185,16 @@ QList<QSharedPointer<ISerializerClass>> ClassXMLSerializerOld::getOwnClasses() c
 
 void ClassXMLSerializerOld::loadFromFile(QFile &n_file)
 {
-    XmlDocumentReader::readFile(m_document, n_file, "ClassXMLSerializerOld",
-                                "loadFromFile(QFile &n_file)");
+    XmlDocumentReader::readFile(
+        m_document, n_file, "ClassXMLSerializerOld", "loadFromFile(QFile &n_file)");
     QDomElement root = m_document.firstChildElement();
     setXMLObject(root);
 }
 
 void ClassXMLSerializerOld::loadFromString(const QString &n_string)
 {
-    XmlDocumentReader::parse(m_document, n_string, "ClassXMLSerializerOld",
-                             "loadFromString(const QString &n_string)");
+    XmlDocumentReader::parse(
+        m_document, n_string, "ClassXMLSerializerOld", "loadFromString(const QString &n_string)");
     QDomElement root = m_document.firstChildElement();
     setXMLObject(root);
 }
@@ -227,19 +227,19 @@ QSharedPointer<ISerializerObject> ClassXMLSerializerOld::getConstraintPrototype(
 
 QSharedPointer<ISerializerClass> ClassXMLSerializerOld::getClassPrototype() const
 {
-    return QSharedPointer<ClassXMLSerializerOld>::create(ISerializerObject::ATTRIBUTE_NAME_ID,
-                                                        m_document);
+    return QSharedPointer<ClassXMLSerializerOld>::create(
+        ISerializerObject::ATTRIBUTE_NAME_ID, m_document);
 }
 
 void ClassXMLSerializerOld::addAllParameters(
-        const QList<QSharedPointer<ISerializerObject>> &n_parameters)
+    const QList<QSharedPointer<ISerializerObject>> &n_parameters)
 {
     for (const QSharedPointer<ISerializerObject> &item : n_parameters) {
         m_allParameters.insert(idOf(item),
-                               castItem<ObjectXMLSerializer>(
-                                       item, "addAllParameters(const "
-                                             "QList<QSharedPointer<ISerializerObject> > "
-                                             "&n_parameters)"));
+            castItem<ObjectXMLSerializer>(item,
+                "addAllParameters(const "
+                "QList<QSharedPointer<ISerializerObject> > "
+                "&n_parameters)"));
     }
 }
 
@@ -247,21 +247,21 @@ void ClassXMLSerializerOld::addAllRules(const QList<QSharedPointer<ISerializerOb
 {
     for (const QSharedPointer<ISerializerObject> &item : n_rules) {
         m_allRules.insert(idOf(item),
-                          castItem<ObjectXMLSerializer>(
-                                  item, "addAllRules(const QList<QSharedPointer<ISerializerObject> "
-                                        "> &n_rules)"));
+            castItem<ObjectXMLSerializer>(item,
+                "addAllRules(const QList<QSharedPointer<ISerializerObject> "
+                "> &n_rules)"));
     }
 }
 
 void ClassXMLSerializerOld::addAllConstraints(
-        const QList<QSharedPointer<ISerializerObject>> &n_constraints)
+    const QList<QSharedPointer<ISerializerObject>> &n_constraints)
 {
     for (const QSharedPointer<ISerializerObject> &item : n_constraints) {
         m_allConstraints.insert(idOf(item),
-                                castItem<ObjectXMLSerializer>(
-                                        item, "addAllConstraints(const "
-                                              "QList<QSharedPointer<ISerializerObject> > "
-                                              "&n_constraints)"));
+            castItem<ObjectXMLSerializer>(item,
+                "addAllConstraints(const "
+                "QList<QSharedPointer<ISerializerObject> > "
+                "&n_constraints)"));
     }
 }
 
@@ -269,9 +269,9 @@ void ClassXMLSerializerOld::addAllClasses(const QList<QSharedPointer<ISerializer
 {
     for (const QSharedPointer<ISerializerClass> &item : n_classes) {
         m_allClasses.insert(idOf(item),
-                            castItem<ClassXMLSerializerOld>(
-                                    item, "addAllClasses(const "
-                                          "QList<QSharedPointer<ISerializerClass> > &n_classes)"));
+            castItem<ClassXMLSerializerOld>(item,
+                "addAllClasses(const "
+                "QList<QSharedPointer<ISerializerClass> > &n_classes)"));
     }
 }
 
@@ -304,11 +304,13 @@ QDomElement ClassXMLSerializerOld::getXMLObject() const
 void ClassXMLSerializerOld::setXMLObject(QDomElement &n_rootElement)
 {
     m_rootElement = n_rootElement;
+    m_index.reset();
     buildTree(QStringList());
     warnUnplaced();
 }
 
-void ClassXMLSerializerOld::setRelations(const QList<QSharedPointer<ISerializerObject>> &n_relations)
+void ClassXMLSerializerOld::setRelations(
+    const QList<QSharedPointer<ISerializerObject>> &n_relations)
 {
     m_relations.clear();
     for (const QSharedPointer<ISerializerObject> &relation : n_relations) {
@@ -316,8 +318,8 @@ void ClassXMLSerializerOld::setRelations(const QList<QSharedPointer<ISerializerO
     }
 }
 
-QDomElement ClassXMLSerializerOld::getNodesByTagsNames(const QDomElement &n_element,
-                                                       const QString &n_tagName)
+QDomElement ClassXMLSerializerOld::getNodesByTagsNames(
+    const QDomElement &n_element, const QString &n_tagName)
 {
     // Walked without recursion: a hostile document must not decide the depth of our stack.
     QDomNode node = n_element.firstChild();
@@ -340,37 +342,92 @@ QDomElement ClassXMLSerializerOld::getNodesByTagsNames(const QDomElement &n_elem
     return QDomElement();
 }
 
+const ClassXMLSerializerOld::SectionIndex &ClassXMLSerializerOld::index()
+{
+    if (m_index) {
+        return *m_index;
+    }
+    QSharedPointer<SectionIndex> built = QSharedPointer<SectionIndex>::create();
+    const QString idName = ISerializerObject::ATTRIBUTE_NAME_ID;
+
+    const QDomElement classes = getNodesByTagsNames(m_rootElement, TAG_NAME_CLASSES);
+    for (QDomNode node = classes.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        const QDomElement entry = node.toElement();
+        const int position = built->classes.size();
+        built->classes.append(entry);
+        if (!built->firstClassById.contains(entry.attribute(idName))) {
+            built->firstClassById.insert(entry.attribute(idName), position);
+        }
+        built->classesByLevel[entry.attribute(ATTRIBUTE_NAME_CLASS_LEVEL_UID)].append(position);
+    }
+
+    const QDomElement parameters = getNodesByTagsNames(m_rootElement, TAG_NAME_PARAMETERS);
+    for (QDomNode node = parameters.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        const QDomElement entry = node.toElement();
+        built->parametersById[entry.attribute(idName)].append(built->parameters.size());
+        built->parameters.append(entry);
+    }
+
+    const QDomElement rules = getNodesByTagsNames(m_rootElement, TAG_NAME_RULES);
+    for (QDomNode node = rules.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        const QDomElement entry = node.toElement();
+        const QStringList ids = entry.attribute(ATTRIBUTE_NAME_RULE_INIT_ID).split(',')
+            + entry.attribute(ATTRIBUTE_NAME_RULE_RESULT_ID).split(',');
+        built->rulesByFirstParameter[ids.first()].append(built->rules.size());
+        built->rules.append({ entry, entry.attribute(idName), ids });
+    }
+
+    const QDomElement constraints = getNodesByTagsNames(m_rootElement, TAG_NAME_CONSTRAINTS);
+    for (QDomNode node = constraints.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        const QDomElement entry = node.toElement();
+        const QStringList ids = entry.attribute(ATTRIBUTE_NAME_RULE_INIT_ID).split(',');
+        built->constraintsByFirstParameter[ids.first()].append(built->constraints.size());
+        built->constraints.append({ entry, entry.attribute(idName), ids });
+    }
+    m_index = built;
+    return *m_index;
+}
+
+QVector<int> ClassXMLSerializerOld::candidates(
+    const QHash<QString, QVector<int>> &n_byFirstParameter, const ObjectsHash &n_parameters)
+{
+    // Only entries whose first parameter the class sees can be taken by it; they are visited
+    // in document order, as a walk of the whole section would visit them.
+    QVector<int> found;
+    for (auto it = n_parameters.constBegin(); it != n_parameters.constEnd(); ++it) {
+        found += n_byFirstParameter.value(it.key());
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
 void ClassXMLSerializerOld::buildTree(const QStringList &n_ancestorIds)
 {
     const QString classId = getFieldValue(ISerializerObject::ATTRIBUTE_NAME_ID).toString();
     // A levelUID chain that comes back to one of its own classes would rebuild the same
     // subtree forever; such a document is damaged, not merely unusual.
     if (n_ancestorIds.contains(classId) || n_ancestorIds.size() >= MAX_CLASS_DEPTH) {
-        throw InconsistencyDataExceptionSelko("ClassXMLSerializerOld", SET_XML_OBJECT_METHOD,
-                                              QSharedPointer<ExceptionSelko>());
+        throw InconsistencyDataExceptionSelko(
+            "ClassXMLSerializerOld", SET_XML_OBJECT_METHOD, QSharedPointer<ExceptionSelko>());
     }
-    const QDomElement classes = getNodesByTagsNames(m_rootElement, TAG_NAME_CLASSES);
-
-    for (QDomNode node = classes.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        QDomElement entry = node.toElement();
-        if (entry.attribute(ISerializerObject::ATTRIBUTE_NAME_ID) == classId) {
-            m_classFields->setXMLObject(entry);
-            addChildsParameters(entry.attribute(ATTRIBUTE_NAME_CLASS_CHILDS).split(';'));
-            break;
-        }
+    const SectionIndex &sections = index();
+    const int ownPosition = sections.firstClassById.value(classId, -1);
+    if (ownPosition >= 0) {
+        QDomElement entry = sections.classes.at(ownPosition);
+        m_classFields->setXMLObject(entry);
+        addChildsParameters(entry.attribute(ATTRIBUTE_NAME_CLASS_CHILDS).split(';'));
     }
 
     const QStringList childAncestors = QStringList(n_ancestorIds) << classId;
     QList<QSharedPointer<ISerializerClass>> children;
-    for (QDomNode node = classes.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QDomElement entry = node.toElement();
-        if (entry.attribute(ATTRIBUTE_NAME_CLASS_LEVEL_UID) != classId) {
-            continue;
-        }
+    for (const int position : sections.classesByLevel.value(classId)) {
+        const QDomElement entry = sections.classes.at(position);
         QSharedPointer<ClassXMLSerializerOld> child = QSharedPointer<ClassXMLSerializerOld>::create(
-                entry.attribute(ISerializerObject::ATTRIBUTE_NAME_ID), m_document);
-        child->setRelations(m_relations.values());
+            entry.attribute(ISerializerObject::ATTRIBUTE_NAME_ID), m_document);
+        child->m_relations = m_relations;
         child->m_rootElement = m_rootElement;
+        child->m_index = m_index;
         child->buildTree(childAncestors);
         children.append(child);
     }
@@ -383,29 +440,23 @@ void ClassXMLSerializerOld::buildTree(const QStringList &n_ancestorIds)
     readInternalConstraints();
 }
 
-void ClassXMLSerializerOld::warnUnplaced() const
+void ClassXMLSerializerOld::warnUnplaced()
 {
-    const QDomElement rules = getNodesByTagsNames(m_rootElement, TAG_NAME_RULES);
-    for (QDomNode node = rules.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QString id = node.toElement().attribute(ISerializerObject::ATTRIBUTE_NAME_ID);
-        if (!m_allRules.contains(id)) {
-            qWarning() << "Правило старого формата не размещено ни в одном классе:" << id;
+    for (const SectionIndex::LinkedEntry &entry : index().rules) {
+        if (!m_allRules.contains(entry.id)) {
+            qWarning() << "Правило старого формата не размещено ни в одном классе:" << entry.id;
         }
     }
-    const QDomElement constraints = getNodesByTagsNames(m_rootElement, TAG_NAME_CONSTRAINTS);
-    for (QDomNode node = constraints.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QString id = node.toElement().attribute(ISerializerObject::ATTRIBUTE_NAME_ID);
-        if (!m_allConstraints.contains(id)) {
-            qWarning() << "Ограничение старого формата не размещено ни в одном классе:" << id;
+    for (const SectionIndex::LinkedEntry &entry : index().constraints) {
+        if (!m_allConstraints.contains(entry.id)) {
+            qWarning() << "Ограничение старого формата не размещено ни в одном классе:" << entry.id;
         }
     }
 }
 
 void ClassXMLSerializerOld::readRootParameters()
 {
-    const QDomElement parameters = getNodesByTagsNames(m_rootElement, TAG_NAME_PARAMETERS);
-    for (QDomNode node = parameters.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QDomElement entry = node.toElement();
+    for (const QDomElement &entry : index().parameters) {
         if (!m_allParameters.contains(entry.attribute(ISerializerObject::ATTRIBUTE_NAME_ID))) {
             addChildParameter(entry);
         }
@@ -414,14 +465,11 @@ void ClassXMLSerializerOld::readRootParameters()
 
 void ClassXMLSerializerOld::readInternalRules()
 {
-    const QDomElement rules = getNodesByTagsNames(m_rootElement, TAG_NAME_RULES);
-    for (QDomNode node = rules.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QDomElement entry = node.toElement();
-        const QStringList ids = entry.attribute(ATTRIBUTE_NAME_RULE_INIT_ID).split(',')
-                + entry.attribute(ATTRIBUTE_NAME_RULE_RESULT_ID).split(',');
-        if (allKnown(ids, m_allParameters)
-            && !m_allRules.contains(entry.attribute(ISerializerObject::ATTRIBUTE_NAME_ID))) {
-            addChildRule(entry);
+    const SectionIndex &sections = index();
+    for (const int position : candidates(sections.rulesByFirstParameter, m_allParameters)) {
+        const SectionIndex::LinkedEntry &entry = sections.rules.at(position);
+        if (allKnown(entry.parameterIds, m_allParameters) && !m_allRules.contains(entry.id)) {
+            addChildRule(entry.element);
         }
     }
 }
@@ -430,21 +478,19 @@ void ClassXMLSerializerOld::readInternalConstraints()
 {
     // Placed as rules are, by every parameter the class sees: a constraint over parameters of
     // two sibling classes then lands in their common ancestor instead of being lost.
-    const QDomElement constraints = getNodesByTagsNames(m_rootElement, TAG_NAME_CONSTRAINTS);
-    for (QDomNode node = constraints.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QDomElement entry = node.toElement();
-        const QStringList ids = entry.attribute(ATTRIBUTE_NAME_RULE_INIT_ID).split(',');
-        if (allKnown(ids, m_allParameters)
-            && !m_allConstraints.contains(entry.attribute(ISerializerObject::ATTRIBUTE_NAME_ID))) {
-            addChildConstraint(entry);
+    const SectionIndex &sections = index();
+    for (const int position : candidates(sections.constraintsByFirstParameter, m_allParameters)) {
+        const SectionIndex::LinkedEntry &entry = sections.constraints.at(position);
+        if (allKnown(entry.parameterIds, m_allParameters) && !m_allConstraints.contains(entry.id)) {
+            addChildConstraint(entry.element);
         }
     }
 }
 
 void ClassXMLSerializerOld::addChildParameter(const QDomElement &n_entry)
 {
-    QSharedPointer<ObjectXMLSerializer> parameter =
-            QSharedPointer<ObjectXMLSerializer>::create(TAG_NAME_PARAMETER, m_document);
+    QSharedPointer<ObjectXMLSerializer> parameter
+        = QSharedPointer<ObjectXMLSerializer>::create(TAG_NAME_PARAMETER, m_document);
     QDomElement entry = n_entry;
     parameter->setXMLObject(entry);
     m_ownParameters.insert(idOf(parameter), parameter);
@@ -453,12 +499,9 @@ void ClassXMLSerializerOld::addChildParameter(const QDomElement &n_entry)
 
 void ClassXMLSerializerOld::addChildParameter(const QString &n_id)
 {
-    const QDomElement parameters = getNodesByTagsNames(m_rootElement, TAG_NAME_PARAMETERS);
-    for (QDomNode node = parameters.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QDomElement entry = node.toElement();
-        if (entry.attribute(ISerializerObject::ATTRIBUTE_NAME_ID) == n_id) {
-            addChildParameter(entry);
-        }
+    const SectionIndex &sections = index();
+    for (const int position : sections.parametersById.value(n_id)) {
+        addChildParameter(sections.parameters.at(position));
     }
 }
 
@@ -471,48 +514,48 @@ void ClassXMLSerializerOld::addChildsParameters(const QStringList &n_ids)
     }
 }
 
-QSharedPointer<ObjectXmlSerializerOld>
-ClassXMLSerializerOld::relationEntryFor(const QDomElement &n_entry,
-                                        const QString &n_methodName) const
+QSharedPointer<ObjectXmlSerializerOld> ClassXMLSerializerOld::relationEntryFor(
+    const QDomElement &n_entry, const QString &n_methodName) const
 {
-    const QString relationId = n_entry.attribute(RuleVertexPtrConnData::ATTRIBUTE_RULE_NAME_RELATION);
+    const QString relationId
+        = n_entry.attribute(RuleVertexPtrConnData::ATTRIBUTE_RULE_NAME_RELATION);
     const QSharedPointer<ISerializerObject> relation = m_relations.value(relationId);
-    QSharedPointer<ObjectXmlSerializerOld> legacyRelation =
-            qSharedPointerDynamicCast<ObjectXmlSerializerOld>(relation);
+    QSharedPointer<ObjectXmlSerializerOld> legacyRelation
+        = qSharedPointerDynamicCast<ObjectXmlSerializerOld>(relation);
     if (!legacyRelation) {
-        throw NoElementExceptionSelko(relationId, "ClassXMLSerializerOld", n_methodName,
-                                      QSharedPointer<ExceptionSelko>());
+        throw NoElementExceptionSelko(
+            relationId, "ClassXMLSerializerOld", n_methodName, QSharedPointer<ExceptionSelko>());
     }
     return legacyRelation;
 }
 
-QSharedPointer<ObjectXmlSerializerOld>
-ClassXMLSerializerOld::makeRuleContainer(const QDomElement &n_entry) const
+QSharedPointer<ObjectXmlSerializerOld> ClassXMLSerializerOld::makeRuleContainer(
+    const QDomElement &n_entry) const
 {
-    const QSharedPointer<ObjectXmlSerializerOld> relation =
-            relationEntryFor(n_entry, "addChildRule(const QDomElement &n_entry)");
-    QSharedPointer<ObjectXmlSerializerOld> rule =
-            QSharedPointer<ObjectXmlSerializerOld>::create(TAG_NAME_RULE, m_document);
+    const QSharedPointer<ObjectXmlSerializerOld> relation
+        = relationEntryFor(n_entry, "addChildRule(const QDomElement &n_entry)");
+    QSharedPointer<ObjectXmlSerializerOld> rule
+        = QSharedPointer<ObjectXmlSerializerOld>::create(TAG_NAME_RULE, m_document);
     QDomElement entry = n_entry;
     rule->setXMLObject(entry);
     rule->setInputRelationNames(
-            relation->getFieldValue(RelationModel::ATTRIBUTE_RELATION_NAME_IN_OBJECT).toString());
+        relation->getFieldValue(RelationModel::ATTRIBUTE_RELATION_NAME_IN_OBJECT).toString());
     rule->setOutputRelationNames(
-            relation->getFieldValue(RelationModel::ATTRIBUTE_RELATION_NAME_OUT_OBJECT).toString());
+        relation->getFieldValue(RelationModel::ATTRIBUTE_RELATION_NAME_OUT_OBJECT).toString());
     return rule;
 }
 
-QSharedPointer<ObjectXmlSerializerOld>
-ClassXMLSerializerOld::makeConstraintContainer(const QDomElement &n_entry) const
+QSharedPointer<ObjectXmlSerializerOld> ClassXMLSerializerOld::makeConstraintContainer(
+    const QDomElement &n_entry) const
 {
-    const QSharedPointer<ObjectXmlSerializerOld> relation =
-            relationEntryFor(n_entry, "addChildConstraint(const QDomElement &n_entry)");
-    QSharedPointer<ObjectXmlSerializerOld> constraint =
-            QSharedPointer<ObjectXmlSerializerOld>::create(TAG_NAME_CONSTRAINT, m_document);
+    const QSharedPointer<ObjectXmlSerializerOld> relation
+        = relationEntryFor(n_entry, "addChildConstraint(const QDomElement &n_entry)");
+    QSharedPointer<ObjectXmlSerializerOld> constraint
+        = QSharedPointer<ObjectXmlSerializerOld>::create(TAG_NAME_CONSTRAINT, m_document);
     QDomElement entry = n_entry;
     constraint->setXMLObject(entry);
     constraint->setInputRelationNames(
-            relation->getFieldValue(RelationModel::ATTRIBUTE_RELATION_NAME_IN_OBJECT).toString());
+        relation->getFieldValue(RelationModel::ATTRIBUTE_RELATION_NAME_IN_OBJECT).toString());
     return constraint;
 }
 

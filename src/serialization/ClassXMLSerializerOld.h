@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <QVector>
 
 // Reader of one class of the older flat format. The root reader rebuilds the whole class tree
 // from the flat sections and places every parameter, rule and constraint in a class.
@@ -78,8 +79,7 @@ public:
     virtual void setXMLObject(QDomElement &n_rootElement);
 
     void setRelations(const QList<QSharedPointer<ISerializerObject>> &n_relations);
-    static QDomElement getNodesByTagsNames(const QDomElement &n_element,
-                                           const QString &n_tagName);
+    static QDomElement getNodesByTagsNames(const QDomElement &n_element, const QString &n_tagName);
 
     void readRootParameters();
     void readInternalRules();
@@ -97,15 +97,40 @@ public:
     void readRootConstraint();
 
 private:
+    // The flat sections read once per tree. Every class of the tree looks entries up here
+    // instead of walking the sections again, so reading stays close to linear in the file.
+    struct SectionIndex
+    {
+        struct LinkedEntry
+        {
+            QDomElement element;
+            QString id;
+            QStringList parameterIds;
+        };
+        QVector<QDomElement> classes;
+        QHash<QString, int> firstClassById;
+        QHash<QString, QVector<int>> classesByLevel;
+        QVector<QDomElement> parameters;
+        QHash<QString, QVector<int>> parametersById;
+        QVector<LinkedEntry> rules;
+        QHash<QString, QVector<int>> rulesByFirstParameter;
+        QVector<LinkedEntry> constraints;
+        QHash<QString, QVector<int>> constraintsByFirstParameter;
+    };
+
+    const SectionIndex &index();
+    static QVector<int> candidates(
+        const QHash<QString, QVector<int>> &n_byFirstParameter, const ObjectsHash &n_parameters);
     void buildTree(const QStringList &n_ancestorIds);
-    QSharedPointer<ObjectXmlSerializerOld> relationEntryFor(const QDomElement &n_entry,
-                                                            const QString &n_methodName) const;
+    QSharedPointer<ObjectXmlSerializerOld> relationEntryFor(
+        const QDomElement &n_entry, const QString &n_methodName) const;
     QSharedPointer<ObjectXmlSerializerOld> makeRuleContainer(const QDomElement &n_entry) const;
-    QSharedPointer<ObjectXmlSerializerOld>
-    makeConstraintContainer(const QDomElement &n_entry) const;
-    void warnUnplaced() const;
+    QSharedPointer<ObjectXmlSerializerOld> makeConstraintContainer(
+        const QDomElement &n_entry) const;
+    void warnUnplaced();
 
     QDomElement m_rootElement;
+    QSharedPointer<const SectionIndex> m_index;
     ObjectsHash m_ownParameters;
     ObjectsHash m_ownRules;
     ObjectsHash m_ownConstraints;

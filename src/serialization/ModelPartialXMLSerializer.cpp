@@ -21,7 +21,8 @@ QList<QDomElement> descendantsByTag(const QDomElement &n_element, const QString 
 } // namespace
 
 ModelPartialXMLSerializer::ModelPartialXMLSerializer()
-    : m_parts({ PART_WHOLE_MODEL }), m_useHierarchy(true)
+    : m_parts({ PART_WHOLE_MODEL })
+    , m_useHierarchy(true)
 {
 }
 
@@ -29,8 +30,8 @@ ModelPartialXMLSerializer::~ModelPartialXMLSerializer() = default;
 
 void ModelPartialXMLSerializer::saveToFile(QFile &n_file) const
 {
-    XmlFileWriter::writeDocument(prepareDocument(), n_file, "ModelXMLSerializer",
-                                 "saveToFile(QFile &n_file)", true);
+    XmlFileWriter::writeDocument(
+        prepareDocument(), n_file, "ModelXMLSerializer", "saveToFile(QFile &n_file)", true);
 }
 
 void ModelPartialXMLSerializer::useHierarchy(bool n_useHierarchy)
@@ -126,14 +127,14 @@ void ModelPartialXMLSerializer::takeClasses(QDomDocument &n_target) const
 {
     QDomElement classes = n_target.createElement(ClassXMLSerializer::TAG_NAME_CLASSES);
     for (const QDomElement &classElement :
-         descendantsByTag(m_modelElement, ClassXMLSerializer::TAG_NAME_CLASS)) {
+        descendantsByTag(m_modelElement, ClassXMLSerializer::TAG_NAME_CLASS)) {
         classes.appendChild(n_target.importNode(classElement, false));
     }
     n_target.appendChild(classes);
 }
 
-void ModelPartialXMLSerializer::takeItems(QDomDocument &n_target, const QString &n_sectionTag,
-                                          const QString &n_itemTag) const
+void ModelPartialXMLSerializer::takeItems(
+    QDomDocument &n_target, const QString &n_sectionTag, const QString &n_itemTag) const
 {
     QDomElement section = n_target.createElement(n_sectionTag);
     for (const QDomElement &item : descendantsByTag(m_modelElement, n_itemTag)) {
@@ -146,14 +147,14 @@ void ModelPartialXMLSerializer::takeItems(QDomDocument &n_target, const QString 
 
 void ModelPartialXMLSerializer::takeParameters(QDomDocument &n_target) const
 {
-    takeItems(n_target, ClassXMLSerializer::TAG_NAME_PARAMETERS,
-              ClassXMLSerializer::TAG_NAME_PARAMETER);
+    takeItems(
+        n_target, ClassXMLSerializer::TAG_NAME_PARAMETERS, ClassXMLSerializer::TAG_NAME_PARAMETER);
 }
 
 void ModelPartialXMLSerializer::takeConstraints(QDomDocument &n_target) const
 {
     takeItems(n_target, ClassXMLSerializer::TAG_NAME_CONSTRAINTS,
-              ClassXMLSerializer::TAG_NAME_CONSTRAINT);
+        ClassXMLSerializer::TAG_NAME_CONSTRAINT);
 }
 
 void ModelPartialXMLSerializer::takeRules(QDomDocument &n_target) const
@@ -164,7 +165,7 @@ void ModelPartialXMLSerializer::takeRules(QDomDocument &n_target) const
 void ModelPartialXMLSerializer::takeRelations(QDomDocument &n_target) const
 {
     for (const QDomElement &relations :
-         descendantsByTag(m_modelElement, RelationsStorageXMLSerializer::TAG_NAME_RELATIONS)) {
+        descendantsByTag(m_modelElement, RelationsStorageXMLSerializer::TAG_NAME_RELATIONS)) {
         n_target.appendChild(n_target.importNode(relations, true));
         QDomNode parent = relations.parentNode();
         parent.removeChild(relations);

@@ -36,8 +36,8 @@ private:
     void removeParameters() const;
     void removeRelations() const;
     void takeClasses(QDomDocument &n_target) const;
-    void takeItems(QDomDocument &n_target, const QString &n_sectionTag,
-                   const QString &n_itemTag) const;
+    void takeItems(
+        QDomDocument &n_target, const QString &n_sectionTag, const QString &n_itemTag) const;
     void takeParameters(QDomDocument &n_target) const;
     void takeConstraints(QDomDocument &n_target) const;
     void takeRules(QDomDocument &n_target) const;

@@ -10,8 +10,8 @@
 #include <QDomNamedNodeMap>
 
 const QString ModelXMLSerializer::TAG_NAME_MODEL = QStringLiteral("model");
-const QString ModelXMLSerializer::ATTRIBUTE_NAME_FORMAT_XML_VERSION =
-        QStringLiteral("formatXmlVersion");
+const QString ModelXMLSerializer::ATTRIBUTE_NAME_FORMAT_XML_VERSION
+    = QStringLiteral("formatXmlVersion");
 const QString ModelXMLSerializer::FORMAT_XML_VERSION = QStringLiteral("2.0");
 
 namespace {
@@ -71,15 +71,15 @@ QHash<QString, QVariant> ModelXMLSerializer::getFieldsHash() const
 
 void ModelXMLSerializer::setClass(QSharedPointer<ISerializerClass> n_class)
 {
-    const ClassXMLSerializer *classSerializer =
-            dynamic_cast<const ClassXMLSerializer *>(n_class.data());
+    const ClassXMLSerializer *classSerializer
+        = dynamic_cast<const ClassXMLSerializer *>(n_class.data());
     if (!classSerializer) {
-        throw PointerIsNull("ModelXMLSerializer", "setClass(QSharedPointer<ISerializerClass> n_class)",
-                            QSharedPointer<ExceptionSelko>());
+        throw PointerIsNull("ModelXMLSerializer",
+            "setClass(QSharedPointer<ISerializerClass> n_class)", QSharedPointer<ExceptionSelko>());
     }
     m_classSerializer = n_class;
-    replaceChild(m_modelElement, ClassXMLSerializer::TAG_NAME_CLASS,
-                 classSerializer->getXMLObject());
+    replaceChild(
+        m_modelElement, ClassXMLSerializer::TAG_NAME_CLASS, classSerializer->getXMLObject());
 }
 
 QSharedPointer<ISerializerClass> ModelXMLSerializer::getClass() const
@@ -89,17 +89,17 @@ QSharedPointer<ISerializerClass> ModelXMLSerializer::getClass() const
 
 void ModelXMLSerializer::setRelationStorage(QSharedPointer<ISerializerRelationsStorage> n_storage)
 {
-    const RelationsStorageXMLSerializer *relationsSerializer =
-            dynamic_cast<const RelationsStorageXMLSerializer *>(n_storage.data());
+    const RelationsStorageXMLSerializer *relationsSerializer
+        = dynamic_cast<const RelationsStorageXMLSerializer *>(n_storage.data());
     if (!relationsSerializer) {
         throw PointerIsNull("ModelXMLSerializer",
-                            "setRelationStorage(QSharedPointer<ISerializerRelationsStorage> "
-                            "n_storage)",
-                            QSharedPointer<ExceptionSelko>());
+            "setRelationStorage(QSharedPointer<ISerializerRelationsStorage> "
+            "n_storage)",
+            QSharedPointer<ExceptionSelko>());
     }
     m_relationsSerializer = n_storage;
     replaceChild(m_modelElement, RelationsStorageXMLSerializer::TAG_NAME_RELATIONS,
-                 relationsSerializer->getXMLObject());
+        relationsSerializer->getXMLObject());
 }
 
 QSharedPointer<ISerializerRelationsStorage> ModelXMLSerializer::getRelationStorage() const
@@ -109,16 +109,16 @@ QSharedPointer<ISerializerRelationsStorage> ModelXMLSerializer::getRelationStora
 
 void ModelXMLSerializer::loadFromFile(QFile &n_file)
 {
-    XmlDocumentReader::readFile(m_document, n_file, "ModelXMLSerializer",
-                                "loadFromFile(QFile &n_file)");
+    XmlDocumentReader::readFile(
+        m_document, n_file, "ModelXMLSerializer", "loadFromFile(QFile &n_file)");
     QDomElement element = m_document.firstChildElement();
     setXMLObject(element);
 }
 
 void ModelXMLSerializer::loadFromString(const QString &n_string)
 {
-    XmlDocumentReader::parse(m_document, n_string, "ModelXMLSerializer",
-                             "loadFromString(const QString &n_string)");
+    XmlDocumentReader::parse(
+        m_document, n_string, "ModelXMLSerializer", "loadFromString(const QString &n_string)");
     QDomElement element = m_document.firstChildElement();
     setXMLObject(element);
 }
@@ -126,8 +126,8 @@ void ModelXMLSerializer::loadFromString(const QString &n_string)
 void ModelXMLSerializer::saveToFile(QFile &n_file) const
 {
     attachModelElement();
-    XmlFileWriter::writeDocument(m_document, n_file, "ModelXMLSerializer",
-                                 "saveToFile(QFile &n_file)", true);
+    XmlFileWriter::writeDocument(
+        m_document, n_file, "ModelXMLSerializer", "saveToFile(QFile &n_file)", true);
 }
 
 QString ModelXMLSerializer::saveToString() const
@@ -157,7 +157,7 @@ bool ModelXMLSerializer::isFormatSupport(QDomDocument &n_document)
 {
     const QDomElement first = n_document.firstChildElement();
     return first.hasAttribute(ATTRIBUTE_NAME_FORMAT_XML_VERSION)
-            && first.attribute(ATTRIBUTE_NAME_FORMAT_XML_VERSION) == FORMAT_XML_VERSION;
+        && first.attribute(ATTRIBUTE_NAME_FORMAT_XML_VERSION) == FORMAT_XML_VERSION;
 }
 
 QDomElement ModelXMLSerializer::getXMLObject() const
@@ -171,23 +171,21 @@ void ModelXMLSerializer::setXMLObject(QDomElement &n_domElement)
     QDomElement classElement = m_modelElement.firstChildElement(ClassXMLSerializer::TAG_NAME_CLASS);
     if (classElement.isNull()) {
         throw NoRequiredTag(ClassXMLSerializer::TAG_NAME_CLASS, "ModelXMLSerializer",
-                            "setXMLObject(QDomElement &n_domElement)",
-                            QSharedPointer<ExceptionSelko>());
+            "setXMLObject(QDomElement &n_domElement)", QSharedPointer<ExceptionSelko>());
     }
-    QSharedPointer<ClassXMLSerializer> classSerializer =
-            QSharedPointer<ClassXMLSerializer>::create(m_document);
+    QSharedPointer<ClassXMLSerializer> classSerializer
+        = QSharedPointer<ClassXMLSerializer>::create(m_document);
     classSerializer->setXMLObject(classElement);
     m_classSerializer = classSerializer;
 
-    QDomElement relationsElement =
-            m_modelElement.firstChildElement(RelationsStorageXMLSerializer::TAG_NAME_RELATIONS);
+    QDomElement relationsElement
+        = m_modelElement.firstChildElement(RelationsStorageXMLSerializer::TAG_NAME_RELATIONS);
     if (relationsElement.isNull()) {
-        throw NoRequiredTag(RelationsStorageXMLSerializer::TAG_NAME_RELATIONS,
-                            "ModelXMLSerializer", "setXMLObject(QDomElement &n_domElement)",
-                            QSharedPointer<ExceptionSelko>());
+        throw NoRequiredTag(RelationsStorageXMLSerializer::TAG_NAME_RELATIONS, "ModelXMLSerializer",
+            "setXMLObject(QDomElement &n_domElement)", QSharedPointer<ExceptionSelko>());
     }
-    QSharedPointer<RelationsStorageXMLSerializer> relationsSerializer =
-            QSharedPointer<RelationsStorageXMLSerializer>::create(m_document);
+    QSharedPointer<RelationsStorageXMLSerializer> relationsSerializer
+        = QSharedPointer<RelationsStorageXMLSerializer>::create(m_document);
     relationsSerializer->setXMLObject(relationsElement);
     m_relationsSerializer = relationsSerializer;
 }

@@ -26,8 +26,8 @@ void replaceChild(QDomElement &n_parent, const QString &n_tagName, const QDomEle
 
 ModelXMLSerializerOld::ModelXMLSerializerOld()
 {
-    m_classSerializer =
-            QSharedPointer<ClassXMLSerializerOld>::create(ClassXMLSerializerOld::ROOT_ID, m_document);
+    m_classSerializer
+        = QSharedPointer<ClassXMLSerializerOld>::create(ClassXMLSerializerOld::ROOT_ID, m_document);
     m_relationsSerializer = QSharedPointer<RelationsStorageXMLSerializerOld>::create(m_document);
 }
 
@@ -68,11 +68,11 @@ QHash<QString, QVariant> ModelXMLSerializerOld::getFieldsHash() const
 void ModelXMLSerializerOld::setClass(QSharedPointer<ISerializerClass> n_class)
 {
     m_classSerializer = n_class;
-    QSharedPointer<ClassXMLSerializerOld> legacyClass =
-            qSharedPointerDynamicCast<ClassXMLSerializerOld>(n_class);
+    QSharedPointer<ClassXMLSerializerOld> legacyClass
+        = qSharedPointerDynamicCast<ClassXMLSerializerOld>(n_class);
     if (legacyClass) {
-        replaceChild(m_rootElement, ClassXMLSerializerOld::TAG_NAME_CLASS,
-                     legacyClass->getXMLObject());
+        replaceChild(
+            m_rootElement, ClassXMLSerializerOld::TAG_NAME_CLASS, legacyClass->getXMLObject());
     }
 }
 
@@ -81,14 +81,15 @@ QSharedPointer<ISerializerClass> ModelXMLSerializerOld::getClass() const
     return m_classSerializer;
 }
 
-void ModelXMLSerializerOld::setRelationStorage(QSharedPointer<ISerializerRelationsStorage> n_storage)
+void ModelXMLSerializerOld::setRelationStorage(
+    QSharedPointer<ISerializerRelationsStorage> n_storage)
 {
     m_relationsSerializer = n_storage;
-    QSharedPointer<RelationsStorageXMLSerializer> relations =
-            qSharedPointerDynamicCast<RelationsStorageXMLSerializer>(n_storage);
+    QSharedPointer<RelationsStorageXMLSerializer> relations
+        = qSharedPointerDynamicCast<RelationsStorageXMLSerializer>(n_storage);
     if (relations) {
         replaceChild(m_rootElement, RelationsStorageXMLSerializer::TAG_NAME_RELATIONS,
-                     relations->getXMLObject());
+            relations->getXMLObject());
     }
 }
 
@@ -99,8 +100,8 @@ QSharedPointer<ISerializerRelationsStorage> ModelXMLSerializerOld::getRelationSt
 
 void ModelXMLSerializerOld::loadFromFile(QFile &n_file)
 {
-    XmlDocumentReader::readFile(m_document, n_file, "ModelXMLSerializerOld",
-                                "loadFromFile(QFile &n_file)");
+    XmlDocumentReader::readFile(
+        m_document, n_file, "ModelXMLSerializerOld", "loadFromFile(QFile &n_file)");
     QDomElement root = m_document.firstChildElement(ClassXMLSerializerOld::TAG_NAME_ROOT);
     setXMLObject(root);
     finishLoad(QFileInfo(n_file.fileName()).baseName());
@@ -108,8 +109,8 @@ void ModelXMLSerializerOld::loadFromFile(QFile &n_file)
 
 void ModelXMLSerializerOld::loadFromString(const QString &n_string)
 {
-    XmlDocumentReader::parse(m_document, n_string, "ModelXMLSerializerOld",
-                             "loadFromString(const QString &n_string)");
+    XmlDocumentReader::parse(
+        m_document, n_string, "ModelXMLSerializerOld", "loadFromString(const QString &n_string)");
     QDomElement root = m_document.firstChildElement(ClassXMLSerializerOld::TAG_NAME_ROOT);
     setXMLObject(root);
     finishLoad(ClassXMLSerializerOld::TAG_NAME_ROOT);
@@ -128,8 +129,8 @@ QString ModelXMLSerializerOld::saveToString() const
 
 QSharedPointer<ISerializerClass> ModelXMLSerializerOld::getClassPrototype() const
 {
-    return QSharedPointer<ClassXMLSerializerOld>::create(ClassXMLSerializerOld::ROOT_ID,
-                                                        m_document);
+    return QSharedPointer<ClassXMLSerializerOld>::create(
+        ClassXMLSerializerOld::ROOT_ID, m_document);
 }
 
 QSharedPointer<ISerializerRelationsStorage>
@@ -154,22 +155,22 @@ bool ModelXMLSerializerOld::isFormatSupport(QDomDocument &n_document)
 void ModelXMLSerializerOld::setXMLObject(QDomElement &n_domElement)
 {
     m_rootElement = n_domElement;
-    QDomElement relations =
-            m_rootElement.firstChildElement(RelationsStorageXMLSerializer::TAG_NAME_RELATIONS);
+    QDomElement relations
+        = m_rootElement.firstChildElement(RelationsStorageXMLSerializer::TAG_NAME_RELATIONS);
     if (relations.isNull()) {
         throw NoRequiredTag(RelationsStorageXMLSerializer::TAG_NAME_RELATIONS,
-                            "ModelXMLSerializerOld", "setXMLObject(QDomElement &n_domElement)",
-                            QSharedPointer<ExceptionSelko>());
+            "ModelXMLSerializerOld", "setXMLObject(QDomElement &n_domElement)",
+            QSharedPointer<ExceptionSelko>());
     }
     // Readers made by the constructor work on the document the reader had then; the tree is
     // rebuilt with readers on the document now read.
-    QSharedPointer<RelationsStorageXMLSerializerOld> relationsReader =
-            QSharedPointer<RelationsStorageXMLSerializerOld>::create(m_document);
+    QSharedPointer<RelationsStorageXMLSerializerOld> relationsReader
+        = QSharedPointer<RelationsStorageXMLSerializerOld>::create(m_document);
     relationsReader->setXMLObject(relations);
     m_relationsSerializer = relationsReader;
 
-    QSharedPointer<ClassXMLSerializerOld> classReader =
-            QSharedPointer<ClassXMLSerializerOld>::create(ClassXMLSerializerOld::ROOT_ID, m_document);
+    QSharedPointer<ClassXMLSerializerOld> classReader
+        = QSharedPointer<ClassXMLSerializerOld>::create(ClassXMLSerializerOld::ROOT_ID, m_document);
     classReader->setRelations(relationsReader->getRelations());
     classReader->setXMLObject(m_rootElement);
     m_classSerializer = classReader;
@@ -182,7 +183,8 @@ QDomElement ModelXMLSerializerOld::getXMLObject() const
 
 void ModelXMLSerializerOld::finishLoad(const QString &n_rootShortName)
 {
-    m_classSerializer->addField(ISerializerObject::ATTRIBUTE_NAME_ID, ClassXMLSerializerOld::ROOT_ID);
+    m_classSerializer->addField(
+        ISerializerObject::ATTRIBUTE_NAME_ID, ClassXMLSerializerOld::ROOT_ID);
     m_classSerializer->addField(ISerializerObject::ATTRIBUTE_NAME_SHORT_NAME, n_rootShortName);
     addField(ISerializerObject::ATTRIBUTE_NAME_ID, OLD_MODEL_ID);
 }

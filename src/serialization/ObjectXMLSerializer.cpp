@@ -25,9 +25,10 @@ void ObjectXMLSerializer::addFields(const QHash<QString, QVariant> &n_fields)
 {
     QStringList names = n_fields.keys();
     std::sort(names.begin(), names.end());
-    std::stable_sort(names.begin(), names.end(), [](const QString &n_first, const QString &n_second) {
-        return QString::compare(n_first, n_second, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(
+        names.begin(), names.end(), [](const QString &n_first, const QString &n_second) {
+            return QString::compare(n_first, n_second, Qt::CaseInsensitive) < 0;
+        });
     for (const QString &name : qAsConst(names)) {
         addField(name, n_fields.value(name));
     }

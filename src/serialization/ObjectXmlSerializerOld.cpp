@@ -14,8 +14,8 @@ void appendNames(QStringList &n_names, const QString &n_text, const QString &n_m
     for (const QString &piece : pieces) {
         const QStringList parts = piece.split(':');
         if (parts.size() < 2) {
-            throw NotEnoughDataExceptionSelko(2, 0, "ObjectXmlSerializerOld", n_methodName,
-                                              QSharedPointer<ExceptionSelko>());
+            throw NotEnoughDataExceptionSelko(
+                2, 0, "ObjectXmlSerializerOld", n_methodName, QSharedPointer<ExceptionSelko>());
         }
         n_names.append(parts.first());
     }
@@ -31,8 +31,8 @@ QVariant textOrNothing(const QString &n_text)
 
 } // namespace
 
-ObjectXmlSerializerOld::ObjectXmlSerializerOld(const QString &n_tagName,
-                                               const QDomDocument &n_document)
+ObjectXmlSerializerOld::ObjectXmlSerializerOld(
+    const QString &n_tagName, const QDomDocument &n_document)
     : ObjectXMLSerializer(n_tagName, n_document)
 {
 }
@@ -42,24 +42,23 @@ ObjectXmlSerializerOld::~ObjectXmlSerializerOld() = default;
 void ObjectXmlSerializerOld::setInputRelationNames(const QString &n_inputRelationNames)
 {
     appendNames(m_inputNames, n_inputRelationNames,
-                "setInputRelationNames(const QString &n_inputRelationNames)");
+        "setInputRelationNames(const QString &n_inputRelationNames)");
 }
 
 void ObjectXmlSerializerOld::setOutputRelationNames(const QString &n_outputRelationNames)
 {
     appendNames(m_outputNames, n_outputRelationNames,
-                "setOutputRelationNames(const QString &n_outputRelationNames)");
+        "setOutputRelationNames(const QString &n_outputRelationNames)");
 }
 
-QString ObjectXmlSerializerOld::convertLinkedObjectsHash(const QStringList &n_linkedNames,
-                                                         const QStringList &n_linkedObjects)
+QString ObjectXmlSerializerOld::convertLinkedObjectsHash(
+    const QStringList &n_linkedNames, const QStringList &n_linkedObjects)
 {
     if (n_linkedNames.size() != n_linkedObjects.size()) {
-        throw InconsistencyDataExceptionSelko(
-                "ObjectXmlSerializerOld",
-                "convertLinkedObjectsHash(const QStringList &n_linkedNames, const QStringList "
-                "&n_linkedObjects)",
-                QSharedPointer<ExceptionSelko>());
+        throw InconsistencyDataExceptionSelko("ObjectXmlSerializerOld",
+            "convertLinkedObjectsHash(const QStringList &n_linkedNames, const QStringList "
+            "&n_linkedObjects)",
+            QSharedPointer<ExceptionSelko>());
     }
     QStringList pairs;
     for (int i = 0; i < n_linkedNames.size(); ++i) {
@@ -79,24 +78,24 @@ QVariant ObjectXmlSerializerOld::getFieldValue(const QString &n_name) const
     }
     if (n_name == RelationModel::ATTRIBUTE_RELATION_NAME_IN_OBJECT) {
         return rewrittenVariables(RelationModel::ATTRIBUTE_RELATION_NAME_IN_OBJECT,
-                                  RelationModel::ATTRIBUTE_RELATION_NAME_INPUT_TYPES);
+            RelationModel::ATTRIBUTE_RELATION_NAME_INPUT_TYPES);
     }
     if (n_name == RelationModel::ATTRIBUTE_RELATION_NAME_OUT_OBJECT) {
         return rewrittenVariables(RelationModel::ATTRIBUTE_RELATION_NAME_OUT_OBJECT,
-                                  RelationModel::ATTRIBUTE_RELATION_NAME_OUTPUT_TYPES);
+            RelationModel::ATTRIBUTE_RELATION_NAME_OUTPUT_TYPES);
     }
     return ObjectXMLSerializer::getFieldValue(n_name);
 }
 
-QVariant ObjectXmlSerializerOld::rewrittenField(const QStringList &n_names,
-                                                const QString &n_objectsAttribute) const
+QVariant ObjectXmlSerializerOld::rewrittenField(
+    const QStringList &n_names, const QString &n_objectsAttribute) const
 {
     const QStringList objects = m_element.attribute(n_objectsAttribute).split(',');
     return textOrNothing(convertLinkedObjectsHash(n_names, objects));
 }
 
-QVariant ObjectXmlSerializerOld::rewrittenVariables(const QString &n_namesAttribute,
-                                                    const QString &n_typesAttribute) const
+QVariant ObjectXmlSerializerOld::rewrittenVariables(
+    const QString &n_namesAttribute, const QString &n_typesAttribute) const
 {
     const QStringList names = m_element.attribute(n_namesAttribute).split(',');
     const QStringList types = m_element.attribute(n_typesAttribute).split(',');

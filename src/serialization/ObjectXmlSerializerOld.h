@@ -19,13 +19,13 @@ public:
     void setInputRelationNames(const QString &n_inputRelationNames);
     void setOutputRelationNames(const QString &n_outputRelationNames);
 
-    static QString convertLinkedObjectsHash(const QStringList &n_linkedNames,
-                                            const QStringList &n_linkedObjects);
+    static QString convertLinkedObjectsHash(
+        const QStringList &n_linkedNames, const QStringList &n_linkedObjects);
 
 private:
     QVariant rewrittenField(const QStringList &n_names, const QString &n_objectsAttribute) const;
-    QVariant rewrittenVariables(const QString &n_namesAttribute,
-                                const QString &n_typesAttribute) const;
+    QVariant rewrittenVariables(
+        const QString &n_namesAttribute, const QString &n_typesAttribute) const;
 
     QStringList m_inputNames;
     QStringList m_outputNames;

@@ -8,7 +8,6 @@
 
 #include <QDomNamedNodeMap>
 
-
 const QString RelationsStorageXMLSerializer::TAG_NAME_RELATION = QStringLiteral("relation");
 const QString RelationsStorageXMLSerializer::TAG_NAME_RELATIONS = QStringLiteral("relations");
 
@@ -49,16 +48,18 @@ QHash<QString, QVariant> RelationsStorageXMLSerializer::getFieldsHash() const
 }
 
 void RelationsStorageXMLSerializer::addRelations(
-        const QList<QSharedPointer<ISerializerObject>> &n_relations)
+    const QList<QSharedPointer<ISerializerObject>> &n_relations)
 {
-    const QList<QSharedPointer<ISerializerObject>> sorted = SerializerOrder::sortedById(n_relations);
+    const QList<QSharedPointer<ISerializerObject>> sorted
+        = SerializerOrder::sortedById(n_relations);
     for (const QSharedPointer<ISerializerObject> &item : qAsConst(sorted)) {
-        const ObjectXMLSerializer *relation = dynamic_cast<const ObjectXMLSerializer *>(item.data());
+        const ObjectXMLSerializer *relation
+            = dynamic_cast<const ObjectXMLSerializer *>(item.data());
         if (!relation) {
             throw PointerIsNull("RelationsStorageXMLSerializer",
-                                "addRelations(const QList<QSharedPointer<ISerializerObject> > "
-                                "&n_relations)",
-                                QSharedPointer<ExceptionSelko>());
+                "addRelations(const QList<QSharedPointer<ISerializerObject> > "
+                "&n_relations)",
+                QSharedPointer<ExceptionSelko>());
         }
         m_relationsElement.appendChild(relation->getXMLObject());
     }
@@ -70,8 +71,8 @@ QList<QSharedPointer<ISerializerObject>> RelationsStorageXMLSerializer::getRelat
     for (QDomNode node = m_relationsElement.firstChild(); !node.isNull();
          node = node.nextSibling()) {
         QDomElement element = node.toElement();
-        QSharedPointer<ObjectXMLSerializer> relation =
-                QSharedPointer<ObjectXMLSerializer>::create(TAG_NAME_RELATION, m_document);
+        QSharedPointer<ObjectXMLSerializer> relation
+            = QSharedPointer<ObjectXMLSerializer>::create(TAG_NAME_RELATION, m_document);
         relation->setXMLObject(element);
         relations.append(relation);
     }
@@ -80,8 +81,8 @@ QList<QSharedPointer<ISerializerObject>> RelationsStorageXMLSerializer::getRelat
 
 void RelationsStorageXMLSerializer::loadFromFile(QFile &n_file)
 {
-    XmlDocumentReader::readFile(m_document, n_file, "RelationsStorageXMLSerializer",
-                                "loadFromFile(QFile &n_file)");
+    XmlDocumentReader::readFile(
+        m_document, n_file, "RelationsStorageXMLSerializer", "loadFromFile(QFile &n_file)");
     QDomElement element = m_document.firstChildElement();
     setXMLObject(element);
 }
@@ -89,7 +90,7 @@ void RelationsStorageXMLSerializer::loadFromFile(QFile &n_file)
 void RelationsStorageXMLSerializer::loadFromString(const QString &n_string)
 {
     XmlDocumentReader::parse(m_document, n_string, "RelationsStorageXMLSerializer",
-                             "loadFromString(const QString &n_string)");
+        "loadFromString(const QString &n_string)");
     QDomElement element = m_document.firstChildElement();
     setXMLObject(element);
 }
@@ -98,8 +99,8 @@ void RelationsStorageXMLSerializer::saveToFile(QFile &n_file) const
 {
     QDomDocument document = m_document;
     document.appendChild(m_relationsElement);
-    XmlFileWriter::writeDocument(document, n_file, "RelationsStorageXMLSerializer",
-                                 "saveToFile(QFile &n_file)");
+    XmlFileWriter::writeDocument(
+        document, n_file, "RelationsStorageXMLSerializer", "saveToFile(QFile &n_file)");
 }
 
 QString RelationsStorageXMLSerializer::saveToString() const

@@ -15,8 +15,8 @@ QList<QSharedPointer<ISerializerObject>> RelationsStorageXMLSerializerOld::getRe
     for (QDomNode node = m_relationsElement.firstChild(); !node.isNull();
          node = node.nextSibling()) {
         QDomElement element = node.toElement();
-        QSharedPointer<ObjectXmlSerializerOld> relation =
-                QSharedPointer<ObjectXmlSerializerOld>::create(TAG_NAME_RELATION, m_document);
+        QSharedPointer<ObjectXmlSerializerOld> relation
+            = QSharedPointer<ObjectXmlSerializerOld>::create(TAG_NAME_RELATION, m_document);
         relation->setXMLObject(element);
         relations.append(relation);
     }

@@ -14,20 +14,20 @@
 class SerializerOrder
 {
 public:
-    template<typename Item>
+    template <typename Item>
     static QList<QSharedPointer<Item>> sortedById(const QList<QSharedPointer<Item>> &n_items)
     {
         QVector<QPair<QString, QSharedPointer<Item>>> keyed;
         keyed.reserve(n_items.size());
         for (const QSharedPointer<Item> &item : n_items) {
             keyed.append(qMakePair(
-                    item->getFieldValue(ISerializerObject::ATTRIBUTE_NAME_ID).toString(), item));
+                item->getFieldValue(ISerializerObject::ATTRIBUTE_NAME_ID).toString(), item));
         }
         std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const QPair<QString, QSharedPointer<Item>> &n_first,
-                            const QPair<QString, QSharedPointer<Item>> &n_second) {
-                             return n_first.first < n_second.first;
-                         });
+            [](const QPair<QString, QSharedPointer<Item>> &n_first,
+                const QPair<QString, QSharedPointer<Item>> &n_second) {
+                return n_first.first < n_second.first;
+            });
         QList<QSharedPointer<Item>> sorted;
         sorted.reserve(keyed.size());
         for (const auto &entry : qAsConst(keyed)) {

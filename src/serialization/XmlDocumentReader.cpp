@@ -15,14 +15,13 @@ namespace {
 QString tooDeepMessage()
 {
     return QString("Elements are nested deeper than %1 levels")
-            .arg(XmlDocumentReader::MAX_ELEMENT_DEPTH);
+        .arg(XmlDocumentReader::MAX_ELEMENT_DEPTH);
 }
 
 // Walks the raw text of a document once, markup only, and finds the first start tag that lies
 // deeper than the limit. Returns false when the text declares a document type: its entities may
 // add nesting that the raw text does not show, so such a text is walked by the full reader.
-template<typename Char>
-bool findTooDeep(const Char *n_data, int n_size, int &n_tooDeepAt)
+template <typename Char> bool findTooDeep(const Char *n_data, int n_size, int &n_tooDeepAt)
 {
     const auto startsWith = [n_data, n_size](int n_at, const char *n_text) {
         for (int k = 0; n_text[k]; ++k) {
@@ -88,9 +87,9 @@ bool findTooDeep(const Char *n_data, int n_size, int &n_tooDeepAt)
     return true;
 }
 
-template<typename Char>
-void throwTooDeep(const Char *n_data, int n_offset, const QString &n_className,
-                  const QString &n_methodName)
+template <typename Char>
+void throwTooDeep(
+    const Char *n_data, int n_offset, const QString &n_className, const QString &n_methodName)
 {
     int line = 1;
     int column = 1;
@@ -103,12 +102,12 @@ void throwTooDeep(const Char *n_data, int n_offset, const QString &n_className,
         }
     }
     throw XMLParseExceptionSelko(tooDeepMessage(), line, column, n_className, n_methodName,
-                                 QSharedPointer<ExceptionSelko>());
+        QSharedPointer<ExceptionSelko>());
 }
 
-template<typename Source>
-void checkWithStreamReader(const Source &n_source, const QString &n_className,
-                           const QString &n_methodName)
+template <typename Source>
+void checkWithStreamReader(
+    const Source &n_source, const QString &n_className, const QString &n_methodName)
 {
     QXmlStreamReader reader(n_source);
     int depth = 0;
@@ -117,8 +116,8 @@ void checkWithStreamReader(const Source &n_source, const QString &n_className,
         if (token == QXmlStreamReader::StartElement) {
             if (++depth > XmlDocumentReader::MAX_ELEMENT_DEPTH) {
                 throw XMLParseExceptionSelko(tooDeepMessage(), int(reader.lineNumber()),
-                                             int(reader.columnNumber()), n_className,
-                                             n_methodName, QSharedPointer<ExceptionSelko>());
+                    int(reader.columnNumber()), n_className, n_methodName,
+                    QSharedPointer<ExceptionSelko>());
             }
         } else if (token == QXmlStreamReader::EndElement) {
             --depth;
@@ -126,16 +125,16 @@ void checkWithStreamReader(const Source &n_source, const QString &n_className,
     }
     if (reader.hasError()) {
         throw XMLParseExceptionSelko(reader.errorString(), int(reader.lineNumber()),
-                                     int(reader.columnNumber()), n_className, n_methodName,
-                                     QSharedPointer<ExceptionSelko>());
+            int(reader.columnNumber()), n_className, n_methodName,
+            QSharedPointer<ExceptionSelko>());
     }
 }
 
 // The DOM and the recursive loaders after it go as deep as the document does, so the depth is
 // bounded before any of them runs.
-template<typename Source, typename Char>
+template <typename Source, typename Char>
 void checkDepth(const Source &n_source, const Char *n_data, int n_size, const QString &n_className,
-                const QString &n_methodName)
+    const QString &n_methodName)
 {
     int tooDeepAt = -1;
     if (!findTooDeep(n_data, n_size, tooDeepAt)) {
@@ -145,45 +144,45 @@ void checkDepth(const Source &n_source, const Char *n_data, int n_size, const QS
     }
 }
 
-template<typename Source>
+template <typename Source>
 void buildDocument(QDomDocument &n_document, const Source &n_source, const QString &n_className,
-                   const QString &n_methodName)
+    const QString &n_methodName)
 {
     QString message;
     int line = 0;
     int column = 0;
     if (!n_document.setContent(n_source, false, &message, &line, &column)) {
-        throw XMLParseExceptionSelko(message, line, column, n_className, n_methodName,
-                                     QSharedPointer<ExceptionSelko>());
+        throw XMLParseExceptionSelko(
+            message, line, column, n_className, n_methodName, QSharedPointer<ExceptionSelko>());
     }
 }
 
 } // namespace
 
 void XmlDocumentReader::parse(QDomDocument &n_document, const QByteArray &n_bytes,
-                              const QString &n_className, const QString &n_methodName)
+    const QString &n_className, const QString &n_methodName)
 {
     checkDepth(n_bytes, n_bytes.constData(), n_bytes.size(), n_className, n_methodName);
     buildDocument(n_document, n_bytes, n_className, n_methodName);
 }
 
 void XmlDocumentReader::parse(QDomDocument &n_document, const QString &n_text,
-                              const QString &n_className, const QString &n_methodName)
+    const QString &n_className, const QString &n_methodName)
 {
     checkDepth(n_text, n_text.utf16(), n_text.size(), n_className, n_methodName);
     buildDocument(n_document, n_text, n_className, n_methodName);
 }
 
 void XmlDocumentReader::readFile(QDomDocument &n_document, QFile &n_file,
-                                 const QString &n_className, const QString &n_methodName)
+    const QString &n_className, const QString &n_methodName)
 {
     if (!n_file.exists()) {
-        throw FileNotExistExceptionSelko(n_file.fileName(), n_className, n_methodName,
-                                         QSharedPointer<ExceptionSelko>());
+        throw FileNotExistExceptionSelko(
+            n_file.fileName(), n_className, n_methodName, QSharedPointer<ExceptionSelko>());
     }
     if (!n_file.open(QIODevice::ReadOnly)) {
         throw FileCantOpenExceptionSelko(n_file.fileName(), QIODevice::ReadOnly, n_className,
-                                         n_methodName, QSharedPointer<ExceptionSelko>());
+            n_methodName, QSharedPointer<ExceptionSelko>());
     }
     const QByteArray bytes = n_file.readAll();
     n_file.close();

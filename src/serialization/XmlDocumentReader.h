@@ -2,8 +2,8 @@
 #define XMLDOCUMENTREADER_H
 
 #include <QByteArray>
-#include <QFile>
 #include <QDomDocument>
+#include <QFile>
 #include <QString>
 
 // Parses model documents. Before the DOM is built the nesting of the text is measured, so that a
@@ -15,11 +15,11 @@ public:
     static const int MAX_ELEMENT_DEPTH;
 
     static void parse(QDomDocument &n_document, const QByteArray &n_bytes,
-                      const QString &n_className, const QString &n_methodName);
-    static void parse(QDomDocument &n_document, const QString &n_text,
-                      const QString &n_className, const QString &n_methodName);
+        const QString &n_className, const QString &n_methodName);
+    static void parse(QDomDocument &n_document, const QString &n_text, const QString &n_className,
+        const QString &n_methodName);
     static void readFile(QDomDocument &n_document, QFile &n_file, const QString &n_className,
-                         const QString &n_methodName);
+        const QString &n_methodName);
 };
 
 #endif // XMLDOCUMENTREADER_H

@@ -7,8 +7,7 @@
 #include <QSaveFile>
 
 void XmlFileWriter::writeDocument(const QDomDocument &n_document, QFile &n_file,
-                                  const QString &n_className, const QString &n_methodName,
-                                  bool n_logOpenFailure)
+    const QString &n_className, const QString &n_methodName, bool n_logOpenFailure)
 {
     // The whole text is built before the file is opened: nothing on disk changes until the new
     // content is complete, and the old file is replaced only by a successful commit.
@@ -19,17 +18,17 @@ void XmlFileWriter::writeDocument(const QDomDocument &n_document, QFile &n_file,
             qDebug() << "Failed to open file for writing.";
         }
         throw FileCantOpenExceptionSelko(n_file.fileName(), QIODevice::WriteOnly, n_className,
-                                         n_methodName, QSharedPointer<ExceptionSelko>());
+            n_methodName, QSharedPointer<ExceptionSelko>());
     }
     if (target.write(bytes) != bytes.size()) {
         const QString reason = target.errorString();
         target.cancelWriting();
-        throw FileIOExceptionSelko(n_file.fileName(), reason, n_className, n_methodName,
-                                   QSharedPointer<ExceptionSelko>());
+        throw FileIOExceptionSelko(
+            n_file.fileName(), reason, n_className, n_methodName, QSharedPointer<ExceptionSelko>());
     }
     if (!target.commit()) {
         throw FileIOExceptionSelko(n_file.fileName(), target.errorString(), n_className,
-                                   n_methodName, QSharedPointer<ExceptionSelko>());
+            n_methodName, QSharedPointer<ExceptionSelko>());
     }
 }
 

@@ -11,8 +11,7 @@ class XmlFileWriter
 {
 public:
     static void writeDocument(const QDomDocument &n_document, QFile &n_file,
-                              const QString &n_className, const QString &n_methodName,
-                              bool n_logOpenFailure = false);
+        const QString &n_className, const QString &n_methodName, bool n_logOpenFailure = false);
     static QString documentToString(const QDomDocument &n_document);
     static QByteArray documentToFileBytes(const QDomDocument &n_document);
 };

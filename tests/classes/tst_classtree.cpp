@@ -29,6 +29,7 @@ private slots:
     void ruleGoesToDeepestLevel_data();
     void ruleGoesToDeepestLevel();
     void constraintFollowsItsParameters();
+    void linkingThroughTheRuleReplacesIt();
     void refusedRuleMoveChangesNothing();
     void movedParameterReplacesItsRules();
     void movedClassTakesItsSubtree();
@@ -249,6 +250,20 @@ void tst_ClassTree::constraintFollowsItsParameters()
 
     QVERIFY(throwsWith<NoElementExceptionSelko>([&] { tree.B->setMinLevelToRule(tree.r1); }, 511,
         "SelkoClass", "setRuleMinLevel(BaseClassCommonData::RuleSharedPtr n_rulePtr)"));
+    QVERIFY(treeIsConsistent(tree.T));
+}
+
+void tst_ClassTree::linkingThroughTheRuleReplacesIt()
+{
+    const SmallTree tree = buildSmallTreeWithoutRules();
+    const RuleModel::RuleModelPtr rule = makeRule(tree.T, "r", tree.rel1, {}, {});
+    rule->addInputParameter("x", tree.p1);
+    rule->addOutputParameter("y", tree.p1);
+    QCOMPARE(rule->getParent(), tree.A1);
+    rule->replaceOutputParameter("y", tree.p2);
+    QCOMPARE(rule->getParent(), tree.A);
+    QVERIFY(tree.p1->getInputRules().isEmpty());
+    QCOMPARE(tree.p2->getInputRules(), QList<RuleModel::RuleModelPtr>({ rule }));
     QVERIFY(treeIsConsistent(tree.T));
 }
 

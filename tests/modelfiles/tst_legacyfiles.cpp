@@ -16,8 +16,7 @@ QString dataPath(const QString &n_name)
     return QStringLiteral(LUNOR_TEST_DATA_DIR) + "/" + n_name;
 }
 
-template<typename Hash>
-QString ownerIn(const Hash &n_hash, const QString &n_id)
+template <typename Hash> QString ownerIn(const Hash &n_hash, const QString &n_id)
 {
     const auto element = n_hash.value(n_id);
     return element ? element->getParent()->getId() : QString();
@@ -61,17 +60,39 @@ void TestLegacyFiles::placesElements_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("owner");
-    QTest::newRow("parameter listed by A") << "parameter" << "P1" << "A";
-    QTest::newRow("parameter listed by A1") << "parameter" << "P5" << "A1";
-    QTest::newRow("parameter listed by nobody") << "parameter" << "P4" << "0";
-    QTest::newRow("parameter of unreachable class") << "parameter" << "P6" << "0";
-    QTest::newRow("rule inside A") << "rule" << "R1" << "A";
-    QTest::newRow("rule over A and B") << "rule" << "R2" << "0";
-    QTest::newRow("rule over A1 and A") << "rule" << "R3" << "A";
-    QTest::newRow("rule over unknown parameter") << "rule" << "R4" << "";
-    QTest::newRow("constraint over A and B") << "constraint" << "K1" << "0";
-    QTest::newRow("constraint inside A") << "constraint" << "K2" << "A";
-    QTest::newRow("constraint over A1 and A") << "constraint" << "K3" << "A";
+    QTest::newRow("parameter listed by A") << "parameter"
+                                           << "P1"
+                                           << "A";
+    QTest::newRow("parameter listed by A1") << "parameter"
+                                            << "P5"
+                                            << "A1";
+    QTest::newRow("parameter listed by nobody") << "parameter"
+                                                << "P4"
+                                                << "0";
+    QTest::newRow("parameter of unreachable class") << "parameter"
+                                                    << "P6"
+                                                    << "0";
+    QTest::newRow("rule inside A") << "rule"
+                                   << "R1"
+                                   << "A";
+    QTest::newRow("rule over A and B") << "rule"
+                                       << "R2"
+                                       << "0";
+    QTest::newRow("rule over A1 and A") << "rule"
+                                        << "R3"
+                                        << "A";
+    QTest::newRow("rule over unknown parameter") << "rule"
+                                                 << "R4"
+                                                 << "";
+    QTest::newRow("constraint over A and B") << "constraint"
+                                             << "K1"
+                                             << "0";
+    QTest::newRow("constraint inside A") << "constraint"
+                                         << "K2"
+                                         << "A";
+    QTest::newRow("constraint over A1 and A") << "constraint"
+                                              << "K3"
+                                              << "A";
 }
 
 void TestLegacyFiles::placesElements()
@@ -100,12 +121,13 @@ void TestLegacyFiles::rewritesPositionalLists()
     const QString dump = ModelDump::describe(*manager.getActiveModel());
     QVERIFY2(dump.contains("rule id=R2 shortName=r2 description= author= GUID= "
                            "in={a=QString(P1), b=QString(P3)} out={c=QString(P4)} relation=F2"),
-             qPrintable(dump));
+        qPrintable(dump));
     QVERIFY(dump.contains("fields={unit=QString(m)}"));
     QVERIFY(dump.contains("in={a:double, b:double} out={flag:bool}"));
 
-    QCOMPARE(ObjectXmlSerializerOld::convertLinkedObjectsHash({ "a", "b", "c" }, { "P1", "", "P2" }),
-             QString("a:P1;b:;c:P2"));
+    QCOMPARE(
+        ObjectXmlSerializerOld::convertLinkedObjectsHash({ "a", "b", "c" }, { "P1", "", "P2" }),
+        QString("a:P1;b:;c:P2"));
     QCOMPARE(ObjectXmlSerializerOld::convertLinkedObjectsHash({}, {}), QString());
     try {
         ObjectXmlSerializerOld::convertLinkedObjectsHash({ "a" }, { "P1", "P2" });
@@ -132,8 +154,8 @@ void TestLegacyFiles::fileNameNamesRootClass()
     ModelXMLSerializerOld reader;
     QFile file(dataPath("modelfiles_legacy.xml"));
     reader.loadFromFile(file);
-    QCOMPARE(reader.getClass()->getFieldValue("shortName").toString(),
-             QString("modelfiles_legacy"));
+    QCOMPARE(
+        reader.getClass()->getFieldValue("shortName").toString(), QString("modelfiles_legacy"));
     QCOMPARE(reader.getFieldValue("id").toString(), QString("model"));
 }
 

@@ -43,8 +43,7 @@ SelkoModel::SelkoModelSharedPtr loadFile(ModelManager &n_manager, const QString 
 }
 
 // The exception code raised by the call, or 0 when it raised nothing.
-template<typename Call>
-int codeOf(Call n_call)
+template <typename Call> int codeOf(Call n_call)
 {
     try {
         n_call();
@@ -84,8 +83,8 @@ private slots:
 void TestModelFiles::writesExampleByteForByte()
 {
     ModelManager manager;
-    const SelkoModel::SelkoModelSharedPtr model =
-            loadFile(manager, dataPath("modelfiles_example.xml"));
+    const SelkoModel::SelkoModelSharedPtr model
+        = loadFile(manager, dataPath("modelfiles_example.xml"));
     QTemporaryDir dir;
     QFile target(dir.filePath("saved.xml"));
     manager.saveModelInFile(model, target);
@@ -136,7 +135,8 @@ void TestModelFiles::roundTripKeepsModel()
 void TestModelFiles::readsEveryFieldOfTree()
 {
     ModelManager manager;
-    const SelkoModel::SelkoModelSharedPtr model = loadFile(manager, dataPath("modelfiles_tree.xml"));
+    const SelkoModel::SelkoModelSharedPtr model
+        = loadFile(manager, dataPath("modelfiles_tree.xml"));
     QCOMPARE(model->getShortName(), QString("Tree"));
     QCOMPARE(model->getAuthor(), QString("Lunor tests"));
 
@@ -149,7 +149,7 @@ void TestModelFiles::readsEveryFieldOfTree()
     const QString dump = ModelDump::describe(*model);
     QVERIFY2(dump.contains("parameter id=Pmass shortName=mass description= author= GUID= "
                            "type=double default=double(1.5) fields={unit=QString(kg)}"),
-             qPrintable(dump));
+        qPrintable(dump));
     QVERIFY(dump.contains("type=QVariantList default=list[double(1), double(2.5)]"));
     QVERIFY(dump.contains("type=QStringList default=stringlist[a|b]"));
     QVERIFY(dump.contains("type=bool default=bool(true)"));
@@ -200,8 +200,8 @@ void TestModelFiles::damagedFileIsRefused_data()
         { "legacy_link_count_mismatch", 501 },
     };
     for (const auto &row : rows) {
-        QTest::newRow(qPrintable(row.first)) << "modelfiles_damaged_" + row.first + ".xml"
-                                             << row.second;
+        QTest::newRow(qPrintable(row.first))
+            << "modelfiles_damaged_" + row.first + ".xml" << row.second;
     }
 }
 
@@ -210,8 +210,8 @@ void TestModelFiles::damagedFileIsRefused()
     QFETCH(QString, fileName);
     QFETCH(int, code);
     ModelManager manager;
-    const SelkoModel::SelkoModelSharedPtr active =
-            loadFile(manager, dataPath("modelfiles_example.xml"));
+    const SelkoModel::SelkoModelSharedPtr active
+        = loadFile(manager, dataPath("modelfiles_example.xml"));
 
     QFile file(dataPath(fileName));
     QVERIFY(file.exists());
@@ -219,8 +219,8 @@ void TestModelFiles::damagedFileIsRefused()
     QCOMPARE(manager.getActiveModel(), active);
     QCOMPARE(manager.getAllModels().size(), 1);
 
-    QCOMPARE(codeOf([&] { manager.loadModel(QString::fromUtf8(readBytes(file.fileName()))); }),
-             code);
+    QCOMPARE(
+        codeOf([&] { manager.loadModel(QString::fromUtf8(readBytes(file.fileName()))); }), code);
     QCOMPARE(manager.getActiveModel(), active);
     QCOMPARE(manager.getAllModels().size(), 1);
 }
@@ -239,20 +239,20 @@ void TestModelFiles::hostileDocumentIsRefused_data()
     QString deepLegacy = "<root><relations/><classes>";
     for (int i = 0; i < 5000; ++i) {
         deepLegacy += QString("<class id=\"C%1\" levelUID=\"%2\"/>")
-                              .arg(i)
-                              .arg(i == 0 ? QString("0") : "C" + QString::number(i - 1));
+                          .arg(i)
+                          .arg(i == 0 ? QString("0") : "C" + QString::number(i - 1));
     }
     deepLegacy += "</classes></root>";
     QTest::newRow("older format chain 5000 deep") << deepLegacy << 501;
 
-    const QString laughs =
-            "<!DOCTYPE model [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"
-            "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
-            "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
-            "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
-            "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]>"
-            "<model formatXmlVersion=\"2.0\" id=\"&e;&e;&e;&e;&e;&e;&e;&e;\"><class id=\"C\"/>"
-            "<relations/></model>";
+    const QString laughs
+        = "<!DOCTYPE model [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"
+          "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+          "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+          "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
+          "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]>"
+          "<model formatXmlVersion=\"2.0\" id=\"&e;&e;&e;&e;&e;&e;&e;&e;\"><class id=\"C\"/>"
+          "<relations/></model>";
     QTest::newRow("entity expansion") << laughs << 537;
 
     QString deepAfterDoctype = "<!DOCTYPE model><model formatXmlVersion=\"2.0\" id=\"M\">";
@@ -263,13 +263,13 @@ void TestModelFiles::hostileDocumentIsRefused_data()
 
     QTest::newRow("binary bytes") << QString::fromLatin1("\x01\x02\xff<model") << 537;
     QTest::newRow("items of the wrong type")
-            << "<model formatXmlVersion=\"2.0\" id=\"M\"><class id=\"C\"><classes>"
-               "<parameter id=\"P\" type=\"double\"/></classes></class><relations/></model>"
-            << 536;
+        << "<model formatXmlVersion=\"2.0\" id=\"M\"><class id=\"C\"><classes>"
+           "<parameter id=\"P\" type=\"double\"/></classes></class><relations/></model>"
+        << 536;
     QTest::newRow("class element used as relation")
-            << "<model formatXmlVersion=\"2.0\" id=\"M\"><class id=\"C\"/>"
-               "<relations><class id=\"C\"/></relations></model>"
-            << 525;
+        << "<model formatXmlVersion=\"2.0\" id=\"M\"><class id=\"C\"/>"
+           "<relations><class id=\"C\"/></relations></model>"
+        << 525;
 }
 
 void TestModelFiles::hostileDocumentIsRefused()
@@ -287,11 +287,15 @@ void TestModelFiles::failedSaveKeepsOldFile_data()
     QTest::addColumn<QString>("modelFile");
     QTest::addColumn<QString>("targetName");
     QTest::addColumn<int>("code");
-    QTest::newRow("class with integrity errors")
-            << "modelfiles_integrity_errors.xml" << "old.xml" << 539;
+    QTest::newRow("class with integrity errors") << "modelfiles_integrity_errors.xml"
+                                                 << "old.xml" << 539;
     QTest::newRow("model without id") << QString() << "old.xml" << 520;
-    QTest::newRow("folder in place of the file") << "modelfiles_example.xml" << "folder" << 531;
-    QTest::newRow("missing folder") << "modelfiles_example.xml" << "missing/old.xml" << 531;
+    QTest::newRow("root class without id") << "id only"
+                                           << "old.xml" << 520;
+    QTest::newRow("folder in place of the file") << "modelfiles_example.xml"
+                                                 << "folder" << 531;
+    QTest::newRow("missing folder") << "modelfiles_example.xml"
+                                    << "missing/old.xml" << 531;
 }
 
 void TestModelFiles::failedSaveKeepsOldFile()
@@ -306,7 +310,9 @@ void TestModelFiles::failedSaveKeepsOldFile()
 
     ModelManager manager;
     SelkoModel::SelkoModelSharedPtr model = QSharedPointer<SelkoModel>::create();
-    if (!modelFile.isEmpty()) {
+    if (modelFile == "id only") {
+        model->setId("{model}");
+    } else if (!modelFile.isEmpty()) {
         model = loadFile(manager, dataPath(modelFile));
     }
     QFile target(dir.filePath(targetName));
@@ -319,8 +325,8 @@ void TestModelFiles::savedFileHasNoCarriageReturns()
 {
     ModelManager manager;
     loadFile(manager, dataPath("modelfiles_tree.xml"));
-    const RelationModel::RelationModelPtr label =
-            manager.getActiveModel()->getRelationsStorage()->getRelationsHash().value("Flabel");
+    const RelationModel::RelationModelPtr label
+        = manager.getActiveModel()->getRelationsStorage()->getRelationsHash().value("Flabel");
     QVERIFY(label);
     QVERIFY(label->getCode().contains('\n'));
 
@@ -330,17 +336,18 @@ void TestModelFiles::savedFileHasNoCarriageReturns()
     QVERIFY(!readBytes(first.fileName()).contains('\r'));
 
     const SelkoModel::SelkoModelSharedPtr reloaded = loadFile(manager, first.fileName());
-    const QString body =
-            reloaded->getRelationsStorage()->getRelationsHash().value("Flabel")->getCode();
+    const QString body
+        = reloaded->getRelationsStorage()->getRelationsHash().value("Flabel")->getCode();
     QCOMPARE(body, label->getCode());
 }
 
 void TestModelFiles::managerKeepsModelSet()
 {
     ModelManager manager;
-    const SelkoModel::SelkoModelSharedPtr first =
-            loadFile(manager, dataPath("modelfiles_example.xml"));
-    const SelkoModel::SelkoModelSharedPtr second = loadFile(manager, dataPath("modelfiles_tree.xml"));
+    const SelkoModel::SelkoModelSharedPtr first
+        = loadFile(manager, dataPath("modelfiles_example.xml"));
+    const SelkoModel::SelkoModelSharedPtr second
+        = loadFile(manager, dataPath("modelfiles_tree.xml"));
     QCOMPARE(manager.getAllModels().size(), 2);
     QCOMPARE(manager.getActiveModel(), second);
 
@@ -370,6 +377,9 @@ void TestModelFiles::managerRefusesMissingFile()
     ModelManager manager;
     QFile missing(dataPath("modelfiles_no_such_file.xml"));
     QCOMPARE(codeOf([&] { manager.loadModel(missing); }), 533);
+    QTemporaryDir dir;
+    QFile folder(dir.path());
+    QCOMPARE(codeOf([&] { manager.loadModel(folder); }), 531);
     QVERIFY(!manager.getActiveModel());
 }
 
@@ -381,25 +391,28 @@ void TestModelFiles::partialSave_data()
     QTest::addColumn<QStringList>("presentTags");
     QTest::addColumn<QStringList>("absentTags");
     using P = ModelPartialXMLSerializer;
-    QTest::newRow("rules and whole model") << QList<P::serializerParts>{ P::PART_RULES, P::PART_WHOLE_MODEL }
-                                           << false << QStringList{ "model" }
-                                           << QStringList{ "rule", "parameter", "relation" }
-                                           << QStringList();
+    QTest::newRow("default parts")
+        << QList<P::serializerParts> { P::PART_WHOLE_MODEL } << true << QStringList { "model" }
+        << QStringList { "rule", "relation" } << QStringList();
+    QTest::newRow("rules and whole model")
+        << QList<P::serializerParts> { P::PART_RULES, P::PART_WHOLE_MODEL } << false
+        << QStringList { "model" } << QStringList { "rule", "parameter", "relation" }
+        << QStringList();
     QTest::newRow("hierarchy with parameters")
-            << QList<P::serializerParts>{ P::PART_PARAMETERS } << true << QStringList{ "model" }
-            << QStringList{ "class", "classes", "parameter" }
-            << QStringList{ "rules", "constraints", "relations" };
-    QTest::newRow("hierarchy with nothing") << QList<P::serializerParts>() << true
-                                            << QStringList{ "model" } << QStringList{ "class" }
-                                            << QStringList{ "parameters", "rules", "relations" };
+        << QList<P::serializerParts> { P::PART_PARAMETERS } << true << QStringList { "model" }
+        << QStringList { "class", "classes", "parameter" }
+        << QStringList { "rules", "constraints", "relations" };
+    QTest::newRow("hierarchy with nothing")
+        << QList<P::serializerParts>() << true << QStringList { "model" } << QStringList { "class" }
+        << QStringList { "parameters", "rules", "relations" };
     QTest::newRow("flat rules and parameters")
-            << QList<P::serializerParts>{ P::PART_RULES, P::PART_PARAMETERS } << false
-            << QStringList{ "rules", "parameters" } << QStringList{ "rule", "parameter" }
-            << QStringList{ "model", "class", "relation" };
+        << QList<P::serializerParts> { P::PART_RULES, P::PART_PARAMETERS } << false
+        << QStringList { "rules", "parameters" } << QStringList { "rule", "parameter" }
+        << QStringList { "model", "class", "relation" };
     QTest::newRow("flat classes and relations")
-            << QList<P::serializerParts>{ P::PART_CLASSES, P::PART_RELATIONS } << false
-            << QStringList{ "classes", "relations" } << QStringList{ "class", "relation" }
-            << QStringList{ "model", "parameter", "rule" };
+        << QList<P::serializerParts> { P::PART_CLASSES, P::PART_RELATIONS } << false
+        << QStringList { "classes", "relations" } << QStringList { "class", "relation" }
+        << QStringList { "model", "parameter", "rule" };
 }
 
 void TestModelFiles::partialSave()
@@ -430,6 +443,11 @@ void TestModelFiles::partialSave()
     }
     for (const QString &tag : absentTags) {
         QVERIFY2(document.elementsByTagName(tag).count() == 0, qPrintable(tag));
+    }
+    if (parts.contains(ModelPartialXMLSerializer::PART_WHOLE_MODEL)) {
+        QFile full(dir.filePath("full.xml"));
+        manager.saveActiveModelInFile(full);
+        QCOMPARE(readBytes(target.fileName()), readBytes(full.fileName()));
     }
     if (!hierarchy && parts.contains(ModelPartialXMLSerializer::PART_PARAMETERS)) {
         QCOMPARE(document.elementsByTagName("parameter").count(), 9);

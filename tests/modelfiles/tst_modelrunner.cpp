@@ -82,7 +82,8 @@ void TestModelRunner::refusesClassWithIntegrityErrors()
         QCOMPARE(exception.getExceptionId(), 501);
         QCOMPARE(exception.getClassName(), QString("MModel"));
         QCOMPARE(exception.getMethodName(), QString("calculate()"));
-        QVERIFY(exception.toString(true).contains("code 21"));
+        QVERIFY(exception.getDescription().contains("code 21"));
+        QVERIFY(exception.getParentException().isNull());
     }
     QCOMPARE(runner.getOutputs().value("P2")->value.toDouble(), 8.0);
 }

@@ -110,7 +110,7 @@ void TestXmlSerializers::emptyAttributes()
 
 void TestXmlSerializers::itemsAreSortedByIdCaseSensitively()
 {
-    ClassXMLSerializer classSerializer{ QDomDocument() };
+    ClassXMLSerializer classSerializer { QDomDocument() };
     QList<QSharedPointer<ISerializerObject>> parameters;
     for (const char *id : { "p1", "P2", "B", "a" }) {
         QSharedPointer<ISerializerObject> parameter = classSerializer.getParameterPrototype();
@@ -142,22 +142,23 @@ void TestXmlSerializers::layoutVariantsReadTheSame_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("declaration, indentation, comments, relations first")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<model id=\"M1\" formatXmlVersion=\"2.0\">\n  <!-- model note -->\n"
-               "  <relations>\n    <relation outObj=\"y:double\" inObj=\"x:double\" "
-               "relationType=\"simple\" id=\"F1\">y = x * 2</relation>\n  </relations>\n"
-               "  <class id=\"C1\">\n    <!-- class note -->\n    <classes/>\n"
-               "    <rules><rule relation=\"F1\" resultId=\"y:P2\" initId=\"x:P1\" id=\"R1\"/></rules>\n"
-               "    <parameters>\n      <parameter defaultValue=\"0.5\" type=\"double\" "
-               "shortName=\"p1\" id=\"P1\"/>\n      <parameter id=\"P2\" shortName=\"p2\" "
-               "type=\"double\"/>\n    </parameters>\n  </class>\n  <extra/>\n</model>\n";
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<model id=\"M1\" formatXmlVersion=\"2.0\">\n  <!-- model note -->\n"
+           "  <relations>\n    <relation outObj=\"y:double\" inObj=\"x:double\" "
+           "relationType=\"simple\" id=\"F1\">y = x * 2</relation>\n  </relations>\n"
+           "  <class id=\"C1\">\n    <!-- class note -->\n    <classes/>\n"
+           "    <rules><rule relation=\"F1\" resultId=\"y:P2\" initId=\"x:P1\" "
+           "id=\"R1\"/></rules>\n"
+           "    <parameters>\n      <parameter defaultValue=\"0.5\" type=\"double\" "
+           "shortName=\"p1\" id=\"P1\"/>\n      <parameter id=\"P2\" shortName=\"p2\" "
+           "type=\"double\"/>\n    </parameters>\n  </class>\n  <extra/>\n</model>\n";
     QTest::newRow("sections missing where empty")
-            << "<model formatXmlVersion=\"2.0\" id=\"M1\"><class id=\"C1\"><parameters>"
-               "<parameter id=\"P1\" shortName=\"p1\" type=\"double\" defaultValue=\"0.50\"/>"
-               "<parameter id=\"P2\" shortName=\"p2\" type=\"double\"/></parameters><rules>"
-               "<rule id=\"R1\" initId=\"x:P1\" resultId=\"y:P2\" relation=\"F1\"/></rules></class>"
-               "<relations><relation id=\"F1\" relationType=\"simple\" inObj=\"x:double\" "
-               "outObj=\"y:double\">y = x * 2</relation></relations></model>";
+        << "<model formatXmlVersion=\"2.0\" id=\"M1\"><class id=\"C1\"><parameters>"
+           "<parameter id=\"P1\" shortName=\"p1\" type=\"double\" defaultValue=\"0.50\"/>"
+           "<parameter id=\"P2\" shortName=\"p2\" type=\"double\"/></parameters><rules>"
+           "<rule id=\"R1\" initId=\"x:P1\" resultId=\"y:P2\" relation=\"F1\"/></rules></class>"
+           "<relations><relation id=\"F1\" relationType=\"simple\" inObj=\"x:double\" "
+           "outObj=\"y:double\">y = x * 2</relation></relations></model>";
 }
 
 void TestXmlSerializers::layoutVariantsReadTheSame()
@@ -175,8 +176,8 @@ void TestXmlSerializers::unknownRelationTypeReadsAsSimple()
                               "<relations><relation id=\"F\" relationType=\"formula\" "
                               "inObj=\"x:double\" outObj=\"y:double\" inputTypes=\"double\">"
                               "y = x</relation></relations></model>"));
-    const RelationModel::RelationModelPtr relation =
-            manager.getActiveModel()->getRelationsStorage()->getRelationsHash().value("F");
+    const RelationModel::RelationModelPtr relation
+        = manager.getActiveModel()->getRelationsStorage()->getRelationsHash().value("F");
     QCOMPARE(int(relation->getRelationType()), 0);
     QVERIFY(relation->getAdditionalFields().isEmpty());
 }
