@@ -140,8 +140,10 @@ Figures measure(const GeneratedModel &n_model, int n_repeats)
     figures.save = bestOf(n_repeats, [&] { manager.saveModelInFile(model, modelTarget); });
     figures.integrity = bestOf(n_repeats, [&] { model->getRootClass()->checkClassIntegrity(); });
 
+    // The model's relations run on an engine made when the model was loaded, so the bare
+    // calls get one made beforehand too: only the evaluate calls are compared.
+    QScriptEngine engine;
     figures.runBaseline = bestOf(n_repeats, [&] {
-        QScriptEngine engine;
         QScriptValue global = engine.globalObject();
         for (int i = 0; i < n_model.rules; ++i) {
             global.setProperty("x", double(i));
@@ -204,8 +206,8 @@ int main(int argc, char **argv)
         const GeneratedModel large = generateModel(400);
         out << "rules: small " << small.rules << ", large " << large.rules << "; bytes: small "
             << small.text.toUtf8().size() << ", large " << large.text.toUtf8().size() << Qt::endl;
-        const Figures s = measure(small, 5);
-        const Figures l = measure(large, 3);
+        const Figures s = measure(small, 7);
+        const Figures l = measure(large, 5);
         printRow(out, "load", s.load, s.loadBaseline, l.load, l.loadBaseline);
         printRow(out, "save", s.save, s.saveBaseline, l.save, l.saveBaseline);
         printRow(out, "integrity", s.integrity, 0, l.integrity, 0);

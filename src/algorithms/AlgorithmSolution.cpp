@@ -53,19 +53,13 @@ void AlgorithmSolution::addUsedParameters(ParametersSet &n_parameters)
 
 void AlgorithmSolution::addUsedParameters(RulePtr n_rule)
 {
-    const QHash<QString, ParameterPtr> inputs = n_rule->getInputParameters();
-    ParametersSet inputSet;
-    for (auto it = inputs.constBegin(); it != inputs.constEnd(); ++it) {
-        inputSet.insert(it.value());
-    }
-    addUsedParameters(inputSet);
-
-    const QHash<QString, ParameterPtr> outputs = n_rule->getOutputParameters();
-    ParametersSet outputSet;
-    for (auto it = outputs.constBegin(); it != outputs.constEnd(); ++it) {
-        outputSet.insert(it.value());
-    }
-    addUsedParameters(outputSet);
+    // Straight into the used set: every rule of the order passes here, and a set per side
+    // would be built only to be walked once.
+    const auto addUsed = [this](const QString &, const ParameterPtr &n_parameter) {
+        addUsedParameter(n_parameter);
+    };
+    n_rule->forEachLiveInputParameter(addUsed);
+    n_rule->forEachLiveOutputParameter(addUsed);
 }
 
 AlgorithmSolution::solutionStatus AlgorithmSolution::getSolutionStatus() const
@@ -395,18 +389,15 @@ bool AlgorithmSolution::checkAlgorithmInegrity() const
     if (m_requiredParameters.isEmpty()) {
         return false;
     }
+    bool allUsed = true;
+    const auto checkUsed = [this, &allUsed](const QString &, const ParameterPtr &n_parameter) {
+        allUsed = allUsed && m_usedParameters.contains(n_parameter);
+    };
     for (const RulePtr &rule : m_rulesOrder) {
-        const QHash<QString, ParameterPtr> inputs = rule->getInputParameters();
-        for (auto it = inputs.constBegin(); it != inputs.constEnd(); ++it) {
-            if (!m_usedParameters.contains(it.value())) {
-                return false;
-            }
-        }
-        const QHash<QString, ParameterPtr> outputs = rule->getOutputParameters();
-        for (auto it = outputs.constBegin(); it != outputs.constEnd(); ++it) {
-            if (!m_usedParameters.contains(it.value())) {
-                return false;
-            }
+        rule->forEachLiveInputParameter(checkUsed);
+        rule->forEachLiveOutputParameter(checkUsed);
+        if (!allUsed) {
+            return false;
         }
     }
     return true;

@@ -59,24 +59,23 @@ bool RuntimeAlgorithm::calculate()
 
 void RuntimeAlgorithm::addExploredParametersFromRule(QSharedPointer<RuleModel> n_rule)
 {
-    const QHash<QString, ParameterPtr> outputs = n_rule->getOutputParameters();
-    for (auto it = outputs.constBegin(); it != outputs.constEnd(); ++it) {
-        if (hasValue(it.value())) {
-            m_algorithmSolution->addCalculatedParameter(it.value());
+    n_rule->forEachLiveOutputParameter([this](const QString &, const ParameterPtr &n_output) {
+        if (hasValue(n_output)) {
+            m_algorithmSolution->addCalculatedParameter(n_output);
         }
-    }
+    });
 }
 
 bool RuntimeAlgorithm::checkRuleOutputs(QSharedPointer<RuleModel> n_rule)
 {
     bool allHaveValues = true;
-    const QHash<QString, ParameterPtr> outputs = n_rule->getOutputParameters();
-    for (auto it = outputs.constBegin(); it != outputs.constEnd(); ++it) {
-        if (!hasValue(it.value())) {
-            m_algorithmSolution->deleteExploredParameter(it.value());
-            allHaveValues = false;
-        }
-    }
+    n_rule->forEachLiveOutputParameter(
+        [this, &allHaveValues](const QString &, const ParameterPtr &n_output) {
+            if (!hasValue(n_output)) {
+                m_algorithmSolution->deleteExploredParameter(n_output);
+                allHaveValues = false;
+            }
+        });
     return allHaveValues;
 }
 

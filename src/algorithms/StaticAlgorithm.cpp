@@ -117,16 +117,14 @@ void StaticAlgorithm::resetAlgorithm()
 
 void StaticAlgorithm::addExploredParametersFromRule(QSharedPointer<RuleModel> n_rule)
 {
-    const QHash<QString, ParameterPtr> outputs = n_rule->getOutputParameters();
-    for (auto it = outputs.constBegin(); it != outputs.constEnd(); ++it) {
-        const ParameterPtr &output = it.value();
-        if (!hasValue(output)) {
-            throw BadValueFromRule(n_rule->getId(), output->getId(), output->getValue(),
+    n_rule->forEachLiveOutputParameter([this, &n_rule](const QString &, const ParameterPtr &n_output) {
+        if (!hasValue(n_output)) {
+            throw BadValueFromRule(n_rule->getId(), n_output->getId(), n_output->getValue(),
                 "StaticAlgorithm", "addExploredParametersFromRule(RuleModel::RuleModelPtr n_rule)",
                 QSharedPointer<ExceptionSelko>());
         }
-        m_algorithmSolution->addCalculatedParameter(output);
-    }
+        m_algorithmSolution->addCalculatedParameter(n_output);
+    });
 }
 
 void StaticAlgorithm::baseSearch()
@@ -180,25 +178,24 @@ void StaticAlgorithm::exploreRuleFromQueue(const RulePtr &n_rule)
         return;
     }
     n_rule->m_isExplored = true;
-    const QHash<QString, ParameterPtr> outputs = n_rule->getOutputParameters();
-    for (auto it = outputs.constBegin(); it != outputs.constEnd(); ++it) {
-        const ParameterPtr &output = it.value();
-        if (!output->m_isExplored) {
-            m_searchQueue.append(output);
+    n_rule->forEachLiveOutputParameter([this, &n_rule](const QString &, const ParameterPtr &n_output) {
+        if (!n_output->m_isExplored) {
+            m_searchQueue.append(n_output);
         }
-        output->setBFSParent(n_rule);
-    }
+        n_output->setBFSParent(n_rule);
+    });
 }
 
 bool StaticAlgorithm::isParameterTaken(
     const ParameterPtr &n_parameter, const QSet<ParameterPtr> &n_knownParameters) const
 {
     if (!n_parameter->m_isExplored) {
-        const QList<RulePtr> producingRules = n_parameter->getInputRules();
-        for (const RulePtr &rule : producingRules) {
-            if (rule && rule->m_isExplored) {
-                return true;
-            }
+        bool producedByExplored = false;
+        n_parameter->forEachInputRule([&producedByExplored](const RulePtr &n_rule) {
+            producedByExplored = producedByExplored || (n_rule && n_rule->m_isExplored);
+        });
+        if (producedByExplored) {
+            return true;
         }
     }
     return n_knownParameters.contains(n_parameter);
@@ -211,13 +208,12 @@ void StaticAlgorithm::takeParameter(const ParameterPtr &n_parameter, QSet<Parame
         m_algorithmSolution->addExploredParameter(n_parameter);
         n_wanted.remove(n_parameter);
     }
-    const QList<RulePtr> consumingRules = n_parameter->getOutputRules();
-    for (const RulePtr &rule : consumingRules) {
-        if (rule) {
-            m_searchQueue.append(rule);
-            rule->setBFSParent(n_parameter);
+    n_parameter->forEachOutputRule([this, &n_parameter](const RulePtr &n_rule) {
+        if (n_rule) {
+            m_searchQueue.append(n_rule);
+            n_rule->setBFSParent(n_parameter);
         }
-    }
+    });
 }
 
 void StaticAlgorithm::gatherParametersWithDefValues()
@@ -264,12 +260,11 @@ void StaticAlgorithm::createAlgoritmForOneReqPar(QList<QSharedPointer<RuleModel>
         if (currentRule) {
             n_rulesOrder.prepend(currentRule);
             const ParameterPtr parent = parentParameterOf(currentRule);
-            const QHash<QString, ParameterPtr> inputs = currentRule->getInputParameters();
-            for (auto it = inputs.constBegin(); it != inputs.constEnd(); ++it) {
-                if (!known.contains(it.value()) && it.value() != parent) {
-                    n_additionalReqParametersPlaceInsert.insert(currentRule, it.value());
+            currentRule->forEachLiveInputParameter([&](const QString &, const ParameterPtr &n_input) {
+                if (!known.contains(n_input) && n_input != parent) {
+                    n_additionalReqParametersPlaceInsert.insert(currentRule, n_input);
                 }
-            }
+            });
             currentParameter = parent;
             currentRule.clear();
         } else if (currentParameter) {
@@ -326,10 +321,10 @@ void StaticAlgorithm::assembleChain(QSet<RulePtr> n_placedRules,
                 extraInputs.remove(rule);
                 continue;
             }
-            const QHash<QString, ParameterPtr> outputs = rule->getOutputParameters();
-            for (auto it = outputs.constBegin(); it != outputs.constEnd(); ++it) {
-                n_resolvedParameters.insert(it.value());
-            }
+            rule->forEachLiveOutputParameter(
+                [&n_resolvedParameters](const QString &, const ParameterPtr &n_output) {
+                    n_resolvedParameters.insert(n_output);
+                });
             const Chain::iterator position = chain.insert(current->place, rule);
             const QList<ParameterPtr> needed = extraInputs.values(rule);
             for (const ParameterPtr &parameter : needed) {
@@ -355,7 +350,7 @@ void StaticAlgorithm::assembleChain(QSet<RulePtr> n_placedRules,
 
 bool StaticAlgorithm::hasValue(const ParameterPtr &n_parameter)
 {
-    return n_parameter->getValue().isValid();
+    return n_parameter && n_parameter->getValue().isValid();
 }
 
 void StaticAlgorithm::warnUnexpectedObject()
@@ -384,10 +379,9 @@ void StaticAlgorithm::addKnownParametersConstraints()
 
 void StaticAlgorithm::addRuleConstraints(QSharedPointer<RuleModel> n_rule)
 {
-    const QHash<QString, ParameterPtr> outputs = n_rule->getOutputParameters();
-    for (auto it = outputs.constBegin(); it != outputs.constEnd(); ++it) {
-        addParameterConstraint(it.value(), n_rule);
-    }
+    n_rule->forEachLiveOutputParameter([this, &n_rule](const QString &, const ParameterPtr &n_output) {
+        addParameterConstraint(n_output, n_rule);
+    });
 }
 
 bool StaticAlgorithm::checkConstraints(QSharedPointer<RuleModel> n_rule)

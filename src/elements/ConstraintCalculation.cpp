@@ -40,6 +40,11 @@ ConstraintCalculation::ConstraintCalculation(const ConstraintCalculation &n_othe
     : ConstraintVertexPtrConn(n_other)
     , ICalculate(n_other)
 {
+    // The copy keeps the calculated mark, so it must keep the answer that goes with it:
+    // asked again, a calculated constraint answers its result without running.
+    if (m_calculated) {
+        FLAG->setValue(n_other.FLAG->getValue());
+    }
 }
 
 ConstraintCalculation::ConstraintCalculation(const ConstraintVertex &n_constraint)

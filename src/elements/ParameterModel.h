@@ -40,6 +40,28 @@ public:
     QList<QSharedPointer<RuleModel>> getInputRules() const;
     QList<QSharedPointer<RuleModel>> getOutputRules() const;
     QList<QSharedPointer<ConstraintModel>> getConstraints() const;
+
+    // Visit the same entries in the same order without building a list: the search walks the
+    // rules of every parameter it takes.
+    template <class Visit> void forEachInputRule(Visit n_visit) const
+    {
+        visitLinks<RuleModel>(m_adjacentInVertices, n_visit);
+    }
+    template <class Visit> void forEachOutputRule(Visit n_visit) const
+    {
+        visitLinks<RuleModel>(m_adjacentOutVertices, n_visit);
+    }
+
+private:
+    // A shared copy of the list keeps the walk sound when a visit edits the links.
+    template <class Model, class Vertex, class Visit>
+    static void visitLinks(const QList<QWeakPointer<Vertex>> &n_links, Visit &n_visit)
+    {
+        const QList<QWeakPointer<Vertex>> links = n_links;
+        for (const QWeakPointer<Vertex> &link : links) {
+            n_visit(link.toStrongRef().template dynamicCast<Model>());
+        }
+    }
 };
 
 #endif // PARAMETERMODEL_H

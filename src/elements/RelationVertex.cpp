@@ -323,12 +323,14 @@ void RelationVertex::resetAllValues()
         global = m_engine->globalObject();
         nullValue = m_engine->nullValue();
     }
-    const auto clear = [&global, &nullValue](const QHash<QString, QVariant::Type> &n_types,
+    // Interned names, as a run uses: every relation is reset before each test run, and a
+    // name looked up as text is hashed again on every call.
+    const auto clear = [this, &global, &nullValue](const QHash<QString, QVariant::Type> &n_types,
                            QHash<QString, QVariant> &n_values) {
         for (auto it = n_types.cbegin(); it != n_types.cend(); ++it) {
             n_values.insert(it.key(), QVariant());
             if (global.isValid()) {
-                global.setProperty(it.key(), nullValue);
+                global.setProperty(scriptName(it.key()), nullValue);
             }
         }
     };

@@ -51,6 +51,8 @@ public:
     QVariant::Type getInputParameterType(const QString &n_name) const;
     QVariant::Type getOutputParameterType(const QString &n_name) const;
     QStringList getInputParametersNames() const;
+    // The number of declared inputs without listing them; a rule asks it on every run.
+    int countOfInputParametersNames() const { return m_inputTypes.size(); }
     QStringList getOutputParametersNames() const;
     QHash<QString, QVariant::Type> getInputParametersTypes() const;
     QHash<QString, QVariant::Type> getOutputParametersTypes() const;

@@ -73,18 +73,20 @@ bool RuleCalculation::calculate()
 void RuleCalculation::initInputRelationValue()
 {
     const QSharedPointer<RelationModel> relation = linkedRelation(INPUT_METHOD);
-    if (relation->getInputParametersNames().size() != countOfInputParameters()) {
+    if (relation->countOfInputParametersNames() != countOfInputParameters()) {
         throw InconsistencyDataExceptionSelko(CLASS_NAME, INPUT_METHOD);
     }
-    // Equal counts can still hide a link that is not live next to a surplus name.
-    const QHash<QString, ParameterSharedPtr> inputs = getInputParametersHash();
+    // Equal counts can still hide a link that is not live next to a surplus name. The links
+    // are read in place: a hash of strong pointers per run costs as much as a short script.
+    const QHash<QString, QWeakPointer<ParameterVertexPtrConn>> inputs
+        = m_inputParameters.m_linkedObjects;
     for (auto it = inputs.cbegin(); it != inputs.cend(); ++it) {
-        if (it.value().isNull()) {
+        if (it.value().toStrongRef().isNull()) {
             throw PointerIsNull(CLASS_NAME, INPUT_METHOD);
         }
     }
     for (auto it = inputs.cbegin(); it != inputs.cend(); ++it) {
-        relation->setInputParameterValue(it.key(), it.value()->getValue());
+        relation->setInputParameterValue(it.key(), it.value().toStrongRef()->getValue());
     }
 }
 
@@ -95,7 +97,8 @@ void RuleCalculation::getOutputRelationValue()
     if (results.size() != countOfOutputParameters()) {
         throw InconsistencyDataExceptionSelko(CLASS_NAME, OUTPUT_METHOD);
     }
-    const QHash<QString, ParameterSharedPtr> outputs = getOutputParametersHash();
+    const QHash<QString, QWeakPointer<ParameterVertexPtrConn>> outputs
+        = m_outputParameters.m_linkedObjects;
     for (auto it = results.cbegin(); it != results.cend(); ++it) {
         if (!it.value().isValid()) {
             continue;
@@ -104,10 +107,11 @@ void RuleCalculation::getOutputRelationValue()
         if (output == outputs.constEnd()) {
             throw NoElementExceptionSelko(it.key(), CLASS_NAME, OUTPUT_METHOD);
         }
-        if (output.value().isNull()) {
+        const ParameterSharedPtr parameter = output.value().toStrongRef();
+        if (parameter.isNull()) {
             throw PointerIsNull(CLASS_NAME, OUTPUT_METHOD);
         }
-        output.value()->setValue(it.value());
+        parameter->setValue(it.value());
     }
 }
 

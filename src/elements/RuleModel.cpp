@@ -264,65 +264,74 @@ ModelIntegrity RuleModel::checkRuleIntegrity() const
         if (getShortName().isEmpty())
             addMessage(
                 IntegrityMsg::MSG_TYPE_WARNING, IntegrityMsg::MSG_CODE_RULE_SHORTNAME_IS_EMPTY);
-        if (countOfInputParameters() < 1)
+        // Each side is walked once: the check runs before every test run, over every rule of
+        // the model. The link messages follow the count messages, so they wait in a report of
+        // their own until those are in.
+        const int inputCount = countOfInputParameters();
+        const int outputCount = countOfOutputParameters();
+        ModelIntegrity linkReport;
+        bool anInputIsNull = false;
+        forEachInputParameter([&](const QString &n_name, const ParameterModelPtr &n_input) {
+            if (n_input.isNull()) {
+                anInputIsNull = true;
+                return;
+            }
+            if (!relation->containInputParameter(n_name)) {
+                IntegrityMsg msg(IntegrityMsg::MSG_TYPE_ERROR,
+                    IntegrityMsg::MSG_CODE_RULE_INPUT_PARAMETER_LINKEDNAME_NO_IN_RELATION,
+                    { rule, relation, n_input });
+                msg.addAdditionalErrorReason(n_name, NO_LINKED_OBJECT_TEXT);
+                linkReport.addIntegrityMsg(msg);
+            } else if (relation->getInputParameterType(n_name) != n_input->getValueType()) {
+                linkReport.addIntegrityMsg(IntegrityMsg(IntegrityMsg::MSG_TYPE_ERROR,
+                    IntegrityMsg::
+                        MSG_CODE_RULE_INPUT_PARAMETER_VALUE_TYPE_DSNT_MATCH_RELATION_VALUE_TYPE,
+                    { rule, relation, n_input }));
+            }
+        });
+        ModelIntegrity outputLinkReport;
+        int nullOutputs = 0;
+        forEachOutputParameter([&](const QString &n_name, const ParameterModelPtr &n_output) {
+            if (n_output.isNull()) {
+                ++nullOutputs;
+                return;
+            }
+            if (!relation->containOutputParameter(n_name)) {
+                IntegrityMsg msg(IntegrityMsg::MSG_TYPE_ERROR,
+                    IntegrityMsg::MSG_CODE_RULE_OUTPUT_PARAMETER_LINKEDNAME_NO_IN_RELATION,
+                    { rule, relation, n_output });
+                msg.addAdditionalErrorReason(n_name, NO_LINKED_OBJECT_TEXT);
+                outputLinkReport.addIntegrityMsg(msg);
+            } else if (relation->getOutputParameterType(n_name) != n_output->getValueType()) {
+                outputLinkReport.addIntegrityMsg(IntegrityMsg(IntegrityMsg::MSG_TYPE_ERROR,
+                    IntegrityMsg::
+                        MSG_CODE_RULE_OUTPUT_PARAMETER_VALUE_TYPE_DSNT_MATCH_RELATION_VALUE_TYPE,
+                    { rule, relation, n_output }));
+            }
+        });
+
+        if (inputCount < 1)
             addMessage(
                 IntegrityMsg::MSG_TYPE_ERROR, IntegrityMsg::MSG_CODE_RULE_WITHOUT_INPUT_PARAMETERS);
-        if (countOfOutputParameters() < 1)
+        if (outputCount < 1)
             addMessage(IntegrityMsg::MSG_TYPE_ERROR,
                 IntegrityMsg::MSG_CODE_RULE_WITHOUT_OUTPUT_PARAMETERS);
-
-        const QHash<QString, ParameterModelPtr> inputs = getInputParameters();
-        const QHash<QString, ParameterModelPtr> outputs = getOutputParameters();
-        if (liveValues(inputs).size() != inputs.size())
+        if (anInputIsNull)
             addMessage(IntegrityMsg::MSG_TYPE_ERROR,
                 IntegrityMsg::MSG_CODE_RULE_ONE_INPUT_PARAMETER_IS_NULL);
-        for (const ParameterModelPtr &parameter : outputs) {
-            if (parameter.isNull())
-                addMessage(IntegrityMsg::MSG_TYPE_ERROR,
-                    IntegrityMsg::MSG_CODE_RULE_ONE_OUTPUT_PARAMETER_IS_NULL);
-        }
-
-        if (relation->getInputParametersCount() != countOfInputParameters())
+        for (int i = 0; i < nullOutputs; ++i)
+            addMessage(IntegrityMsg::MSG_TYPE_ERROR,
+                IntegrityMsg::MSG_CODE_RULE_ONE_OUTPUT_PARAMETER_IS_NULL);
+        if (relation->getInputParametersCount() != inputCount)
             addMessage(IntegrityMsg::MSG_TYPE_ERROR,
                 IntegrityMsg::
                     MSG_CODE_RULE_INPUT_PARAMETERS_COUNT_MISMATH_RELATION_PARAMETER_COUNT);
-        if (relation->getOutputParametersCount() != countOfOutputParameters())
+        if (relation->getOutputParametersCount() != outputCount)
             addMessage(IntegrityMsg::MSG_TYPE_ERROR,
                 IntegrityMsg::
                     MSG_CODE_RULE_OUTPUT_PARAMETERS_COUNT_MISMATH_RELATION_PARAMETER_COUNT);
-
-        for (auto it = inputs.cbegin(); it != inputs.cend(); ++it) {
-            if (it.value().isNull())
-                continue;
-            if (!relation->containInputParameter(it.key())) {
-                IntegrityMsg msg(IntegrityMsg::MSG_TYPE_ERROR,
-                    IntegrityMsg::MSG_CODE_RULE_INPUT_PARAMETER_LINKEDNAME_NO_IN_RELATION,
-                    { rule, relation, it.value() });
-                msg.addAdditionalErrorReason(it.key(), NO_LINKED_OBJECT_TEXT);
-                report.addIntegrityMsg(msg);
-            } else if (relation->getInputParameterType(it.key()) != it.value()->getValueType()) {
-                report.addIntegrityMsg(IntegrityMsg(IntegrityMsg::MSG_TYPE_ERROR,
-                    IntegrityMsg::
-                        MSG_CODE_RULE_INPUT_PARAMETER_VALUE_TYPE_DSNT_MATCH_RELATION_VALUE_TYPE,
-                    { rule, relation, it.value() }));
-            }
-        }
-        for (auto it = outputs.cbegin(); it != outputs.cend(); ++it) {
-            if (it.value().isNull())
-                continue;
-            if (!relation->containOutputParameter(it.key())) {
-                IntegrityMsg msg(IntegrityMsg::MSG_TYPE_ERROR,
-                    IntegrityMsg::MSG_CODE_RULE_OUTPUT_PARAMETER_LINKEDNAME_NO_IN_RELATION,
-                    { rule, relation, it.value() });
-                msg.addAdditionalErrorReason(it.key(), NO_LINKED_OBJECT_TEXT);
-                report.addIntegrityMsg(msg);
-            } else if (relation->getOutputParameterType(it.key()) != it.value()->getValueType()) {
-                report.addIntegrityMsg(IntegrityMsg(IntegrityMsg::MSG_TYPE_ERROR,
-                    IntegrityMsg::
-                        MSG_CODE_RULE_OUTPUT_PARAMETER_VALUE_TYPE_DSNT_MATCH_RELATION_VALUE_TYPE,
-                    { rule, relation, it.value() }));
-            }
-        }
+        report.addAllFromModelInegrity(linkReport);
+        report.addAllFromModelInegrity(outputLinkReport);
     }
 
     checkSameOutputParameters(report);
@@ -332,6 +341,9 @@ ModelIntegrity RuleModel::checkRuleIntegrity() const
 
 void RuleModel::checkSameOutputParameters(ModelIntegrity &n_report) const
 {
+    // A duplicate needs two live outputs; most rules have one, and need no list at all.
+    if (countOfOutputParameters() < 2)
+        return;
     // Empty and dead output links are reported as missing parameters and are left out here.
     QList<ParameterModelPtr> outputs = liveValues(getOutputParameters());
     const QSharedPointer<const BaseSelkoObj> rule = sharedFromThis();
@@ -349,6 +361,23 @@ void RuleModel::checkSameOutputParameters(ModelIntegrity &n_report) const
 
 void RuleModel::checkRuleInputOutputParametersAccord(ModelIntegrity &n_report) const
 {
+    // Only a rule whose every output is also an input is reported, so the first live output
+    // that is no input settles it without building any set; the walk over the input links
+    // is bounded by the rule's own arity.
+    ParameterModelPtr firstOutput;
+    forEachOutputParameter([&firstOutput](const QString &, const ParameterModelPtr &n_output) {
+        if (firstOutput.isNull())
+            firstOutput = n_output;
+    });
+    if (firstOutput.isNull())
+        return;
+    bool firstOutputIsInput = false;
+    forEachInputParameter(
+        [&firstOutput, &firstOutputIsInput](const QString &, const ParameterModelPtr &n_input) {
+            firstOutputIsInput = firstOutputIsInput || n_input == firstOutput;
+        });
+    if (!firstOutputIsInput)
+        return;
     const QList<ParameterModelPtr> inputList = liveValues(getInputParameters());
     const QList<ParameterModelPtr> outputList = liveValues(getOutputParameters());
     const QSet<ParameterModelPtr> inputs(inputList.cbegin(), inputList.cend());

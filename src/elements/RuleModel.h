@@ -50,6 +50,29 @@ public:
     ParameterModelPtr getInputParameter(const QString &n_linkedName) const;
     ParameterModelPtr getOutputParameter(const QString &n_linkedName) const;
 
+    // Visit (linked name, parameter) as the two hashes above list them, null for a link that is
+    // not live, without building a hash: the search, the run and the integrity check walk the
+    // links of every rule, and a hash per rule and per step cost more than the steps themselves.
+    template <class Visit> void forEachInputParameter(Visit n_visit) const
+    {
+        visitLinks<ParameterModel>(m_inputParameters, n_visit);
+    }
+    template <class Visit> void forEachOutputParameter(Visit n_visit) const
+    {
+        visitLinks<ParameterModel>(m_outputParameters, n_visit);
+    }
+
+    // The same walks over live links only: an empty or expired link has no parameter to
+    // visit, and the inference engine must pass over it instead of dereferencing it.
+    template <class Visit> void forEachLiveInputParameter(Visit n_visit) const
+    {
+        forEachInputParameter(skippingNull(n_visit));
+    }
+    template <class Visit> void forEachLiveOutputParameter(Visit n_visit) const
+    {
+        forEachOutputParameter(skippingNull(n_visit));
+    }
+
     void setParent(QSharedPointer<SelkoClass> n_parent) override;
     void removeParent() override;
 
@@ -58,6 +81,26 @@ public:
     void checkRuleInputOutputParametersAccord(ModelIntegrity &n_report) const;
 
 private:
+    // The links are taken by a shared copy, so a visit that edits the rule does not disturb
+    // the walk; the copy costs a reference count, not a hash.
+    template <class Model, class Visit>
+    static void visitLinks(const PtrLinkerHash<ParameterVertexPtrConn> &n_links, Visit &n_visit)
+    {
+        const QHash<QString, QWeakPointer<ParameterVertexPtrConn>> links = n_links.m_linkedObjects;
+        for (auto it = links.cbegin(); it != links.cend(); ++it) {
+            n_visit(it.key(), it.value().toStrongRef().template dynamicCast<Model>());
+        }
+    }
+
+    template <class Visit> static auto skippingNull(Visit &n_visit)
+    {
+        return [&n_visit](const QString &n_name, const ParameterModelPtr &n_parameter) {
+            if (n_parameter) {
+                n_visit(n_name, n_parameter);
+            }
+        };
+    }
+
     // Runs the rule's own link checks on a scratch rule that shares this rule's relation
     // and links, so a link that would be refused is refused before any end is touched.
     void probeInputLink(

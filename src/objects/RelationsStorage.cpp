@@ -13,16 +13,17 @@ namespace {
 const QString CLASS_NAME = QStringLiteral("RelationsStorage");
 } // namespace
 
-RelationsStorage::RelationsStorage() : m_engine(new QScriptEngine()) { }
+// The engine is made when the first relation needs it: an inference algorithm builds a storage
+// of its own that binding replaces at once, and an engine costs about a millisecond to make.
+RelationsStorage::RelationsStorage() = default;
 
 RelationsStorage::RelationsStorage(const RelationsStorage &n_other)
     : IRelationData(n_other),
       ISerializebleRelationsStorage(),
-      QEnableSharedFromThis<RelationsStorage>(),
-      m_engine(new QScriptEngine())
+      QEnableSharedFromThis<RelationsStorage>()
 {
     for (const RelationSharedPtr &relation : qAsConst(m_relations)) {
-        relation->setScriptEngine(m_engine.get());
+        relation->setScriptEngine(scriptEngine());
     }
 }
 
@@ -51,17 +52,25 @@ void RelationsStorage::addRelationPtr(RelationsStorage::RelationSharedPtr n_rela
     }
     n_relation->setParent(sharedFromThis());
     IRelationData::addRelationPtr(n_relation);
-    n_relation->setScriptEngine(m_engine.get());
+    n_relation->setScriptEngine(scriptEngine());
 }
 
 void RelationsStorage::loadRelations(const ISerializerRelationsStorage &n_serializer)
 {
     const QList<QSharedPointer<ISerializerObject> > containers = n_serializer.getRelations();
     for (const QSharedPointer<ISerializerObject> &container : containers) {
-        const RelationSharedPtr relation = RelationSharedPtr::create(m_engine.get());
+        const RelationSharedPtr relation = RelationSharedPtr::create(scriptEngine());
         relation->load(*container);
         addRelationPtr(relation);
     }
+}
+
+QScriptEngine *RelationsStorage::scriptEngine()
+{
+    if (!m_engine) {
+        m_engine.reset(new QScriptEngine());
+    }
+    return m_engine.get();
 }
 
 void RelationsStorage::saveRelations(ISerializerRelationsStorage &n_serializer) const
@@ -126,7 +135,9 @@ ModelIntegrity RelationsStorage::checkRelationsIntegrity() const
     ModelIntegrity report;
     // The first two relations of every short name, in hash order: a relation's clash partner
     // is the first of them that is not itself. Grouping once keeps the check linear.
-    QHash<QString, QList<RelationSharedPtr>> byName;
+    // The two are held in place, not in a list per name: one allocation less per relation.
+    QHash<QString, QPair<RelationSharedPtr, RelationSharedPtr>> byName;
+    byName.reserve(relations.size());
     for (const RelationSharedPtr &relation : relations) {
         if (relation.isNull()) {
             throw PointerIsNull(CLASS_NAME, QStringLiteral("checkRelationsIntegrity()"));
@@ -140,9 +151,11 @@ ModelIntegrity RelationsStorage::checkRelationsIntegrity() const
             report.addIntegrityMsg(msg);
             continue;
         }
-        QList<RelationSharedPtr> &group = byName[shortName];
-        if (group.size() < 2) {
-            group.append(relation);
+        QPair<RelationSharedPtr, RelationSharedPtr> &group = byName[shortName];
+        if (group.first.isNull()) {
+            group.first = relation;
+        } else if (group.second.isNull()) {
+            group.second = relation;
         }
     }
     QSet<RelationSharedPtr> takenOut;
@@ -150,10 +163,9 @@ ModelIntegrity RelationsStorage::checkRelationsIntegrity() const
         if (takenOut.contains(relation) || relation->getShortName().isEmpty()) {
             continue;
         }
-        const QList<RelationSharedPtr> group = byName.value(relation->getShortName());
-        const RelationSharedPtr other = group.first() != relation
-                ? group.first()
-                : (group.size() > 1 ? group.at(1) : RelationSharedPtr());
+        const QPair<RelationSharedPtr, RelationSharedPtr> group
+            = byName.value(relation->getShortName());
+        const RelationSharedPtr other = group.first != relation ? group.first : group.second;
         if (other.isNull()) {
             continue;
         }

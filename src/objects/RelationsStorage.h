@@ -43,6 +43,8 @@ public:
     ModelIntegrity checkRelationsIntegrity() const;
 
 private:
+    QScriptEngine *scriptEngine();
+
     std::unique_ptr<QScriptEngine> m_engine;
 };
 

@@ -19,6 +19,10 @@
 #include "uidgenerators.h"
 
 #include <QPair>
+#include <QVector>
+
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -71,20 +75,32 @@ QSharedPointer<RelationModel> liveRelation(const QSharedPointer<Element> &n_elem
 // A same-name walk: every element of the walk order is visited once unless an earlier visit
 // named it as the clash partner; the partner of an element is the first other element of its
 // group in the candidates' order. Grouping once keeps the walk linear.
+// The orders are vectors: a list of shared pointers holds every element in an allocation of
+// its own, and the check lists every element of the model before each test run.
 template <class T, class Key, class KeyOf, class BeforeVisit, class Report>
-void sameNameWalk(const QList<QSharedPointer<T>> &n_walkOrder,
-    const QList<QSharedPointer<T>> &n_candidatesOrder, KeyOf n_keyOf, BeforeVisit n_beforeVisit,
+void sameNameWalk(const QVector<QSharedPointer<T>> &n_walkOrder,
+    const QVector<QSharedPointer<T>> &n_candidatesOrder, KeyOf n_keyOf, BeforeVisit n_beforeVisit,
     Report n_report)
 {
-    QHash<Key, QList<QSharedPointer<T>>> groups;
+    // Only the first two candidates of a group matter; holding them in place rather than in a
+    // list per group spares an allocation per element, and the walk runs before every test run.
+    struct Group
+    {
+        QSharedPointer<T> first;
+        QSharedPointer<T> second;
+    };
+    QHash<Key, Group> groups;
+    groups.reserve(n_candidatesOrder.size());
     for (const QSharedPointer<T> &candidate : n_candidatesOrder) {
         bool hasKey = false;
         const Key key = n_keyOf(candidate, hasKey);
         if (!hasKey)
             continue;
-        QList<QSharedPointer<T>> &group = groups[key];
-        if (group.size() < 2)
-            group.append(candidate);
+        Group &group = groups[key];
+        if (group.first.isNull())
+            group.first = candidate;
+        else if (group.second.isNull())
+            group.second = candidate;
     }
     QSet<QSharedPointer<T>> takenOut;
     for (const QSharedPointer<T> &element : n_walkOrder) {
@@ -95,17 +111,24 @@ void sameNameWalk(const QList<QSharedPointer<T>> &n_walkOrder,
         if (!hasKey)
             continue;
         n_beforeVisit(element);
-        const QList<QSharedPointer<T>> group = groups.value(key);
-        QSharedPointer<T> other;
-        if (!group.isEmpty() && group.first() != element)
-            other = group.first();
-        else if (group.size() > 1)
-            other = group.at(1);
+        const auto group = groups.constFind(key);
+        if (group == groups.cend())
+            continue;
+        const QSharedPointer<T> other = group->first != element ? group->first : group->second;
         if (other.isNull())
             continue;
         n_report(element, other);
         takenOut.insert(other);
     }
+}
+
+// The elements of a hash or set in its own iteration order, as values() would list them.
+template <class Container>
+QVector<std::decay_t<decltype(*std::declval<Container>().cbegin())>> inOrder(
+    const Container &n_container)
+{
+    using Element = std::decay_t<decltype(*n_container.cbegin())>;
+    return QVector<Element>(n_container.cbegin(), n_container.cend());
 }
 
 IntegrityMsg newMessage(IntegrityMsg::MsgType n_type, int n_code)
@@ -1501,7 +1524,7 @@ ModelIntegrity SelkoClass::checkClassIntegrityParametersClasses() const
         return n_element->getShortName();
     };
     sameNameWalk<ParameterModel, QString>(
-        m_ownParameters.values(), getOwnParametersSet().values(), nameOf,
+        inOrder(m_ownParameters), inOrder(getOwnParametersSet()), nameOf,
         [](const ParameterPtr &) {},
         [&report, &me](const ParameterPtr &n_parameter, const ParameterPtr &n_other) {
             IntegrityMsg msg = newMessage(
@@ -1517,7 +1540,7 @@ ModelIntegrity SelkoClass::checkClassIntegrityParametersClasses() const
         report.addAllFromModelInegrity(child->checkClassIntegrityParametersClasses());
 
     sameNameWalk<SelkoClass, QString>(
-        children.values(), getOwnClassesSet().values(), nameOf, [](const SelkoClassPtr &) {},
+        inOrder(children), inOrder(getOwnClassesSet()), nameOf, [](const SelkoClassPtr &) {},
         [&report, &me](const SelkoClassPtr &n_class, const SelkoClassPtr &n_other) {
             IntegrityMsg msg = newMessage(
                 IntegrityMsg::MSG_TYPE_ERROR, IntegrityMsg::MSG_CODE_CLASS_WITH_SAME_SHORTNAME);
@@ -1548,7 +1571,7 @@ ModelIntegrity SelkoClass::checkClassIntegrityOfRulesConstraints() const
             throw NotObjectOwner(relationId, getId(), CLASS_NAME, n_method);
     };
 
-    const QList<RulePtr> rules = m_rules.values();
+    const QVector<RulePtr> rules = inOrder(m_rules);
     for (const RulePtr &rule : rules)
         report.addAllFromModelInegrity(rule->checkRuleIntegrity());
     const QString ruleMethod
@@ -1564,7 +1587,7 @@ ModelIntegrity SelkoClass::checkClassIntegrityOfRulesConstraints() const
             report.addIntegrityMsg(msg);
         });
 
-    const QList<ConstraintPtr> constraints = m_constraints.values();
+    const QVector<ConstraintPtr> constraints = inOrder(m_constraints);
     for (const ConstraintPtr &constraint : constraints)
         report.addAllFromModelInegrity(constraint->checkConstraintIntegrity());
     const QString constraintMethod = QStringLiteral(

@@ -5,9 +5,8 @@
 #include "SerializerOrder.h"
 #include "UnexpectedTagName.h"
 #include "XmlDocumentReader.h"
+#include "XmlElementFields.h"
 #include "XmlFileWriter.h"
-
-#include <QDomNamedNodeMap>
 
 const QString ClassXMLSerializer::TAG_NAME_PARAMETER = QStringLiteral("parameter");
 const QString ClassXMLSerializer::TAG_NAME_RULE = QStringLiteral("rule");
@@ -53,18 +52,12 @@ ClassXMLSerializer::~ClassXMLSerializer() = default;
 
 void ClassXMLSerializer::addField(const QString &n_name, const QVariant &n_value)
 {
-    const QString text = n_value.toString();
-    if (text.isEmpty()) {
-        return;
-    }
-    m_classElement.setAttribute(n_name, text);
+    XmlElementFields::setNonEmpty(m_classElement, n_name, n_value);
 }
 
 void ClassXMLSerializer::addFields(const QHash<QString, QVariant> &n_fields)
 {
-    for (auto it = n_fields.constBegin(); it != n_fields.constEnd(); ++it) {
-        addField(it.key(), it.value());
-    }
+    XmlElementFields::addFields(*this, n_fields);
 }
 
 QVariant ClassXMLSerializer::getFieldValue(const QString &n_name) const
@@ -74,13 +67,7 @@ QVariant ClassXMLSerializer::getFieldValue(const QString &n_name) const
 
 QHash<QString, QVariant> ClassXMLSerializer::getFieldsHash() const
 {
-    QHash<QString, QVariant> fields;
-    const QDomNamedNodeMap attributes = m_classElement.attributes();
-    for (int i = 0; i < attributes.count(); ++i) {
-        const QString name = attributes.item(i).toAttr().name();
-        fields.insert(name, getFieldValue(name));
-    }
-    return fields;
+    return XmlElementFields::fieldsHash(m_classElement, *this);
 }
 
 void ClassXMLSerializer::addOwnParameters(
@@ -187,17 +174,13 @@ void ClassXMLSerializer::loadFromString(const QString &n_string)
 
 void ClassXMLSerializer::saveToFile(QFile &n_file) const
 {
-    QDomDocument document = m_document;
-    document.appendChild(m_classElement);
-    XmlFileWriter::writeDocument(
-        document, n_file, "ClassXMLSerializer", "saveToFile(QFile &n_file)");
+    XmlFileWriter::writeElement(
+        m_document, m_classElement, n_file, "ClassXMLSerializer", "saveToFile(QFile &n_file)");
 }
 
 QString ClassXMLSerializer::saveToString() const
 {
-    QDomDocument document = m_document;
-    document.appendChild(m_classElement);
-    return XmlFileWriter::documentToString(document);
+    return XmlFileWriter::elementToString(m_document, m_classElement);
 }
 
 QSharedPointer<ISerializerObject> ClassXMLSerializer::getParameterPrototype() const

@@ -6,6 +6,7 @@
 #include "RelationModel.h"
 #include "RuleVertexPtrConnData.h"
 #include "XmlDocumentReader.h"
+#include "XmlElementFields.h"
 
 #include <QDebug>
 
@@ -97,15 +98,7 @@ void ClassXMLSerializerOld::addField(const QString &n_name, const QVariant &n_va
 
 void ClassXMLSerializerOld::addFields(const QHash<QString, QVariant> &n_fields)
 {
-    QStringList names = n_fields.keys();
-    std::sort(names.begin(), names.end());
-    std::stable_sort(
-        names.begin(), names.end(), [](const QString &n_first, const QString &n_second) {
-            return QString::compare(n_first, n_second, Qt::CaseInsensitive) < 0;
-        });
-    for (const QString &name : qAsConst(names)) {
-        addField(name, n_fields.value(name));
-    }
+    XmlElementFields::addFieldsByName(*this, n_fields);
 }
 
 QVariant ClassXMLSerializerOld::getFieldValue(const QString &n_name) const
@@ -342,6 +335,16 @@ QDomElement ClassXMLSerializerOld::getNodesByTagsNames(
     return QDomElement();
 }
 
+QVector<QDomElement> ClassXMLSerializerOld::sectionEntries(const QString &n_sectionTag) const
+{
+    QVector<QDomElement> entries;
+    const QDomElement section = getNodesByTagsNames(m_rootElement, n_sectionTag);
+    for (QDomNode node = section.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        entries.append(node.toElement());
+    }
+    return entries;
+}
+
 const ClassXMLSerializerOld::SectionIndex &ClassXMLSerializerOld::index()
 {
     if (m_index) {
@@ -350,36 +353,41 @@ const ClassXMLSerializerOld::SectionIndex &ClassXMLSerializerOld::index()
     QSharedPointer<SectionIndex> built = QSharedPointer<SectionIndex>::create();
     const QString idName = ISerializerObject::ATTRIBUTE_NAME_ID;
 
-    const QDomElement classes = getNodesByTagsNames(m_rootElement, TAG_NAME_CLASSES);
-    for (QDomNode node = classes.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QDomElement entry = node.toElement();
+    // A class is built from its first entry, so further entries of one id under the same
+    // level would only build the same subtree again (and again below each copy: a small file
+    // could take exponential time). One id under two levels has no place in a tree.
+    QHash<QString, QString> levelOfClass;
+    for (const QDomElement &entry : sectionEntries(TAG_NAME_CLASSES)) {
         const int position = built->classes.size();
         built->classes.append(entry);
-        if (!built->firstClassById.contains(entry.attribute(idName))) {
-            built->firstClassById.insert(entry.attribute(idName), position);
+        const QString classId = entry.attribute(idName);
+        const QString level = entry.attribute(ATTRIBUTE_NAME_CLASS_LEVEL_UID);
+        const auto known = levelOfClass.constFind(classId);
+        if (known != levelOfClass.constEnd()) {
+            if (known.value() != level) {
+                throw InconsistencyDataExceptionSelko("ClassXMLSerializerOld",
+                    SET_XML_OBJECT_METHOD, QSharedPointer<ExceptionSelko>());
+            }
+            continue;
         }
-        built->classesByLevel[entry.attribute(ATTRIBUTE_NAME_CLASS_LEVEL_UID)].append(position);
+        levelOfClass.insert(classId, level);
+        built->firstClassById.insert(classId, position);
+        built->classesByLevel[level].append(position);
     }
 
-    const QDomElement parameters = getNodesByTagsNames(m_rootElement, TAG_NAME_PARAMETERS);
-    for (QDomNode node = parameters.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QDomElement entry = node.toElement();
+    for (const QDomElement &entry : sectionEntries(TAG_NAME_PARAMETERS)) {
         built->parametersById[entry.attribute(idName)].append(built->parameters.size());
         built->parameters.append(entry);
     }
 
-    const QDomElement rules = getNodesByTagsNames(m_rootElement, TAG_NAME_RULES);
-    for (QDomNode node = rules.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QDomElement entry = node.toElement();
+    for (const QDomElement &entry : sectionEntries(TAG_NAME_RULES)) {
         const QStringList ids = entry.attribute(ATTRIBUTE_NAME_RULE_INIT_ID).split(',')
             + entry.attribute(ATTRIBUTE_NAME_RULE_RESULT_ID).split(',');
         built->rulesByFirstParameter[ids.first()].append(built->rules.size());
         built->rules.append({ entry, entry.attribute(idName), ids });
     }
 
-    const QDomElement constraints = getNodesByTagsNames(m_rootElement, TAG_NAME_CONSTRAINTS);
-    for (QDomNode node = constraints.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QDomElement entry = node.toElement();
+    for (const QDomElement &entry : sectionEntries(TAG_NAME_CONSTRAINTS)) {
         const QStringList ids = entry.attribute(ATTRIBUTE_NAME_RULE_INIT_ID).split(',');
         built->constraintsByFirstParameter[ids.first()].append(built->constraints.size());
         built->constraints.append({ entry, entry.attribute(idName), ids });
@@ -568,9 +576,7 @@ void ClassXMLSerializerOld::addChildRule(const QDomElement &n_entry)
 
 void ClassXMLSerializerOld::addChildRule(const QString &n_id)
 {
-    const QDomElement rules = getNodesByTagsNames(m_rootElement, TAG_NAME_RULES);
-    for (QDomNode node = rules.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QDomElement entry = node.toElement();
+    for (const QDomElement &entry : sectionEntries(TAG_NAME_RULES)) {
         if (entry.attribute(ISerializerObject::ATTRIBUTE_NAME_ID) == n_id) {
             addChildRule(entry);
         }
@@ -595,9 +601,7 @@ void ClassXMLSerializerOld::addChildConstraint(const QDomElement &n_entry)
 
 void ClassXMLSerializerOld::addChildConstraint(const QString &n_id)
 {
-    const QDomElement constraints = getNodesByTagsNames(m_rootElement, TAG_NAME_CONSTRAINTS);
-    for (QDomNode node = constraints.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QDomElement entry = node.toElement();
+    for (const QDomElement &entry : sectionEntries(TAG_NAME_CONSTRAINTS)) {
         if (entry.attribute(ISerializerObject::ATTRIBUTE_NAME_ID) == n_id) {
             addChildConstraint(entry);
         }
@@ -615,16 +619,14 @@ void ClassXMLSerializerOld::addChildsConstraints(const QStringList &n_ids)
 
 void ClassXMLSerializerOld::readRootRules()
 {
-    const QDomElement rules = getNodesByTagsNames(m_rootElement, TAG_NAME_RULES);
-    for (QDomNode node = rules.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        addChildRule(node.toElement());
+    for (const QDomElement &entry : sectionEntries(TAG_NAME_RULES)) {
+        addChildRule(entry);
     }
 }
 
 void ClassXMLSerializerOld::readRootConstraint()
 {
-    const QDomElement constraints = getNodesByTagsNames(m_rootElement, TAG_NAME_CONSTRAINTS);
-    for (QDomNode node = constraints.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        addChildConstraint(node.toElement());
+    for (const QDomElement &entry : sectionEntries(TAG_NAME_CONSTRAINTS)) {
+        addChildConstraint(entry);
     }
 }

@@ -118,6 +118,8 @@ private:
         QHash<QString, QVector<int>> constraintsByFirstParameter;
     };
 
+    // The entries of a flat section, in document order.
+    QVector<QDomElement> sectionEntries(const QString &n_sectionTag) const;
     const SectionIndex &index();
     static QVector<int> candidates(
         const QHash<QString, QVector<int>> &n_byFirstParameter, const ObjectsHash &n_parameters);

@@ -291,7 +291,9 @@ QString ISerializebleObject::doubleToString(double n_value)
 
 QString ISerializebleObject::quoteItem(const QString &n_item)
 {
-    if (!n_item.contains(ITEM_SEPARATOR) && !n_item.contains(QUOTE)) {
+    // Only an item the reader would split or take for a quoted one needs quotes; any other
+    // text, a quote inside it included, reads back as written.
+    if (!n_item.contains(ITEM_SEPARATOR) && !n_item.startsWith(QUOTE)) {
         return n_item;
     }
     QString escaped = n_item;

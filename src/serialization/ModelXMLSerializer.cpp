@@ -5,27 +5,13 @@
 #include "PointerIsNull.h"
 #include "RelationsStorageXMLSerializer.h"
 #include "XmlDocumentReader.h"
+#include "XmlElementFields.h"
 #include "XmlFileWriter.h"
-
-#include <QDomNamedNodeMap>
 
 const QString ModelXMLSerializer::TAG_NAME_MODEL = QStringLiteral("model");
 const QString ModelXMLSerializer::ATTRIBUTE_NAME_FORMAT_XML_VERSION
     = QStringLiteral("formatXmlVersion");
 const QString ModelXMLSerializer::FORMAT_XML_VERSION = QStringLiteral("2.0");
-
-namespace {
-
-void replaceChild(QDomElement &n_parent, const QString &n_tagName, const QDomElement &n_child)
-{
-    QDomElement old = n_parent.firstChildElement(n_tagName);
-    if (!old.isNull()) {
-        n_parent.removeChild(old);
-    }
-    n_parent.appendChild(n_child);
-}
-
-} // namespace
 
 ModelXMLSerializer::ModelXMLSerializer()
 {
@@ -39,18 +25,12 @@ ModelXMLSerializer::~ModelXMLSerializer() = default;
 
 void ModelXMLSerializer::addField(const QString &n_name, const QVariant &n_value)
 {
-    const QString text = n_value.toString();
-    if (text.isEmpty()) {
-        return;
-    }
-    m_modelElement.setAttribute(n_name, text);
+    XmlElementFields::setNonEmpty(m_modelElement, n_name, n_value);
 }
 
 void ModelXMLSerializer::addFields(const QHash<QString, QVariant> &n_fields)
 {
-    for (auto it = n_fields.constBegin(); it != n_fields.constEnd(); ++it) {
-        addField(it.key(), it.value());
-    }
+    XmlElementFields::addFields(*this, n_fields);
 }
 
 QVariant ModelXMLSerializer::getFieldValue(const QString &n_name) const
@@ -60,13 +40,7 @@ QVariant ModelXMLSerializer::getFieldValue(const QString &n_name) const
 
 QHash<QString, QVariant> ModelXMLSerializer::getFieldsHash() const
 {
-    QHash<QString, QVariant> fields;
-    const QDomNamedNodeMap attributes = m_modelElement.attributes();
-    for (int i = 0; i < attributes.count(); ++i) {
-        const QString name = attributes.item(i).toAttr().name();
-        fields.insert(name, getFieldValue(name));
-    }
-    return fields;
+    return XmlElementFields::fieldsHash(m_modelElement, *this);
 }
 
 void ModelXMLSerializer::setClass(QSharedPointer<ISerializerClass> n_class)
@@ -78,7 +52,7 @@ void ModelXMLSerializer::setClass(QSharedPointer<ISerializerClass> n_class)
             "setClass(QSharedPointer<ISerializerClass> n_class)", QSharedPointer<ExceptionSelko>());
     }
     m_classSerializer = n_class;
-    replaceChild(
+    XmlElementFields::replaceChild(
         m_modelElement, ClassXMLSerializer::TAG_NAME_CLASS, classSerializer->getXMLObject());
 }
 
@@ -98,8 +72,8 @@ void ModelXMLSerializer::setRelationStorage(QSharedPointer<ISerializerRelationsS
             QSharedPointer<ExceptionSelko>());
     }
     m_relationsSerializer = n_storage;
-    replaceChild(m_modelElement, RelationsStorageXMLSerializer::TAG_NAME_RELATIONS,
-        relationsSerializer->getXMLObject());
+    XmlElementFields::replaceChild(m_modelElement,
+        RelationsStorageXMLSerializer::TAG_NAME_RELATIONS, relationsSerializer->getXMLObject());
 }
 
 QSharedPointer<ISerializerRelationsStorage> ModelXMLSerializer::getRelationStorage() const

@@ -4,25 +4,12 @@
 #include "NoRequiredTag.h"
 #include "RelationsStorageXMLSerializerOld.h"
 #include "XmlDocumentReader.h"
+#include "XmlElementFields.h"
 
 #include <QDebug>
-#include <QDomNamedNodeMap>
 #include <QFileInfo>
 
 const QString ModelXMLSerializerOld::OLD_MODEL_ID = QStringLiteral("model");
-
-namespace {
-
-void replaceChild(QDomElement &n_parent, const QString &n_tagName, const QDomElement &n_child)
-{
-    QDomElement old = n_parent.firstChildElement(n_tagName);
-    if (!old.isNull()) {
-        n_parent.removeChild(old);
-    }
-    n_parent.appendChild(n_child);
-}
-
-} // namespace
 
 ModelXMLSerializerOld::ModelXMLSerializerOld()
 {
@@ -35,18 +22,12 @@ ModelXMLSerializerOld::~ModelXMLSerializerOld() = default;
 
 void ModelXMLSerializerOld::addField(const QString &n_name, const QVariant &n_value)
 {
-    const QString text = n_value.toString();
-    if (text.isEmpty()) {
-        return;
-    }
-    m_rootElement.setAttribute(n_name, text);
+    XmlElementFields::setNonEmpty(m_rootElement, n_name, n_value);
 }
 
 void ModelXMLSerializerOld::addFields(const QHash<QString, QVariant> &n_fields)
 {
-    for (auto it = n_fields.constBegin(); it != n_fields.constEnd(); ++it) {
-        addField(it.key(), it.value());
-    }
+    XmlElementFields::addFields(*this, n_fields);
 }
 
 QVariant ModelXMLSerializerOld::getFieldValue(const QString &n_name) const
@@ -56,13 +37,7 @@ QVariant ModelXMLSerializerOld::getFieldValue(const QString &n_name) const
 
 QHash<QString, QVariant> ModelXMLSerializerOld::getFieldsHash() const
 {
-    QHash<QString, QVariant> fields;
-    const QDomNamedNodeMap attributes = m_rootElement.attributes();
-    for (int i = 0; i < attributes.count(); ++i) {
-        const QString name = attributes.item(i).toAttr().name();
-        fields.insert(name, getFieldValue(name));
-    }
-    return fields;
+    return XmlElementFields::fieldsHash(m_rootElement, *this);
 }
 
 void ModelXMLSerializerOld::setClass(QSharedPointer<ISerializerClass> n_class)
@@ -71,7 +46,7 @@ void ModelXMLSerializerOld::setClass(QSharedPointer<ISerializerClass> n_class)
     QSharedPointer<ClassXMLSerializerOld> legacyClass
         = qSharedPointerDynamicCast<ClassXMLSerializerOld>(n_class);
     if (legacyClass) {
-        replaceChild(
+        XmlElementFields::replaceChild(
             m_rootElement, ClassXMLSerializerOld::TAG_NAME_CLASS, legacyClass->getXMLObject());
     }
 }
@@ -88,8 +63,8 @@ void ModelXMLSerializerOld::setRelationStorage(
     QSharedPointer<RelationsStorageXMLSerializer> relations
         = qSharedPointerDynamicCast<RelationsStorageXMLSerializer>(n_storage);
     if (relations) {
-        replaceChild(m_rootElement, RelationsStorageXMLSerializer::TAG_NAME_RELATIONS,
-            relations->getXMLObject());
+        XmlElementFields::replaceChild(m_rootElement,
+            RelationsStorageXMLSerializer::TAG_NAME_RELATIONS, relations->getXMLObject());
     }
 }
 

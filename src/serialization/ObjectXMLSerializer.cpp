@@ -1,8 +1,8 @@
 #include "ObjectXMLSerializer.h"
 
-#include <QDomNamedNodeMap>
+#include "XmlElementFields.h"
 
-#include <algorithm>
+#include <QDomNamedNodeMap>
 
 ObjectXMLSerializer::ObjectXMLSerializer(const QString &n_tagName, const QDomDocument &n_document)
     : m_document(n_document)
@@ -23,15 +23,7 @@ void ObjectXMLSerializer::addField(const QString &n_name, const QVariant &n_valu
 
 void ObjectXMLSerializer::addFields(const QHash<QString, QVariant> &n_fields)
 {
-    QStringList names = n_fields.keys();
-    std::sort(names.begin(), names.end());
-    std::stable_sort(
-        names.begin(), names.end(), [](const QString &n_first, const QString &n_second) {
-            return QString::compare(n_first, n_second, Qt::CaseInsensitive) < 0;
-        });
-    for (const QString &name : qAsConst(names)) {
-        addField(name, n_fields.value(name));
-    }
+    XmlElementFields::addFieldsByName(*this, n_fields);
 }
 
 QVariant ObjectXMLSerializer::getFieldValue(const QString &n_name) const
@@ -48,11 +40,21 @@ QVariant ObjectXMLSerializer::getFieldValue(const QString &n_name) const
 
 QHash<QString, QVariant> ObjectXMLSerializer::getFieldsHash() const
 {
+    // Every element loads itself through this hash, so each attribute is read where it stands
+    // instead of being looked up again by its name.
     QHash<QString, QVariant> fields;
     const QDomNamedNodeMap attributes = m_element.attributes();
-    for (int i = 0; i < attributes.count(); ++i) {
-        const QString name = attributes.item(i).toAttr().name();
-        fields.insert(name, getFieldValue(name));
+    const int count = attributes.count();
+    fields.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QDomNode attribute = attributes.item(i);
+        const QString name = attribute.nodeName();
+        if (name == ATTRIBUTE_NAME_INTENAL_INFO) {
+            fields.insert(name, getFieldValue(name));
+            continue;
+        }
+        const QString text = attribute.nodeValue();
+        fields.insert(name, text.isEmpty() ? QVariant() : QVariant(text));
     }
     return fields;
 }

@@ -5,6 +5,7 @@
 #include "NotEnoughDataExceptionSelko.h"
 #include "RelationModel.h"
 #include "RuleVertexPtrConnData.h"
+#include "XmlElementFields.h"
 
 namespace {
 
@@ -85,6 +86,11 @@ QVariant ObjectXmlSerializerOld::getFieldValue(const QString &n_name) const
             RelationModel::ATTRIBUTE_RELATION_NAME_OUTPUT_TYPES);
     }
     return ObjectXMLSerializer::getFieldValue(n_name);
+}
+
+QHash<QString, QVariant> ObjectXmlSerializerOld::getFieldsHash() const
+{
+    return XmlElementFields::fieldsHash(m_element, *this);
 }
 
 QVariant ObjectXmlSerializerOld::rewrittenField(

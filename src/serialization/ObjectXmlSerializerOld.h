@@ -15,6 +15,7 @@ public:
     ~ObjectXmlSerializerOld() override;
 
     QVariant getFieldValue(const QString &n_name) const override;
+    QHash<QString, QVariant> getFieldsHash() const override;
 
     void setInputRelationNames(const QString &n_inputRelationNames);
     void setOutputRelationNames(const QString &n_outputRelationNames);

@@ -1,12 +1,10 @@
 #include "RelationsStorageXMLSerializer.h"
 
-#include "ObjectXMLSerializer.h"
 #include "PointerIsNull.h"
 #include "SerializerOrder.h"
 #include "XmlDocumentReader.h"
+#include "XmlElementFields.h"
 #include "XmlFileWriter.h"
-
-#include <QDomNamedNodeMap>
 
 const QString RelationsStorageXMLSerializer::TAG_NAME_RELATION = QStringLiteral("relation");
 const QString RelationsStorageXMLSerializer::TAG_NAME_RELATIONS = QStringLiteral("relations");
@@ -26,9 +24,7 @@ void RelationsStorageXMLSerializer::addField(const QString &n_name, const QVaria
 
 void RelationsStorageXMLSerializer::addFields(const QHash<QString, QVariant> &n_fields)
 {
-    for (auto it = n_fields.constBegin(); it != n_fields.constEnd(); ++it) {
-        addField(it.key(), it.value());
-    }
+    XmlElementFields::addFields(*this, n_fields);
 }
 
 QVariant RelationsStorageXMLSerializer::getFieldValue(const QString &n_name) const
@@ -38,13 +34,7 @@ QVariant RelationsStorageXMLSerializer::getFieldValue(const QString &n_name) con
 
 QHash<QString, QVariant> RelationsStorageXMLSerializer::getFieldsHash() const
 {
-    QHash<QString, QVariant> fields;
-    const QDomNamedNodeMap attributes = m_relationsElement.attributes();
-    for (int i = 0; i < attributes.count(); ++i) {
-        const QString name = attributes.item(i).toAttr().name();
-        fields.insert(name, getFieldValue(name));
-    }
-    return fields;
+    return XmlElementFields::fieldsHash(m_relationsElement, *this);
 }
 
 void RelationsStorageXMLSerializer::addRelations(
@@ -71,8 +61,7 @@ QList<QSharedPointer<ISerializerObject>> RelationsStorageXMLSerializer::getRelat
     for (QDomNode node = m_relationsElement.firstChild(); !node.isNull();
          node = node.nextSibling()) {
         QDomElement element = node.toElement();
-        QSharedPointer<ObjectXMLSerializer> relation
-            = QSharedPointer<ObjectXMLSerializer>::create(TAG_NAME_RELATION, m_document);
+        QSharedPointer<ObjectXMLSerializer> relation = makeRelationReader();
         relation->setXMLObject(element);
         relations.append(relation);
     }
@@ -97,17 +86,18 @@ void RelationsStorageXMLSerializer::loadFromString(const QString &n_string)
 
 void RelationsStorageXMLSerializer::saveToFile(QFile &n_file) const
 {
-    QDomDocument document = m_document;
-    document.appendChild(m_relationsElement);
-    XmlFileWriter::writeDocument(
-        document, n_file, "RelationsStorageXMLSerializer", "saveToFile(QFile &n_file)");
+    XmlFileWriter::writeElement(m_document, m_relationsElement, n_file,
+        "RelationsStorageXMLSerializer", "saveToFile(QFile &n_file)");
 }
 
 QString RelationsStorageXMLSerializer::saveToString() const
 {
-    QDomDocument document = m_document;
-    document.appendChild(m_relationsElement);
-    return XmlFileWriter::documentToString(document);
+    return XmlFileWriter::elementToString(m_document, m_relationsElement);
+}
+
+QSharedPointer<ObjectXMLSerializer> RelationsStorageXMLSerializer::makeRelationReader() const
+{
+    return QSharedPointer<ObjectXMLSerializer>::create(TAG_NAME_RELATION, m_document);
 }
 
 QSharedPointer<ISerializerObject> RelationsStorageXMLSerializer::getRelationPrototype() const

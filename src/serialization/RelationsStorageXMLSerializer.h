@@ -2,6 +2,7 @@
 #define RELATIONSSTORAGEXMLSERIALIZER_H
 
 #include "ISerializerRelationsStorage.h"
+#include "ObjectXMLSerializer.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -33,6 +34,9 @@ public:
     virtual void setXMLObject(QDomElement &n_element);
 
 protected:
+    // The container each relation entry is read through.
+    virtual QSharedPointer<ObjectXMLSerializer> makeRelationReader() const;
+
     QDomElement m_relationsElement;
     QDomDocument m_document;
 };

@@ -9,16 +9,7 @@ RelationsStorageXMLSerializerOld::RelationsStorageXMLSerializerOld(const QDomDoc
 
 RelationsStorageXMLSerializerOld::~RelationsStorageXMLSerializerOld() = default;
 
-QList<QSharedPointer<ISerializerObject>> RelationsStorageXMLSerializerOld::getRelations() const
+QSharedPointer<ObjectXMLSerializer> RelationsStorageXMLSerializerOld::makeRelationReader() const
 {
-    QList<QSharedPointer<ISerializerObject>> relations;
-    for (QDomNode node = m_relationsElement.firstChild(); !node.isNull();
-         node = node.nextSibling()) {
-        QDomElement element = node.toElement();
-        QSharedPointer<ObjectXmlSerializerOld> relation
-            = QSharedPointer<ObjectXmlSerializerOld>::create(TAG_NAME_RELATION, m_document);
-        relation->setXMLObject(element);
-        relations.append(relation);
-    }
-    return relations;
+    return QSharedPointer<ObjectXmlSerializerOld>::create(TAG_NAME_RELATION, m_document);
 }

@@ -4,6 +4,7 @@
 #include "FileNotExistExceptionSelko.h"
 #include "XMLParseExceptionSelko.h"
 
+#include <QTextCodec>
 #include <QXmlStreamReader>
 
 #include <cstring>
@@ -11,6 +12,8 @@
 const int XmlDocumentReader::MAX_ELEMENT_DEPTH = 512;
 
 namespace {
+
+const int UTF8_MIB = 106;
 
 QString tooDeepMessage()
 {
@@ -162,6 +165,13 @@ void buildDocument(QDomDocument &n_document, const Source &n_source, const QStri
 void XmlDocumentReader::parse(QDomDocument &n_document, const QByteArray &n_bytes,
     const QString &n_className, const QString &n_methodName)
 {
+    // In the raw bytes of a UTF-16 or UTF-32 text the markup characters are not where the scan
+    // looks for them, so such a text is decoded first and read as text.
+    const QTextCodec *codec = QTextCodec::codecForUtfText(n_bytes, nullptr);
+    if (codec && codec->mibEnum() != UTF8_MIB) {
+        parse(n_document, codec->toUnicode(n_bytes), n_className, n_methodName);
+        return;
+    }
     checkDepth(n_bytes, n_bytes.constData(), n_bytes.size(), n_className, n_methodName);
     buildDocument(n_document, n_bytes, n_className, n_methodName);
 }

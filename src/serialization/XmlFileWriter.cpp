@@ -1,5 +1,6 @@
 #include "XmlFileWriter.h"
 
+#include "DomTextWriter.h"
 #include "FileCantOpenExceptionSelko.h"
 #include "FileIOExceptionSelko.h"
 
@@ -34,11 +35,26 @@ void XmlFileWriter::writeDocument(const QDomDocument &n_document, QFile &n_file,
 
 QString XmlFileWriter::documentToString(const QDomDocument &n_document)
 {
-    return n_document.toString(1);
+    return DomTextWriter::toString(n_document, 1);
+}
+
+void XmlFileWriter::writeElement(const QDomDocument &n_document, const QDomElement &n_element,
+    QFile &n_file, const QString &n_className, const QString &n_methodName)
+{
+    QDomDocument document = n_document;
+    document.appendChild(n_element);
+    writeDocument(document, n_file, n_className, n_methodName);
+}
+
+QString XmlFileWriter::elementToString(const QDomDocument &n_document, const QDomElement &n_element)
+{
+    QDomDocument document = n_document;
+    document.appendChild(n_element);
+    return documentToString(document);
 }
 
 QByteArray XmlFileWriter::documentToFileBytes(const QDomDocument &n_document)
 {
     // Written as bytes, never through a text-mode device, so line breaks are "\n" everywhere.
-    return n_document.toString(0).toUtf8();
+    return DomTextWriter::toString(n_document, 0).toUtf8();
 }

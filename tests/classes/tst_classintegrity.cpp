@@ -61,7 +61,7 @@ private slots:
     void relationNames();
     void elementWithoutRelationIsReportedNotThrown();
     void messagesComeInTheirOrder();
-    void checkIsLinearInTheModelSize();
+    void largeModelReportsEveryNameClash();
 
     void saveWritesAttributesThenSections();
     void saveRefusesAClassWithErrors();
@@ -214,10 +214,10 @@ void tst_ClassIntegrity::messagesComeInTheirOrder()
         QList<int>({ 21, 21, 20, 19, 23, 22 }));
 }
 
-void tst_ClassIntegrity::checkIsLinearInTheModelSize()
+void tst_ClassIntegrity::largeModelReportsEveryNameClash()
 {
-    // 100 classes, 2,000 rules and 200 relations in pairs of one name: a pairwise scan of
-    // the rules or relations would take far longer than the limit below.
+    // 100 classes, 2,000 rules and 200 relations in pairs of one name: every clash is
+    // reported once per pair, however the names are grouped. Its speed is the benchmark's.
     const QSharedPointer<RelationsStorage> storage = QSharedPointer<RelationsStorage>::create();
     const SelkoClass::SelkoClassPtr root = makeClass("root", storage);
     QList<RelationModel::RelationModelPtr> relations;
@@ -237,10 +237,7 @@ void tst_ClassIntegrity::checkIsLinearInTheModelSize()
             rule->setShortName(QString("rule%1").arg(r % 10));
         }
     }
-    QElapsedTimer timer;
-    timer.start();
     const ModelIntegrity report = root->checkClassIntegrity();
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(codesOf(report, { 22 }).size(), 100);
     QVERIFY(!codesOf(report, { 19 }).isEmpty());
 }

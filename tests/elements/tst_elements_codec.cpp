@@ -100,6 +100,9 @@ void TestElementsCodec::writeValue_data()
     QTest::newRow("list quotes only items holding separators")
         << int(QVariant::List) << QVariant(QVariantList { QString("a,b"), QString("c") })
         << "\"a,b\",c";
+    QTest::newRow("list keeps an inner quote as written")
+        << int(QVariant::List) << QVariant(QVariantList { QString("q\"x"), QString("\"y") })
+        << "q\"x,\"\"\"y\"";
     QTest::newRow("empty list") << int(QVariant::List) << QVariant(QVariantList()) << "";
     QTest::newRow("string list") << int(QVariant::StringList) << QVariant(QStringList { "a", "b" })
                                  << "\"a\",\"b\"";

@@ -505,11 +505,17 @@ void TestElementsLinks::constraintFlagAndCopy()
 
     first.m_relation = relation("flag = true;", {}, { { "flag", QVariant::Bool } });
     QVERIFY(first.calculate());
-    const ConstraintCalculation copy(first);
-    QCOMPARE(copy.FLAG->getValue(), QVariant(false));
+    ConstraintCalculation copy(first);
     QVERIFY(copy.isCalculated());
     QVERIFY(copy.m_relation.isNull());
     QVERIFY(copy.FLAG != first.FLAG);
+    QVERIFY(copy.calculate());
+
+    ConstraintCalculation failed("C3");
+    failed.m_relation = relation("flag = false;", {}, { { "flag", QVariant::Bool } });
+    QVERIFY(!failed.calculate());
+    ConstraintCalculation failedCopy(failed);
+    QVERIFY(!failedCopy.calculate());
 }
 
 void TestElementsLinks::constraintLinks()

@@ -2,6 +2,7 @@
 
 #include "BaseAlgorithmData.h"
 #include "CalculationExceptionSelko.h"
+#include "InconsistencyDataExceptionSelko.h"
 #include "LoopExceptionSelko.h"
 #include "NoKnownParametersExceptionSelko.h"
 #include "NoRequiredParametersExceptionSelko.h"
@@ -83,6 +84,7 @@ private slots:
     void runtimeRunWithoutAlternative();
     void runtimeSearchesAgainBeforeCheckingConstraints();
     void scriptErrorEndsRun();
+    void expiredOutputLinkIsPassedOver();
     void constraintBeforeSearch();
     void constraintAfterRule();
     void constraintOverUnreachedParameterIsNotChecked();
@@ -319,6 +321,24 @@ void tst_Inference::scriptErrorEndsRun()
     QCOMPARE(solution->getSolutionStatus(), AlgorithmSolution::STATUS_NOT_CALCULATED);
     QCOMPARE(model.parameter("B")->getValue().toDouble(), 2.0);
     QVERIFY(!model.rule("R3")->isCalculated());
+}
+
+void tst_Inference::expiredOutputLinkIsPassedOver()
+{
+    // Z leaves the class with its edges kept: R1's link to it expires, and the search walks
+    // past it; running R1 then refuses the rule's broken links instead of dereferencing them.
+    InferenceModelBuilder model;
+    model.addParameter("A");
+    model.addRule("R1", { "A" }, { "B", "Z" }, "B = A + 1; Z = 3;");
+    model.addRule("R2", { "B" }, { "D" }, "D = B * 2;");
+    model.modelClass()->deleteParameterFromClass(QString("Z"), false);
+    QVERIFY(model.rule("R1")->getOutputParameters().value("Z").isNull());
+
+    const auto algorithm = install(model, BaseAlgorithm::SEARCH_RUNTIME);
+    algorithm->addKnownParameter("A", 1.0);
+    algorithm->addRequiredParameter("D");
+    QVERIFY_EXCEPTION_THROWN(algorithm->calculate(), InconsistencyDataExceptionSelko);
+    QVERIFY(!model.parameter("D")->getValue().isValid());
 }
 
 void tst_Inference::constraintBeforeSearch()

@@ -1,4 +1,4 @@
-#include "ExceptionSelko.h"
+#include "ExceptionCode.h"
 #include "ModelDump.h"
 #include "ModelManager.h"
 #include "ModelPartialXMLSerializer.h"
@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 namespace {
@@ -42,17 +43,6 @@ SelkoModel::SelkoModelSharedPtr loadFile(ModelManager &n_manager, const QString 
     return n_manager.getActiveModel();
 }
 
-// The exception code raised by the call, or 0 when it raised nothing.
-template <typename Call> int codeOf(Call n_call)
-{
-    try {
-        n_call();
-    } catch (const ExceptionSelko &exception) {
-        return exception.getExceptionId();
-    }
-    return 0;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(QList<ModelPartialXMLSerializer::serializerParts>)
@@ -71,6 +61,9 @@ private slots:
     void damagedFileIsRefused();
     void hostileDocumentIsRefused_data();
     void hostileDocumentIsRefused();
+    void repeatedLegacyClassEntriesBuildOneClass();
+    void wideEncodedFile_data();
+    void wideEncodedFile();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
     void savedFileHasNoCarriageReturns();
@@ -215,12 +208,13 @@ void TestModelFiles::damagedFileIsRefused()
 
     QFile file(dataPath(fileName));
     QVERIFY(file.exists());
-    QCOMPARE(codeOf([&] { manager.loadModel(file); }), code);
+    QCOMPARE(ExceptionCode::of([&] { manager.loadModel(file); }), code);
     QCOMPARE(manager.getActiveModel(), active);
     QCOMPARE(manager.getAllModels().size(), 1);
 
-    QCOMPARE(
-        codeOf([&] { manager.loadModel(QString::fromUtf8(readBytes(file.fileName()))); }), code);
+    QCOMPARE(ExceptionCode::of(
+                 [&] { manager.loadModel(QString::fromUtf8(readBytes(file.fileName()))); }),
+        code);
     QCOMPARE(manager.getActiveModel(), active);
     QCOMPARE(manager.getAllModels().size(), 1);
 }
@@ -261,6 +255,12 @@ void TestModelFiles::hostileDocumentIsRefused_data()
     }
     QTest::newRow("nesting after a document type") << deepAfterDoctype << 537;
 
+    QTest::newRow("older format class under two parents")
+        << "<root><relations/><classes><class id=\"X\" levelUID=\"0\"/>"
+           "<class id=\"Y\" levelUID=\"0\"/><class id=\"Z\" levelUID=\"X\"/>"
+           "<class id=\"Z\" levelUID=\"Y\"/></classes></root>"
+        << 501;
+
     QTest::newRow("binary bytes") << QString::fromLatin1("\x01\x02\xff<model") << 537;
     QTest::newRow("items of the wrong type")
         << "<model formatXmlVersion=\"2.0\" id=\"M\"><class id=\"C\"><classes>"
@@ -272,14 +272,67 @@ void TestModelFiles::hostileDocumentIsRefused_data()
         << 525;
 }
 
+void TestModelFiles::repeatedLegacyClassEntriesBuildOneClass()
+{
+    // Three entries per class, forty levels deep: built once each, not three times per level.
+    QString text = "<root><relations/><classes>";
+    for (int i = 0; i < 40; ++i) {
+        for (int copy = 0; copy < 3; ++copy) {
+            text += QString("<class id=\"C%1\" levelUID=\"%2\"/>")
+                        .arg(i)
+                        .arg(i == 0 ? QString("0") : "C" + QString::number(i - 1));
+        }
+    }
+    text += "</classes></root>";
+    ModelManager manager;
+    manager.loadModel(text);
+    QCOMPARE(manager.getActiveModel()->getRootClass()->getAllClassesSet().size(), 40);
+}
+
 void TestModelFiles::hostileDocumentIsRefused()
 {
     QFETCH(QString, text);
     QFETCH(int, code);
     ModelManager manager;
-    QCOMPARE(codeOf([&] { manager.loadModel(text); }), code);
+    QCOMPARE(ExceptionCode::of([&] { manager.loadModel(text); }), code);
     QVERIFY(!manager.getActiveModel());
     QVERIFY(manager.getAllModels().isEmpty());
+}
+
+void TestModelFiles::wideEncodedFile_data()
+{
+    QTest::addColumn<QString>("codecName");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("code");
+    QTest::newRow("UTF-16, many elements") << "UTF-16" << 0 << 0;
+    QTest::newRow("UTF-32, many elements") << "UTF-32" << 0 << 0;
+    QTest::newRow("UTF-16, nested too deep") << "UTF-16" << 2000 << 537;
+}
+
+// Files in a wide encoding are measured as text: in their raw bytes every element looked like
+// one more level of nesting, so any larger model was refused as too deep.
+void TestModelFiles::wideEncodedFile()
+{
+    QFETCH(QString, codecName);
+    QFETCH(int, depth);
+    QFETCH(int, code);
+    const int parameters = 700;
+    QString text = "<?xml version=\"1.0\" encoding=\"" + codecName
+        + "\"?>\n<model formatXmlVersion=\"2.0\" id=\"M\">\n<class id=\"C\">\n<parameters>\n";
+    for (int i = 0; i < parameters; ++i) {
+        text += QString("<parameter id=\"P%1\" shortName=\"п%1\" type=\"double\"/>\n").arg(i);
+    }
+    text += "</parameters>\n<rules/>\n<constraints/>\n<classes/>\n</class>\n<relations>";
+    text += QString("<relations>").repeated(depth) + QString("</relations>").repeated(depth + 1)
+        + "\n</model>\n";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("wide.xml");
+    writeBytes(path, QTextCodec::codecForName(codecName.toLatin1())->fromUnicode(text));
+    ModelManager manager;
+    QCOMPARE(ExceptionCode::of([&] { loadFile(manager, path); }), code);
+    if (code == 0) {
+        QCOMPARE(manager.getActiveModel()->getRootClass()->getOwnParametersCount(), parameters);
+    }
 }
 
 void TestModelFiles::failedSaveKeepsOldFile_data()
@@ -316,7 +369,7 @@ void TestModelFiles::failedSaveKeepsOldFile()
         model = loadFile(manager, dataPath(modelFile));
     }
     QFile target(dir.filePath(targetName));
-    QCOMPARE(codeOf([&] { manager.saveModelInFile(model, target); }), code);
+    QCOMPARE(ExceptionCode::of([&] { manager.saveModelInFile(model, target); }), code);
     QCOMPARE(readBytes(dir.filePath("old.xml")), oldContent);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList() << "old.xml");
 }
@@ -353,22 +406,25 @@ void TestModelFiles::managerKeepsModelSet()
 
     manager.setActiveModel(QString("M1"));
     QCOMPARE(manager.getActiveModel(), first);
-    QCOMPARE(codeOf([&] { manager.setActiveModel(QString("nothing")); }), 511);
-    QCOMPARE(codeOf([&] { manager.setActiveModel(SelkoModel::SelkoModelSharedPtr()); }), 526);
-    QCOMPARE(codeOf([&] { manager.setActiveModel(QSharedPointer<SelkoModel>::create()); }), 511);
+    QCOMPARE(ExceptionCode::of([&] { manager.setActiveModel(QString("nothing")); }), 511);
+    QCOMPARE(
+        ExceptionCode::of([&] { manager.setActiveModel(SelkoModel::SelkoModelSharedPtr()); }), 526);
+    QCOMPARE(
+        ExceptionCode::of([&] { manager.setActiveModel(QSharedPointer<SelkoModel>::create()); }),
+        511);
 
     manager.deleteModel(first);
     QCOMPARE(manager.getAllModels().size(), 1);
     QCOMPARE(manager.getActiveModel(), first);
-    QCOMPARE(codeOf([&] { manager.deleteModel(first); }), 511);
+    QCOMPARE(ExceptionCode::of([&] { manager.deleteModel(first); }), 511);
     manager.deleteModel(second->getId());
     QVERIFY(manager.getAllModels().isEmpty());
-    QCOMPARE(codeOf([&] { manager.deleteModel(QString("M1")); }), 511);
+    QCOMPARE(ExceptionCode::of([&] { manager.deleteModel(QString("M1")); }), 511);
 
     ModelManager empty;
     QFile file(QDir::temp().filePath("unused.xml"));
-    QCOMPARE(codeOf([&] { empty.saveActiveModelInFile(file); }), 526);
-    QCOMPARE(codeOf([&] { empty.saveActiveModelInStr(); }), 526);
+    QCOMPARE(ExceptionCode::of([&] { empty.saveActiveModelInFile(file); }), 526);
+    QCOMPARE(ExceptionCode::of([&] { empty.saveActiveModelInStr(); }), 526);
     QVERIFY(empty.saveAllModelsInStr().isEmpty());
 }
 
@@ -376,10 +432,10 @@ void TestModelFiles::managerRefusesMissingFile()
 {
     ModelManager manager;
     QFile missing(dataPath("modelfiles_no_such_file.xml"));
-    QCOMPARE(codeOf([&] { manager.loadModel(missing); }), 533);
+    QCOMPARE(ExceptionCode::of([&] { manager.loadModel(missing); }), 533);
     QTemporaryDir dir;
     QFile folder(dir.path());
-    QCOMPARE(codeOf([&] { manager.loadModel(folder); }), 531);
+    QCOMPARE(ExceptionCode::of([&] { manager.loadModel(folder); }), 531);
     QVERIFY(!manager.getActiveModel());
 }
 

@@ -1,4 +1,4 @@
-#include "ExceptionSelko.h"
+#include "ExceptionCode.h"
 #include "ModelDump.h"
 #include "ModelManager.h"
 #include "RelationModel.h"
@@ -14,16 +14,6 @@ SelkoModel::SelkoModelSharedPtr loadTree(ModelManager &n_manager)
     QFile file(QStringLiteral(LUNOR_TEST_DATA_DIR) + "/modelfiles_tree.xml");
     n_manager.loadModel(file);
     return n_manager.getActiveModel();
-}
-
-template <typename Call> int codeOf(Call n_call)
-{
-    try {
-        n_call();
-    } catch (const ExceptionSelko &exception) {
-        return exception.getExceptionId();
-    }
-    return 0;
 }
 
 } // namespace
@@ -98,8 +88,8 @@ void TestSelkoModel::cloneRenewsIdentifiers()
 void TestSelkoModel::copyOfFreshModelIsRefused()
 {
     SelkoModel model;
-    QCOMPARE(codeOf([&] { model.copy(); }), 520);
-    QCOMPARE(codeOf([&] { model.clone(); }), 520);
+    QCOMPARE(ExceptionCode::of([&] { model.copy(); }), 520);
+    QCOMPARE(ExceptionCode::of([&] { model.clone(); }), 520);
 }
 
 QTEST_GUILESS_MAIN(TestSelkoModel)
