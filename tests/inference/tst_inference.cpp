@@ -82,6 +82,7 @@ private slots:
     void staticRunStopsAtRuleWithoutValue();
     void runtimeRunSearchesAgain();
     void runtimeRunWithoutAlternative();
+    void wantedOutputOfFailedRuleIsNotSearchedAgain();
     void runtimeSearchesAgainBeforeCheckingConstraints();
     void scriptErrorEndsRun();
     void expiredOutputLinkIsPassedOver();
@@ -282,6 +283,31 @@ void tst_Inference::runtimeRunWithoutAlternative()
     QVERIFY(solution->isProblemRuleNull());
     QCOMPARE(sortedIds(solution->getNotCalculatedRequiredParameters()), QStringList { "D" });
     QVERIFY(!model.parameter("D")->getValue().isValid());
+}
+
+void tst_Inference::wantedOutputOfFailedRuleIsNotSearchedAgain()
+{
+    InferenceModelBuilder model;
+    model.addParameter("A");
+    model.addRule("R1", { "A" }, { "X" }, "X = null;");
+    model.addRule("R2", { "A" }, { "Y" }, "Y = A + 1;");
+    model.addRule("R3", { "Y" }, { "X" }, "X = Y * 10;");
+    const auto algorithm = install(model, BaseAlgorithm::SEARCH_RUNTIME);
+    algorithm->addKnownParameter("A", 1.0);
+    algorithm->addRequiredParameter("X");
+
+    QVERIFY(algorithm->calculate());
+    const auto solution = algorithm->getAlgorithmSolution();
+    // Cutting behind R1 reset X, wanted flag included, so the new wave does not
+    // report X as reached and the way through Y is never planned; only a
+    // wanted parameter further on could have pulled X back into a walk.
+    QCOMPARE(ids(solution->getRulesOrder()), QStringList { "R1" });
+    QCOMPARE(solution->getSolutionStatus(), AlgorithmSolution::STATUS_SOLVED);
+    QVERIFY(solution->isProblemRuleNull());
+    QVERIFY(!model.parameter("X")->getValue().isValid());
+    QVERIFY(!model.parameter("Y")->getValue().isValid());
+    QVERIFY(!model.rule("R3")->isCalculated());
+    QCOMPARE(sortedIds(solution->getNotCalculatedRequiredParameters()), QStringList { "X" });
 }
 
 void tst_Inference::runtimeSearchesAgainBeforeCheckingConstraints()

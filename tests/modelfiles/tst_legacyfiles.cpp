@@ -102,6 +102,9 @@ void TestLegacyFiles::placesElements()
     QFETCH(QString, owner);
     ModelManager manager;
     QFile file(dataPath("modelfiles_legacy.xml"));
+    // R4 reads an unknown parameter and fits in no class: the developer is told, the user is not.
+    QTest::ignoreMessage(
+        QtWarningMsg, "Правило старого формата не размещено ни в одном классе: \"R4\"");
     manager.loadModel(file);
     const SelkoClass::SelkoClassPtr root = manager.getActiveModel()->getRootClass();
     if (kind == "parameter") {

@@ -61,6 +61,7 @@ private slots:
     void damagedFileIsRefused();
     void hostileDocumentIsRefused_data();
     void hostileDocumentIsRefused();
+    void hugeAttributeLoadsAndRoundTrips();
     void repeatedLegacyClassEntriesBuildOneClass();
     void wideEncodedFile_data();
     void wideEncodedFile();
@@ -299,6 +300,31 @@ void TestModelFiles::hostileDocumentIsRefused()
     QVERIFY(manager.getAllModels().isEmpty());
 }
 
+void TestModelFiles::hugeAttributeLoadsAndRoundTrips()
+{
+    // No length is imposed on a text field, so a twenty-megabyte description with characters
+    // that need escaping must load, save and load again in one pass each, and come back whole.
+    const QString piece = QString::fromUtf8("a&b<c\"d>й ");
+    const QString description = piece.repeated(20 * 1024 * 1024 / piece.size());
+    QString escaped = description;
+    escaped.replace('&', "&amp;").replace('<', "&lt;").replace('"', "&quot;");
+    ModelManager manager;
+    manager.loadModel("<model formatXmlVersion=\"2.0\" id=\"M\" description=\"" + escaped
+        + "\"><class id=\"C\"/><relations/></model>");
+    const SelkoModel::SelkoModelSharedPtr model = manager.getActiveModel();
+    QVERIFY(model);
+    QCOMPARE(manager.getAllModels().size(), 1);
+    QVERIFY(model->getDescription() == description);
+
+    QTemporaryDir dir;
+    QFile saved(dir.filePath("huge.xml"));
+    manager.saveModelInFile(model, saved);
+    const SelkoModel::SelkoModelSharedPtr reloaded = loadFile(manager, saved.fileName());
+    QVERIFY(reloaded != model);
+    QVERIFY(reloaded->getDescription() == description);
+    QCOMPARE(reloaded->getRootClass()->getId(), QString("C"));
+}
+
 void TestModelFiles::wideEncodedFile_data()
 {
     QTest::addColumn<QString>("codecName");
@@ -459,8 +485,9 @@ void TestModelFiles::partialSave_data()
         << QStringList { "class", "classes", "parameter" }
         << QStringList { "rules", "constraints", "relations" };
     QTest::newRow("hierarchy with nothing")
-        << QList<P::serializerParts>() << true << QStringList { "model" } << QStringList { "class" }
-        << QStringList { "parameters", "rules", "relations" };
+        << QList<P::serializerParts>() << true << QStringList { "model" }
+        << QStringList { "class", "classes" }
+        << QStringList { "parameters", "rules", "constraints", "relations" };
     QTest::newRow("flat rules and parameters")
         << QList<P::serializerParts> { P::PART_RULES, P::PART_PARAMETERS } << false
         << QStringList { "rules", "parameters" } << QStringList { "rule", "parameter" }
@@ -469,6 +496,12 @@ void TestModelFiles::partialSave_data()
         << QList<P::serializerParts> { P::PART_CLASSES, P::PART_RELATIONS } << false
         << QStringList { "classes", "relations" } << QStringList { "class", "relation" }
         << QStringList { "model", "parameter", "rule" };
+    QTest::newRow("flat parameters twice")
+        << QList<P::serializerParts> { P::PART_PARAMETERS, P::PART_PARAMETERS } << false
+        << QStringList { "parameters", "parameters" } << QStringList { "parameter" }
+        << QStringList { "model", "class", "rule" };
+    QTest::newRow("flat with nothing") << QList<P::serializerParts>() << false << QStringList()
+                                       << QStringList() << QStringList { "model", "class" };
 }
 
 void TestModelFiles::partialSave()
@@ -506,7 +539,34 @@ void TestModelFiles::partialSave()
         QCOMPARE(readBytes(target.fileName()), readBytes(full.fileName()));
     }
     if (!hierarchy && parts.contains(ModelPartialXMLSerializer::PART_PARAMETERS)) {
+        // Every parameter of the tree lands in the first section; a repeated part finds them gone.
+        QCOMPARE(
+            document.firstChildElement("parameters").elementsByTagName("parameter").count(), 9);
         QCOMPARE(document.elementsByTagName("parameter").count(), 9);
+    }
+    if (!hierarchy && parts.contains(ModelPartialXMLSerializer::PART_CLASSES)) {
+        QFile full(dir.filePath("full-for-classes.xml"));
+        manager.saveActiveModelInFile(full);
+        QDomDocument source;
+        QVERIFY(source.setContent(readBytes(full.fileName())));
+        const QDomNodeList sourceClasses = source.elementsByTagName("class");
+        const QDomElement copies = document.firstChildElement("classes");
+        QCOMPARE(copies.childNodes().count(), sourceClasses.count());
+        QDomElement copy = copies.firstChildElement();
+        for (int i = 0; i < sourceClasses.count(); ++i, copy = copy.nextSiblingElement()) {
+            const QDomElement original = sourceClasses.at(i).toElement();
+            QCOMPARE(copy.tagName(), QString("class"));
+            const QDomNamedNodeMap attributes = original.attributes();
+            QCOMPARE(copy.attributes().count(), attributes.count());
+            for (int k = 0; k < attributes.count(); ++k) {
+                const QDomAttr attribute = attributes.item(k).toAttr();
+                QCOMPARE(copy.attribute(attribute.name()), attribute.value());
+            }
+            QVERIFY(!copy.hasChildNodes());
+        }
+    }
+    if (topTags.isEmpty() && !hierarchy) {
+        QCOMPARE(readBytes(target.fileName()), QByteArray());
     }
 }
 
