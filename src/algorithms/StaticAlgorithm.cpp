@@ -8,6 +8,7 @@
 #include "NoRequiredParametersExceptionSelko.h"
 #include "ParameterModel.h"
 #include "RuleModel.h"
+#include "sharedcast.h"
 
 #include <QDebug>
 
@@ -15,12 +16,12 @@ namespace {
 
 QSharedPointer<RuleModel> parentRuleOf(const QSharedPointer<ParameterModel> &n_parameter)
 {
-    return n_parameter->m_BFSParent.toStrongRef().dynamicCast<RuleModel>();
+    return sharedcast::toModel<RuleModel>(n_parameter->m_BFSParent.toStrongRef());
 }
 
 QSharedPointer<ParameterModel> parentParameterOf(const QSharedPointer<RuleModel> &n_rule)
 {
-    return n_rule->m_BFSParent.toStrongRef().dynamicCast<ParameterModel>();
+    return sharedcast::toModel<ParameterModel>(n_rule->m_BFSParent.toStrongRef());
 }
 
 } // namespace

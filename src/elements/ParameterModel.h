@@ -3,6 +3,7 @@
 
 #include "BaseObjectParent.h"
 #include "ParameterVertexPtrConnData.h"
+#include "sharedcast.h"
 
 #include <QEnableSharedFromThis>
 #include <QList>
@@ -59,7 +60,7 @@ private:
     {
         const QList<QWeakPointer<Vertex>> links = n_links;
         for (const QWeakPointer<Vertex> &link : links) {
-            n_visit(link.toStrongRef().template dynamicCast<Model>());
+            n_visit(sharedcast::toModel<Model>(link.toStrongRef()));
         }
     }
 };

@@ -120,8 +120,10 @@ public:
     int countOfLinkedObjects() const
     {
         int count = 0;
+        // A live link is seen without taking a reference: counting runs for every rule on
+        // every test run.
         for (const QWeakPointer<T> &weak : m_linkedObjects) {
-            if (!weak.toStrongRef().isNull()) {
+            if (!weak.isNull()) {
                 ++count;
             }
         }

@@ -81,7 +81,7 @@ void RuleCalculation::initInputRelationValue()
     const QHash<QString, QWeakPointer<ParameterVertexPtrConn>> inputs
         = m_inputParameters.m_linkedObjects;
     for (auto it = inputs.cbegin(); it != inputs.cend(); ++it) {
-        if (it.value().toStrongRef().isNull()) {
+        if (it.value().isNull()) {
             throw PointerIsNull(CLASS_NAME, INPUT_METHOD);
         }
     }

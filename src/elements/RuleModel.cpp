@@ -15,7 +15,7 @@ QHash<QString, RuleModel::ParameterModelPtr> toModels(
 {
     QHash<QString, RuleModel::ParameterModelPtr> result;
     for (auto it = n_links.cbegin(); it != n_links.cend(); ++it)
-        result.insert(it.key(), it.value().dynamicCast<ParameterModel>());
+        result.insert(it.key(), sharedcast::toModel<ParameterModel>(it.value()));
     return result;
 }
 
@@ -229,12 +229,12 @@ QHash<QString, RuleModel::ParameterModelPtr> RuleModel::getOutputParameters() co
 
 RuleModel::ParameterModelPtr RuleModel::getInputParameter(const QString &n_linkedName) const
 {
-    return getInputParameterConn(n_linkedName).dynamicCast<ParameterModel>();
+    return sharedcast::toModel<ParameterModel>(getInputParameterConn(n_linkedName));
 }
 
 RuleModel::ParameterModelPtr RuleModel::getOutputParameter(const QString &n_linkedName) const
 {
-    return getOutputParameterConn(n_linkedName).dynamicCast<ParameterModel>();
+    return sharedcast::toModel<ParameterModel>(getOutputParameterConn(n_linkedName));
 }
 
 void RuleModel::setParent(QSharedPointer<SelkoClass> n_parent)

@@ -4,6 +4,7 @@
 #include "BaseObjectParent.h"
 #include "ModelIntegrity.h"
 #include "RuleVertexPtrConnData.h"
+#include "sharedcast.h"
 
 #include <QEnableSharedFromThis>
 #include <QHash>
@@ -88,7 +89,7 @@ private:
     {
         const QHash<QString, QWeakPointer<ParameterVertexPtrConn>> links = n_links.m_linkedObjects;
         for (auto it = links.cbegin(); it != links.cend(); ++it) {
-            n_visit(it.key(), it.value().toStrongRef().template dynamicCast<Model>());
+            n_visit(it.key(), sharedcast::toModel<Model>(it.value().toStrongRef()));
         }
     }
 
