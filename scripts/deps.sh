@@ -1,8 +1,7 @@
 # Debian packages Lunor needs, and a helper that installs only the missing ones.
 LUNOR_TEST_PACKAGES=(
-    cmake ninja-build g++ pkg-config
-    qtbase5-dev qtscript5-dev qttools5-dev-tools qttranslations5-l10n
-    libqt5svg5-dev
+    cmake ninja-build g++
+    qtbase5-dev qtscript5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
     clang-14 libclang-rt-14-dev
 )
 
