@@ -290,30 +290,31 @@ void BaseClassCommonData::addEdge(
 
 void BaseClassCommonData::addEdge(RuleSharedPtr n_rule, RelationSharedPtr n_relation)
 {
-    const QString method = QStringLiteral("addEdge(BaseClassCommonData::RuleSharedPtr n_rule, "
-                                          "BaseClassCommonData::RelationSharedPtr n_relation)");
-    throwIfNull(n_rule, method);
-    throwIfNull(n_relation, method);
-    RelationsStorage &relations = storage("addEdge(BaseClassCommonData::RuleSharedPtr n_rule, "
-                                          "BaseClassCommonData::RelationSharedPtr n_relation)");
-    if (!relations.relationsContains(n_relation->getId()))
-        relations.addRelationPtr(n_relation);
+    static const char method[] = "addEdge(BaseClassCommonData::RuleSharedPtr n_rule, "
+                                 "BaseClassCommonData::RelationSharedPtr n_relation)";
+    throwIfNull(n_rule, QString::fromLatin1(method));
+    throwIfNull(n_relation, QString::fromLatin1(method));
+    adoptRelation(n_relation, method);
     n_rule->m_relation = n_relation.toWeakRef();
 }
 
 void BaseClassCommonData::addEdge(ConstraintSharedPtr n_constraint, RelationSharedPtr n_relation)
 {
-    const QString method
-        = QStringLiteral("addEdge(BaseClassCommonData::ConstraintSharedPtr n_constraint, "
-                         "BaseClassCommonData::RelationSharedPtr n_relation)");
-    throwIfNull(n_constraint, method);
-    throwIfNull(n_relation, method);
-    RelationsStorage &relations
-        = storage("addEdge(BaseClassCommonData::ConstraintSharedPtr n_constraint, "
-                  "BaseClassCommonData::RelationSharedPtr n_relation)");
+    static const char method[] = "addEdge(BaseClassCommonData::ConstraintSharedPtr n_constraint, "
+                                 "BaseClassCommonData::RelationSharedPtr n_relation)";
+    throwIfNull(n_constraint, QString::fromLatin1(method));
+    throwIfNull(n_relation, QString::fromLatin1(method));
+    adoptRelation(n_relation, method);
+    n_constraint->m_relation = n_relation.toWeakRef();
+}
+
+// A relation linked to an element of the class belongs to the model's storage from then on.
+void BaseClassCommonData::adoptRelation(const RelationSharedPtr &n_relation,
+    const char *n_methodName) const
+{
+    RelationsStorage &relations = storage(n_methodName);
     if (!relations.relationsContains(n_relation->getId()))
         relations.addRelationPtr(n_relation);
-    n_constraint->m_relation = n_relation.toWeakRef();
 }
 
 void BaseClassCommonData::addEdge(

@@ -93,6 +93,7 @@ protected:
 
 private:
     RelationsStorage &storage(const char *n_methodName) const;
+    void adoptRelation(const RelationSharedPtr &n_relation, const char *n_methodName) const;
 };
 
 #endif // BASECLASSCOMMONDATA_H
