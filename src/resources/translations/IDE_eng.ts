@@ -128,4 +128,22 @@
         <translation>Current language changed to </translation>
     </message>
 </context>
+<context>
+    <name>dialogAlgGraph</name>
+    <message>
+        <source>Граф решения</source>
+        <translation>Algorithm graph</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print graph</translation>
+    </message>
+</context>
+<context>
+    <name>LayeredGraphWidget</name>
+    <message>
+        <source>Page #</source>
+        <translation>Page #</translation>
+    </message>
+</context>
 </TS>

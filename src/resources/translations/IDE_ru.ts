@@ -12,4 +12,22 @@
         <translation>Язык изменен на </translation>
     </message>
 </context>
+<context>
+    <name>dialogAlgGraph</name>
+    <message>
+        <source>Граф решения</source>
+        <translation>Граф решения</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Распечатать граф</translation>
+    </message>
+</context>
+<context>
+    <name>LayeredGraphWidget</name>
+    <message>
+        <source>Page #</source>
+        <translation>Page #</translation>
+    </message>
+</context>
 </TS>
