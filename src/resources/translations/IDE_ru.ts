@@ -12,4 +12,18 @@
         <translation>Язык изменен на </translation>
     </message>
 </context>
+<context>
+    <name>wClassArea</name>
+    <message>
+        <source>Form</source>
+        <translation>Свойства класса</translation>
+    </message>
+</context>
+<context>
+    <name>wRelationshipArea</name>
+    <message>
+        <source>Отношение</source>
+        <translation>Свойства отношения</translation>
+    </message>
+</context>
 </TS>
