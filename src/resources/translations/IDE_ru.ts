@@ -28,6 +28,17 @@
     <message>
         <source>Page #</source>
         <translation>Page #</translation>
+    <name>wClassArea</name>
+    <message>
+        <source>Form</source>
+        <translation>Свойства класса</translation>
+    </message>
+</context>
+<context>
+    <name>wRelationshipArea</name>
+    <message>
+        <source>Отношение</source>
+        <translation>Свойства отношения</translation>
     </message>
 </context>
 </TS>
