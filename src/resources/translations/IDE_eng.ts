@@ -144,6 +144,9 @@
     <message>
         <source>Page #</source>
         <translation>Page #</translation>
+    </message>
+</context>
+<context>
     <name>wClassArea</name>
     <message>
         <source>Form</source>
