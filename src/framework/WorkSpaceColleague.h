@@ -42,10 +42,10 @@ public:
     void addColleague(TypeWorkSpaceWindow n_type, BaseColleague *n_colleague);
     void setTestMediator(BaseMediator *n_testMediator);
 
-    void execute(CommandItem *n_command);
-    bool save();
-    bool saveAll();
-    void refresh();
+    virtual void execute(CommandItem *n_command);
+    virtual bool save();
+    virtual bool saveAll();
+    virtual void refresh();
     void retranslate() override;
 
     void runCurrentTest();
