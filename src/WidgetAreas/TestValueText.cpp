@@ -26,8 +26,7 @@ bool TestValueText::fromText(const QString &n_text, QVariant::Type n_type, QVari
     case QVariant::Int: {
         double number = 0;
         if (!readNumber(n_text, number) || std::trunc(number) != number
-            || number < std::numeric_limits<int>::min()
-            || number > std::numeric_limits<int>::max())
+            || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
             return false;
         n_value = int(number);
         return true;

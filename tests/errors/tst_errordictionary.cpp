@@ -170,7 +170,7 @@ void tst_ErrorDictionary::everyRowIsTranslatedIntoEnglish()
         if (!text(key).isNull())
             russian.insert(key, text(key));
     }
-    QCOMPARE(russian.size(), 104);
+    QCOMPARE(russian.size(), 105);
 
     QVERIFY(install(QStringLiteral("IDE_eng")));
     for (auto it = russian.cbegin(); it != russian.cend(); ++it) {

@@ -78,10 +78,14 @@ void tst_ValueInput::valueReadsCommasAsDotsInNumbers_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("value");
-    QTest::newRow("number with comma") << int(QVariant::Double) << "1,5" << "1.5";
-    QTest::newRow("text with comma") << int(QVariant::String) << "1,5" << "1,5";
-    QTest::newRow("int keeps its text") << int(QVariant::Int) << "1,5" << "1,5";
-    QTest::newRow("empty number") << int(QVariant::Double) << "" << "";
+    QTest::newRow("number with comma") << int(QVariant::Double) << "1,5"
+                                       << "1.5";
+    QTest::newRow("text with comma") << int(QVariant::String) << "1,5"
+                                     << "1,5";
+    QTest::newRow("int keeps its text") << int(QVariant::Int) << "1,5"
+                                        << "1,5";
+    QTest::newRow("empty number") << int(QVariant::Double) << ""
+                                  << "";
 }
 
 void tst_ValueInput::valueReadsCommasAsDotsInNumbers()

@@ -31,8 +31,7 @@ void tst_ValueText::readsTextByType_data()
     QTest::newRow("int with comma zero") << int(QVariant::Int) << "-3,0" << QVariant(-3);
     QTest::newRow("bool true") << int(QVariant::Bool) << "True" << QVariant(true);
     QTest::newRow("bool false") << int(QVariant::Bool) << " false " << QVariant(false);
-    QTest::newRow("list") << int(QVariant::List) << "1; 2,5"
-                          << QVariant(QVariantList { 1.0, 2.5 });
+    QTest::newRow("list") << int(QVariant::List) << "1; 2,5" << QVariant(QVariantList { 1.0, 2.5 });
     QTest::newRow("string list") << int(QVariant::StringList) << "a; b c"
                                  << QVariant(QStringList { "a", "b c" });
 }
@@ -83,10 +82,9 @@ void tst_ValueText::writesValuesByTheirOwnText_data()
     QTest::newRow("int") << int(QVariant::Int) << QVariant(7) << "7";
     QTest::newRow("int holding a double") << int(QVariant::Int) << QVariant(2.5) << "2.5";
     QTest::newRow("bool") << int(QVariant::Bool) << QVariant(true) << "true";
-    QTest::newRow("list") << int(QVariant::List) << QVariant(QVariantList { 1.0, 2.5 })
-                          << "1; 2.5";
-    QTest::newRow("string list") << int(QVariant::StringList)
-                                 << QVariant(QStringList { "a", "b" }) << "a; b";
+    QTest::newRow("list") << int(QVariant::List) << QVariant(QVariantList { 1.0, 2.5 }) << "1; 2.5";
+    QTest::newRow("string list") << int(QVariant::StringList) << QVariant(QStringList { "a", "b" })
+                                 << "a; b";
     QTest::newRow("int without value") << int(QVariant::Int) << QVariant() << "";
 }
 
