@@ -30,7 +30,7 @@ namespace {
 
 const int ERROR_TITLE_OFFSET = 1;
 const int INTEGRITY_ERROR_OFFSET = 260;
-const int UNREADABLE_VALUE_OFFSET = 290;
+const int UNREADABLE_VALUE_OFFSET = 300;
 const QString SEPARATOR_LINE = QString(36, QLatin1Char('-'));
 
 QString uidOf(const QTreeWidgetItem *n_row)

@@ -54,6 +54,8 @@ public:
     bool createItem(CommandItem *n_command) override;
 
     QStringList getTextAlgorithm() const;
+    // Writes the result text of a completed run into the console and the inputs.
+    void showResults(QSharedPointer<AlgorithmSolution> &n_solution);
 
 signals:
     void changeDataWidget() override;
@@ -88,7 +90,6 @@ private:
     void calculate(const QHash<QString, QVariant> &n_known, const QList<QString> &n_wanted);
     void showRunMessage(const QString &n_text);
 
-    void showResults(QSharedPointer<AlgorithmSolution> &n_solution);
     void writeTextAlgorithm(QSharedPointer<AlgorithmSolution> &n_solution);
     QStringList gatherTextAlgorithm(QSharedPointer<AlgorithmSolution> &n_solution);
     QStringList gatherOutputStringFromRulesOrder(
