@@ -398,7 +398,7 @@ void wClassTestArea::on_testButton_clicked()
             showRunMessage(errorText(m_noWantedOffset));
             return;
         }
-        calculate(known, wanted);
+        runAlgorithm(known, wanted);
     } catch (const ValuesTypesMismatchExceptionSelko &error) {
         const QString text = error.toString(true);
         qDebug().noquote() << text;
@@ -430,8 +430,9 @@ bool wClassTestArea::gatherRunInput(QHash<QString, QVariant> &n_known, QList<QSt
         QVariant value;
         if (!TestValueText::fromText(input->getValue(), type, value)) {
             const QString name = parameter ? parameter->getShortName() : QString();
-            showRunMessage(errorText(UNREADABLE_VALUE_OFFSET) + QLatin1Char(' ')
-                + withDescription(name.isEmpty() ? id : name, name.isEmpty() ? QString() : id));
+            const QString named
+                = name.isEmpty() ? id : name + QStringLiteral(" (") + id + QLatin1Char(')');
+            showRunMessage(errorText(UNREADABLE_VALUE_OFFSET) + QLatin1Char(' ') + named);
             return false;
         }
         n_known.insert(id, value);
@@ -439,7 +440,7 @@ bool wClassTestArea::gatherRunInput(QHash<QString, QVariant> &n_known, QList<QSt
     return true;
 }
 
-void wClassTestArea::calculate(
+void wClassTestArea::runAlgorithm(
     const QHash<QString, QVariant> &n_known, const QList<QString> &n_wanted)
 {
     m_testedClass->reset();

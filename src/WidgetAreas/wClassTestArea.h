@@ -87,7 +87,7 @@ private:
     void showHideTestNotResultParameters(bool n_hide);
 
     bool gatherRunInput(QHash<QString, QVariant> &n_known, QList<QString> &n_wanted);
-    void calculate(const QHash<QString, QVariant> &n_known, const QList<QString> &n_wanted);
+    void runAlgorithm(const QHash<QString, QVariant> &n_known, const QList<QString> &n_wanted);
     void showRunMessage(const QString &n_text);
 
     void writeTextAlgorithm(QSharedPointer<AlgorithmSolution> &n_solution);

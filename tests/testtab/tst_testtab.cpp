@@ -2,16 +2,23 @@
 
 #include "AlgorithmSolution.h"
 #include "CommandItem.h"
+#include "ConsoleColleague.h"
+#include "ErrorColleague.h"
 #include "NoElementExceptionSelko.h"
 #include "ParameterModel.h"
 #include "PrimitiveWidgets/dialogAlgGraph.h"
 #include "RelationsStorage.h"
 #include "RuleModel.h"
 #include "TestModelColleague.h"
+#include "TestModelMediator.h"
+#include "WidgetAreas/wConsoleArea.h"
+#include "WidgetAreas/wErrorArea.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPointer>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QTranslator>
 
 #include <memory>
@@ -80,6 +87,7 @@ private slots:
     void savingAParameterRebuildsItsRow();
     void deletingAClassRemovesItsRowsAndInputs();
     void languageSwitchRetitlesTheTab();
+    void resultsAndErrorsReachTheRealConsoleAndErrorList();
 
 private:
     void bind(const QString &n_file = QStringLiteral("testtab_model.xml"));
@@ -654,6 +662,37 @@ void tst_TestTab::languageSwitchRetitlesTheTab()
     QCOMPARE(resaved, QStringLiteral("Test: car"));
     QCOMPARE(m_mediator->console.at(0).at(1).section('\n', 0, 2),
         QStringLiteral("Step # 1\nRelation: next\nRule description: c from b"));
+}
+
+void tst_TestTab::resultsAndErrorsReachTheRealConsoleAndErrorList()
+{
+    TestModelMediator mediator(nullptr);
+    TestModelColleague colleague(&mediator);
+    ConsoleColleague consoleColleague(&mediator);
+    ErrorColleague errorColleague(&mediator);
+    wConsoleArea console;
+    wErrorArea errorList;
+    consoleColleague.setConsoleWidget(&console);
+    errorColleague.setErrorWidget(&errorList);
+    mediator.setTestModelColleague(&colleague);
+    mediator.setConsoleColleague(&consoleColleague);
+    mediator.setErrorColleague(&errorColleague);
+    m_tab->setColleague(&colleague);
+
+    bind();
+    tick({ "Pc" });
+    m_tab->run();
+    const QString shown = console.findChild<QTextEdit *>("teConsole")->toPlainText();
+    QVERIFY(shown.startsWith(QStringLiteral("Шаг № 0\nОтношение: twice (y is twice x)")));
+    QVERIFY(shown.contains(QStringLiteral("Шаг № 1\nОтношение: next")));
+
+    m_manager = std::make_unique<ModelManager>();
+    bind("testtab_integrity.xml");
+    tick({ "Pb" });
+    m_tab->run();
+    QCOMPARE(errorList.findChild<QTableWidget *>("twErorr")->rowCount(), 1);
+    QCOMPARE(console.findChild<QTextEdit *>("teConsole")->toPlainText(), shown);
+    m_tab.reset();
 }
 
 QTEST_MAIN(tst_TestTab)
