@@ -75,7 +75,8 @@ private slots:
     void unreadableTextIsRefusedBeforeTheReset_data();
     void unreadableTextIsRefusedBeforeTheReset();
     void failedCalculationKeepsThePreviousResult();
-    void exceptionWhileGatheringIsShown();
+    void exceptionBeforeTheCalculationIsShown_data();
+    void exceptionBeforeTheCalculationIsShown();
     void secondRunTakesTheResultsAsKnownValues();
     void runDrawsTheGraphThatShowGraphShows();
 
@@ -440,27 +441,50 @@ void tst_TestTab::failedCalculationKeepsThePreviousResult()
 
 namespace {
 
-// A class whose parameter look-up fails on demand, as a damaged class might.
-class FailingLookUpClass : public SelkoClass
+// A class that fails on demand in one step of a run, as a damaged class might.
+class FailingClass : public SelkoClass
 {
 public:
+    enum Step { NONE, LOOK_UP, RESET };
+
     using SelkoClass::SelkoClass;
 
     ParameterSharedPtr getParameter(const QString &n_id) const override
     {
-        if (failing)
+        if (failingStep == LOOK_UP)
             throw NoElementExceptionSelko(n_id, "IParametersData", "getParameter()");
         return SelkoClass::getParameter(n_id);
     }
 
-    bool failing = false;
+    void reset() override
+    {
+        if (failingStep == RESET)
+            throw NoElementExceptionSelko("Px", "BaseClassCommonData", "reset()");
+        SelkoClass::reset();
+    }
+
+    Step failingStep = NONE;
 };
 
 } // namespace
 
-void tst_TestTab::exceptionWhileGatheringIsShown()
+void tst_TestTab::exceptionBeforeTheCalculationIsShown_data()
 {
-    const auto failingClass = QSharedPointer<FailingLookUpClass>::create(
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("while gathering")
+        << int(FailingClass::LOOK_UP)
+        << NoElementExceptionSelko("Px", "IParametersData", "getParameter()").toString(true);
+    QTest::newRow("while resetting")
+        << int(FailingClass::RESET)
+        << NoElementExceptionSelko("Px", "BaseClassCommonData", "reset()").toString(true);
+}
+
+void tst_TestTab::exceptionBeforeTheCalculationIsShown()
+{
+    QFETCH(int, step);
+    QFETCH(QString, text);
+    const auto failingClass = QSharedPointer<FailingClass>::create(
         QStringLiteral("Cfailing"), QSharedPointer<RelationsStorage>::create());
     failingClass->setShortName("failing");
     const auto parameter = QSharedPointer<ParameterModel>::create(
@@ -470,15 +494,16 @@ void tst_TestTab::exceptionWhileGatheringIsShown()
     m_tab->setRootClass(failingClass);
     expandAll(objectsTree(m_tab.get())->topLevelItem(0));
     tick({ "Px" });
+    m_tab->run();
+    const QList<QStringList> firstConsole = m_mediator->console;
+    QCOMPARE(firstConsole.size(), 1);
 
-    failingClass->failing = true;
+    failingClass->failingStep = FailingClass::Step(step);
     m_tab->run();
     QCOMPARE(m_boxes->titles, QStringList("Ошибка"));
-    QCOMPARE(m_boxes->texts,
-        QStringList(
-            NoElementExceptionSelko("Px", "IParametersData", "getParameter()").toString(true)));
-    QVERIFY(m_mediator->console.isEmpty());
-    QVERIFY(failingClass->getSearchAlgorithm().isNull());
+    QCOMPARE(m_boxes->texts, QStringList(text));
+    QCOMPARE(m_mediator->console, firstConsole);
+    QCOMPARE(m_tab->getTextAlgorithm(), firstConsole.at(0));
 }
 
 void tst_TestTab::secondRunTakesTheResultsAsKnownValues()
