@@ -128,4 +128,18 @@
         <translation>Current language changed to </translation>
     </message>
 </context>
+<context>
+    <name>wConsoleArea</name>
+    <message>
+        <source>Консоль</source>
+        <translation>Console</translation>
+    </message>
+</context>
+<context>
+    <name>wErrorArea</name>
+    <message>
+        <source>Ошибки</source>
+        <translation>Errors</translation>
+    </message>
+</context>
 </TS>
