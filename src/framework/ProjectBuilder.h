@@ -26,10 +26,10 @@ public:
 private:
     void CreateWidget(QWidget *n_parent);
 
+    static const int m_titleOffset = 110;
     std::unique_ptr<QVBoxLayout> m_layout;
     QString m_title;
     QPointer<wContainerProjectArea> m_projectArea;
-    const int m_titleOffset = 110;
 };
 
 #endif // PROJECTBUILDER_H

@@ -26,10 +26,10 @@ public:
 private:
     void CreateWidget(QWidget *n_parent);
 
+    static const int m_titleOffset = 7;
     std::unique_ptr<QVBoxLayout> m_layout;
     QString m_title;
     QPointer<wContainerRelationshipArea> m_relationshipArea;
-    const int m_titleOffset = 7;
 };
 
 #endif // RELATIONSHIPBUILDER_H
