@@ -13,6 +13,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -87,6 +88,7 @@ private slots:
     void windowMenuTogglesOutAndBack_data();
     void windowMenuTogglesOutAndBack();
     void errorPageComesBackAfterTheConsole();
+    void freeWindowsDoNotKeepTheProgramOpen();
     void integrityMessageTexts_data();
     void integrityMessageTexts();
     void integrityTypesBecomeMessageKinds();
@@ -283,6 +285,28 @@ void tst_FrameWorkArea::windowMenuTogglesOutAndBack()
     QCOMPARE(page->parentWidget()->parentWidget(), tabs);
     QVERIFY(tabs->isVisible());
     QCOMPARE(action->text(), windowText);
+}
+
+void tst_FrameWorkArea::freeWindowsDoNotKeepTheProgramOpen()
+{
+    frmMainIDE window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *projectTree = window.findChild<wContainerProjectArea *>();
+    window.findChild<QAction *>("mWindowViewProjectType")->trigger();
+    window.findChild<QAction *>("mWindowViewConsoleType")->trigger();
+    QVERIFY(projectTree->isWindow());
+    QVERIFY(projectTree->isVisible());
+
+    // The program's event loop ends when the main window closes.
+    bool stillRunning = false;
+    QTimer::singleShot(0, &window, &QWidget::close);
+    QTimer::singleShot(5000, qApp, [&stillRunning] {
+        stillRunning = true;
+        QCoreApplication::quit();
+    });
+    QApplication::exec();
+    QVERIFY(!stillRunning);
 }
 
 void tst_FrameWorkArea::errorPageComesBackAfterTheConsole()
