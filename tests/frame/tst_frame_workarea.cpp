@@ -284,6 +284,8 @@ void tst_FrameWorkArea::windowMenuTogglesOutAndBack()
     QVERIFY(!page->isWindow());
     QCOMPARE(page->parentWidget()->parentWidget(), tabs);
     QVERIFY(tabs->isVisible());
+    tabs->setCurrentWidget(page);
+    QVERIFY(page->isVisible());
     QCOMPARE(action->text(), windowText);
 }
 
