@@ -5,8 +5,12 @@
 #include <QMainWindow>
 #include <QTranslator>
 
+#include "framework/TypeWorkWindow.h"
+
 #include <memory>
 
+class BaseViewManager;
+class IDEDirector;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -68,12 +72,17 @@ private:
     void setTextAndToolTip(QMenu *n_menu, const QString &n_text);
 
     QAction *createToolAction(const char *n_objectName, const QString &n_iconPath);
+    // Moves an area between its tab and a free window; the menu entry names where it can go.
+    void toggleWindow(BaseViewManager *n_viewManager, TypeWorkWindow n_typeWorkWindow,
+        QAction *n_entry, int n_windowTextOffset, int n_tabTextOffset);
     static QString mainText(int n_offset);
 
     // Declared before the form so that the form goes first when the window is destroyed.
     QTranslator m_programTranslator;
     QTranslator m_qtTranslator;
     std::unique_ptr<Ui::frmMainIDE> ui;
+    // Declared after the form: the work area goes before the form's record.
+    std::unique_ptr<IDEDirector> m_director;
 
     QActionGroup *m_languageActionGroup = nullptr;
     QToolBar *m_toolBar = nullptr;

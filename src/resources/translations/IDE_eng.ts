@@ -238,4 +238,18 @@
         <translation>Output parameters</translation>
     </message>
 </context>
+<context>
+    <name>wConsoleArea</name>
+    <message>
+        <source>Консоль</source>
+        <translation>Console</translation>
+    </message>
+</context>
+<context>
+    <name>wErrorArea</name>
+    <message>
+        <source>Ошибки</source>
+        <translation>Errors</translation>
+    </message>
+</context>
 </TS>
