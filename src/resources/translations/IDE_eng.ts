@@ -252,4 +252,18 @@
         <translation>Errors</translation>
     </message>
 </context>
+<context>
+    <name>wContainerProjectArea</name>
+    <message>
+        <source>Проект</source>
+        <translation>Project</translation>
+    </message>
+</context>
+<context>
+    <name>wContainerRelationshipArea</name>
+    <message>
+        <source>Отношения</source>
+        <translation>Relations</translation>
+    </message>
+</context>
 </TS>
