@@ -129,6 +129,32 @@
     </message>
 </context>
 <context>
+    <name>wClassTestArea</name>
+    <message>
+        <source>Тестирование</source>
+        <translation>Testing area</translation>
+    </message>
+    <message>
+        <source>Только результаты</source>
+        <translation>Show results</translation>
+    </message>
+    <message>
+        <source>Тестировать</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>widgetLineEditWithUIDMember</name>
+    <message>
+        <source>Form</source>
+        <translation>LineEditWithUIDMembers</translation>
+    </message>
+</context>
+<context>
     <name>dialogAlgGraph</name>
     <message>
         <source>Граф решения</source>

@@ -13,6 +13,29 @@
     </message>
 </context>
 <context>
+    <name>wClassTestArea</name>
+    <message>
+        <source>Тестирование</source>
+        <translation>Тестирование класса</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Show graph</source>
+        <translation>Показать граф</translation>
+    </message>
+</context>
+<context>
     <name>dialogAlgGraph</name>
     <message>
         <source>Граф решения</source>
