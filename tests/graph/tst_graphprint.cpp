@@ -3,6 +3,7 @@
 #include "SelkoClass.h"
 
 #include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsScene>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -11,7 +12,7 @@
 #include <QtTest>
 
 // The drawing is printed on landscape A4 pages, cut into tiles row by row when it does not
-// fit on one, each tile with a "Page #n of N" footer.
+// fit on one, each tile with a "Page #n of N" footer. Pages are read back with poppler.
 class tst_GraphPrint : public QObject
 {
     Q_OBJECT
@@ -100,15 +101,15 @@ void tst_GraphPrint::printing_data()
     QTest::addColumn<double>("rows");
     QTest::addColumn<int>("fromPage");
     QTest::addColumn<int>("toPage");
-    QTest::addColumn<QStringList>("footers");
+    QTest::addColumn<QStringList>("pages");
 
     QTest::newRow("empty drawing: one page without footer") << 0.0 << 0.0 << 0 << 0
                                                             << QStringList { "" };
     QTest::newRow("drawing that fits: one page without footer")
-        << 1.0 << 1.0 << 0 << 0 << QStringList { "" };
+        << 1.0 << 1.0 << 0 << 0 << QStringList { "Cell00" };
     QStringList six;
     for (int page = 1; page <= 6; ++page)
-        six << QStringLiteral("Page #%1 of 6").arg(page);
+        six << QStringLiteral("Cell%1%2 Page #%3 of 6").arg((page - 1) / 2).arg((page - 1) % 2).arg(page);
     QTest::newRow("two columns, three rows: six pages row by row")
         << 1.5 << 2.5 << 0 << 0 << six;
     QTest::newRow("pages 3 to 4: the middle row")
@@ -121,7 +122,7 @@ void tst_GraphPrint::printing()
     QFETCH(double, rows);
     QFETCH(int, fromPage);
     QFETCH(int, toPage);
-    QFETCH(QStringList, footers);
+    QFETCH(QStringList, pages);
 
     QPrinter printer(QPrinter::ScreenResolution);
     setUpLikeThePrintCommand(printer);
@@ -139,16 +140,29 @@ void tst_GraphPrint::printing()
         QGraphicsRectItem *drawing = widget.scene()->addRect(
             0, 0, columns * (page.width() - 10), rows * (page.height() - 10), Qt::NoPen);
         drawing->setBrush(Qt::lightGray);
+        // A mark a quarter into every page-sized cell of the drawing names its row and column.
+        for (int row = 0; row < qCeil(rows); ++row) {
+            for (int column = 0; column < qCeil(columns); ++column) {
+                widget.scene()
+                    ->addSimpleText(QStringLiteral("Cell%1%2").arg(row).arg(column))
+                    ->setPos(column * page.width() + page.width() / 4,
+                        row * page.height() + page.height() / 4);
+            }
+        }
     }
     QVERIFY(QMetaObject::invokeMethod(
         &widget, "printerPreview", Qt::DirectConnection, Q_ARG(QPrinter *, &printer)));
 
     const QStringList texts = pageTexts(pdf);
-    QCOMPARE(texts.size(), footers.size());
+    QCOMPARE(texts.size(), pages.size());
     for (int i = 0; i < texts.size(); ++i)
-        QCOMPARE(texts.at(i), footers.at(i));
+        QCOMPARE(texts.at(i), pages.at(i));
     // The footer is in the scene only while its tile is rendered.
-    QCOMPARE(widget.scene()->items().size(), columns > 0 ? 1 : 0);
+    const QList<QGraphicsItem *> items = widget.scene()->items();
+    for (QGraphicsItem *item : items) {
+        auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item);
+        QVERIFY(!text || text->text().startsWith(QLatin1String("Cell")));
+    }
     QCOMPARE(widget.scene()->itemIndexMethod(), QGraphicsScene::NoIndex);
 }
 
