@@ -4,6 +4,7 @@
 #include "EdgeItem.h"
 #include "ParameterItem.h"
 #include "ParameterModel.h"
+#include "PointerIsNull.h"
 #include "RelationModel.h"
 #include "RuleItem.h"
 #include "RuleModel.h"
@@ -111,6 +112,8 @@ void LayeredGraphWidget::ChangeDataFromTestActions(AlgorithmSolution &n_solution
 
     const QList<QSharedPointer<RuleModel>> rules = n_solution.getRulesOrder();
     for (const QSharedPointer<RuleModel> &rule : rules) {
+        if (rule.isNull())
+            continue;
         OwnedNodes inputs;
         for (BaseNode *node : createInputParameterItems(n_solution, rule))
             inputs.emplace_back(node);
@@ -170,6 +173,11 @@ void LayeredGraphWidget::AddSingeAlgorithmItem(const RuleItem *n_ruleNode)
     DeleteAlgorithmItem();
     replaceScene();
 
+    if (m_class.isNull()) {
+        throw PointerIsNull(QStringLiteral("LayeredGraphWidget"),
+            QStringLiteral("AddSingeAlgorithmItem(const RuleItem *n_ruleNode)"),
+            QSharedPointer<ExceptionSelko>());
+    }
     const QSharedPointer<RuleModel> rule = m_class->getRule(n_ruleNode->getId());
     const QSharedPointer<RelationModel> relation
         = m_class->getRelationPtr(rule->getRelationName());

@@ -30,8 +30,9 @@ private slots:
     void retitling();
     void escapeOnlyHides();
     void doubleClickNarrowsToOneRuleAndBack();
-    void runWhileOneRuleIsShownChangesNothing();
+    void runWhileOneRuleIsShownRedrawsTheHiddenWholeView();
     void clearEmptiesBothViews();
+    void ruleMissingFromTheClassKeepsTheWholeView_data();
     void ruleMissingFromTheClassKeepsTheWholeView();
     void printButtonPrintsTheWholeSolution();
 
@@ -204,22 +205,28 @@ void tst_GraphDialog::doubleClickNarrowsToOneRuleAndBack()
     QVERIFY(m_boxes.isEmpty());
 }
 
-void tst_GraphDialog::runWhileOneRuleIsShownChangesNothing()
+void tst_GraphDialog::runWhileOneRuleIsShownRedrawsTheHiddenWholeView()
 {
     drawAndShow({ "r" });
     doubleClick(wholeView(), ruleNode(wholeView()));
-    QGraphicsScene *wholeScene = wholeView()->scene();
     QGraphicsScene *singleScene = singleView()->scene();
+    const QStringList singlePlaced = positions(singleView());
 
     AlgorithmSolution next = m_model.solution({ "r", "s" });
     m_dialog->drawGraph(next);
-    QCOMPARE(wholeView()->scene(), wholeScene);
+    QCOMPARE(positions(wholeView()).size(), 6);
+    QVERIFY(!wholeView()->isVisible());
+    QVERIFY(singleView()->isVisible());
+    QVERIFY(singleView()->isActive());
     QCOMPARE(singleView()->scene(), singleScene);
-    QCOMPARE(positions(wholeView()).size(), 4);
+    QCOMPARE(positions(singleView()), singlePlaced);
 
     doubleClick(singleView(), ruleNode(singleView()));
-    m_dialog->drawGraph(next);
+    QVERIFY(wholeView()->isVisible());
     QCOMPARE(positions(wholeView()).size(), 6);
+    // The new drawing's rules narrow the view again.
+    doubleClick(wholeView(), ruleNode(wholeView()));
+    QVERIFY(singleView()->isVisible());
 }
 
 void tst_GraphDialog::clearEmptiesBothViews()
@@ -233,16 +240,28 @@ void tst_GraphDialog::clearEmptiesBothViews()
     QVERIFY(singleView()->isVisible());
 }
 
+void tst_GraphDialog::ruleMissingFromTheClassKeepsTheWholeView_data()
+{
+    QTest::addColumn<bool>("anyClass");
+    QTest::addColumn<QString>("code");
+
+    QTest::newRow("class without the rule") << true << "511";
+    QTest::newRow("no class") << false << "526";
+}
+
 void tst_GraphDialog::ruleMissingFromTheClassKeepsTheWholeView()
 {
+    QFETCH(bool, anyClass);
+    QFETCH(QString, code);
+
     drawAndShow({ "r" });
     GraphModel other;
-    m_dialog->updateSelkoData(other.modelClass());
+    m_dialog->updateSelkoData(anyClass ? other.modelClass() : QSharedPointer<SelkoClass>());
     doubleClick(wholeView(), ruleNode(wholeView()));
 
     QCOMPARE(m_boxes.size(), 2);
     QCOMPARE(m_boxes.first(), QStringLiteral("Ошибка"));
-    QVERIFY2(m_boxes.last().contains(QLatin1String("511")), qPrintable(m_boxes.last()));
+    QVERIFY2(m_boxes.last().contains(code), qPrintable(m_boxes.last()));
     QVERIFY(wholeView()->isVisible());
     QVERIFY(wholeView()->isActive());
     QVERIFY(!singleView()->isVisible());
