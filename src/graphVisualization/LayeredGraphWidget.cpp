@@ -41,9 +41,7 @@ const int PRINT_PAGE_SHRINK = 10;
 const int FOOTER_FROM_RIGHT = 80;
 const int FOOTER_FROM_BOTTOM = 10;
 
-typedef std::vector<std::unique_ptr<BaseNode>> OwnedNodes;
-
-QVector<BaseNode *> release(OwnedNodes &n_nodes)
+QVector<BaseNode *> release(LayeredGraphWidget::OwnedNodes &n_nodes)
 {
     QVector<BaseNode *> nodes;
     for (auto &node : n_nodes)
@@ -55,7 +53,7 @@ QVector<BaseNode *> release(OwnedNodes &n_nodes)
 // One node per parameter, even when a rule takes a parameter under two variable names.
 QVector<BaseNode *> parameterItems(const QHash<QString, QSharedPointer<ParameterModel>> &n_links)
 {
-    OwnedNodes nodes;
+    LayeredGraphWidget::OwnedNodes nodes;
     QSet<QString> ids;
     for (const QSharedPointer<ParameterModel> &parameter : n_links) {
         if (parameter.isNull() || ids.contains(parameter->getId()))
@@ -121,25 +119,29 @@ void LayeredGraphWidget::ChangeDataFromTestActions(AlgorithmSolution &n_solution
         OwnedNodes outputs;
         for (BaseNode *node : createOutputParameterItems(n_solution, rule))
             outputs.emplace_back(node);
-
-        QVector<BaseNode *> inputNodes = release(inputs);
-        QVector<BaseNode *> outputNodes = release(outputs);
-        placeRule(inputNodes, ruleNode.release(), outputNodes);
+        placeRule(inputs, std::move(ruleNode), outputs);
     }
-
-    m_layersManager.AddToScene(m_scene);
-    addEdgesToScene();
+    showDrawing();
 }
 
 void LayeredGraphWidget::placeRule(
-    QVector<BaseNode *> &n_inputs, BaseNode *n_rule, QVector<BaseNode *> &n_outputs)
+    OwnedNodes &n_inputs, std::unique_ptr<BaseNode> n_rule, OwnedNodes &n_outputs)
 {
-    AlgorithmItems placed = m_layersManager.AddSingeAlgorithmItems(&n_inputs, n_rule, &n_outputs);
-    for (BaseNode *input : qAsConst(n_inputs)) {
+    QVector<BaseNode *> inputs = release(n_inputs);
+    QVector<BaseNode *> outputs = release(n_outputs);
+    AlgorithmItems placed
+        = m_layersManager.AddSingeAlgorithmItems(&inputs, n_rule.release(), &outputs);
+    for (BaseNode *input : qAsConst(inputs)) {
         if (!placed.inputs.contains(input))
             delete input;
     }
     createEdgeItems(&placed.inputs, placed.rule, &placed.outputs);
+}
+
+void LayeredGraphWidget::showDrawing()
+{
+    m_layersManager.AddToScene(m_scene);
+    addEdgesToScene();
 }
 
 QVector<BaseNode *> LayeredGraphWidget::createInputParameterItems(
@@ -179,8 +181,7 @@ void LayeredGraphWidget::AddSingeAlgorithmItem(const RuleItem *n_ruleNode)
             QSharedPointer<ExceptionSelko>());
     }
     const QSharedPointer<RuleModel> rule = m_class->getRule(n_ruleNode->getId());
-    const QSharedPointer<RelationModel> relation
-        = m_class->getRelationPtr(rule->getRelationName());
+    const QSharedPointer<RelationModel> relation = m_class->getRelationPtr(rule->getRelationName());
     std::unique_ptr<BaseNode> ruleNode(new RuleItem(rule, relation));
 
     OwnedNodes inputs;
@@ -204,13 +205,8 @@ void LayeredGraphWidget::AddSingeAlgorithmItem(const RuleItem *n_ruleNode)
         node->setLabelName(parameter->getShortName());
         side->push_back(std::move(node));
     }
-
-    QVector<BaseNode *> inputNodes = release(inputs);
-    QVector<BaseNode *> outputNodes = release(outputs);
-    placeRule(inputNodes, ruleNode.release(), outputNodes);
-
-    m_layersManager.AddToScene(m_scene);
-    addEdgesToScene();
+    placeRule(inputs, std::move(ruleNode), outputs);
+    showDrawing();
 }
 
 void LayeredGraphWidget::createEdgeItems(
@@ -299,8 +295,7 @@ void LayeredGraphWidget::RuleClick(RuleItem *n_rule)
 void LayeredGraphWidget::scaleView(double n_factor)
 {
     const double factor = qBound(MIN_FACTOR, n_factor, MAX_FACTOR);
-    const double scaled
-        = transform().scale(factor, factor).mapRect(QRectF(0, 0, 1, 1)).width();
+    const double scaled = transform().scale(factor, factor).mapRect(QRectF(0, 0, 1, 1)).width();
     if (scaled < MIN_SCALE || scaled > MAX_SCALE)
         return;
     scale(factor, factor);

@@ -17,8 +17,9 @@ public:
     QSharedPointer<RuleModel> rule(
         const QString &n_id, const QStringList &n_inputs, const QStringList &n_outputs)
     {
-        const QString body = n_outputs.isEmpty() ? QString()
-                                                 : QStringLiteral("  %1 = 1;  ").arg(n_outputs.first());
+        const QString body = n_outputs.isEmpty()
+            ? QString()
+            : QStringLiteral("  %1 = 1;  ").arg(n_outputs.first());
         const auto rule = m_builder.addRule(n_id, n_inputs, n_outputs, body);
         rule->setShortName(n_id);
         rule->setDescription(n_id);

@@ -1,4 +1,5 @@
 #include "GraphModel.h"
+#include "ScenePositions.h"
 
 #include "PrimitiveWidgets/dialogAlgGraph.h"
 #include "UserMessageBox.h"
@@ -95,14 +96,7 @@ RuleItem *tst_GraphDialog::ruleNode(LayeredGraphWidget *n_view)
 
 QStringList tst_GraphDialog::positions(LayeredGraphWidget *n_view)
 {
-    QStringList placed;
-    const QList<QGraphicsItem *> items = n_view->scene()->items();
-    for (QGraphicsItem *item : items) {
-        if (auto *node = dynamic_cast<BaseNode *>(item))
-            placed << QStringLiteral("%1,%2").arg(node->pos().x()).arg(node->pos().y());
-    }
-    placed.sort();
-    return placed;
+    return nodePositions(n_view->scene(), false);
 }
 
 void tst_GraphDialog::doubleClick(LayeredGraphWidget *n_view, BaseNode *n_node)

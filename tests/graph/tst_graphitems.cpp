@@ -3,8 +3,8 @@
 #include "graphVisualization/RuleItem.h"
 
 #include "ParameterModel.h"
-#include "RuleModel.h"
 #include "RelationsStorage.h"
+#include "RuleModel.h"
 #include "SelkoClass.h"
 
 #include <QGraphicsScene>
@@ -37,7 +37,8 @@ private slots:
     void clickSignals();
 
 private:
-    struct Chain {
+    struct Chain
+    {
         std::unique_ptr<ParameterItem> input;
         std::unique_ptr<RuleItem> rule;
         std::unique_ptr<ParameterItem> output;
@@ -80,31 +81,27 @@ void tst_GraphItems::labels_data()
 
     const QString x75(75, QLatin1Char('x'));
     QTest::newRow("node label of 75 shows whole") << "node" << x75 << "" << x75;
-    QTest::newRow("node label of 76 is cut")
-        << "node" << x75 + "y"
-        << "" << x75 + "...";
-    QTest::newRow("parameter label of 15 shows whole")
-        << "parameter"
-        << "Speed[Vehicle1]"
-        << "" << "Speed[Vehicle1]";
-    QTest::newRow("parameter label of 16 loses its bracket")
-        << "parameter"
-        << "Speed[Vehicle12]"
-        << ""
-        << "Speed[Vehicle12...";
+    QTest::newRow("node label of 76 is cut") << "node" << x75 + "y"
+                                             << "" << x75 + "...";
+    QTest::newRow("parameter label of 15 shows whole") << "parameter"
+                                                       << "Speed[Vehicle1]"
+                                                       << ""
+                                                       << "Speed[Vehicle1]";
+    QTest::newRow("parameter label of 16 loses its bracket") << "parameter"
+                                                             << "Speed[Vehicle12]"
+                                                             << ""
+                                                             << "Speed[Vehicle12...";
     QTest::newRow("rule label in two lines")
         << "rule" << QString(18, QLatin1Char('d')) << QString(19, QLatin1Char('c'))
         << QString(18, QLatin1Char('d')) + "\n" + QString(18, QLatin1Char('c')) + "...";
-    QTest::newRow("rule without description shows its code alone")
-        << "rule"
-        << ""
-        << "B = A + 1;"
-        << "B = A + 1;";
-    QTest::newRow("rule without code shows its description alone")
-        << "rule"
-        << "Sum"
-        << ""
-        << "Sum";
+    QTest::newRow("rule without description shows its code alone") << "rule"
+                                                                   << ""
+                                                                   << "B = A + 1;"
+                                                                   << "B = A + 1;";
+    QTest::newRow("rule without code shows its description alone") << "rule"
+                                                                   << "Sum"
+                                                                   << ""
+                                                                   << "Sum";
 }
 
 void tst_GraphItems::labels()
@@ -155,7 +152,8 @@ void tst_GraphItems::valueLabel()
 
 void tst_GraphItems::nameLabelNamesTheOwningClass()
 {
-    const auto model = QSharedPointer<SelkoClass>::create("k", QSharedPointer<RelationsStorage>::create());
+    const auto model
+        = QSharedPointer<SelkoClass>::create("k", QSharedPointer<RelationsStorage>::create());
     model->setShortName(QStringLiteral("Car"));
     const auto owned = QSharedPointer<ParameterModel>::create(
         "p", QVariant::Double, QVariant(), QSharedPointer<SelkoClass>());
@@ -241,7 +239,9 @@ void tst_GraphItems::pickingOutSpreadsFromTheRule()
     Chain c = chain();
     QCOMPARE(c.in->zValue(), -20.0);
     QCOMPARE(c.in->boundingRect(),
-        QRectF(c.in->sourcePoint(), c.in->destinationPoint()).normalized().adjusted(-9.6, -9.6, 9.6, 9.6));
+        QRectF(c.in->sourcePoint(), c.in->destinationPoint())
+            .normalized()
+            .adjusted(-9.6, -9.6, 9.6, 9.6));
 
     c.rule->setPickedOut();
 

@@ -1,3 +1,5 @@
+#include "ScenePositions.h"
+
 #include "graphVisualization/LayersManager.h"
 #include "graphVisualization/ParameterItem.h"
 #include "graphVisualization/RuleItem.h"
@@ -44,8 +46,7 @@ void tst_GraphLayout::placement_data()
 
     QTest::newRow("second rule reuses its drawn input")
         << QStringList { first, "B:R,S>T" }
-        << firstPlaced + QStringList { "S@300,320", "B@187.5,480", "T@187.5,640" } << 300.0
-        << 2;
+        << firstPlaced + QStringList { "S@300,320", "B@187.5,480", "T@187.5,640" } << 300.0 << 2;
 
     QTest::newRow("rule over drawn inputs shifts off an earlier rule")
         << QStringList { first, "E:P,Q>U" }
@@ -55,18 +56,16 @@ void tst_GraphLayout::placement_data()
         << QStringList { "X:>Y" } << QStringList { "X@-75,160", "Y@-75,320" } << 0.0 << 0;
 
     QTest::newRow("rule without inputs after a drawing")
-        << QStringList { first, "X:>Y" }
-        << firstPlaced + QStringList { "X@375,160", "Y@375,320" } << 375.0 << 0;
+        << QStringList { first, "X:>Y" } << firstPlaced + QStringList { "X@375,160", "Y@375,320" }
+        << 375.0 << 0;
 
     QTest::newRow("two outputs lean left")
         << QStringList { "A:P,Q>R,S" }
-        << QStringList { "P@0,0", "Q@150,0", "A@75,160", "R@-30,320", "S@120,320" } << 150.0
-        << 2;
+        << QStringList { "P@0,0", "Q@150,0", "A@75,160", "R@-30,320", "S@120,320" } << 150.0 << 2;
 
     QTest::newRow("three outputs lean left")
         << QStringList { "A:P,Q>R,S,T" }
-        << QStringList { "P@0,0", "Q@150,0", "A@75,160", "R@-135,320", "S@15,320",
-               "T@165,320" }
+        << QStringList { "P@0,0", "Q@150,0", "A@75,160", "R@-135,320", "S@15,320", "T@165,320" }
         << 165.0 << 2;
 
     QTest::newRow("right border survives a clear")
@@ -86,8 +85,7 @@ void tst_GraphLayout::placement_data()
         << twicePlaced + QStringList { "W@450,320", "C@375,480", "Z@375,640" } << 450.0 << 3;
 
     QTest::newRow("one parameter under two variable names gets one node")
-        << QStringList { "A:P,P>R" } << QStringList { "P@0,0", "A@0,160", "R@0,320" } << 0.0
-        << 1;
+        << QStringList { "A:P,P>R" } << QStringList { "P@0,0", "A@0,160", "R@0,320" } << 0.0 << 1;
 }
 
 void tst_GraphLayout::placement()
@@ -120,18 +118,8 @@ void tst_GraphLayout::placement()
 
     QGraphicsScene scene;
     layout.AddToScene(&scene);
-    QStringList positions;
-    const QList<QGraphicsItem *> items = scene.items();
-    for (QGraphicsItem *item : items) {
-        if (auto *node = dynamic_cast<BaseNode *>(item))
-            positions << QStringLiteral("%1@%2,%3")
-                             .arg(node->getId())
-                             .arg(node->pos().x())
-                             .arg(node->pos().y());
-    }
-    positions.sort();
     expected.sort();
-    QCOMPARE(positions, expected);
+    QCOMPARE(nodePositions(&scene), expected);
     QCOMPARE(layout.getRightBorder(), rightBorder);
     QCOMPARE(inputsOfLast, lastRuleInputs);
     layout.Delete();

@@ -3,8 +3,8 @@
 #include "SelkoClass.h"
 
 #include <QGraphicsRectItem>
-#include <QGraphicsSimpleTextItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -61,11 +61,10 @@ QStringList tst_GraphPrint::pageTexts(const QString &n_pdf)
     info.start(QStringLiteral("pdfinfo"), { n_pdf });
     if (!info.waitForFinished())
         return {};
-    const QRegularExpression pagesLine(QStringLiteral("^Pages:\\s+(\\d+)"),
-        QRegularExpression::MultilineOption);
-    const int pages = pagesLine.match(QString::fromLocal8Bit(info.readAllStandardOutput()))
-                          .captured(1)
-                          .toInt();
+    const QRegularExpression pagesLine(
+        QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    const int pages
+        = pagesLine.match(QString::fromLocal8Bit(info.readAllStandardOutput())).captured(1).toInt();
     QStringList texts;
     for (int page = 1; page <= pages; ++page) {
         QProcess text;
@@ -103,15 +102,17 @@ void tst_GraphPrint::printing_data()
     QTest::addColumn<int>("toPage");
     QTest::addColumn<QStringList>("pages");
 
-    QTest::newRow("empty drawing: one page without footer") << 0.0 << 0.0 << 0 << 0
-                                                            << QStringList { "" };
+    QTest::newRow("empty drawing: one page without footer")
+        << 0.0 << 0.0 << 0 << 0 << QStringList { "" };
     QTest::newRow("drawing that fits: one page without footer")
         << 1.0 << 1.0 << 0 << 0 << QStringList { "Cell00" };
     QStringList six;
     for (int page = 1; page <= 6; ++page)
-        six << QStringLiteral("Cell%1%2 Page #%3 of 6").arg((page - 1) / 2).arg((page - 1) % 2).arg(page);
-    QTest::newRow("two columns, three rows: six pages row by row")
-        << 1.5 << 2.5 << 0 << 0 << six;
+        six << QStringLiteral("Cell%1%2 Page #%3 of 6")
+                   .arg((page - 1) / 2)
+                   .arg((page - 1) % 2)
+                   .arg(page);
+    QTest::newRow("two columns, three rows: six pages row by row") << 1.5 << 2.5 << 0 << 0 << six;
     QTest::newRow("pages 3 to 4: the middle row")
         << 1.5 << 2.5 << 3 << 4 << QStringList { six.at(2), six.at(3) };
 }

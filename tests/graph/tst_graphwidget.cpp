@@ -1,4 +1,5 @@
 #include "GraphModel.h"
+#include "ScenePositions.h"
 
 #include "graphVisualization/EdgeItem.h"
 #include "graphVisualization/LayeredGraphWidget.h"
@@ -21,6 +22,8 @@ private slots:
     void clickPicksOutOneRuleAtATime();
     void zoom_data();
     void zoom();
+    void scaleViewClampsItsFactor_data();
+    void scaleViewClampsItsFactor();
     void pressRepaintsWholeViewUntilRelease();
 
 private:
@@ -42,17 +45,7 @@ GraphModel tst_GraphWidget::model()
 
 QStringList tst_GraphWidget::positions(const LayeredGraphWidget &n_widget)
 {
-    QStringList placed;
-    const QList<QGraphicsItem *> items = n_widget.scene()->items();
-    for (QGraphicsItem *item : items) {
-        if (auto *node = dynamic_cast<BaseNode *>(item))
-            placed << QStringLiteral("%1@%2,%3")
-                          .arg(node->getId())
-                          .arg(node->pos().x())
-                          .arg(node->pos().y());
-    }
-    placed.sort();
-    return placed;
+    return nodePositions(n_widget.scene());
 }
 
 BaseNode *tst_GraphWidget::node(const LayeredGraphWidget &n_widget, const QString &n_id)
@@ -220,6 +213,26 @@ void tst_GraphWidget::zoom()
         wheel(widget, delta);
         QCOMPARE(widget.transform().m11(), reached);
     }
+}
+
+void tst_GraphWidget::scaleViewClampsItsFactor_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<double>("scale");
+
+    QTest::newRow("tiny factor becomes 0.08") << 0.001 << 0.08;
+    QTest::newRow("huge factor becomes 50") << 1000.0 << 50.0;
+    QTest::newRow("factor within bounds") << 2.0 << 2.0;
+}
+
+void tst_GraphWidget::scaleViewClampsItsFactor()
+{
+    QFETCH(double, factor);
+    QFETCH(double, scale);
+
+    LayeredGraphWidget widget { QSharedPointer<SelkoClass>() };
+    widget.scaleView(factor);
+    QCOMPARE(widget.transform().m11(), scale);
 }
 
 void tst_GraphWidget::pressRepaintsWholeViewUntilRelease()
