@@ -30,4 +30,18 @@
         <translation>Page #</translation>
     </message>
 </context>
+<context>
+    <name>wClassArea</name>
+    <message>
+        <source>Form</source>
+        <translation>Свойства класса</translation>
+    </message>
+</context>
+<context>
+    <name>wRelationshipArea</name>
+    <message>
+        <source>Отношение</source>
+        <translation>Свойства отношения</translation>
+    </message>
+</context>
 </TS>
