@@ -76,6 +76,7 @@ LayeredGraphWidget::LayeredGraphWidget(QSharedPointer<SelkoClass> n_class, QWidg
     , m_class(n_class)
     , m_printPreviewDialog(nullptr)
     , m_active(false)
+    , m_printer()
 {
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     m_scene->setSceneRect(QRectF());
@@ -89,6 +90,7 @@ LayeredGraphWidget::LayeredGraphWidget(QSharedPointer<SelkoClass> n_class, QWidg
     setInteractive(true);
 }
 
+// The preview dialog goes before the printer it refers to.
 LayeredGraphWidget::~LayeredGraphWidget()
 {
     DeleteAlgorithmItem();
@@ -345,17 +347,18 @@ void LayeredGraphWidget::setPreviewRunner(PreviewRunner n_runner)
 
 void LayeredGraphWidget::print()
 {
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setFullPage(true);
+    auto printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+    printer->setPageOrientation(QPageLayout::Landscape);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setFullPage(true);
 
     if (m_printPreviewDialog) {
         disconnect(m_printPreviewDialog, SIGNAL(paintRequested(QPrinter *)), this,
             SLOT(printerPreview(QPrinter *)));
         delete m_printPreviewDialog;
     }
-    m_printPreviewDialog = new QPrintPreviewDialog(&printer);
+    m_printer = std::move(printer);
+    m_printPreviewDialog = new QPrintPreviewDialog(m_printer.get());
     connect(m_printPreviewDialog, SIGNAL(paintRequested(QPrinter *)), this,
         SLOT(printerPreview(QPrinter *)));
 

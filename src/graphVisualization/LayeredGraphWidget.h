@@ -114,6 +114,8 @@ private:
     QSharedPointer<SelkoClass> m_class;
     QPrintPreviewDialog *m_printPreviewDialog;
     bool m_active;
+    // The printer of the last preview: the kept dialog refers to it, so it lives as long.
+    std::unique_ptr<QPrinter> m_printer;
 };
 
 #endif // LAYEREDGRAPHWIDGET_H

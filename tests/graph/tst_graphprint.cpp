@@ -193,6 +193,9 @@ void tst_GraphPrint::printOpensANewPreviewEachTime()
     QCOMPARE(previews.size(), 2);
     QVERIFY(previews.first().isNull());
     QCOMPARE(widget.getPrintPreviewDialog(), previews.last().data());
+    // The kept preview's printer outlives the print command.
+    QCOMPARE(widget.getPrintPreviewDialog()->printer()->pageLayout().orientation(),
+        QPageLayout::Landscape);
 }
 
 QTEST_MAIN(tst_GraphPrint)
