@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -43,6 +44,8 @@ private slots:
     void acceptedConstraintKeepsItsFlagOutput();
     void wrongKindThrowsAndOkCatches();
     void modalRunReturnsAcceptance();
+    void dialogTextsPerCatalogue_data();
+    void dialogTextsPerCatalogue();
 
 private:
     struct Box
@@ -437,6 +440,48 @@ void tst_BodyEditors::modalRunReturnsAcceptance()
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QCOMPARE(dialog.getBody(), QStringLiteral("var x; y = x"));
+}
+
+void tst_BodyEditors::dialogTextsPerCatalogue_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("debug");
+    QTest::addColumn<QString>("addButton");
+
+    QTest::newRow("russian") << "IDE_ru"
+                             << "Изменение тела отношения"
+                             << "Условное отношение"
+                             << "Отладка"
+                             << "Добавить";
+    QTest::newRow("english") << "IDE_eng"
+                             << "Change relation's body"
+                             << "IF-clause relation"
+                             << "Debug"
+                             << "Add";
+}
+
+void tst_BodyEditors::dialogTextsPerCatalogue()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QString, title);
+    QFETCH(QString, tab);
+    QFETCH(QString, debug);
+    QFETCH(QString, addButton);
+
+    Q_INIT_RESOURCE(lunor_translations);
+    QTranslator translator;
+    QVERIFY(translator.load(catalogue, QStringLiteral(":/translation")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+
+    wChangeRelation dialog;
+    dialog.setRelationship(RelationModel::RELATION_IFCLAUSE);
+    QCOMPARE(dialog.windowTitle(), title);
+    QCOMPARE(dialog.findChild<QTabWidget *>("twRelation")->tabText(0), tab);
+    QCOMPARE(dialog.findChild<QAction *>("actionDebug")->text(), debug);
+    QCOMPARE(dialog.findChild<QPushButton *>("btnAddParameter")->text(), addButton);
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(tst_BodyEditors)
