@@ -5,6 +5,16 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
+QTreeWidget *TezaurusTree::create(
+    QWidget *n_owner, const QString &n_commandHeader, const QString &n_descriptionHeader)
+{
+    auto *tree = new QTreeWidget(n_owner);
+    tree->setObjectName(QStringLiteral("twTezaurus"));
+    tree->setColumnCount(2);
+    tree->setHeaderLabels({ n_commandHeader, n_descriptionHeader });
+    return tree;
+}
+
 void TezaurusTree::fill(QTreeWidget *n_tree, const QHash<QString, QList<QString>> &n_tezaurus)
 {
     n_tree->clear();

@@ -60,11 +60,8 @@ QString wConditionalRelationship::errorText(int n_offset) const
 
 void wConditionalRelationship::initializeWidget()
 {
-    m_tezaurusTree = new QTreeWidget(this);
-    m_tezaurusTree->setObjectName(QStringLiteral("twTezaurus"));
-    m_tezaurusTree->setColumnCount(2);
-    m_tezaurusTree->setHeaderLabels(
-        { interfaceText(m_commandKey), interfaceText(m_descriptionKey) });
+    m_tezaurusTree
+        = TezaurusTree::create(this, interfaceText(m_commandKey), interfaceText(m_descriptionKey));
 
     m_ifLabel = new QLabel(interfaceText(m_ifKey), this);
     m_thenLabel = new QLabel(interfaceText(m_thenKey), this);
@@ -77,24 +74,8 @@ void wConditionalRelationship::initializeWidget()
     m_elseLine->setObjectName(QStringLiteral("leElse"));
     m_insertionTarget = m_ifLine;
 
-    m_inputTable = new wParameterRelationGroups(this);
-    m_inputTable->setObjectName(QStringLiteral("inputParameters"));
-    m_inputTable->setReadOnlyLineEdit(true);
-    m_inputTable->setLable(interfaceText(m_inputTitleKey));
-    m_inputTable->setIsChanged(false);
-    m_outputTable = new wParameterRelationGroups(this);
-    m_outputTable->setObjectName(QStringLiteral("outputParameters"));
-    m_outputTable->setReadOnlyLineEdit(true);
-    m_outputTable->setLable(interfaceText(m_outputTitleKey));
-    m_outputTable->setIsChanged(false);
-}
-
-QWidget *wConditionalRelationship::getParametersWidget()
-{
-    auto *splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(m_inputTable);
-    splitter->addWidget(m_outputTable);
-    return splitter;
+    m_variables = std::make_unique<RelationVariableTables>(
+        this, true, interfaceText(m_inputTitleKey), interfaceText(m_outputTitleKey));
 }
 
 QWidget *wConditionalRelationship::getConditionalWidget()
@@ -108,7 +89,7 @@ QWidget *wConditionalRelationship::getConditionalWidget()
     layout->addWidget(m_thenLine);
     layout->addWidget(m_elseLabel);
     layout->addWidget(m_elseLine);
-    layout->addWidget(getParametersWidget());
+    layout->addWidget(m_variables->createSplitter(this));
     return box;
 }
 
@@ -121,16 +102,14 @@ void wConditionalRelationship::setTezarus(QHash<QString, QList<QString>> n_tezau
 void wConditionalRelationship::setInputParameters(
     QList<QString> n_names, QHash<QString, QVariant::Type> n_types)
 {
-    m_inputTable->setParams(n_names, n_types);
-    m_inputTable->setIsChanged(false);
+    RelationVariableTables::fill(m_variables->input(), n_names, n_types);
     m_verified = true;
 }
 
 void wConditionalRelationship::setOutputParameters(
     QList<QString> n_names, QHash<QString, QVariant::Type> n_types)
 {
-    m_outputTable->setParams(n_names, n_types);
-    m_outputTable->setIsChanged(false);
+    RelationVariableTables::fill(m_variables->output(), n_names, n_types);
     m_verified = true;
 }
 
@@ -152,20 +131,19 @@ void wConditionalRelationship::setOldBody(const QString &n_body)
 void wConditionalRelationship::setConstraint(bool n_clearOutputChange)
 {
     m_constraintMode = true;
-    m_outputTable->hide();
+    m_variables->output()->hide();
     m_thenLine->setEnabled(false);
     m_elseLine->setEnabled(false);
     m_thenLine->setText(CONSTRAINT_THEN);
     m_elseLine->setText(CONSTRAINT_ELSE);
-    m_outputTable->setParams({ CONSTRAINT_OUTPUT }, { { CONSTRAINT_OUTPUT, QVariant::Double } });
+    m_variables->output()->setParams(
+        { CONSTRAINT_OUTPUT }, { { CONSTRAINT_OUTPUT, QVariant::Double } });
     if (n_clearOutputChange)
-        m_outputTable->setIsChanged(false);
+        m_variables->output()->setIsChanged(false);
 }
 
 bool wConditionalRelationship::analyze()
 {
-    m_inputTypes.clear();
-    m_outputTypes.clear();
     if (m_constraintMode)
         return analyzeConstr();
 
@@ -225,10 +203,8 @@ bool wConditionalRelationship::analyzeConstr()
 
 void wConditionalRelationship::setParameters()
 {
-    m_inputTypes = m_inputTable->getTypes();
-    m_outputTypes = m_outputTable->getTypes();
-    m_inputTable->setParams(m_inputNames, m_inputTypes);
-    m_outputTable->setParams(m_outputNames, m_outputTypes);
+    RelationVariableTables::refill(m_variables->input(), m_inputNames);
+    RelationVariableTables::refill(m_variables->output(), m_outputNames);
 }
 
 bool wConditionalRelationship::verify() const
@@ -238,8 +214,7 @@ bool wConditionalRelationship::verify() const
 
 bool wConditionalRelationship::check() const
 {
-    return getWholeStr() != m_oldBody || m_inputTable->getIsChanged()
-        || m_outputTable->getIsChanged();
+    return getWholeStr() != m_oldBody || m_variables->anyChanged();
 }
 
 QString wConditionalRelationship::getWholeStr() const
@@ -259,22 +234,22 @@ QString wConditionalRelationship::getOldBody() const
 
 QList<QString> wConditionalRelationship::getInputParams() const
 {
-    return m_inputTable->getParams();
+    return m_variables->input()->getParams();
 }
 
 QList<QString> wConditionalRelationship::getOutputParams() const
 {
-    return m_outputTable->getParams();
+    return m_variables->output()->getParams();
 }
 
 QHash<QString, QVariant::Type> wConditionalRelationship::getInputTypes() const
 {
-    return m_inputTable->getTypes();
+    return m_variables->input()->getTypes();
 }
 
 QHash<QString, QVariant::Type> wConditionalRelationship::getOutputTypes() const
 {
-    return m_outputTable->getTypes();
+    return m_variables->output()->getTypes();
 }
 
 void wConditionalRelationship::tezarusDoubleClick(QTreeWidgetItem *item, int)

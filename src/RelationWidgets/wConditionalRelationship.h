@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include "RelationVariableTables.h"
+
 namespace Ui {
 class wConditionalRelationship;
 }
@@ -16,7 +18,6 @@ class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 class wLineEdit;
-class wParameterRelationGroups;
 
 // The editor of an if-then-else relation: IF, THEN and ELSE fields joined into the body
 // "if (IF) {THEN;} else {ELSE;}", checked by the formula checker, whose variables fill two
@@ -63,7 +64,6 @@ private slots:
 
 private:
     void initializeWidget();
-    QWidget *getParametersWidget();
     QWidget *getConditionalWidget();
     bool analyzeConstr();
     void setParameters();
@@ -82,12 +82,9 @@ private:
     wLineEdit *m_thenLine = nullptr;
     wLineEdit *m_elseLine = nullptr;
     wLineEdit *m_insertionTarget = nullptr;
-    wParameterRelationGroups *m_inputTable = nullptr;
-    wParameterRelationGroups *m_outputTable = nullptr;
+    std::unique_ptr<RelationVariableTables> m_variables;
     QList<QString> m_inputNames;
-    QHash<QString, QVariant::Type> m_inputTypes;
     QList<QString> m_outputNames;
-    QHash<QString, QVariant::Type> m_outputTypes;
     QHash<QString, QList<QString>> m_tezaurus;
     bool m_verified = false;
     bool m_constraintMode = false;

@@ -48,32 +48,16 @@ void wProgramRelation::initializeWidget()
     const int base = texts->getBaseInterfaceBeginKey();
     const int conditionalBase = texts->getConditionalRelationBeginKey();
 
-    m_tezaurusTree = new QTreeWidget(this);
-    m_tezaurusTree->setObjectName(QStringLiteral("twTezaurus"));
-    m_tezaurusTree->setColumnCount(2);
-    m_tezaurusTree->setHeaderLabels(
-        { texts->getTextById(base + m_commandKey), texts->getTextById(base + m_descriptionKey) });
+    m_tezaurusTree = TezaurusTree::create(
+        this, texts->getTextById(base + m_commandKey), texts->getTextById(base + m_descriptionKey));
 
     m_codeLabel = new QLabel(texts->getTextById(base + m_editorKey), this);
     m_codeEditor = new QPlainTextEdit(this);
     m_codeEditor->setObjectName(QStringLiteral("teCode"));
 
-    m_inputTable = new wParameterRelationGroups(this);
-    m_inputTable->setObjectName(QStringLiteral("inputParameters"));
-    m_inputTable->setLable(texts->getTextById(conditionalBase + m_inputTitleKey));
-    m_inputTable->setIsChanged(false);
-    m_outputTable = new wParameterRelationGroups(this);
-    m_outputTable->setObjectName(QStringLiteral("outputParameters"));
-    m_outputTable->setLable(texts->getTextById(conditionalBase + m_outputTitleKey));
-    m_outputTable->setIsChanged(false);
-}
-
-QWidget *wProgramRelation::getParametersWidget()
-{
-    auto *splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(m_inputTable);
-    splitter->addWidget(m_outputTable);
-    return splitter;
+    m_variables = std::make_unique<RelationVariableTables>(this, false,
+        texts->getTextById(conditionalBase + m_inputTitleKey),
+        texts->getTextById(conditionalBase + m_outputTitleKey));
 }
 
 QWidget *wProgramRelation::getCodeSpaceWidget()
@@ -86,7 +70,7 @@ QWidget *wProgramRelation::getCodeSpaceWidget()
 
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(codeBox);
-    splitter->addWidget(getParametersWidget());
+    splitter->addWidget(m_variables->createSplitter(this));
     return splitter;
 }
 
@@ -99,16 +83,14 @@ void wProgramRelation::setTezarus(QHash<QString, QList<QString>> n_tezaurus)
 void wProgramRelation::setInputParameters(
     QList<QString> n_names, QHash<QString, QVariant::Type> n_types)
 {
-    m_inputTable->setParams(n_names, n_types);
-    m_inputTable->setIsChanged(false);
+    RelationVariableTables::fill(m_variables->input(), n_names, n_types);
     m_verified = true;
 }
 
 void wProgramRelation::setOutputParameters(
     QList<QString> n_names, QHash<QString, QVariant::Type> n_types)
 {
-    m_outputTable->setParams(n_names, n_types);
-    m_outputTable->setIsChanged(false);
+    RelationVariableTables::fill(m_variables->output(), n_names, n_types);
     m_verified = true;
 }
 
@@ -165,7 +147,7 @@ bool wProgramRelation::verify() const
 
 bool wProgramRelation::check() const
 {
-    return getBody() != m_oldBody || m_inputTable->getIsChanged() || m_outputTable->getIsChanged();
+    return getBody() != m_oldBody || m_variables->anyChanged();
 }
 
 QString wProgramRelation::getBody() const
@@ -180,22 +162,22 @@ QString wProgramRelation::getOldBody() const
 
 QList<QString> wProgramRelation::getInputParams() const
 {
-    return m_inputTable->getParams();
+    return m_variables->input()->getParams();
 }
 
 QList<QString> wProgramRelation::getOutputParams() const
 {
-    return m_outputTable->getParams();
+    return m_variables->output()->getParams();
 }
 
 QHash<QString, QVariant::Type> wProgramRelation::getInputTypes() const
 {
-    return m_inputTable->getTypes();
+    return m_variables->input()->getTypes();
 }
 
 QHash<QString, QVariant::Type> wProgramRelation::getOutputTypes() const
 {
-    return m_outputTable->getTypes();
+    return m_variables->output()->getTypes();
 }
 
 // The thesaurus stands beside the code for reference only.

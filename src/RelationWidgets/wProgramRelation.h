@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include "RelationVariableTables.h"
+
 namespace Ui {
 class wProgramRelation;
 }
@@ -18,7 +20,6 @@ class QLabel;
 class QPlainTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
-class wParameterRelationGroups;
 
 // The editor of a relation written as a free script: the code, and two editable tables in
 // which the user declares the input and output variables by hand. analyze() checks the
@@ -57,7 +58,6 @@ private slots:
 
 private:
     void initializeWidget();
-    QWidget *getParametersWidget();
     QWidget *getCodeSpaceWidget();
     void showCheckMessage(QMessageBox::Icon n_icon, const QString &n_text) const;
     QString errorText(int n_offset) const;
@@ -66,8 +66,7 @@ private:
     QLabel *m_codeLabel = nullptr;
     QPlainTextEdit *m_codeEditor = nullptr;
     QTreeWidget *m_tezaurusTree = nullptr;
-    wParameterRelationGroups *m_inputTable = nullptr;
-    wParameterRelationGroups *m_outputTable = nullptr;
+    std::unique_ptr<RelationVariableTables> m_variables;
     QHash<QString, QList<QString>> m_tezaurus;
     QScriptEngine m_engine;
     QString m_oldBody;

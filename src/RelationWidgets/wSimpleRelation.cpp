@@ -19,31 +19,19 @@ wSimpleRelation::wSimpleRelation(QWidget *parent)
     InterfaceLanguage *texts = InterfaceLanguage::Instance();
     const int base = texts->getBaseInterfaceBeginKey();
 
-    m_tezaurusTree = new QTreeWidget(this);
-    m_tezaurusTree->setObjectName(QStringLiteral("twTezaurus"));
-    m_tezaurusTree->setColumnCount(2);
-    m_tezaurusTree->setHeaderLabels(
-        { texts->getTextById(base + m_commandKey), texts->getTextById(base + m_descriptionKey) });
+    m_tezaurusTree = TezaurusTree::create(
+        this, texts->getTextById(base + m_commandKey), texts->getTextById(base + m_descriptionKey));
 
     m_formulaLine = new QLineEdit(this);
     m_formulaLine->setObjectName(QStringLiteral("leFormula"));
 
-    m_inputTable = new wParameterRelationGroups(this);
-    m_inputTable->setObjectName(QStringLiteral("inputParameters"));
-    m_inputTable->setReadOnlyLineEdit(true);
-    m_inputTable->setLable(texts->getTextById(base + m_inputTitleKey));
-    m_inputTable->setIsChanged(false);
-
-    m_outputTable = new wParameterRelationGroups(this);
-    m_outputTable->setObjectName(QStringLiteral("outputParameters"));
-    m_outputTable->setReadOnlyLineEdit(true);
-    m_outputTable->setLable(texts->getTextById(base + m_outputTitleKey));
-    m_outputTable->setIsChanged(false);
+    m_variables = std::make_unique<RelationVariableTables>(this, true,
+        texts->getTextById(base + m_inputTitleKey), texts->getTextById(base + m_outputTitleKey));
 
     auto *variableSplitter = new QSplitter(Qt::Vertical, this);
     variableSplitter->addWidget(m_formulaLine);
-    variableSplitter->addWidget(m_inputTable);
-    variableSplitter->addWidget(m_outputTable);
+    variableSplitter->addWidget(m_variables->input());
+    variableSplitter->addWidget(m_variables->output());
 
     auto *mainSplitter = new QSplitter(Qt::Horizontal, this);
     mainSplitter->addWidget(m_tezaurusTree);
@@ -68,8 +56,7 @@ void wSimpleRelation::setTezarus(QHash<QString, QList<QString>> n_tezaurus)
 void wSimpleRelation::setInputParameters(
     QList<QString> n_names, QHash<QString, QVariant::Type> n_types)
 {
-    m_inputTable->setParams(n_names, n_types);
-    m_inputTable->setIsChanged(false);
+    RelationVariableTables::fill(m_variables->input(), n_names, n_types);
     m_givenInputs = n_names;
     m_verified = true;
 }
@@ -77,8 +64,7 @@ void wSimpleRelation::setInputParameters(
 void wSimpleRelation::setOutputParameters(
     QList<QString> n_names, QHash<QString, QVariant::Type> n_types)
 {
-    m_outputTable->setParams(n_names, n_types);
-    m_outputTable->setIsChanged(false);
+    RelationVariableTables::fill(m_variables->output(), n_names, n_types);
     m_givenOutputs = n_names;
     m_verified = true;
 }
@@ -105,22 +91,22 @@ QString wSimpleRelation::getOldBody() const
 
 QList<QString> wSimpleRelation::getInputParams() const
 {
-    return m_inputTable->getParams();
+    return m_variables->input()->getParams();
 }
 
 QList<QString> wSimpleRelation::getOutputParams() const
 {
-    return m_outputTable->getParams();
+    return m_variables->output()->getParams();
 }
 
 QHash<QString, QVariant::Type> wSimpleRelation::getInputTypes() const
 {
-    return m_inputTable->getTypes();
+    return m_variables->input()->getTypes();
 }
 
 QHash<QString, QVariant::Type> wSimpleRelation::getOutputTypes() const
 {
-    return m_outputTable->getTypes();
+    return m_variables->output()->getTypes();
 }
 
 bool wSimpleRelation::analyze()
@@ -145,8 +131,7 @@ bool wSimpleRelation::verify() const
 
 bool wSimpleRelation::check() const
 {
-    return m_formulaLine->text() != m_oldBody || m_inputTable->getIsChanged()
-        || m_outputTable->getIsChanged();
+    return m_formulaLine->text() != m_oldBody || m_variables->anyChanged();
 }
 
 QList<QString> wSimpleRelation::analysedNames(
@@ -175,8 +160,8 @@ void wSimpleRelation::setParseOutputParameters(QList<QString> n_found)
 
 void wSimpleRelation::setParameters()
 {
-    m_inputTable->setParams(m_analysedInputs, m_inputTable->getTypes());
-    m_outputTable->setParams(m_analysedOutputs, m_outputTable->getTypes());
+    RelationVariableTables::refill(m_variables->input(), m_analysedInputs);
+    RelationVariableTables::refill(m_variables->output(), m_analysedOutputs);
 }
 
 void wSimpleRelation::tezarusDoubleClick(QTreeWidgetItem *item, int)

@@ -9,13 +9,14 @@
 
 #include <memory>
 
+#include "RelationVariableTables.h"
+
 namespace Ui {
 class wSimpleRelation;
 }
 class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
-class wParameterRelationGroups;
 
 // The editor of a plain-formula relation: the thesaurus on the left, the formula line and the
 // read-only tables of input and output variables on the right. analyze() checks the formula
@@ -60,8 +61,7 @@ private:
 
     std::unique_ptr<Ui::wSimpleRelation> ui;
     QLineEdit *m_formulaLine = nullptr;
-    wParameterRelationGroups *m_inputTable = nullptr;
-    wParameterRelationGroups *m_outputTable = nullptr;
+    std::unique_ptr<RelationVariableTables> m_variables;
     QTreeWidget *m_tezaurusTree = nullptr;
     QList<QString> m_analysedInputs;
     QList<QString> m_analysedOutputs;
