@@ -292,4 +292,44 @@
         <translation>Relations</translation>
     </message>
 </context>
+<context>
+    <name>wParameterRelationGroups</name>
+    <message>
+        <source>Form</source>
+        <translation>Parameter Relation Groups</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>wSimpleRelation</name>
+    <message>
+        <source>Form</source>
+        <translation>Simple Relation</translation>
+    </message>
+</context>
+<context>
+    <name>wConditionalRelationship</name>
+    <message>
+        <source>Form</source>
+        <translation>Conditional Relation</translation>
+    </message>
+</context>
+<context>
+    <name>wChangeRelation</name>
+    <message>
+        <source>Form</source>
+        <translation>Change relation's body</translation>
+    </message>
+</context>
 </TS>
