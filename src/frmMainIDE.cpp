@@ -3,6 +3,8 @@
 
 #include "Entities/Language/InterfaceLanguage.h"
 #include "MainTitle.h"
+#include "dAboutProgram.h"
+#include "dEditModelInformation.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -199,6 +201,37 @@ void frmMainIDE::on_mExit_triggered()
 
 void frmMainIDE::on_mStatistics_triggered() { }
 
+frmMainIDE::DialogRunner &frmMainIDE::dialogRunner()
+{
+    static DialogRunner runner;
+    return runner;
+}
+
+void frmMainIDE::setDialogRunner(DialogRunner n_runner)
+{
+    dialogRunner() = std::move(n_runner);
+}
+
+int frmMainIDE::runDialog(QDialog &n_dialog)
+{
+    if (dialogRunner())
+        return dialogRunner()(n_dialog);
+    return n_dialog.exec();
+}
+
+void frmMainIDE::on_mAboutProgram_triggered()
+{
+    dAboutProgram dialog;
+    runDialog(dialog);
+}
+
+// The dialog is shown empty and its entries are not kept: the model is not changed here.
+void frmMainIDE::on_mAboutModel_triggered()
+{
+    dEditModelInformation dialog;
+    runDialog(dialog);
+}
+
 void frmMainIDE::on_aShowToolsPanel_triggered(bool checked)
 {
     m_toolBar->setVisible(checked);
@@ -220,8 +253,6 @@ void frmMainIDE::on_mRun_triggered() { }
 void frmMainIDE::on_mGraph_triggered() { }
 void frmMainIDE::onClearResultTest() { }
 void frmMainIDE::onFilterResultTest() { }
-void frmMainIDE::on_mAboutProgram_triggered() { }
-void frmMainIDE::on_mAboutModel_triggered() { }
 void frmMainIDE::on_mWindowViewProjectType_triggered(bool) { }
 void frmMainIDE::on_mWindowViewRelationType_triggered() { }
 void frmMainIDE::on_mWindowViewConsoleType_triggered() { }

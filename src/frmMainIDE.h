@@ -5,9 +5,11 @@
 #include <QMainWindow>
 #include <QTranslator>
 
+#include <functional>
 #include <memory>
 
 class QAction;
+class QDialog;
 class QActionGroup;
 class QMenu;
 class QToolBar;
@@ -24,6 +26,11 @@ class frmMainIDE : public QMainWindow
 public:
     explicit frmMainIDE(QWidget *parent = nullptr);
     ~frmMainIDE() override;
+
+    // Runs the window's own modal dialogs; tests replace it so that no dialog blocks.
+    // An empty runner brings back QDialog::exec.
+    using DialogRunner = std::function<int(QDialog &)>;
+    static void setDialogRunner(DialogRunner n_runner);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -69,6 +76,8 @@ private:
 
     QAction *createToolAction(const char *n_objectName, const QString &n_iconPath);
     static QString mainText(int n_offset);
+    static DialogRunner &dialogRunner();
+    static int runDialog(QDialog &n_dialog);
 
     // Declared before the form so that the form goes first when the window is destroyed.
     QTranslator m_programTranslator;

@@ -128,4 +128,23 @@
         <translation>Current language changed to </translation>
     </message>
 </context>
+<context>
+    <name>dAboutProgram</name>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Текущая версия:</source>
+        <translation>Current version:</translation>
+    </message>
+    <message>
+        <source>Компания:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Контакты:</source>
+        <translation>Contacts:</translation>
+    </message>
+</context>
 </TS>
