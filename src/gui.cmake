@@ -13,6 +13,8 @@ file(GLOB LUNOR_GUI_TOP CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/dialog*.h
     ${CMAKE_CURRENT_SOURCE_DIR}/dialog*.ui
     ${CMAKE_CURRENT_SOURCE_DIR}/MainTitle.*
+    ${CMAKE_CURRENT_SOURCE_DIR}/mathTezaurus.*
+    ${CMAKE_CURRENT_SOURCE_DIR}/cl_mathFormulaParser.*
     ${CMAKE_CURRENT_SOURCE_DIR}/StartupConfiguration.*)
 set(LUNOR_GUI_SOURCES ${LUNOR_GUI_TOP})
 foreach(dir Entities Errors framework WidgetAreas RelationWidgets RuleWidgets PrimitiveWidgets
@@ -104,7 +106,8 @@ add_library(lunor_gui STATIC
     ${LUNOR_GUI_SOURCES}
     ${LUNOR_TRANSLATIONS_RCC}
     ${LUNOR_TS_eng} ${LUNOR_TS_ru}
-    ${CMAKE_CURRENT_SOURCE_DIR}/resources/lunor_images.qrc)
+    ${CMAKE_CURRENT_SOURCE_DIR}/resources/lunor_images.qrc
+    ${CMAKE_CURRENT_SOURCE_DIR}/resources/Tezaurus.qrc)
 target_include_directories(lunor_gui PUBLIC
     ${CMAKE_CURRENT_SOURCE_DIR}
     ${CMAKE_CURRENT_SOURCE_DIR}/framework

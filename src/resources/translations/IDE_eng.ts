@@ -129,6 +129,116 @@
     </message>
 </context>
 <context>
+    <name>dialogAlgGraph</name>
+    <message>
+        <source>Граф решения</source>
+        <translation>Algorithm graph</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print graph</translation>
+    </message>
+</context>
+<context>
+    <name>LayeredGraphWidget</name>
+    <message>
+        <source>Page #</source>
+        <translation>Page #</translation>
+    </message>
+</context>
+<context>
+    <name>wClassArea</name>
+    <message>
+        <source>Form</source>
+        <translation>Class Properties</translation>
+    </message>
+    <message>
+        <source>Наименование</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>wGroupArea</name>
+    <message>
+        <source>Form</source>
+        <translation>Group Area</translation>
+    </message>
+    <message>
+        <source>Наименование</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>wRelationshipArea</name>
+    <message>
+        <source>Отношение</source>
+        <translation>Relation</translation>
+    </message>
+    <message>
+        <source>Наименование</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Тип отношения</source>
+        <translation>Relation type</translation>
+    </message>
+    <message>
+        <source>Тело отношения</source>
+        <translation>Relation formula</translation>
+    </message>
+    <message>
+        <source>Изменить тело отношения</source>
+        <translation>Change relation's body</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>wRuleArea</name>
+    <message>
+        <source>Form</source>
+        <translation>Rule Properties</translation>
+    </message>
+    <message>
+        <source>Отношение</source>
+        <translation>Relation</translation>
+    </message>
+    <message>
+        <source>Наименование</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Входные параметры</source>
+        <translation>Input parameters</translation>
+    </message>
+    <message>
+        <source>Выходные параметры</source>
+        <translation>Output parameters</translation>
+    </message>
+</context>
+<context>
     <name>dAboutProgram</name>
     <message>
         <source>О программе</source>

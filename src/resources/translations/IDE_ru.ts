@@ -12,4 +12,36 @@
         <translation>Язык изменен на </translation>
     </message>
 </context>
+<context>
+    <name>dialogAlgGraph</name>
+    <message>
+        <source>Граф решения</source>
+        <translation>Граф решения</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Распечатать граф</translation>
+    </message>
+</context>
+<context>
+    <name>LayeredGraphWidget</name>
+    <message>
+        <source>Page #</source>
+        <translation>Page #</translation>
+    </message>
+</context>
+<context>
+    <name>wClassArea</name>
+    <message>
+        <source>Form</source>
+        <translation>Свойства класса</translation>
+    </message>
+</context>
+<context>
+    <name>wRelationshipArea</name>
+    <message>
+        <source>Отношение</source>
+        <translation>Свойства отношения</translation>
+    </message>
+</context>
 </TS>
