@@ -5,6 +5,8 @@
 #include "MainTitle.h"
 #include "framework/BaseViewManager.h"
 #include "framework/IDEDirector.h"
+#include "dAboutProgram.h"
+#include "dEditModelInformation.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -212,6 +214,37 @@ void frmMainIDE::on_mExit_triggered()
 
 void frmMainIDE::on_mStatistics_triggered() { }
 
+frmMainIDE::DialogRunner &frmMainIDE::dialogRunner()
+{
+    static DialogRunner runner;
+    return runner;
+}
+
+void frmMainIDE::setDialogRunner(DialogRunner n_runner)
+{
+    dialogRunner() = std::move(n_runner);
+}
+
+int frmMainIDE::runDialog(QDialog &n_dialog)
+{
+    if (dialogRunner())
+        return dialogRunner()(n_dialog);
+    return n_dialog.exec();
+}
+
+void frmMainIDE::on_mAboutProgram_triggered()
+{
+    dAboutProgram dialog;
+    runDialog(dialog);
+}
+
+// The dialog is shown empty and its entries are not kept: the model is not changed here.
+void frmMainIDE::on_mAboutModel_triggered()
+{
+    dEditModelInformation dialog;
+    runDialog(dialog);
+}
+
 void frmMainIDE::on_aShowToolsPanel_triggered(bool checked)
 {
     m_toolBar->setVisible(checked);
@@ -232,9 +265,6 @@ void frmMainIDE::on_mRun_triggered() { }
 void frmMainIDE::on_mGraph_triggered() { }
 void frmMainIDE::onClearResultTest() { }
 void frmMainIDE::onFilterResultTest() { }
-void frmMainIDE::on_mAboutProgram_triggered() { }
-void frmMainIDE::on_mAboutModel_triggered() { }
-
 void frmMainIDE::on_mTestModel_triggered()
 {
     if (m_director)

@@ -7,11 +7,13 @@
 
 #include "framework/TypeWorkWindow.h"
 
+#include <functional>
 #include <memory>
 
 class BaseViewManager;
 class IDEDirector;
 class QAction;
+class QDialog;
 class QActionGroup;
 class QMenu;
 class QToolBar;
@@ -28,6 +30,11 @@ class frmMainIDE : public QMainWindow
 public:
     explicit frmMainIDE(QWidget *parent = nullptr);
     ~frmMainIDE() override;
+
+    // Runs the window's own modal dialogs; tests replace it so that no dialog blocks.
+    // An empty runner brings back QDialog::exec.
+    using DialogRunner = std::function<int(QDialog &)>;
+    static void setDialogRunner(DialogRunner n_runner);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -76,6 +83,8 @@ private:
     void toggleWindow(BaseViewManager *n_viewManager, TypeWorkWindow n_typeWorkWindow,
         QAction *n_entry, int n_windowTextOffset, int n_tabTextOffset);
     static QString mainText(int n_offset);
+    static DialogRunner &dialogRunner();
+    static int runDialog(QDialog &n_dialog);
 
     // Declared before the form so that the form goes first when the window is destroyed.
     QTranslator m_programTranslator;
