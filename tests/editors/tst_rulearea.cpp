@@ -50,6 +50,7 @@ private slots:
     void validationAndSave_data();
     void validationAndSave();
     void aRuleThatCannotBeLinkedIsNotKept();
+    void constraintWithADeadRelationCannotBeSaved();
     void loadedRuleRelinksOnlyWhatChanged();
     void followsItsRelation();
     void followsParameters();
@@ -357,6 +358,30 @@ void tst_RuleArea::aRuleThatCannotBeLinkedIsNotKept()
     QCOMPARE(m_tree.p1->countOfAdjacentOutVertex(), consumersOfP1);
     QVERIFY(m_editor->getUid().isEmpty());
     QCOMPARE(m_tree.T->checkClassIntegrity().getIntegrityMsgs().size(), integrityMessages);
+}
+
+void tst_RuleArea::constraintWithADeadRelationCannotBeSaved()
+{
+    const ConstraintModel::ConstraintModelPtr orphan
+        = makeConstraint(m_tree.A, QStringLiteral("orphan"), RelationModel::RelationModelPtr(), {});
+    orphan->setDescription(QStringLiteral("its relation is gone"));
+    {
+        const auto gone = RelationModel::RelationModelPtr::create(
+            QStringLiteral("gone"), QStringLiteral("flag = x > 0;"), nullptr);
+        orphan->m_relation = gone.toWeakRef();
+    }
+    m_editor = openExisting(QStringLiteral("orphan"));
+    m_editor->show();
+    QCOMPARE(titleField()->text(), QStringLiteral("orphan"));
+    QCOMPARE(m_editor->findChild<QTextEdit *>("teDescription")->toPlainText(),
+        QStringLiteral("its relation is gone"));
+    QCOMPARE(inputs()->rowCount(), 0);
+    QVERIFY(!outputs()->isVisible());
+
+    titleField()->setText(QStringLiteral("renamed"));
+    QVERIFY(!m_editor->save());
+    QVERIFY(!m_mediator.errors.isEmpty());
+    QCOMPARE(orphan->getShortName(), QStringLiteral("orphan"));
 }
 
 void tst_RuleArea::loadedRuleRelinksOnlyWhatChanged()
