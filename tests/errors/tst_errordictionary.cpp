@@ -170,7 +170,8 @@ void tst_ErrorDictionary::everyRowIsTranslatedIntoEnglish()
         if (!text(key).isNull())
             russian.insert(key, text(key));
     }
-    QCOMPARE(russian.size(), 103);
+    // The rows of the three groups, and the text of a trial run stopped by the time bound.
+    QCOMPARE(russian.size(), 104);
 
     QVERIFY(install(QStringLiteral("IDE_eng")));
     for (auto it = russian.cbegin(); it != russian.cend(); ++it) {
