@@ -67,4 +67,18 @@
         <translation>Свойства отношения</translation>
     </message>
 </context>
+<context>
+    <name>wConditionalRelationship</name>
+    <message>
+        <source>Form</source>
+        <translation>Условное отношение</translation>
+    </message>
+</context>
+<context>
+    <name>wChangeRelation</name>
+    <message>
+        <source>Form</source>
+        <translation>Изменение тела отношения</translation>
+    </message>
+</context>
 </TS>
