@@ -776,3 +776,5 @@ void WorkSpaceColleague::deleteRuleOrConstraint(const QString &n_uid)
             owner->deleteConstraintFromClass(n_uid, true);
     }
 }
+
+void WorkSpaceColleague::clearUnuseWidgetWrapper() { }
