@@ -1,10 +1,18 @@
 #include "WidgetWrapper.h"
 
 #include "BaseWidget.h"
+#include "ClassColleague.h"
+#include "ParameterColleague.h"
 #include "ProjectColleague.h"
+#include "RelationColleague.h"
 #include "RelationshipColleague.h"
+#include "RuleColleague.h"
 #include "TestModelColleague.h"
+#include "WidgetAreas/wClassArea.h"
 #include "WidgetAreas/wClassTestArea.h"
+#include "WidgetAreas/wParameterArea.h"
+#include "WidgetAreas/wRelationshipArea.h"
+#include "WidgetAreas/wRuleArea.h"
 #include "WidgetAreas/wContainerProjectArea.h"
 #include "WidgetAreas/wContainerRelationshipArea.h"
 #include "objects/SelkoClass.h"
@@ -89,6 +97,42 @@ void WidgetWrapper::setTitle(QString n_title)
         m_widget->setWindowTitle(n_title);
 }
 
+template <class Visit> bool WidgetWrapper::visitEditor(Visit n_visit) const
+{
+    if (!m_widget || m_typeWorkWindow != WINDOW_WORKSPACE)
+        return false;
+    switch (m_typeWorkSpaceWindow) {
+    case WORKSPACE_CLASS:
+        if (auto *editor = qobject_cast<wClassArea *>(m_widget)) {
+            n_visit(editor);
+            return true;
+        }
+        break;
+    case WORKSPACE_PARAMETER:
+        if (auto *editor = qobject_cast<wParameterArea *>(m_widget)) {
+            n_visit(editor);
+            return true;
+        }
+        break;
+    case WORKSPACE_RELATION:
+        if (auto *editor = qobject_cast<wRelationshipArea *>(m_widget)) {
+            n_visit(editor);
+            return true;
+        }
+        break;
+    case WORKSPACE_RULE:
+        if (auto *editor = qobject_cast<wRuleArea *>(m_widget)) {
+            n_visit(editor);
+            return true;
+        }
+        break;
+    case WORKSPACE_TEST:
+    case WORKSPACE_NONE:
+        break;
+    }
+    return false;
+}
+
 void WidgetWrapper::setData(SelkoClass *n_class)
 {
     if (!m_widget)
@@ -113,28 +157,37 @@ void WidgetWrapper::setData(SelkoClass *n_class)
             testArea->setRootClass(n_class->sharedFromThis());
             m_uid = n_class->getId();
         }
+        return;
     }
+    visitEditor([&](auto *n_editor) { n_editor->setData(n_class); });
 }
 
-void WidgetWrapper::setEditData(SelkoClass *, QString n_uid)
+void WidgetWrapper::setEditData(SelkoClass *n_class, QString n_uid)
 {
     if (!m_widget || m_typeWorkWindow != WINDOW_WORKSPACE)
         return;
-    switch (m_typeWorkSpaceWindow) {
-    case WORKSPACE_TEST:
+    if (m_typeWorkSpaceWindow == WORKSPACE_TEST) {
         m_uid = n_uid;
-        break;
-    default:
-        break;
+        return;
     }
+    if (m_typeWorkSpaceWindow == WORKSPACE_NONE)
+        return;
+    m_uid = n_uid;
+    visitEditor([&](auto *n_editor) { n_editor->setEditData(n_class, n_uid); });
 }
 
-void WidgetWrapper::setParent(QString) { }
+void WidgetWrapper::setParent(QString n_parentUid)
+{
+    visitEditor([&](auto *n_editor) { n_editor->setParent(n_parentUid); });
+}
 
 QString WidgetWrapper::getParentUid() const
 {
-    return QString();
+    QString parentUid;
+    visitEditor([&](auto *n_editor) { parentUid = n_editor->getParent(); });
+    return parentUid;
 }
+
 
 void WidgetWrapper::setColleague(BaseColleague *n_colleague)
 {
@@ -154,15 +207,43 @@ void WidgetWrapper::setColleague(BaseColleague *n_colleague)
     default:
         return;
     }
-    if (m_typeWorkSpaceWindow == WORKSPACE_TEST) {
+    switch (m_typeWorkSpaceWindow) {
+    case WORKSPACE_TEST:
         if (auto *testArea = qobject_cast<wClassTestArea *>(m_widget))
             testArea->setColleague(dynamic_cast<TestModelColleague *>(n_colleague));
+        break;
+    case WORKSPACE_CLASS:
+        if (auto *editor = qobject_cast<wClassArea *>(m_widget))
+            editor->setColleague(dynamic_cast<ClassColleague *>(n_colleague));
+        break;
+    case WORKSPACE_PARAMETER:
+        if (auto *editor = qobject_cast<wParameterArea *>(m_widget))
+            editor->setColleague(dynamic_cast<ParameterColleague *>(n_colleague));
+        break;
+    case WORKSPACE_RELATION:
+        if (auto *editor = qobject_cast<wRelationshipArea *>(m_widget))
+            editor->setColleague(dynamic_cast<RelationColleague *>(n_colleague));
+        break;
+    case WORKSPACE_RULE:
+        if (auto *editor = qobject_cast<wRuleArea *>(m_widget))
+            editor->setColleague(dynamic_cast<RuleColleague *>(n_colleague));
+        break;
+    case WORKSPACE_NONE:
+        break;
     }
 }
 
-bool WidgetWrapper::save(bool)
+bool WidgetWrapper::save(bool n_errorMessageOn)
 {
-    return false;
+    bool saved = false;
+    const bool isEditor = visitEditor([&](auto *n_editor) {
+        n_editor->errorMessageOnOff(n_errorMessageOn);
+        saved = n_editor->save();
+        m_uid = n_editor->getUid();
+    });
+    if (isEditor)
+        setTitle(m_widget->windowTitle());
+    return saved;
 }
 
 void WidgetWrapper::retranslateUI()
@@ -172,7 +253,9 @@ void WidgetWrapper::retranslateUI()
     if (m_typeWorkSpaceWindow == WORKSPACE_TEST) {
         if (auto *testArea = qobject_cast<wClassTestArea *>(m_widget))
             testArea->retranslateUI();
+        return;
     }
+    visitEditor([](auto *n_editor) { n_editor->retranslateUI(); });
 }
 
 void WidgetWrapper::refresh()

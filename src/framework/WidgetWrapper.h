@@ -59,6 +59,9 @@ private slots:
 
 private:
     void connectEditor();
+    // Calls the visitor with the editor area of a class, parameter, relation or rule tab;
+    // false when this wrapper holds none.
+    template <class Visit> bool visitEditor(Visit n_visit) const;
 
     TypeWorkWindow m_typeWorkWindow;
     TypeWorkSpaceWindow m_typeWorkSpaceWindow = WORKSPACE_NONE;

@@ -777,4 +777,3 @@ void WorkSpaceColleague::deleteRuleOrConstraint(const QString &n_uid)
     }
 }
 
-void WorkSpaceColleague::clearUnuseWidgetWrapper() { }
