@@ -54,8 +54,13 @@ void tst_GroupArea::textsFollowTheCatalogue_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("nameLabel");
     QTest::addColumn<QString>("descriptionLabel");
-    QTest::newRow("russian source texts") << QString() << "Form" << "Наименование" << "Описание";
-    QTest::newRow("english") << "IDE_eng" << "Group Area" << "Name" << "Description";
+    QTest::newRow("russian source texts") << QString() << "Form"
+                                          << "Наименование"
+                                          << "Описание";
+    QTest::newRow("english") << "IDE_eng"
+                             << "Group Area"
+                             << "Name"
+                             << "Description";
 }
 
 void tst_GroupArea::textsFollowTheCatalogue()
