@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QRegularExpression>
 #include <QScriptEngine>
+
 #include <algorithm>
 
 namespace {
