@@ -144,6 +144,7 @@ private slots:
     void saveWithoutColleagueShowsABox();
 
     void generatedConstraint();
+    void generatedTextConstraintHoldsOnlyForTheTypedText();
     void generatedConstraintTypeMismatchAddsNothing();
     void generatedConstraintRolledBackOnModelFailure();
     void generatedConstraintThreeLevelsDeep();
@@ -608,6 +609,30 @@ void tst_ParameterArea::generatedConstraint()
     for (const auto &check : { qMakePair(7.0, true), qMakePair(3.0, false) }) {
         model.root()->reset();
         model.tree.p2->setValue(check.first);
+        QCOMPARE(constraint->calculate(), check.second);
+    }
+}
+
+void tst_ParameterArea::generatedTextConstraintHoldsOnlyForTheTypedText()
+{
+    Model model;
+    const QString typed = QStringLiteral("a\" || \"1");
+    wParameterArea area;
+    open(area, model, QStringLiteral("s1"));
+    wParameterArea::setConstraintBuilderRunner([&typed](dBaseConstraintInParameter &n_builder) {
+        n_builder.comparisonRows().first()->findChild<QLineEdit *>()->setText(typed);
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(child<QPushButton>(area, "btnAddConstraint"), Qt::LeftButton);
+    QVERIFY(m_mediator.messages.isEmpty());
+    QCOMPARE(model.s1->getConstraints().size(), 1);
+    const auto constraint = model.s1->getConstraints().first();
+    QCOMPARE(constraint->m_relation.toStrongRef()->getInputParametersTypes(),
+        (QHash<QString, QVariant::Type> { { "X", QVariant::String } }));
+    for (const auto &check : { qMakePair(typed, true), qMakePair(QStringLiteral("zzz"), false),
+             qMakePair(QStringLiteral("1"), false) }) {
+        model.root()->reset();
+        model.s1->setValue(check.first);
         QCOMPARE(constraint->calculate(), check.second);
     }
 }
