@@ -9,11 +9,13 @@
 #include "WidgetAreas/wParameterArea.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace classtree;
@@ -398,10 +400,19 @@ void tst_ParameterArea::languageChangeKeepsTypeAndSignalsNothing()
     wParameterArea area;
     open(area, model, QStringLiteral("s1"));
     QSignalSpy spy(&area, &wParameterArea::changeDataWidget);
+    Q_INIT_RESOURCE(lunor_translations);
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral("IDE_eng"), QStringLiteral(":/translation")));
+    QCoreApplication::installTranslator(&english);
     area.retranslateUI();
-    QCOMPARE(child<QComboBox>(area, "cbDataType")->currentText(), TEXT);
+    QCOMPARE(child<QComboBox>(area, "cbDataType")->currentText(), QStringLiteral("Text"));
+    QCOMPARE(child<QLabel>(area, "lbRules")->text(), QStringLiteral("Rules"));
     QCOMPARE(area.windowTitle(), QStringLiteral("s1"));
     QCOMPARE(spy.count(), 0);
+    QVERIFY(area.save());
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(model.s1->getValueType(), QVariant::String);
+    QCOMPARE(model.s1->getDefaultValue().toString(), QStringLiteral("abc"));
 }
 
 void tst_ParameterArea::save_data()
