@@ -3,6 +3,7 @@
 #include "ConstraintModel.h"
 #include "Entities/Language/InterfaceLanguage.h"
 #include "Errors/ErrorDictionary.h"
+#include "ExceptionSelko.h"
 #include "IntegrityMsg.h"
 #include "MessageItem.h"
 #include "RelationColleague.h"
@@ -281,8 +282,13 @@ void wRelationshipArea::on_btnBodyDesigner_clicked()
         given.outputTypes = m_outputTypes;
     }
     Body accepted;
-    if (!runBodyDialog(this, given, m_tezaurusHash, accepted))
+    try {
+        if (!runBodyDialog(this, given, m_tezaurusHash, accepted))
+            return;
+    } catch (const ExceptionSelko &error) {
+        editorsupport::showError(this, error);
         return;
+    }
     const bool reporting = m_reportChanges;
     m_reportChanges = false;
     m_body = accepted.text;

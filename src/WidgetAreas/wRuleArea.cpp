@@ -4,6 +4,7 @@
 #include "ConstraintModel.h"
 #include "Entities/Language/InterfaceLanguage.h"
 #include "Errors/ErrorDictionary.h"
+#include "ExceptionSelko.h"
 #include "ParameterModel.h"
 #include "RelationModel.h"
 #include "RuleColleague.h"
@@ -523,8 +524,14 @@ void wRuleArea::choose(QTableWidget *n_table, const VariableTypes &n_types, Bind
         return;
     const QString name = n_table->item(row, NAME_COLUMN)->text();
     const QSharedPointer<ParameterModel> current = n_bindings.value(name);
-    const QString chosenId = runParameterChooser(
-        this, m_class, n_types.value(name), current ? current->getId() : QString());
+    QString chosenId;
+    try {
+        chosenId = runParameterChooser(
+            this, m_class, n_types.value(name), current ? current->getId() : QString());
+    } catch (const ExceptionSelko &error) {
+        editorsupport::showError(this, error);
+        return;
+    }
     if (chosenId.isEmpty() || !m_class->parametersContains(chosenId))
         return;
     const QSharedPointer<ParameterModel> chosen = m_class->getParameter(chosenId);

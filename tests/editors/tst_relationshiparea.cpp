@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 
 #include "../common/ClassTreeFixture.h"
+#include "ExceptionSelko.h"
 #include "RelationColleague.h"
 #include "WidgetAreas/wRelationshipArea.h"
 
@@ -55,6 +56,7 @@ private slots:
     void loadedRelationKeepsItsKind();
     void declinedDialogChangesNothing();
     void newRelationDialogStartsEmptyUntilSaved();
+    void dialogErrorIsShownAndChangesNothing();
     void thesaurusFollowsTheLanguageSwitch();
     void vanishedVariablesAreUnboundEverywhere();
     void renamedVariableLeavesNoBinding();
@@ -331,6 +333,23 @@ void tst_RelationshipArea::newRelationDialogStartsEmptyUntilSaved()
     clickBody();
     QCOMPARE(m_dialog.requests.at(2).text, QStringLiteral("y = x;"));
     QCOMPARE(m_dialog.requests.at(2).inputNames, QStringList { "x" });
+}
+
+void tst_RelationshipArea::dialogErrorIsShownAndChangesNothing()
+{
+    editortest::MessageBoxRecorder recorder;
+    m_editor = openEditor(QStringLiteral("rel1"));
+    wRelationshipArea::setBodyDialogRunner(
+        [](QWidget *, const wRelationshipArea::Body &, const wRelationshipArea::Thesaurus &,
+            wRelationshipArea::Body &) -> bool {
+            throw ExceptionSelko(
+                500, QStringLiteral("broken"), QStringLiteral("Stand-in"), QStringLiteral("run()"));
+        });
+    clickBody();
+    QCOMPARE(recorder.boxes.size(), 1);
+    QCOMPARE(recorder.boxes.first().title, QStringLiteral("Ошибка"));
+    QVERIFY(recorder.boxes.first().text.contains(QStringLiteral("broken")));
+    QCOMPARE(bodyField()->text(), QStringLiteral("y = x + 1;"));
 }
 
 void tst_RelationshipArea::thesaurusFollowsTheLanguageSwitch()

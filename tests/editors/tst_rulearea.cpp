@@ -54,6 +54,7 @@ private slots:
     void loadedRuleRelinksOnlyWhatChanged();
     void followsItsRelation();
     void followsParameters();
+    void chooserErrorIsShownAndChangesNothing();
     void titlesAndLimits();
     void englishLabelsFromTheTable();
 
@@ -459,6 +460,21 @@ void tst_RuleArea::followsParameters()
     QVERIFY(m_editor->updateItem(&renamed));
     QCOMPARE(rowNames(inputs()), (QStringList { "a", "b" }));
     QCOMPARE(shownParameter(inputs(), QStringLiteral("a")), QStringLiteral("P two"));
+}
+
+void tst_RuleArea::chooserErrorIsShownAndChangesNothing()
+{
+    editortest::MessageBoxRecorder recorder;
+    m_editor = openExisting(QStringLiteral("r1"));
+    wRuleArea::setParameterChooser(
+        [](QWidget *, SelkoClass *, QVariant::Type, const QString &) -> QString {
+            throw ExceptionSelko(
+                500, QStringLiteral("broken"), QStringLiteral("Stand-in"), QStringLiteral("run()"));
+        });
+    choose(inputs(), QStringLiteral("x"), QString());
+    QCOMPARE(recorder.boxes.size(), 1);
+    QVERIFY(recorder.boxes.first().text.contains(QStringLiteral("broken")));
+    QCOMPARE(shownParameter(inputs(), QStringLiteral("x")), QStringLiteral("p1"));
 }
 
 void tst_RuleArea::titlesAndLimits()
