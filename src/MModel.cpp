@@ -109,14 +109,15 @@ void MModel::calculate()
     }
     algorithm->addRequiredParameters(wantedIds);
 
+    // Cleared before the run, so that a run that fails leaves no value of an earlier one.
+    for (const QSharedPointer<MParameter> &output : qAsConst(m_outputs)) {
+        output->value = QVariant();
+    }
     algorithm->calculate();
 
     const QSharedPointer<AlgorithmSolution> solution = algorithm->getAlgorithmSolution();
     const auto calculated = solution->getCalculatedParameters();
 
-    for (const QSharedPointer<MParameter> &output : qAsConst(m_outputs)) {
-        output->value = QVariant();
-    }
     for (const auto &parameter : calculated) {
         const QSharedPointer<MParameter> output = m_outputs.value(parameter->getId());
         if (output) {

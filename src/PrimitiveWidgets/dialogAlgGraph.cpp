@@ -32,10 +32,10 @@ dialogAlgGraph::~dialogAlgGraph()
     m_switcher.reset();
 }
 
+// The whole view always takes the latest run, also while one rule is shown: coming back
+// from that rule then shows the run the user made last.
 void dialogAlgGraph::drawGraph(AlgorithmSolution &n_solution)
 {
-    if (!m_wholeView->isActive())
-        return;
     m_wholeView->ChangeDataFromTestActions(n_solution);
     m_wholeView->ConnectRuleDoubleClick(m_switcher.get());
     m_wholeView->ConnectRuleClick();

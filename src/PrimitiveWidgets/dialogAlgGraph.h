@@ -26,7 +26,7 @@ public:
     dialogAlgGraph(QSharedPointer<SelkoClass> n_class, QWidget *n_parent = nullptr);
     ~dialogAlgGraph() override;
 
-    // Draws the solution while the whole-solution view is shown; otherwise nothing changes.
+    // Draws the solution into the whole-solution view; which view is shown does not change.
     void drawGraph(AlgorithmSolution &n_solution);
     // Empties both views; which one is shown stays.
     void deleteAlgorithm();

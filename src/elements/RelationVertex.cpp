@@ -7,6 +7,7 @@
 #include "InitScriptParameterExceptionSelko.h"
 #include "NoElementExceptionSelko.h"
 #include "PointerIsNull.h"
+#include "ScriptRunBound.h"
 
 #include <QtMath>
 
@@ -423,10 +424,17 @@ void RelationVertex::setPropertyToEngine(const QString &n_name, QScriptValue &n_
 
 void RelationVertex::calculation(const QString &n_code)
 {
+    // A body that loops for ever would hold the whole program; it is stopped at the bound
+    // and the run fails as for a script error.
+    bool timedOut = false;
     if (n_code == m_code) {
-        m_engine->evaluate(m_program);
+        ScriptRunBound::evaluate(m_engine, m_program, &timedOut);
     } else {
-        m_engine->evaluate(n_code, QString(), 1);
+        ScriptRunBound::evaluate(m_engine, n_code, QString(), 1, &timedOut);
+    }
+    if (timedOut) {
+        throw CalculationExceptionSelko(getId(), n_code, ScriptRunBound::timedOutMessage(), 0,
+            QStringList(), CLASS_NAME, QStringLiteral("calculation(const QString &n_code)"));
     }
 }
 

@@ -16,8 +16,8 @@ public:
     // The fourth argument is the display name, not the parent's id.
     CommandItem(TypeCRUD n_typeCommand, TypeWorkSpaceWindow n_typeWorkSpace, QString n_uid,
         QString n_additionalInformation);
-    CommandItem(TypeCRUD n_typeCommand, TypeWorkSpaceWindow n_typeWorkSpace,
-        const QString &n_uid, const QString &n_parentUid, const QString &n_additionalInformation);
+    CommandItem(TypeCRUD n_typeCommand, TypeWorkSpaceWindow n_typeWorkSpace, const QString &n_uid,
+        const QString &n_parentUid, const QString &n_additionalInformation);
 
     TypeCRUD getTypeCommand() const;
     TypeWorkSpaceWindow getTypeWorkSpace() const;

@@ -97,6 +97,8 @@ void FreeWindow::goOutside(WidgetWrapper *n_wrapper)
         return;
     if (m_tabWidget && m_tabWidget->indexOf(widget) >= 0)
         widget->setParent(nullptr, widget->windowFlags() | Qt::Window);
+    // Closing the main window ends the program even while areas stand outside it.
+    widget->setAttribute(Qt::WA_QuitOnClose, false);
     widget->show();
     widget->adjustSize();
     if (QScreen *screen = QGuiApplication::primaryScreen())

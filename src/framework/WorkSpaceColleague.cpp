@@ -74,3 +74,5 @@ void WorkSpaceColleague::clearCurrentTest()
     if (wClassTestArea *testArea = currentTestArea(m_workSpaceBuilder))
         testArea->clearResult();
 }
+
+void WorkSpaceColleague::clearUnuseWidgetWrapper() { }

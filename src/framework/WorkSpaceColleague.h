@@ -35,6 +35,9 @@ public:
     void filterCurrentTest();
     void clearCurrentTest();
 
+    // Forgets the wrappers whose editor tab has gone.
+    void clearUnuseWidgetWrapper();
+
 private:
     IDEBuilder *m_workSpaceBuilder;
     BaseMediator *m_testMediator = nullptr;

@@ -6,7 +6,8 @@
 class BaseNode;
 
 // The nodes of one placed rule that are to be joined by edges.
-struct AlgorithmItems {
+struct AlgorithmItems
+{
     QVector<BaseNode *> inputs;
     BaseNode *rule = nullptr;
     QVector<BaseNode *> outputs;

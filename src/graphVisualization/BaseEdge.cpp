@@ -39,8 +39,8 @@ QPointF BaseEdge::ellipseOffset(const BaseNode *n_node, const QLineF &n_line) co
     if (qFuzzyIsNull(length))
         return QPointF(0, 0);
     const QRectF shape = n_node->boundingRect();
-    return QPointF(n_line.dx() * shape.width() / 2 / length,
-        n_line.dy() * shape.height() / 2 / length);
+    return QPointF(
+        n_line.dx() * shape.width() / 2 / length, n_line.dy() * shape.height() / 2 / length);
 }
 
 void BaseEdge::adjust()
@@ -100,8 +100,8 @@ QRectF BaseEdge::boundingRect() const
         return QRectF();
     const double extra = (m_lineWidth + m_arrowSize) / 2;
     return QRectF(m_sourcePoint,
-        QSizeF(m_destinationPoint.x() - m_sourcePoint.x(),
-            m_destinationPoint.y() - m_sourcePoint.y()))
+        QSizeF(
+            m_destinationPoint.x() - m_sourcePoint.x(), m_destinationPoint.y() - m_sourcePoint.y()))
         .normalized()
         .adjusted(-extra, -extra, extra, extra);
 }

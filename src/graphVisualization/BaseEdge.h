@@ -25,8 +25,8 @@ public:
     virtual void adjust();
 
     QRectF boundingRect() const override;
-    void paint(QPainter *n_painter, const QStyleOptionGraphicsItem *n_option,
-        QWidget *n_widget) override;
+    void paint(
+        QPainter *n_painter, const QStyleOptionGraphicsItem *n_option, QWidget *n_widget) override;
 
     QPointF pointOfIntersect(const BaseNode *n_node, const QLineF &n_line) const;
 

@@ -25,8 +25,8 @@ public:
     ~BaseNode() override;
 
     QRectF boundingRect() const override;
-    void paint(QPainter *n_painter, const QStyleOptionGraphicsItem *n_option,
-        QWidget *n_widget) override;
+    void paint(
+        QPainter *n_painter, const QStyleOptionGraphicsItem *n_option, QWidget *n_widget) override;
 
     virtual void setPickedOut();
     virtual void setUnPickedOut();

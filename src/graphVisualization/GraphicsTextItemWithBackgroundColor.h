@@ -12,8 +12,8 @@ class GraphicsTextItemWithBackgroundColor : public QGraphicsTextItem
 public:
     explicit GraphicsTextItemWithBackgroundColor(QGraphicsItem *n_parent = nullptr);
 
-    void paint(QPainter *n_painter, const QStyleOptionGraphicsItem *n_option,
-        QWidget *n_widget) override;
+    void paint(
+        QPainter *n_painter, const QStyleOptionGraphicsItem *n_option, QWidget *n_widget) override;
 };
 
 #endif // GRAPHICSTEXTITEMWITHBACKGROUNDCOLOR_H

@@ -8,7 +8,8 @@ class BaseNode;
 
 // Where a rule's inputs ended up: the rule is centred between first and last, one row below
 // row, and its input edges start from items.
-struct InputItemsPlace {
+struct InputItemsPlace
+{
     QPointF first;
     QPointF last;
     unsigned int row = 0;

@@ -70,8 +70,8 @@ void Layer::ConnectRuleClick(QObject *n_receiver) const
         if (item->getType() != BaseNode::TYPE_RULE)
             continue;
         if (auto *rule = dynamic_cast<RuleItem *>(item))
-            QObject::connect(rule, SIGNAL(onClick(RuleItem *)), n_receiver,
-                SLOT(RuleClick(RuleItem *)));
+            QObject::connect(
+                rule, SIGNAL(onClick(RuleItem *)), n_receiver, SLOT(RuleClick(RuleItem *)));
     }
 }
 

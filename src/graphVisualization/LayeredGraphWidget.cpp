@@ -4,6 +4,7 @@
 #include "EdgeItem.h"
 #include "ParameterItem.h"
 #include "ParameterModel.h"
+#include "PointerIsNull.h"
 #include "RelationModel.h"
 #include "RuleItem.h"
 #include "RuleModel.h"
@@ -40,9 +41,7 @@ const int PRINT_PAGE_SHRINK = 10;
 const int FOOTER_FROM_RIGHT = 80;
 const int FOOTER_FROM_BOTTOM = 10;
 
-typedef std::vector<std::unique_ptr<BaseNode>> OwnedNodes;
-
-QVector<BaseNode *> release(OwnedNodes &n_nodes)
+QVector<BaseNode *> release(LayeredGraphWidget::OwnedNodes &n_nodes)
 {
     QVector<BaseNode *> nodes;
     for (auto &node : n_nodes)
@@ -54,7 +53,7 @@ QVector<BaseNode *> release(OwnedNodes &n_nodes)
 // One node per parameter, even when a rule takes a parameter under two variable names.
 QVector<BaseNode *> parameterItems(const QHash<QString, QSharedPointer<ParameterModel>> &n_links)
 {
-    OwnedNodes nodes;
+    LayeredGraphWidget::OwnedNodes nodes;
     QSet<QString> ids;
     for (const QSharedPointer<ParameterModel> &parameter : n_links) {
         if (parameter.isNull() || ids.contains(parameter->getId()))
@@ -77,6 +76,7 @@ LayeredGraphWidget::LayeredGraphWidget(QSharedPointer<SelkoClass> n_class, QWidg
     , m_class(n_class)
     , m_printPreviewDialog(nullptr)
     , m_active(false)
+    , m_printer()
 {
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     m_scene->setSceneRect(QRectF());
@@ -90,6 +90,7 @@ LayeredGraphWidget::LayeredGraphWidget(QSharedPointer<SelkoClass> n_class, QWidg
     setInteractive(true);
 }
 
+// The preview dialog goes before the printer it refers to.
 LayeredGraphWidget::~LayeredGraphWidget()
 {
     DeleteAlgorithmItem();
@@ -111,6 +112,8 @@ void LayeredGraphWidget::ChangeDataFromTestActions(AlgorithmSolution &n_solution
 
     const QList<QSharedPointer<RuleModel>> rules = n_solution.getRulesOrder();
     for (const QSharedPointer<RuleModel> &rule : rules) {
+        if (rule.isNull())
+            continue;
         OwnedNodes inputs;
         for (BaseNode *node : createInputParameterItems(n_solution, rule))
             inputs.emplace_back(node);
@@ -118,25 +121,29 @@ void LayeredGraphWidget::ChangeDataFromTestActions(AlgorithmSolution &n_solution
         OwnedNodes outputs;
         for (BaseNode *node : createOutputParameterItems(n_solution, rule))
             outputs.emplace_back(node);
-
-        QVector<BaseNode *> inputNodes = release(inputs);
-        QVector<BaseNode *> outputNodes = release(outputs);
-        placeRule(inputNodes, ruleNode.release(), outputNodes);
+        placeRule(inputs, std::move(ruleNode), outputs);
     }
-
-    m_layersManager.AddToScene(m_scene);
-    addEdgesToScene();
+    showDrawing();
 }
 
 void LayeredGraphWidget::placeRule(
-    QVector<BaseNode *> &n_inputs, BaseNode *n_rule, QVector<BaseNode *> &n_outputs)
+    OwnedNodes &n_inputs, std::unique_ptr<BaseNode> n_rule, OwnedNodes &n_outputs)
 {
-    AlgorithmItems placed = m_layersManager.AddSingeAlgorithmItems(&n_inputs, n_rule, &n_outputs);
-    for (BaseNode *input : qAsConst(n_inputs)) {
+    QVector<BaseNode *> inputs = release(n_inputs);
+    QVector<BaseNode *> outputs = release(n_outputs);
+    AlgorithmItems placed
+        = m_layersManager.AddSingeAlgorithmItems(&inputs, n_rule.release(), &outputs);
+    for (BaseNode *input : qAsConst(inputs)) {
         if (!placed.inputs.contains(input))
             delete input;
     }
     createEdgeItems(&placed.inputs, placed.rule, &placed.outputs);
+}
+
+void LayeredGraphWidget::showDrawing()
+{
+    m_layersManager.AddToScene(m_scene);
+    addEdgesToScene();
 }
 
 QVector<BaseNode *> LayeredGraphWidget::createInputParameterItems(
@@ -170,9 +177,13 @@ void LayeredGraphWidget::AddSingeAlgorithmItem(const RuleItem *n_ruleNode)
     DeleteAlgorithmItem();
     replaceScene();
 
+    if (m_class.isNull()) {
+        throw PointerIsNull(QStringLiteral("LayeredGraphWidget"),
+            QStringLiteral("AddSingeAlgorithmItem(const RuleItem *n_ruleNode)"),
+            QSharedPointer<ExceptionSelko>());
+    }
     const QSharedPointer<RuleModel> rule = m_class->getRule(n_ruleNode->getId());
-    const QSharedPointer<RelationModel> relation
-        = m_class->getRelationPtr(rule->getRelationName());
+    const QSharedPointer<RelationModel> relation = m_class->getRelationPtr(rule->getRelationName());
     std::unique_ptr<BaseNode> ruleNode(new RuleItem(rule, relation));
 
     OwnedNodes inputs;
@@ -196,13 +207,8 @@ void LayeredGraphWidget::AddSingeAlgorithmItem(const RuleItem *n_ruleNode)
         node->setLabelName(parameter->getShortName());
         side->push_back(std::move(node));
     }
-
-    QVector<BaseNode *> inputNodes = release(inputs);
-    QVector<BaseNode *> outputNodes = release(outputs);
-    placeRule(inputNodes, ruleNode.release(), outputNodes);
-
-    m_layersManager.AddToScene(m_scene);
-    addEdgesToScene();
+    placeRule(inputs, std::move(ruleNode), outputs);
+    showDrawing();
 }
 
 void LayeredGraphWidget::createEdgeItems(
@@ -291,8 +297,7 @@ void LayeredGraphWidget::RuleClick(RuleItem *n_rule)
 void LayeredGraphWidget::scaleView(double n_factor)
 {
     const double factor = qBound(MIN_FACTOR, n_factor, MAX_FACTOR);
-    const double scaled
-        = transform().scale(factor, factor).mapRect(QRectF(0, 0, 1, 1)).width();
+    const double scaled = transform().scale(factor, factor).mapRect(QRectF(0, 0, 1, 1)).width();
     if (scaled < MIN_SCALE || scaled > MAX_SCALE)
         return;
     scale(factor, factor);
@@ -342,17 +347,18 @@ void LayeredGraphWidget::setPreviewRunner(PreviewRunner n_runner)
 
 void LayeredGraphWidget::print()
 {
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setFullPage(true);
+    auto printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+    printer->setPageOrientation(QPageLayout::Landscape);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setFullPage(true);
 
     if (m_printPreviewDialog) {
         disconnect(m_printPreviewDialog, SIGNAL(paintRequested(QPrinter *)), this,
             SLOT(printerPreview(QPrinter *)));
         delete m_printPreviewDialog;
     }
-    m_printPreviewDialog = new QPrintPreviewDialog(&printer);
+    m_printer = std::move(printer);
+    m_printPreviewDialog = new QPrintPreviewDialog(m_printer.get());
     connect(m_printPreviewDialog, SIGNAL(paintRequested(QPrinter *)), this,
         SLOT(printerPreview(QPrinter *)));
 

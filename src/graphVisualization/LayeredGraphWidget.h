@@ -8,6 +8,8 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class AlgorithmSolution;
 class BaseNode;
@@ -38,6 +40,8 @@ public:
 
     // Runs the print preview; tests replace it so nothing waits in a modal loop.
     using PreviewRunner = std::function<void(QPrintPreviewDialog *n_dialog)>;
+    // Nodes made for a drawing and not yet handed to the layout.
+    typedef std::vector<std::unique_ptr<BaseNode>> OwnedNodes;
 
     LayeredGraphWidget(QSharedPointer<SelkoClass> n_class, QWidget *n_parent = nullptr);
     ~LayeredGraphWidget() override;
@@ -96,7 +100,9 @@ private:
     void replaceScene();
     // Hands one rule's nodes to the layout, discards the inputs it did not place and joins
     // the placed nodes by edges.
-    void placeRule(QVector<BaseNode *> &n_inputs, BaseNode *n_rule, QVector<BaseNode *> &n_outputs);
+    void placeRule(OwnedNodes &n_inputs, std::unique_ptr<BaseNode> n_rule, OwnedNodes &n_outputs);
+    // Puts every node and then every edge into the scene.
+    void showDrawing();
     EdgeItem *createEdge(BaseNode *n_source, BaseNode *n_destination);
     static PreviewRunner &previewRunner();
 
@@ -108,6 +114,8 @@ private:
     QSharedPointer<SelkoClass> m_class;
     QPrintPreviewDialog *m_printPreviewDialog;
     bool m_active;
+    // The printer of the last preview: the kept dialog refers to it, so it lives as long.
+    std::unique_ptr<QPrinter> m_printer;
 };
 
 #endif // LAYEREDGRAPHWIDGET_H

@@ -30,15 +30,15 @@ AlgorithmItems LayersManager::AddSingeAlgorithmItems(
             inputsPlace = addInputParamItemsToUnfoundNotEmpty(n_inputs);
         else
             inputsPlace = addInputParamItemsToUnfoundEmpty(n_inputs);
-        rulePlace
-            = addRuleItem(n_rule, inputsPlace.first, inputsPlace.last, inputsPlace.row + 1);
+        rulePlace = addRuleItem(n_rule, inputsPlace.first, inputsPlace.last, inputsPlace.row + 1);
         result.inputs = inputsPlace.items;
     }
     result.outputs = addOutputParameterItems(n_outputs, rulePlace.position, rulePlace.position.y());
     return result;
 }
 
-bool LayersManager::allInputsFound(const QVector<BaseNode *> *n_inputs, const Entries &n_found) const
+bool LayersManager::allInputsFound(
+    const QVector<BaseNode *> *n_inputs, const Entries &n_found) const
 {
     if (n_found.isEmpty())
         return false;
@@ -187,8 +187,8 @@ QVector<BaseNode *> LayersManager::addOutputParameterItems(
     QVector<BaseNode *> *n_outputs, QPointF n_rulePosition, double n_ruleY)
 {
     const int n = n_outputs->size();
-    const double firstX = n_rulePosition.x()
-        - (n * OUTPUT_SPREAD + (n - 1) * COLUMN_STEP - OUTPUT_SPREAD) * 0.5;
+    const double firstX
+        = n_rulePosition.x() - (n * OUTPUT_SPREAD + (n - 1) * COLUMN_STEP - OUTPUT_SPREAD) * 0.5;
     Layer layer;
     QVector<BaseNode *> placed;
     placeInRow(*n_outputs, QPointF(firstX, n_ruleY + ROW_HEIGHT), layer, placed);

@@ -11,16 +11,16 @@ ParameterItem::ParameterItem(const QString &n_id)
 }
 
 ParameterItem::ParameterItem(const QString &n_id, const QColor &n_color,
-    const QColor &n_pickedOutColor, const QColor &n_clickedColor,
-    const QList<BaseEdge *> &n_edges, const QRectF &n_rect, QGraphicsItem *n_parent)
+    const QColor &n_pickedOutColor, const QColor &n_clickedColor, const QList<BaseEdge *> &n_edges,
+    const QRectF &n_rect, QGraphicsItem *n_parent)
     : ParameterUnit(n_id, n_color, n_pickedOutColor, n_clickedColor, n_edges, n_rect, n_parent)
 {
     setFlag(ItemIsMovable, false);
 }
 
 ParameterItem::ParameterItem(QSharedPointer<ParameterModel> n_parameter, const QColor &n_color,
-    const QColor &n_pickedOutColor, const QColor &n_clickedColor,
-    const QList<BaseEdge *> &n_edges, const QRectF &n_rect, QGraphicsItem *n_parent)
+    const QColor &n_pickedOutColor, const QColor &n_clickedColor, const QList<BaseEdge *> &n_edges,
+    const QRectF &n_rect, QGraphicsItem *n_parent)
     : ParameterUnit(
         n_parameter, n_color, n_pickedOutColor, n_clickedColor, n_edges, n_rect, n_parent)
 {
@@ -34,9 +34,9 @@ ParameterItem::ParameterItem(QSharedPointer<ParameterModel> n_parameter, const Q
     setFlag(ItemIsMovable, false);
 }
 
-ParameterItem::ParameterItem(QSharedPointer<ParameterModel> n_parameter,
-    const QString &n_valueText, const QColor &n_color, const QColor &n_pickedOutColor,
-    const QColor &n_clickedColor, QGraphicsItem *n_parent)
+ParameterItem::ParameterItem(QSharedPointer<ParameterModel> n_parameter, const QString &n_valueText,
+    const QColor &n_color, const QColor &n_pickedOutColor, const QColor &n_clickedColor,
+    QGraphicsItem *n_parent)
     : ParameterUnit(n_parameter, n_valueText, n_color, n_pickedOutColor, n_clickedColor, n_parent)
 {
     setFlag(ItemIsMovable, false);
@@ -54,8 +54,7 @@ ParameterItem::ParameterItem(QSharedPointer<ParameterModel> n_parameter, const Q
 
 ParameterItem::ParameterItem(const ParameterItem &n_other)
     : ParameterUnit(n_other.getId(), n_other.getColor(), n_other.getPickedOutColor(),
-        n_other.getClickedColor(), n_other.getEdges(), n_other.boundingRect(),
-        n_other.parentItem())
+        n_other.getClickedColor(), n_other.getEdges(), n_other.boundingRect(), n_other.parentItem())
 {
     ParameterUnit::setLabelName(n_other.getLabelName());
     setFlag(ItemIsMovable, false);

@@ -19,8 +19,8 @@ ParameterUnit::ParameterUnit(const QString &n_id)
 }
 
 ParameterUnit::ParameterUnit(const QString &n_id, const QColor &n_color,
-    const QColor &n_pickedOutColor, const QColor &n_clickedColor,
-    const QList<BaseEdge *> &n_edges, const QRectF &n_rect, QGraphicsItem *n_parent)
+    const QColor &n_pickedOutColor, const QColor &n_clickedColor, const QList<BaseEdge *> &n_edges,
+    const QRectF &n_rect, QGraphicsItem *n_parent)
     : BaseNode(n_id, n_color, n_pickedOutColor, n_clickedColor, n_edges, n_rect, n_parent)
     , QObject()
 {
@@ -29,10 +29,10 @@ ParameterUnit::ParameterUnit(const QString &n_id, const QColor &n_color,
 }
 
 ParameterUnit::ParameterUnit(QSharedPointer<ParameterModel> n_parameter, const QColor &n_color,
-    const QColor &n_pickedOutColor, const QColor &n_clickedColor,
-    const QList<BaseEdge *> &n_edges, const QRectF &n_rect, QGraphicsItem *n_parent)
-    : BaseNode(n_parameter->getId(), n_color, n_pickedOutColor, n_clickedColor, n_edges, n_rect,
-        n_parent)
+    const QColor &n_pickedOutColor, const QColor &n_clickedColor, const QList<BaseEdge *> &n_edges,
+    const QRectF &n_rect, QGraphicsItem *n_parent)
+    : BaseNode(
+        n_parameter->getId(), n_color, n_pickedOutColor, n_clickedColor, n_edges, n_rect, n_parent)
     , QObject()
     , m_parameter(n_parameter)
 {
@@ -41,16 +41,16 @@ ParameterUnit::ParameterUnit(QSharedPointer<ParameterModel> n_parameter, const Q
 
 ParameterUnit::ParameterUnit(QSharedPointer<ParameterModel> n_parameter, const QColor &n_color,
     const QColor &n_pickedOutColor, const QColor &n_clickedColor, QGraphicsItem *n_parent)
-    : ParameterUnit(n_parameter, n_color, n_pickedOutColor, n_clickedColor,
-        QList<BaseEdge *>(), DEFAULT_RECT, n_parent)
+    : ParameterUnit(n_parameter, n_color, n_pickedOutColor, n_clickedColor, QList<BaseEdge *>(),
+        DEFAULT_RECT, n_parent)
 {
 }
 
-ParameterUnit::ParameterUnit(QSharedPointer<ParameterModel> n_parameter,
-    const QString &n_valueText, const QColor &n_color, const QColor &n_pickedOutColor,
-    const QColor &n_clickedColor, QGraphicsItem *n_parent)
-    : BaseNode(n_parameter->getId(), n_color, n_pickedOutColor, n_clickedColor,
-        QList<BaseEdge *>(), DEFAULT_RECT, n_parent)
+ParameterUnit::ParameterUnit(QSharedPointer<ParameterModel> n_parameter, const QString &n_valueText,
+    const QColor &n_color, const QColor &n_pickedOutColor, const QColor &n_clickedColor,
+    QGraphicsItem *n_parent)
+    : BaseNode(n_parameter->getId(), n_color, n_pickedOutColor, n_clickedColor, QList<BaseEdge *>(),
+        DEFAULT_RECT, n_parent)
     , QObject()
     , m_parameter(n_parameter)
 {

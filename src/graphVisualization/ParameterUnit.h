@@ -32,8 +32,8 @@ public:
     GraphicsTextItemWithBackgroundColor *getValueLabel();
     int getType() const override;
 
-    void paint(QPainter *n_painter, const QStyleOptionGraphicsItem *n_option,
-        QWidget *n_widget) override;
+    void paint(
+        QPainter *n_painter, const QStyleOptionGraphicsItem *n_option, QWidget *n_widget) override;
 
 protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *n_event) override;

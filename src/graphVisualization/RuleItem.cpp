@@ -35,8 +35,8 @@ RuleItem::RuleItem(const QString &n_id, const QColor &n_color, const QColor &n_p
 }
 
 RuleItem::RuleItem(QSharedPointer<RuleModel> n_rule, const QColor &n_color,
-    const QColor &n_pickedOutColor, const QColor &n_clickedColor,
-    const QList<BaseEdge *> &n_edges, const QRectF &n_rect, QGraphicsItem *n_parent)
+    const QColor &n_pickedOutColor, const QColor &n_clickedColor, const QList<BaseEdge *> &n_edges,
+    const QRectF &n_rect, QGraphicsItem *n_parent)
     : RuleUnit(n_rule, n_color, n_pickedOutColor, n_clickedColor, n_edges, n_rect, n_parent)
 {
     setFlag(ItemIsMovable, false);
@@ -66,8 +66,7 @@ RuleItem::RuleItem(QSharedPointer<RuleModel> n_rule, QSharedPointer<RelationMode
 
 RuleItem::RuleItem(const RuleItem &n_other)
     : RuleUnit(n_other.getId(), n_other.getColor(), n_other.getPickedOutColor(),
-        n_other.getClickedColor(), n_other.getEdges(), n_other.boundingRect(),
-        n_other.parentItem())
+        n_other.getClickedColor(), n_other.getEdges(), n_other.boundingRect(), n_other.parentItem())
 {
     setFlag(ItemIsMovable, false);
 }

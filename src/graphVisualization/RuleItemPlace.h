@@ -6,7 +6,8 @@
 class BaseNode;
 
 // Where a rule node was placed.
-struct RuleItemPlace {
+struct RuleItemPlace
+{
     QPointF position;
     BaseNode *rule = nullptr;
 };

@@ -17,8 +17,8 @@ RuleUnit::RuleUnit(const QString &n_id, const QColor &n_color, const QColor &n_p
 }
 
 RuleUnit::RuleUnit(QSharedPointer<RuleModel> n_rule, const QColor &n_color,
-    const QColor &n_pickedOutColor, const QColor &n_clickedColor,
-    const QList<BaseEdge *> &n_edges, const QRectF &n_rect, QGraphicsItem *n_parent)
+    const QColor &n_pickedOutColor, const QColor &n_clickedColor, const QList<BaseEdge *> &n_edges,
+    const QRectF &n_rect, QGraphicsItem *n_parent)
     : BaseNode(
         n_rule->getId(), n_color, n_pickedOutColor, n_clickedColor, n_edges, n_rect, n_parent)
     , QObject()
@@ -29,8 +29,8 @@ RuleUnit::RuleUnit(QSharedPointer<RuleModel> n_rule, const QColor &n_color,
 
 RuleUnit::RuleUnit(QSharedPointer<RuleModel> n_rule, const QColor &n_color,
     const QColor &n_pickedOutColor, const QColor &n_clickedColor, QGraphicsItem *n_parent)
-    : RuleUnit(n_rule, n_color, n_pickedOutColor, n_clickedColor, QList<BaseEdge *>(),
-        DEFAULT_RECT, n_parent)
+    : RuleUnit(n_rule, n_color, n_pickedOutColor, n_clickedColor, QList<BaseEdge *>(), DEFAULT_RECT,
+        n_parent)
 {
 }
 

@@ -81,6 +81,7 @@ class tst_ConstraintBuilder : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -101,6 +102,11 @@ private slots:
 private:
     QStringList m_messages;
 };
+
+void tst_ConstraintBuilder::initTestCase()
+{
+    Q_INIT_RESOURCE(lunor_images);
+}
 
 void tst_ConstraintBuilder::init()
 {

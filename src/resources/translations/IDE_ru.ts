@@ -13,6 +13,29 @@
     </message>
 </context>
 <context>
+    <name>wClassTestArea</name>
+    <message>
+        <source>Тестирование</source>
+        <translation>Тестирование класса</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Show graph</source>
+        <translation>Показать граф</translation>
+    </message>
+</context>
+<context>
     <name>dialogAlgGraph</name>
     <message>
         <source>Граф решения</source>
@@ -42,6 +65,20 @@
     <message>
         <source>Отношение</source>
         <translation>Свойства отношения</translation>
+    </message>
+</context>
+<context>
+    <name>wConditionalRelationship</name>
+    <message>
+        <source>Form</source>
+        <translation>Условное отношение</translation>
+    </message>
+</context>
+<context>
+    <name>wChangeRelation</name>
+    <message>
+        <source>Form</source>
+        <translation>Изменение тела отношения</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,196 @@
+#include "ScriptRunBound.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
+#include <QScriptEngine>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+// The longest pause between two deadline checks of a running script.
+const int LONGEST_CHECK_INTERVAL_MS = 100;
+
+std::atomic<int> g_boundMs { ScriptRunBound::DEFAULT_BOUND_MS };
+
+// Drops user input while a long script holds the thread: a click or a key handled in the
+// middle of a run could start another run or delete what the running one works on.
+class InputBlocker : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *n_event) override
+    {
+        switch (n_event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::Close:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+// One bounded evaluation in progress; nested ones (a run started from an event handled
+// while another runs) form a stack.
+struct ActiveRun
+{
+    QScriptEngine *engine = nullptr;
+    qint64 boundMs = 0;
+    QElapsedTimer started;
+    bool timedOut = false;
+    ActiveRun *outer = nullptr;
+    std::unique_ptr<InputBlocker> blocker;
+};
+
+struct ThreadState
+{
+    ActiveRun *innermost = nullptr;
+    QPointer<QAbstractEventDispatcher> watched;
+    bool blocking = false;
+};
+
+thread_local ThreadState t_state;
+
+// Called each time the thread's dispatcher wakes, which a bounded engine makes happen at
+// short intervals while a script runs.
+void checkDeadline()
+{
+    ActiveRun *run = t_state.innermost;
+    if (run == nullptr) {
+        return;
+    }
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!t_state.blocking && application != nullptr
+        && application->thread() == QThread::currentThread()) {
+        run->blocker = std::make_unique<InputBlocker>();
+        application->installEventFilter(run->blocker.get());
+        t_state.blocking = true;
+    }
+    if (!run->timedOut && run->started.hasExpired(run->boundMs) && run->engine->isEvaluating()) {
+        run->timedOut = true;
+        run->engine->abortEvaluation();
+    }
+}
+
+void watchDispatcher()
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher == nullptr || dispatcher == t_state.watched.data()) {
+        return;
+    }
+    t_state.watched = dispatcher;
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, &checkDeadline,
+        Qt::DirectConnection);
+}
+
+template <typename Evaluation>
+QScriptValue evaluateBounded(QScriptEngine *n_engine, bool *n_timedOut, Evaluation n_evaluate)
+{
+    if (n_timedOut != nullptr) {
+        *n_timedOut = false;
+    }
+    if (n_engine == nullptr) {
+        return QScriptValue();
+    }
+    watchDispatcher();
+
+    ActiveRun run;
+    run.engine = n_engine;
+    run.boundMs = ScriptRunBound::boundMs();
+    run.outer = t_state.innermost;
+    const int previousInterval = n_engine->processEventsInterval();
+    int interval = int(qBound<qint64>(1, run.boundMs / 10, LONGEST_CHECK_INTERVAL_MS));
+    if (previousInterval > 0 && previousInterval < interval) {
+        interval = previousInterval;
+    }
+
+    // Put back on every way out, exceptions of event handlers included.
+    struct Restore
+    {
+        ActiveRun &run;
+        int previousInterval;
+        ~Restore()
+        {
+            run.engine->setProcessEventsInterval(previousInterval);
+            t_state.innermost = run.outer;
+            if (run.blocker) {
+                if (QCoreApplication *application = QCoreApplication::instance()) {
+                    application->removeEventFilter(run.blocker.get());
+                }
+                t_state.blocking = false;
+            }
+        }
+    } restore { run, previousInterval };
+
+    n_engine->setProcessEventsInterval(interval);
+    t_state.innermost = &run;
+    run.started.start();
+    QScriptValue result = n_evaluate();
+    if (run.timedOut) {
+        result = QScriptValue();
+        if (n_timedOut != nullptr) {
+            *n_timedOut = true;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+int ScriptRunBound::boundMs()
+{
+    return g_boundMs.load(std::memory_order_relaxed);
+}
+
+void ScriptRunBound::setBoundMs(int n_ms)
+{
+    g_boundMs.store(n_ms > 0 ? n_ms : DEFAULT_BOUND_MS, std::memory_order_relaxed);
+}
+
+QScriptValue ScriptRunBound::evaluate(QScriptEngine *n_engine, const QString &n_program,
+    const QString &n_fileName, int n_lineNumber, bool *n_timedOut)
+{
+    return evaluateBounded(n_engine, n_timedOut,
+        [&]() { return n_engine->evaluate(n_program, n_fileName, n_lineNumber); });
+}
+
+QScriptValue ScriptRunBound::evaluate(
+    QScriptEngine *n_engine, const QScriptProgram &n_program, bool *n_timedOut)
+{
+    return evaluateBounded(n_engine, n_timedOut, [&]() { return n_engine->evaluate(n_program); });
+}
+
+QString ScriptRunBound::timedOutMessage()
+{
+    const int bound = boundMs();
+    if (bound % 1000 == 0) {
+        return QStringLiteral("The script did not finish within %1 s and was stopped")
+            .arg(bound / 1000);
+    }
+    return QStringLiteral("The script did not finish within %1 ms and was stopped").arg(bound);
+}
