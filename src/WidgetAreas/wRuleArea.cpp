@@ -9,6 +9,7 @@
 #include "RelationModel.h"
 #include "RuleColleague.h"
 #include "RuleModel.h"
+#include "RuleWidgets/dChooseParamRule.h"
 #include "SelkoClass.h"
 #include "editorsupport.h"
 #include "ui_wRuleArea.h"
@@ -79,7 +80,17 @@ QString wRuleArea::runParameterChooser(
 {
     if (parameterChooser())
         return parameterChooser()(n_parent, n_class, n_type, n_currentId);
-    return QString();
+
+    dChooseParamRule chooser(n_parent);
+    chooser.setData(n_class);
+    chooser.setFilterType(n_type);
+    if (!n_currentId.isEmpty()) {
+        QString current = n_currentId;
+        chooser.setCurrentParameter(current);
+    }
+    if (chooser.exec() != QDialog::Accepted)
+        return QString();
+    return chooser.getChooseId();
 }
 
 wRuleArea::wRuleArea(QWidget *n_parent)

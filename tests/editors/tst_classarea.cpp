@@ -27,6 +27,7 @@ class tst_ClassArea : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -57,6 +58,11 @@ private:
     std::unique_ptr<ClassColleague> m_colleague;
     std::unique_ptr<wClassArea> m_editor;
 };
+
+void tst_ClassArea::initTestCase()
+{
+    Q_INIT_RESOURCE(lunor_images);
+}
 
 void tst_ClassArea::init()
 {
@@ -297,6 +303,7 @@ void tst_ClassArea::descriptionKeepsItsLimit()
     QCOMPARE(descriptionField()->toPlainText().size(), 5000);
     QCOMPARE(descriptionField()->textCursor().position(), 5000);
     QCOMPARE(nameField()->maxLength(), 255);
+    QVERIFY(!m_editor->windowIcon().pixmap(QSize(64, 64)).isNull());
 }
 
 void tst_ClassArea::updateItemKeepsTheLevelListCurrent()
