@@ -182,8 +182,8 @@ void wRuleArea::setEditData(SelkoClass *, QString n_id)
         m_ui->teDescription->setPlainText(rule->getDescription());
         m_savedName = rule->getShortName();
         setWindowTitle(editorsupport::windowTitle(m_ui->leTitle->text()));
-        m_inputBindings = m_savedInputBindings = liveOnly(rule->getInputParameters());
-        m_outputBindings = m_savedOutputBindings = liveOnly(rule->getOutputParameters());
+        m_inputBindings = liveOnly(rule->getInputParameters());
+        m_outputBindings = liveOnly(rule->getOutputParameters());
         const QSharedPointer<RelationModel> relation = rule->m_relation.toStrongRef();
         if (relation)
             useRelation(relation);
@@ -199,7 +199,7 @@ void wRuleArea::setEditData(SelkoClass *, QString n_id)
         setWindowTitle(editorsupport::windowTitle(m_ui->leTitle->text()));
         const QSharedPointer<RelationModel> relation = constraint->m_relation.toStrongRef();
         if (relation) {
-            m_inputBindings = m_savedInputBindings = liveOnly(constraint->getInputParameters());
+            m_inputBindings = liveOnly(constraint->getInputParameters());
             useRelation(relation);
         }
         hideOutputs();
@@ -230,8 +230,6 @@ bool wRuleArea::save()
             m_uid.clear();
         throw;
     }
-    m_savedInputBindings = m_inputBindings;
-    m_savedOutputBindings = m_outputBindings;
     m_savedName = m_ui->leTitle->text();
     setWindowTitle(editorsupport::windowTitle(m_savedName));
     m_reportChanges = true;
@@ -313,12 +311,12 @@ void wRuleArea::recreateOutputParameter()
 
 void wRuleArea::cleanInputParameter(const QString &n_name)
 {
-    cleanRows(m_ui->twInputParams, n_name, m_savedInputBindings);
+    cleanRows(m_ui->twInputParams, n_name);
 }
 
 void wRuleArea::cleanOutputParameter(const QString &n_name)
 {
-    cleanRows(m_ui->twOutputParams, n_name, m_savedOutputBindings);
+    cleanRows(m_ui->twOutputParams, n_name);
 }
 
 int wRuleArea::getIndexChooseButton(QTableWidget *n_table) const
@@ -362,23 +360,18 @@ bool wRuleArea::updateItem(CommandItem *n_command)
         m_inputTypes = m_relation->getInputParametersTypes();
         m_outputTypes = m_relation->getOutputParametersTypes();
         // Bindings follow the relation's variables: vanished ones go, new ones start unbound.
-        const auto follow
-            = [](const VariableTypes &n_types, Bindings &n_bindings, Bindings &n_saved) {
-                  for (const QString &name : n_bindings.keys()) {
-                      if (!n_types.contains(name))
-                          n_bindings.remove(name);
-                  }
-                  for (const QString &name : n_saved.keys()) {
-                      if (!n_types.contains(name))
-                          n_saved.remove(name);
-                  }
-                  for (auto it = n_types.cbegin(); it != n_types.cend(); ++it) {
-                      if (!n_bindings.contains(it.key()))
-                          n_bindings.insert(it.key(), QSharedPointer<ParameterModel>());
-                  }
-              };
-        follow(m_inputTypes, m_inputBindings, m_savedInputBindings);
-        follow(m_outputTypes, m_outputBindings, m_savedOutputBindings);
+        const auto follow = [](const VariableTypes &n_types, Bindings &n_bindings) {
+            for (const QString &name : n_bindings.keys()) {
+                if (!n_types.contains(name))
+                    n_bindings.remove(name);
+            }
+            for (auto it = n_types.cbegin(); it != n_types.cend(); ++it) {
+                if (!n_bindings.contains(it.key()))
+                    n_bindings.insert(it.key(), QSharedPointer<ParameterModel>());
+            }
+        };
+        follow(m_inputTypes, m_inputBindings);
+        follow(m_outputTypes, m_outputBindings);
     }
     recreateInputParameter();
     recreateOutputParameter();
@@ -456,12 +449,12 @@ void wRuleArea::on_teDescription_textChanged()
 
 void wRuleArea::cleanInputParameter(bool)
 {
-    clean(m_ui->twInputParams, m_inputBindings, m_savedInputBindings);
+    clean(m_ui->twInputParams, m_inputBindings);
 }
 
 void wRuleArea::cleanOutputParameter(bool)
 {
-    clean(m_ui->twOutputParams, m_outputBindings, m_savedOutputBindings);
+    clean(m_ui->twOutputParams, m_outputBindings);
 }
 
 void wRuleArea::on_leTitle_textChanged(QString)
@@ -555,26 +548,24 @@ void wRuleArea::choose(QTableWidget *n_table, const VariableTypes &n_types, Bind
     emitChange();
 }
 
-void wRuleArea::clean(QTableWidget *n_table, Bindings &n_bindings, Bindings &n_savedBindings)
+void wRuleArea::clean(QTableWidget *n_table, Bindings &n_bindings)
 {
     const int row = getIndexChooseButton(n_table);
     if (row < 0)
         return;
     const QString name = n_table->item(row, NAME_COLUMN)->text();
     n_bindings.insert(name, QSharedPointer<ParameterModel>());
-    n_savedBindings.insert(name, QSharedPointer<ParameterModel>());
     auto *field = qobject_cast<QLineEdit *>(n_table->cellWidget(row, PARAMETER_COLUMN));
     if (field)
         field->clear();
     emitChange();
 }
 
-void wRuleArea::cleanRows(QTableWidget *n_table, const QString &n_name, Bindings &n_savedBindings)
+void wRuleArea::cleanRows(QTableWidget *n_table, const QString &n_name)
 {
     for (int row = 0; row < n_table->rowCount(); ++row) {
         if (n_table->item(row, NAME_COLUMN)->text() != n_name)
             continue;
-        n_savedBindings.insert(n_name, QSharedPointer<ParameterModel>());
         auto *field = qobject_cast<QLineEdit *>(n_table->cellWidget(row, PARAMETER_COLUMN));
         if (field)
             field->clear();
