@@ -29,16 +29,10 @@ enum Column { NAME_COLUMN = 0, PARAMETER_COLUMN = 1, CHOOSE_COLUMN = 2, CLEAN_CO
 
 const int BUTTON_COLUMN_WIDTH = 30;
 
-QStringList sortedNames(const QHash<QString, QVariant::Type> &n_types)
+// Rows and links follow the variables' names in alphabetical order.
+template <class Hash> QStringList sortedNames(const Hash &n_byName)
 {
-    QStringList names = n_types.keys();
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-QStringList sortedNames(const wRuleArea::Bindings &n_bindings)
-{
-    QStringList names = n_bindings.keys();
+    QStringList names = n_byName.keys();
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -283,7 +277,6 @@ bool wRuleArea::validate(bool n_isConstraint)
 
 void wRuleArea::setRelation(QString n_text)
 {
-    m_relationText = n_text;
     m_ui->leRelation->setText(n_text);
 }
 

@@ -110,7 +110,6 @@ private:
     std::unique_ptr<Ui_wRuleArea> m_ui;
     SelkoClass *m_class = nullptr;
     QSharedPointer<RelationModel> m_relation;
-    QString m_relationText;
     QString m_parentUid;
     QString m_uid;
     QString m_savedName;
