@@ -98,8 +98,9 @@ private:
     QHash<QString, QVariant::Type> m_inputTypes;
     QHash<QString, QVariant::Type> m_outputTypes;
     QPointer<QScriptEngine> m_engine;
-    // The text compiled once; rebuilt when the text changes.
+    // The text compiled for m_programEngine; fetched again when the text or engine changes.
     QScriptProgram m_program;
+    QScriptEngine *m_programEngine = nullptr;
     // Variable names interned in the engine, so a run converts no name text.
     QHash<QString, QScriptString> m_scriptNames;
     QScriptEngine *m_scriptNamesEngine = nullptr;
