@@ -319,6 +319,16 @@ void RelationVertex::calculate()
 
 void RelationVertex::resetAllValues()
 {
+    resetValues(nullptr);
+}
+
+void RelationVertex::resetAllValues(QSet<QString> &n_nulledNames)
+{
+    resetValues(&n_nulledNames);
+}
+
+void RelationVertex::resetValues(QSet<QString> *n_nulledNames)
+{
     QScriptValue global;
     QScriptValue nullValue;
     if (!m_engine.isNull()) {
@@ -327,15 +337,24 @@ void RelationVertex::resetAllValues()
     }
     // Interned names, as a run uses: every relation is reset before each test run, and a
     // name looked up as text is hashed again on every call.
-    const auto clear = [this, &global, &nullValue](const QHash<QString, QVariant::Type> &n_types,
-                           QHash<QString, QVariant> &n_values) {
-        for (auto it = n_types.cbegin(); it != n_types.cend(); ++it) {
-            n_values.insert(it.key(), QVariant());
-            if (global.isValid()) {
-                global.setProperty(scriptName(it.key()), nullValue);
-            }
-        }
-    };
+    const auto clear
+        = [this, &global, &nullValue, n_nulledNames](
+              const QHash<QString, QVariant::Type> &n_types, QHash<QString, QVariant> &n_values) {
+              for (auto it = n_types.cbegin(); it != n_types.cend(); ++it) {
+                  n_values.insert(it.key(), QVariant());
+                  if (!global.isValid()) {
+                      continue;
+                  }
+                  if (n_nulledNames != nullptr) {
+                      const int before = n_nulledNames->size();
+                      n_nulledNames->insert(it.key());
+                      if (n_nulledNames->size() == before) {
+                          continue;
+                      }
+                  }
+                  global.setProperty(scriptName(it.key()), nullValue);
+              }
+          };
     clear(m_inputTypes, m_inputValues);
     clear(m_outputTypes, m_outputValues);
 }
