@@ -3,6 +3,7 @@ LUNOR_TEST_PACKAGES=(
     cmake ninja-build g++
     qtbase5-dev qtscript5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
     clang-14 libclang-rt-14-dev
+    fonts-liberation poppler-utils
 )
 
 lunor_install_packages() {
@@ -22,7 +23,9 @@ lunor_install_packages() {
 }
 
 # What running the program needs beyond building it: a font with Cyrillic glyphs for the
-# Russian interface (the Qt libraries bring the X client pieces themselves).
+# Russian interface, and one with Arial's metrics for the forms and the solution graph
+# (the Qt libraries bring the X client pieces themselves). The tests also measure labels
+# in that font and count the pages of printed graphs with pdfinfo.
 LUNOR_RUN_PACKAGES=(
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-liberation
 )

@@ -3,6 +3,10 @@
 
 #include "Entities/Language/InterfaceLanguage.h"
 #include "MainTitle.h"
+#include "framework/BaseViewManager.h"
+#include "framework/IDEDirector.h"
+#include "dAboutProgram.h"
+#include "dEditModelInformation.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -35,6 +39,10 @@ enum MainTextOffset {
     TEXT_CONSOLE_WINDOW = 19,
     TEXT_HISTORY_WINDOW = 20,
     TEXT_ERRORS_WINDOW = 21,
+    TEXT_PROJECT_TAB = 30,
+    TEXT_RELATIONS_TAB = 40,
+    TEXT_CONSOLE_TAB = 50,
+    TEXT_ERRORS_TAB = 70,
     TEXT_RUN = 81,
     TEXT_SHOW_GRAPH = 82,
     TEXT_SHOW_RESULTS_ONLY = 83,
@@ -67,7 +75,9 @@ frmMainIDE::frmMainIDE(QWidget *parent)
     m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
 
     auto *central = new QWidget(this);
-    new QGridLayout(central);
+    auto *centralLayout = new QGridLayout(central);
+    m_director = std::make_unique<IDEDirector>();
+    centralLayout->addLayout(m_director->Constructor(parentWidget()), 0, 0);
     setCentralWidget(central);
 
     initializationAction();
@@ -84,8 +94,11 @@ frmMainIDE::~frmMainIDE() = default;
 
 void frmMainIDE::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslateUI();
+        if (m_director)
+            m_director->retranslateUI();
+    }
     QMainWindow::changeEvent(event);
 }
 
@@ -173,6 +186,8 @@ void frmMainIDE::initializeToolBar()
     m_toolBar->addAction(m_graphAction);
     m_toolBar->addSeparator();
 
+    // The test actions follow the current editor tab through the work area.
+    m_director->setToolCollection(m_testToolActions);
     setInitializeDisabledAction();
     addToolBar(Qt::TopToolBarArea, m_toolBar);
 }
@@ -199,33 +214,97 @@ void frmMainIDE::on_mExit_triggered()
 
 void frmMainIDE::on_mStatistics_triggered() { }
 
+frmMainIDE::DialogRunner &frmMainIDE::dialogRunner()
+{
+    static DialogRunner runner;
+    return runner;
+}
+
+void frmMainIDE::setDialogRunner(DialogRunner n_runner)
+{
+    dialogRunner() = std::move(n_runner);
+}
+
+int frmMainIDE::runDialog(QDialog &n_dialog)
+{
+    if (dialogRunner())
+        return dialogRunner()(n_dialog);
+    return n_dialog.exec();
+}
+
+void frmMainIDE::on_mAboutProgram_triggered()
+{
+    dAboutProgram dialog;
+    runDialog(dialog);
+}
+
+// The dialog is shown empty and its entries are not kept: the model is not changed here.
+void frmMainIDE::on_mAboutModel_triggered()
+{
+    dEditModelInformation dialog;
+    runDialog(dialog);
+}
+
 void frmMainIDE::on_aShowToolsPanel_triggered(bool checked)
 {
     m_toolBar->setVisible(checked);
     m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
-// Projects, tests, the dock windows and the dialogs are reached through the main controller,
-// the director and the dialogs of the test area. Until those are part of the program these
-// commands stay wired to their actions and do nothing.
+// Projects, test runs and the dialogs are reached through the main controller and the dialogs
+// of the test area. Until those are part of the program these commands stay wired to their
+// actions and do nothing.
 void frmMainIDE::on_mCreateProject_triggered() { }
 void frmMainIDE::on_mOpenProject_triggered() { }
 void frmMainIDE::on_mCloseProject_triggered() { }
 void frmMainIDE::on_mSaveTabProject_triggered() { }
 void frmMainIDE::on_mSaveAsProject_triggered() { }
 void frmMainIDE::on_mSaveAllTabProject_triggered() { }
-void frmMainIDE::on_mTestModel_triggered() { }
 void frmMainIDE::on_mDebug_triggered() { }
 void frmMainIDE::on_mRun_triggered() { }
 void frmMainIDE::on_mGraph_triggered() { }
 void frmMainIDE::onClearResultTest() { }
 void frmMainIDE::onFilterResultTest() { }
-void frmMainIDE::on_mAboutProgram_triggered() { }
-void frmMainIDE::on_mAboutModel_triggered() { }
-void frmMainIDE::on_mWindowViewProjectType_triggered(bool) { }
-void frmMainIDE::on_mWindowViewRelationType_triggered() { }
-void frmMainIDE::on_mWindowViewConsoleType_triggered() { }
-void frmMainIDE::on_mWindowViewErrorType_triggered() { }
+void frmMainIDE::on_mTestModel_triggered()
+{
+    if (m_director)
+        m_director->addTab();
+}
+
+void frmMainIDE::on_mWindowViewProjectType_triggered(bool)
+{
+    toggleWindow(m_director ? m_director->getViewProjectManager() : nullptr, WINDOW_PROJECT,
+        ui->mWindowViewProjectType, TEXT_PROJECT_WINDOW, TEXT_PROJECT_TAB);
+}
+
+void frmMainIDE::on_mWindowViewRelationType_triggered()
+{
+    toggleWindow(m_director ? m_director->getViewRelationshipManager() : nullptr,
+        WINDOW_RELATIONSHIP, ui->mWindowViewRelationType, TEXT_RELATIONS_WINDOW,
+        TEXT_RELATIONS_TAB);
+}
+
+void frmMainIDE::on_mWindowViewConsoleType_triggered()
+{
+    toggleWindow(m_director ? m_director->getViewInformationManager() : nullptr, WINDOW_CONSOLE,
+        ui->mWindowViewConsoleType, TEXT_CONSOLE_WINDOW, TEXT_CONSOLE_TAB);
+}
+
+void frmMainIDE::on_mWindowViewErrorType_triggered()
+{
+    toggleWindow(m_director ? m_director->getViewInformationManager() : nullptr, WINDOW_ERROR,
+        ui->mWindowViewErrorType, TEXT_ERRORS_WINDOW, TEXT_ERRORS_TAB);
+}
+
+void frmMainIDE::toggleWindow(BaseViewManager *n_viewManager, TypeWorkWindow n_typeWorkWindow,
+    QAction *n_entry, int n_windowTextOffset, int n_tabTextOffset)
+{
+    if (!n_viewManager)
+        return;
+    n_viewManager->changeViewMode(n_typeWorkWindow);
+    const bool inside = n_viewManager->isInside(n_typeWorkWindow);
+    setTextAndToolTip(n_entry, mainText(inside ? n_windowTextOffset : n_tabTextOffset));
+}
 
 void frmMainIDE::slotLanguageChanged(QAction *action)
 {

@@ -5,9 +5,15 @@
 #include <QMainWindow>
 #include <QTranslator>
 
+#include "framework/TypeWorkWindow.h"
+
+#include <functional>
 #include <memory>
 
+class BaseViewManager;
+class IDEDirector;
 class QAction;
+class QDialog;
 class QActionGroup;
 class QMenu;
 class QToolBar;
@@ -24,6 +30,11 @@ class frmMainIDE : public QMainWindow
 public:
     explicit frmMainIDE(QWidget *parent = nullptr);
     ~frmMainIDE() override;
+
+    // Runs the window's own modal dialogs; tests replace it so that no dialog blocks.
+    // An empty runner brings back QDialog::exec.
+    using DialogRunner = std::function<int(QDialog &)>;
+    static void setDialogRunner(DialogRunner n_runner);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -68,12 +79,19 @@ private:
     void setTextAndToolTip(QMenu *n_menu, const QString &n_text);
 
     QAction *createToolAction(const char *n_objectName, const QString &n_iconPath);
+    // Moves an area between its tab and a free window; the menu entry names where it can go.
+    void toggleWindow(BaseViewManager *n_viewManager, TypeWorkWindow n_typeWorkWindow,
+        QAction *n_entry, int n_windowTextOffset, int n_tabTextOffset);
     static QString mainText(int n_offset);
+    static DialogRunner &dialogRunner();
+    static int runDialog(QDialog &n_dialog);
 
     // Declared before the form so that the form goes first when the window is destroyed.
     QTranslator m_programTranslator;
     QTranslator m_qtTranslator;
     std::unique_ptr<Ui::frmMainIDE> ui;
+    // Declared after the form: the work area goes before the form's record.
+    std::unique_ptr<IDEDirector> m_director;
 
     QActionGroup *m_languageActionGroup = nullptr;
     QToolBar *m_toolBar = nullptr;

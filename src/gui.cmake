@@ -13,6 +13,8 @@ file(GLOB LUNOR_GUI_TOP CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/dialog*.h
     ${CMAKE_CURRENT_SOURCE_DIR}/dialog*.ui
     ${CMAKE_CURRENT_SOURCE_DIR}/MainTitle.*
+    ${CMAKE_CURRENT_SOURCE_DIR}/mathTezaurus.*
+    ${CMAKE_CURRENT_SOURCE_DIR}/cl_mathFormulaParser.*
     ${CMAKE_CURRENT_SOURCE_DIR}/StartupConfiguration.*)
 set(LUNOR_GUI_SOURCES ${LUNOR_GUI_TOP})
 foreach(dir Entities Errors framework WidgetAreas RelationWidgets RuleWidgets PrimitiveWidgets
@@ -86,15 +88,31 @@ configure_file(${LUNOR_TRANSLATIONS_QRC}.in ${LUNOR_TRANSLATIONS_QRC} @ONLY)
 # waits for lrelease.
 qt5_add_resources(LUNOR_TRANSLATIONS_RCC ${LUNOR_TRANSLATIONS_QRC})
 
+# The Windows deliverable carries a second About dialog. It is compiled on other platforms
+# too while this option is on, so that it is built and tested everywhere.
+option(LUNOR_WITH_WINDOWS_ABOUT
+    "Compile the Windows deliverable's second About dialog on every platform" ON)
+if(NOT WIN32 AND NOT LUNOR_WITH_WINDOWS_ABOUT)
+    list(FILTER LUNOR_GUI_SOURCES EXCLUDE REGEX "/dialogAboutThisProgram\\.[^/]*$")
+endif()
+# The version each deliverable shows in its About dialog.
+if(WIN32)
+    set(LUNOR_ABOUT_VERSION "2.1.1.0")
+else()
+    set(LUNOR_ABOUT_VERSION "2.1.2.1")
+endif()
+
 add_library(lunor_gui STATIC
     ${LUNOR_GUI_SOURCES}
     ${LUNOR_TRANSLATIONS_RCC}
     ${LUNOR_TS_eng} ${LUNOR_TS_ru}
-    ${CMAKE_CURRENT_SOURCE_DIR}/resources/lunor_images.qrc)
+    ${CMAKE_CURRENT_SOURCE_DIR}/resources/lunor_images.qrc
+    ${CMAKE_CURRENT_SOURCE_DIR}/resources/Tezaurus.qrc)
 target_include_directories(lunor_gui PUBLIC
     ${CMAKE_CURRENT_SOURCE_DIR}
     ${CMAKE_CURRENT_SOURCE_DIR}/framework
     ${LUNOR_GENERATED_DIR})
+target_compile_definitions(lunor_gui PRIVATE LUNOR_ABOUT_VERSION="${LUNOR_ABOUT_VERSION}")
 target_link_libraries(lunor_gui PUBLIC lunor_core Qt5::Gui Qt5::Widgets Qt5::PrintSupport
     lunor_settings)
 

@@ -128,4 +128,273 @@
         <translation>Current language changed to </translation>
     </message>
 </context>
+<context>
+    <name>wClassTestArea</name>
+    <message>
+        <source>Тестирование</source>
+        <translation>Testing area</translation>
+    </message>
+    <message>
+        <source>Только результаты</source>
+        <translation>Show results</translation>
+    </message>
+    <message>
+        <source>Тестировать</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>widgetLineEditWithUIDMember</name>
+    <message>
+        <source>Form</source>
+        <translation>LineEditWithUIDMembers</translation>
+    </message>
+</context>
+<context>
+    <name>dialogAlgGraph</name>
+    <message>
+        <source>Граф решения</source>
+        <translation>Algorithm graph</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print graph</translation>
+    </message>
+</context>
+<context>
+    <name>LayeredGraphWidget</name>
+    <message>
+        <source>Page #</source>
+        <translation>Page #</translation>
+    </message>
+</context>
+<context>
+    <name>wClassArea</name>
+    <message>
+        <source>Form</source>
+        <translation>Class Properties</translation>
+    </message>
+    <message>
+        <source>Наименование</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>wGroupArea</name>
+    <message>
+        <source>Form</source>
+        <translation>Group Area</translation>
+    </message>
+    <message>
+        <source>Наименование</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>wRelationshipArea</name>
+    <message>
+        <source>Отношение</source>
+        <translation>Relation</translation>
+    </message>
+    <message>
+        <source>Наименование</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Тип отношения</source>
+        <translation>Relation type</translation>
+    </message>
+    <message>
+        <source>Тело отношения</source>
+        <translation>Relation formula</translation>
+    </message>
+    <message>
+        <source>Изменить тело отношения</source>
+        <translation>Change relation's body</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>wRuleArea</name>
+    <message>
+        <source>Form</source>
+        <translation>Rule Properties</translation>
+    </message>
+    <message>
+        <source>Отношение</source>
+        <translation>Relation</translation>
+    </message>
+    <message>
+        <source>Наименование</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Входные параметры</source>
+        <translation>Input parameters</translation>
+    </message>
+    <message>
+        <source>Выходные параметры</source>
+        <translation>Output parameters</translation>
+    </message>
+</context>
+<context>
+    <name>wConsoleArea</name>
+    <message>
+        <source>Консоль</source>
+        <translation>Console</translation>
+    </message>
+</context>
+<context>
+    <name>wErrorArea</name>
+    <message>
+        <source>Ошибки</source>
+        <translation>Errors</translation>
+    </message>
+</context>
+<context>
+    <name>wContainerProjectArea</name>
+    <message>
+        <source>Проект</source>
+        <translation>Project</translation>
+    </message>
+</context>
+<context>
+    <name>wContainerRelationshipArea</name>
+    <message>
+        <source>Отношения</source>
+        <translation>Relations</translation>
+    </message>
+</context>
+<context>
+    <name>wParameterRelationGroups</name>
+    <message>
+        <source>Form</source>
+        <translation>Parameter Relation Groups</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>wSimpleRelation</name>
+    <message>
+        <source>Form</source>
+        <translation>Simple Relation</translation>
+    </message>
+</context>
+<context>
+    <name>wConditionalRelationship</name>
+    <message>
+        <source>Form</source>
+        <translation>Conditional Relation</translation>
+    </message>
+</context>
+<context>
+    <name>wChangeRelation</name>
+    <message>
+        <source>Form</source>
+        <translation>Change relation's body</translation>
+    </message>
+</context>
+<context>
+    <name>dAboutProgram</name>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Текущая версия:</source>
+        <translation>Current version:</translation>
+    </message>
+    <message>
+        <source>Компания:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Контакты:</source>
+        <translation>Contacts:</translation>
+    </message>
+</context>
+<context>
+    <name>wParameterArea</name>
+    <message>
+        <source>Form</source>
+        <translation>Parameter Properties</translation>
+    </message>
+    <message>
+        <source>Наименование</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Тип данных</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Правила</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Ограничения</source>
+        <translation>Constraints</translation>
+    </message>
+</context>
+<context>
+    <name>dChooseParamRule</name>
+    <message>
+        <source>Выбор параметра</source>
+        <translation>Choose parameter</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

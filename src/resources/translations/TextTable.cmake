@@ -1,7 +1,7 @@
 # Turns a text table (key, Russian text, English text, optional Russian catalogue
-# wording; tab-separated, '#' starts a comment line) into the C++ rows of the table
-# class and into the two catalogue sources, so the rows and their translations
-# come from one file and cannot drift apart.
+# wording; tab-separated, '#' starts a comment line, "\n" in a translation is a line
+# break) into the C++ rows of the table class and into the two catalogue sources, so
+# the rows and their translations come from one file and cannot drift apart.
 #
 # cmake -DTABLE=<file> -DCONTEXT=<translation context> -DROWS_OUT=<.inc>
 #       -DENG_TS_OUT=<.ts> -DRU_TS_OUT=<.ts> -P TextTable.cmake
@@ -33,6 +33,8 @@ endfunction()
 function(ts_message out source translation)
     xml_escape(source "${source}")
     xml_escape(translation "${translation}")
+    # A translation may begin or end with a line break, which a table line cannot hold.
+    string(REPLACE "\\n" "\n" translation "${translation}")
     set(${out} "    <message>\n        <source>${source}</source>\n        <translation>${translation}</translation>\n    </message>\n" PARENT_SCOPE)
 endfunction()
 

@@ -1,0 +1,58 @@
+#include "editorsupport.h"
+
+#include "EditorColleague.h"
+#include "Errors/ErrorDictionary.h"
+#include "MessageItem.h"
+#include "UserMessageBox.h"
+
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace {
+
+const int ERROR_TITLE_OFFSET = 1;
+
+QString cut(const QString &n_text, int n_length)
+{
+    if (n_text.length() <= n_length)
+        return n_text;
+    return n_text.left(n_length) + QStringLiteral("...");
+}
+
+}
+
+namespace editorsupport {
+
+QString windowTitle(const QString &n_name)
+{
+    return cut(n_name, 15);
+}
+
+QString listEntry(const QString &n_name)
+{
+    return cut(n_name, 50);
+}
+
+void limitPlainText(QTextEdit *n_field, int n_limit)
+{
+    const QString text = n_field->toPlainText();
+    if (text.length() <= n_limit)
+        return;
+    n_field->setPlainText(text.left(n_limit));
+    n_field->moveCursor(QTextCursor::End);
+}
+
+void reportError(
+    QWidget *n_editor, EditorColleague *n_colleague, const QString &n_uid, const QString &n_text)
+{
+    if (n_colleague) {
+        MessageItem message(MESSAGE_ERROR, n_uid, n_text);
+        n_colleague->sendError(&message);
+        return;
+    }
+    ErrorDictionary *errors = ErrorDictionary::Instance();
+    UserMessageBox::show(n_editor, QMessageBox::Critical,
+        errors->getTextById(errors->getSelkoIDEBeginKey() + ERROR_TITLE_OFFSET), n_text);
+}
+
+}

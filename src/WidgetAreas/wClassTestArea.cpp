@@ -1,0 +1,658 @@
+#include "wClassTestArea.h"
+#include "ui_wClassTestArea.h"
+
+#include "BadValueFromRule.h"
+#include "BaseAlgorithm.h"
+#include "BaseAlgorithmData.h"
+#include "CommandItem.h"
+#include "ConstraintModel.h"
+#include "Entities/Language/InterfaceLanguage.h"
+#include "Errors/ErrorDictionary.h"
+#include "MessageItem.h"
+#include "ModelIntegrity.h"
+#include "ParameterModel.h"
+#include "PrimitiveWidgets/dialogAlgGraph.h"
+#include "PrimitiveWidgets/widgetLineEditWithUIDMember.h"
+#include "RelationModel.h"
+#include "RuleModel.h"
+#include "SelkoClass.h"
+#include "TestModelColleague.h"
+#include "TestValueText.h"
+#include "UserMessageBox.h"
+#include "ValuesTypesMismatchExceptionSelko.h"
+
+#include <QCheckBox>
+#include <QDebug>
+#include <QHeaderView>
+#include <QIcon>
+
+namespace {
+
+const int ERROR_TITLE_OFFSET = 1;
+const int INTEGRITY_ERROR_OFFSET = 260;
+const int UNREADABLE_VALUE_OFFSET = 300;
+const QString SEPARATOR_LINE = QString(36, QLatin1Char('-'));
+
+QString uidOf(const QTreeWidgetItem *n_row)
+{
+    return n_row->data(0, Qt::UserRole).toString();
+}
+
+QTreeWidgetItem *newRow(const QString &n_shortName, const QString &n_id)
+{
+    auto *row = new QTreeWidgetItem(0);
+    row->setText(0, n_shortName);
+    row->setData(0, Qt::UserRole, n_id);
+    return row;
+}
+
+QString withDescription(const QString &n_name, const QString &n_description)
+{
+    if (n_description.isEmpty())
+        return n_name;
+    return n_name + QStringLiteral(" (") + n_description + QLatin1Char(')');
+}
+
+} // namespace
+
+wClassTestArea::wClassTestArea(bool, QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::wClassTestArea)
+{
+    ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/prog/Images/24x24/console.png")));
+    m_ideErrorBase = ErrorDictionary::Instance()->getSelkoIDEBeginKey();
+    ui->testButton->hide();
+    ui->clearButtton->hide();
+    ui->showGraphCB->hide();
+    ui->onlyResultsCB->hide();
+}
+
+wClassTestArea::~wClassTestArea()
+{
+    // Inputs and boxes placed in the tree go with it; the others have no parent but the tab.
+    for (widgetLineEditWithUIDMember *input : qAsConst(m_valueInputs)) {
+        if (!input->parent())
+            delete input;
+    }
+    for (QCheckBox *box : qAsConst(m_wantedBoxes)) {
+        if (!box->parent())
+            delete box;
+    }
+}
+
+void wClassTestArea::setRootClass(QSharedPointer<SelkoClass> n_class)
+{
+    if (!n_class) {
+        UserMessageBox::show(this, QMessageBox::Information, errorText(ERROR_TITLE_OFFSET),
+            errorText(m_nullClassOffset));
+        return;
+    }
+    m_testedClass = n_class;
+    setWindowTitle(testTitle());
+    createGraphDialog();
+    m_graphDialog->updateSelkoData(m_testedClass);
+    updateObjectsTree();
+}
+
+void wClassTestArea::setColleague(TestModelColleague *n_colleague)
+{
+    m_colleague = n_colleague;
+}
+
+void wClassTestArea::retranslateUI()
+{
+    if (!m_testedClass)
+        return;
+    ui->retranslateUi(this);
+    if (m_graphDialog)
+        m_graphDialog->retranslateUI();
+}
+
+QStringList wClassTestArea::getTextAlgorithm() const
+{
+    return m_resultText;
+}
+
+// Tree
+
+void wClassTestArea::updateObjectsTree()
+{
+    QTreeWidgetItem *root = newRow(m_testedClass->getShortName(), m_testedClass->getId());
+    clearParameterDataWidgets();
+    clearParameterCheckBoxWidgets();
+    ui->objectsTree->clear();
+    createObjectTree(m_testedClass, root);
+    ui->objectsTree->addTopLevelItem(root);
+    ui->objectsTree->sortByColumn(0, ui->objectsTree->header()->sortIndicatorOrder());
+}
+
+void wClassTestArea::createObjectTree(
+    QSharedPointer<SelkoClass> n_class, QTreeWidgetItem *n_parentRow)
+{
+    for (const QSharedPointer<SelkoClass> &child : n_class->getOwnClassesSet()) {
+        QTreeWidgetItem *row = newRow(child->getShortName(), child->getId());
+        createObjectTree(child, row);
+        n_parentRow->addChild(row);
+    }
+    for (const QSharedPointer<ParameterModel> &parameter : n_class->getOwnParametersSet()) {
+        QTreeWidgetItem *row = newRow(parameter->getShortName(), parameter->getId());
+        addParameterWidgets(parameter);
+        n_parentRow->addChild(row);
+    }
+}
+
+widgetLineEditWithUIDMember *wClassTestArea::createParameterDataWidget(
+    QSharedPointer<ParameterModel> n_parameter)
+{
+    auto *input = new widgetLineEditWithUIDMember();
+    input->setUID(n_parameter->getId());
+    input->setAllowedType(n_parameter->getValueType());
+    if (n_parameter->hasDefaultValue())
+        input->setDefaultValue(n_parameter->getDefaultValueStr());
+    return input;
+}
+
+void wClassTestArea::addParameterWidgets(QSharedPointer<ParameterModel> n_parameter)
+{
+    m_valueInputs.insert(n_parameter->getId(), createParameterDataWidget(n_parameter));
+    m_wantedBoxes.insert(n_parameter->getId(), new QCheckBox());
+}
+
+void wClassTestArea::placeParameterWidgets(QTreeWidgetItem *n_row)
+{
+    const QString id = uidOf(n_row);
+    widgetLineEditWithUIDMember *input = m_valueInputs.value(id);
+    input->setParentTreeWidgetItem(n_row);
+    ui->objectsTree->setItemWidget(n_row, 1, input);
+    ui->objectsTree->setItemWidget(n_row, 2, m_wantedBoxes.value(id));
+}
+
+void wClassTestArea::on_objectsTree_itemExpanded(QTreeWidgetItem *item)
+{
+    for (int i = 0; i < item->childCount(); ++i) {
+        QTreeWidgetItem *child = item->child(i);
+        if (child->childCount() > 0 || ui->objectsTree->itemWidget(child, 1))
+            continue;
+        const QString id = uidOf(child);
+        if (id.isEmpty() || !m_valueInputs.contains(id))
+            continue;
+        placeParameterWidgets(child);
+    }
+    ui->objectsTree->resizeColumnToContents(0);
+    ui->objectsTree->sortItems(0, Qt::AscendingOrder);
+    showHideTestNotResultParameters(m_onlyResults);
+}
+
+QTreeWidgetItem *wClassTestArea::findTreeWidgetItem(
+    QTreeWidgetItem *n_row, const QString &n_id) const
+{
+    if (n_row->data(0, Qt::UserRole) == QVariant(n_id))
+        return n_row;
+    for (int i = 0; i < n_row->childCount(); ++i) {
+        if (QTreeWidgetItem *found = findTreeWidgetItem(n_row->child(i), n_id))
+            return found;
+    }
+    return nullptr;
+}
+
+// Following the model
+
+bool wClassTestArea::createItem(CommandItem *n_command)
+{
+    const TypeWorkSpaceWindow kind = n_command->getTypeWorkSpace();
+    for (int i = 0; i < ui->objectsTree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *top = ui->objectsTree->topLevelItem(i);
+        updateNode(top, kind, n_command->getParentUid(), n_command->getUid());
+        on_objectsTree_itemExpanded(top);
+    }
+    return true;
+}
+
+bool wClassTestArea::updateItem(CommandItem *n_command)
+{
+    createItem(n_command);
+    if (ui->objectsTree->topLevelItemCount() == 0)
+        return true;
+    const QString id = n_command->getUid();
+    QTreeWidgetItem *top = ui->objectsTree->topLevelItem(0);
+    if (findTreeWidgetItem(top, id) || n_command->getTypeWorkSpace() != WORKSPACE_CLASS)
+        return true;
+    if (!m_testedClass->classContains(id))
+        return true;
+    const QSharedPointer<SelkoClass> newClass = m_testedClass->getClassById(id);
+    QTreeWidgetItem *parentRow = findTreeWidgetItem(top, n_command->getParentUid());
+    if (!parentRow)
+        return true;
+    parentRow->addChild(newRow(newClass->getShortName(), id));
+    return true;
+}
+
+// Answers true once the saved element was dealt with: ids are unique in the tree, so the walk
+// can stop there instead of going on over rows that the update may just have moved.
+bool wClassTestArea::updateNode(QTreeWidgetItem *n_row, TypeWorkSpaceWindow n_kind,
+    const QString &n_parentId, const QString &n_id)
+{
+    const QString rowId = uidOf(n_row);
+    if (rowId == m_testedClass->getId() && rowId == n_id) {
+        n_row->setText(0, m_testedClass->getShortName());
+        setWindowTitle(testTitle());
+        return true;
+    }
+    if (rowId == n_parentId) {
+        if (n_kind == WORKSPACE_CLASS) {
+            if (m_testedClass->classContains(n_id)) {
+                const QSharedPointer<SelkoClass> savedClass = m_testedClass->getClassById(n_id);
+                if (QTreeWidgetItem *classRow = findTreeWidgetItem(n_row, n_id)) {
+                    classRow->setText(0, savedClass->getShortName());
+                    classRow->setData(0, Qt::UserRole, savedClass->getId());
+                }
+            }
+            return true;
+        }
+        if (n_kind == WORKSPACE_PARAMETER) {
+            const QSharedPointer<ParameterModel> parameter = m_testedClass->getParameterPtr(n_id);
+            CommandItem removal(CRUD_DELETE, WORKSPACE_PARAMETER, n_id);
+            deleteItem(&removal);
+            QTreeWidgetItem *row = newRow(parameter->getShortName(), parameter->getId());
+            n_row->addChild(row);
+            addParameterWidgets(parameter);
+            placeParameterWidgets(row);
+            return true;
+        }
+        return false;
+    }
+    for (int i = 0; i < n_row->childCount(); ++i) {
+        if (updateNode(n_row->child(i), n_kind, n_parentId, n_id))
+            return true;
+    }
+    return false;
+}
+
+bool wClassTestArea::deleteItem(CommandItem *n_command)
+{
+    const TypeWorkSpaceWindow kind = n_command->getTypeWorkSpace();
+    if (kind != WORKSPACE_PARAMETER && kind != WORKSPACE_CLASS)
+        return true;
+    for (int i = ui->objectsTree->topLevelItemCount() - 1; i >= 0; --i)
+        deleteNode(ui->objectsTree->topLevelItem(i), n_command->getUid());
+    return true;
+}
+
+void wClassTestArea::deleteNode(QTreeWidgetItem *n_row, const QString &n_id)
+{
+    for (int i = n_row->childCount() - 1; i >= 0; --i)
+        deleteNode(n_row->child(i), n_id);
+    if (uidOf(n_row) != n_id)
+        return;
+    // Every input and box below the row goes with it, so none is left behind in the hashes
+    // pointing at a row that no longer exists.
+    QList<QTreeWidgetItem *> rows { n_row };
+    while (!rows.isEmpty()) {
+        QTreeWidgetItem *row = rows.takeLast();
+        discardParameterWidgets(uidOf(row));
+        for (int i = 0; i < row->childCount(); ++i)
+            rows.append(row->child(i));
+    }
+    delete n_row;
+}
+
+void wClassTestArea::discardParameterWidgets(const QString &n_id)
+{
+    if (widgetLineEditWithUIDMember *input = m_valueInputs.take(n_id))
+        input->deleteLater();
+    if (QCheckBox *box = m_wantedBoxes.take(n_id))
+        box->deleteLater();
+}
+
+void wClassTestArea::clearParameterDataWidgets()
+{
+    for (widgetLineEditWithUIDMember *input : qAsConst(m_valueInputs))
+        input->deleteLater();
+    m_valueInputs.clear();
+}
+
+void wClassTestArea::clearParameterCheckBoxWidgets()
+{
+    for (QCheckBox *box : qAsConst(m_wantedBoxes))
+        box->deleteLater();
+    m_wantedBoxes.clear();
+}
+
+// Results
+
+void wClassTestArea::filterResult()
+{
+    showOnlyResult();
+}
+
+void wClassTestArea::showOnlyResult()
+{
+    m_onlyResults = !m_onlyResults;
+    showHideTestNotResultParameters(m_onlyResults);
+}
+
+void wClassTestArea::showHideTestNotResultParameters(bool n_hide)
+{
+    for (widgetLineEditWithUIDMember *input : qAsConst(m_valueInputs)) {
+        QTreeWidgetItem *row = input->getParentTreeWidgetItem();
+        if (input->getResultFlag() || !row || !row->treeWidget())
+            continue;
+        row->setHidden(n_hide);
+    }
+}
+
+void wClassTestArea::on_onlyResultsCB_clicked()
+{
+    showHideTestNotResultParameters(ui->onlyResultsCB->isChecked());
+}
+
+void wClassTestArea::clearResult()
+{
+    on_clearButtton_clicked();
+}
+
+void wClassTestArea::on_clearButtton_clicked()
+{
+    if (!m_testedClass)
+        return;
+    for (widgetLineEditWithUIDMember *input : qAsConst(m_valueInputs)) {
+        if (!input->getPreviousValue().isEmpty())
+            input->setPreviousValue();
+        else if (input->getResultFlag())
+            input->clearContents();
+    }
+    if (ui->onlyResultsCB->isChecked())
+        ui->onlyResultsCB->click();
+    if (m_graphDialog)
+        m_graphDialog->deleteAlgorithm();
+}
+
+// The run
+
+void wClassTestArea::run()
+{
+    on_testButton_clicked();
+}
+
+void wClassTestArea::on_testButton_clicked()
+{
+    if (!m_testedClass)
+        return;
+    try {
+        if (m_testedClass->checkClassIntegrity().areAnyErrors()) {
+            MessageItem message(MESSAGE_ERROR, QString(), errorText(INTEGRITY_ERROR_OFFSET));
+            if (m_colleague)
+                m_colleague->sendError(&message);
+            return;
+        }
+        QHash<QString, QVariant> known;
+        QList<QString> wanted;
+        if (!gatherRunInput(known, wanted))
+            return;
+        if (known.isEmpty()) {
+            showRunMessage(errorText(m_noKnownOffset));
+            return;
+        }
+        if (wanted.isEmpty()) {
+            showRunMessage(errorText(m_noWantedOffset));
+            return;
+        }
+        runAlgorithm(known, wanted);
+    } catch (const ValuesTypesMismatchExceptionSelko &error) {
+        const QString text = error.toString(true);
+        qDebug().noquote() << text;
+        showRunMessage(text + QLatin1Char(' ') + error.getParameterId());
+    } catch (const ExceptionSelko &error) {
+        const QString text = error.toString(true);
+        qDebug().noquote() << text;
+        showRunMessage(text);
+    } catch (...) {
+        showRunMessage(errorText(m_uncaughtOffset));
+    }
+}
+
+// Known values are read by the parameter's own type; a text that is no value of that type
+// stops the run before the class is touched, naming the parameter.
+bool wClassTestArea::gatherRunInput(QHash<QString, QVariant> &n_known, QList<QString> &n_wanted)
+{
+    const QList<QString> ids = m_wantedBoxes.keys();
+    for (const QString &id : ids) {
+        if (m_wantedBoxes.value(id)->isChecked())
+            n_wanted.append(id);
+        widgetLineEditWithUIDMember *input = m_valueInputs.value(id);
+        if (!input || input->isEmpty())
+            continue;
+        const QSharedPointer<ParameterModel> parameter = m_testedClass->parametersContains(id)
+            ? m_testedClass->getParameter(id)
+            : QSharedPointer<ParameterModel>();
+        const QVariant::Type type = parameter ? parameter->getValueType() : input->getAllowedType();
+        QVariant value;
+        if (!TestValueText::fromText(input->getValue(), type, value)) {
+            const QString name = parameter ? parameter->getShortName() : QString();
+            const QString named
+                = name.isEmpty() ? id : name + QStringLiteral(" (") + id + QLatin1Char(')');
+            showRunMessage(errorText(UNREADABLE_VALUE_OFFSET) + QLatin1Char(' ') + named);
+            return false;
+        }
+        n_known.insert(id, value);
+    }
+    return true;
+}
+
+void wClassTestArea::runAlgorithm(
+    const QHash<QString, QVariant> &n_known, const QList<QString> &n_wanted)
+{
+    m_testedClass->reset();
+    m_testedClass->setSearchAlgorithm(
+        BaseAlgorithm::SEARCH_RUNTIME, QSharedPointer<BaseAlgorithmData>::create(true, true));
+    const QSharedPointer<BaseAlgorithm> algorithm = m_testedClass->getSearchAlgorithm();
+    algorithm->setUseDefaultValues(false);
+    algorithm->addKnownParameters(n_known);
+    algorithm->addRequiredParameters(n_wanted);
+    try {
+        algorithm->calculate();
+        QSharedPointer<AlgorithmSolution> solution = algorithm->getAlgorithmSolution();
+        m_solution = *solution;
+        drawGraph();
+        showResults(solution);
+    } catch (const BadValueFromRule &error) {
+        const QString text = error.toString(true);
+        qDebug().noquote() << text;
+        showRunMessage(text);
+    }
+}
+
+void wClassTestArea::showRunMessage(const QString &n_text)
+{
+    UserMessageBox::show(this, QMessageBox::Information, errorText(ERROR_TITLE_OFFSET), n_text);
+}
+
+// Result text
+
+void wClassTestArea::showResults(QSharedPointer<AlgorithmSolution> &n_solution)
+{
+    writeTextAlgorithm(n_solution);
+}
+
+void wClassTestArea::writeTextAlgorithm(QSharedPointer<AlgorithmSolution> &n_solution)
+{
+    m_resultText = gatherTextAlgorithm(n_solution);
+}
+
+QStringList wClassTestArea::gatherTextAlgorithm(QSharedPointer<AlgorithmSolution> &n_solution)
+{
+    QStringList entries;
+    const int status = n_solution->getSolutionStatus();
+    if (status == AlgorithmSolution::STATUS_SOLVED) {
+        const QList<QSharedPointer<RuleModel>> chain = n_solution->getRulesOrder();
+        if (chain.isEmpty())
+            entries.append(testText(m_pathNotFoundOffset));
+        else
+            entries.append(gatherOutputStringFromRulesOrder(chain, 0));
+        const AlgorithmSolution::ParametersSet missing
+            = n_solution->getNotCalculatedRequiredParameters();
+        if (!missing.isEmpty())
+            entries.append(notFoundEntry(missing));
+        entries.append(QString());
+    } else if (status == AlgorithmSolution::STATUS_CONSTRAINT_FAILED) {
+        entries.append(testText(m_constraintFailedOffset));
+        const QSharedPointer<ConstraintModel> constraint = n_solution->getProblemConstraint();
+        if (constraint) {
+            const QSharedPointer<RelationModel> relation = constraint->m_relation.toStrongRef();
+            entries.append(constraint->getId() + QStringLiteral(" | ")
+                + (relation ? relation->getCode() : QString()) + QStringLiteral(" | ")
+                + constraint->getDescription());
+            const auto inputs = constraint->getInputParameters();
+            for (const QSharedPointer<ParameterModel> &parameter : inputs) {
+                if (!parameter)
+                    continue;
+                entries.append(parameter->getShortName() + QLatin1Char('(')
+                    + parameter->getDescription() + QStringLiteral(")=")
+                    + TestValueText::toText(*parameter));
+            }
+        }
+        entries.append(QString());
+    } else if (status == AlgorithmSolution::STATUS_RULE_FAILED) {
+        const QList<QSharedPointer<RuleModel>> before = n_solution->getRulesBeforeFail();
+        entries.append(gatherOutputStringFromRulesOrder(before, 0));
+        entries.append(testText(m_calculationErrorOffset));
+        const QSharedPointer<RuleModel> failed = n_solution->getProblemRule();
+        if (failed)
+            entries.append(gatherOutputStringFromRulesOrder({ failed }, -1));
+        entries.append(testText(m_followingAlgorithmOffset));
+        entries.append(
+            gatherOutputStringFromRulesOrder(n_solution->getRulesAfterFail(), before.size()));
+        const AlgorithmSolution::ParametersSet unreached
+            = n_solution->getRequiredNotExploredParameters();
+        if (!unreached.isEmpty())
+            entries.append(notFoundEntry(unreached));
+        entries.append(QString());
+    }
+    if (m_colleague)
+        m_colleague->sendInformation(entries);
+    return entries;
+}
+
+QString wClassTestArea::notFoundEntry(const AlgorithmSolution::ParametersSet &n_parameters) const
+{
+    QString entry = testText(m_notFoundOffset) + QLatin1Char('\n');
+    for (const QSharedPointer<ParameterModel> &parameter : n_parameters)
+        entry += parameter->getShortName() + QStringLiteral(";\n");
+    return entry;
+}
+
+QStringList wClassTestArea::gatherOutputStringFromRulesOrder(
+    const QList<QSharedPointer<RuleModel>> &n_rules, int n_firstStep)
+{
+    const QString stepLabel = testText(m_stepOffset);
+    const QString relationLabel = testText(m_relationOffset);
+    const QString ruleLabel = testText(m_ruleOffset);
+    const QString inputsLabel = testText(m_inputParametersOffset);
+    const QString formulaLabel = testText(m_formulaOffset);
+    const QString resultsLabel = testText(m_resultsOffset);
+
+    QStringList blocks;
+    int step = n_firstStep;
+    for (const QSharedPointer<RuleModel> &rule : n_rules) {
+        QString outputs;
+        const auto outputParameters = rule->getOutputParameters();
+        for (const QSharedPointer<ParameterModel> &parameter : outputParameters) {
+            if (!parameter)
+                continue;
+            const QString value = TestValueText::toText(*parameter);
+            if (widgetLineEditWithUIDMember *input = m_valueInputs.value(parameter->getId()))
+                input->setResultValue(value);
+            outputs += parameter->getShortName() + QLatin1Char('=') + value + QStringLiteral(";\n");
+        }
+        const QSharedPointer<RelationModel> relation = rule->m_relation.toStrongRef();
+        const QString relationName = relation
+            ? withDescription(relation->getShortName(), relation->getDescription())
+            : QString();
+        const QString body = relation ? relation->getCode() : QString();
+        QString inputs;
+        const auto inputParameters = rule->getInputParameters();
+        for (const QSharedPointer<ParameterModel> &parameter : inputParameters) {
+            if (!parameter)
+                continue;
+            inputs += parameter->getShortName() + QLatin1Char('=')
+                + TestValueText::toText(*parameter) + QStringLiteral(";\n");
+        }
+        const QString ruleName = withDescription(rule->getShortName(), rule->getDescription());
+
+        blocks.append(stepLabel + QLatin1Char(' ') + QString::number(step) + QLatin1Char('\n')
+            + relationLabel + QLatin1Char(' ') + relationName + QLatin1Char('\n') + ruleLabel
+            + QLatin1Char(' ') + ruleName + QLatin1Char('\n') + inputsLabel + QLatin1Char('\n')
+            + inputs.trimmed() + QLatin1Char('\n') + formulaLabel + QStringLiteral(" \n")
+            + body.trimmed() + QLatin1Char('\n') + resultsLabel + QLatin1Char(' ')
+            + outputs.trimmed() + QLatin1Char('\n') + SEPARATOR_LINE + QStringLiteral("\n\r"));
+        ++step;
+    }
+    return blocks;
+}
+
+// Graph
+
+void wClassTestArea::showGraph()
+{
+    showGraphClick();
+}
+
+void wClassTestArea::showGraphClick()
+{
+    if (!m_graphDialog)
+        return;
+    if (m_graphDialog->isHidden())
+        m_graphDialog->show();
+    else
+        m_graphDialog->raise();
+}
+
+void wClassTestArea::on_showGraphCB_clicked()
+{
+    if (!m_graphDialog)
+        return;
+    if (ui->showGraphCB->isChecked()) {
+        if (m_graphDialog->isHidden())
+            m_graphDialog->show();
+    } else if (!m_graphDialog->isHidden()) {
+        m_graphDialog->hide();
+    }
+}
+
+void wClassTestArea::on_graphDialogClose()
+{
+    ui->showGraphCB->setChecked(false);
+}
+
+void wClassTestArea::createGraphDialog()
+{
+    if (m_graphDialog)
+        return;
+    m_graphDialog = new dialogAlgGraph(m_testedClass, this);
+    connect(m_graphDialog, &QDialog::rejected, this, &wClassTestArea::on_graphDialogClose);
+}
+
+void wClassTestArea::drawGraph()
+{
+    createGraphDialog();
+    m_graphDialog->drawGraph(m_solution);
+}
+
+// Texts
+
+QString wClassTestArea::testText(int n_offset) const
+{
+    InterfaceLanguage *texts = InterfaceLanguage::Instance();
+    return texts->getTextById(texts->getSelkoTestBeginKey() + n_offset);
+}
+
+QString wClassTestArea::errorText(int n_offset) const
+{
+    return ErrorDictionary::Instance()->getErrorById(m_ideErrorBase + n_offset);
+}
+
+QString wClassTestArea::testTitle() const
+{
+    return testText(m_titleOffset) + QLatin1Char(' ') + m_testedClass->getShortName();
+}

@@ -1,0 +1,137 @@
+#ifndef WCLASSTESTAREA_H
+#define WCLASSTESTAREA_H
+
+#include "AlgorithmSolution.h"
+#include "BaseCRUD.h"
+#include "BaseWidget.h"
+#include "TypeWorkSpaceWindow.h"
+
+#include <QHash>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+class QTreeWidgetItem;
+class CommandItem;
+class ParameterModel;
+class RuleModel;
+class SelkoClass;
+class TestModelColleague;
+class dialogAlgGraph;
+class widgetLineEditWithUIDMember;
+
+namespace Ui {
+class wClassTestArea;
+}
+
+// The model test tab: one class of the open model with everything below it as a tree, a typed
+// value input and a wanted box for every parameter. A run takes the filled inputs as known
+// values and the ticked boxes as wanted parameters, calculates the class and writes the
+// outcome into the console and, in red, into the inputs of the calculated parameters.
+class wClassTestArea : public QWidget, public BaseCRUD, public BaseWidget
+{
+    Q_OBJECT
+
+public:
+    wClassTestArea(bool n_unused = false, QWidget *parent = nullptr);
+    ~wClassTestArea() override;
+
+    void setRootClass(QSharedPointer<SelkoClass> n_class);
+    void setColleague(TestModelColleague *n_colleague);
+    void retranslateUI();
+
+    void run();
+    void showGraph();
+    void filterResult();
+    void clearResult();
+
+    bool deleteItem(CommandItem *n_command) override;
+    bool updateItem(CommandItem *n_command) override;
+    bool createItem(CommandItem *n_command) override;
+
+    QStringList getTextAlgorithm() const;
+    // Writes the result text of a completed run into the console and the inputs.
+    void showResults(QSharedPointer<AlgorithmSolution> &n_solution);
+
+signals:
+    void changeDataWidget() override;
+
+private slots:
+    void on_objectsTree_itemExpanded(QTreeWidgetItem *item);
+    void on_testButton_clicked();
+    void on_showGraphCB_clicked();
+    void on_clearButtton_clicked();
+    void on_onlyResultsCB_clicked();
+    void on_graphDialogClose();
+
+private:
+    void updateObjectsTree();
+    void createObjectTree(QSharedPointer<SelkoClass> n_class, QTreeWidgetItem *n_parentRow);
+    widgetLineEditWithUIDMember *createParameterDataWidget(
+        QSharedPointer<ParameterModel> n_parameter);
+    void addParameterWidgets(QSharedPointer<ParameterModel> n_parameter);
+    void placeParameterWidgets(QTreeWidgetItem *n_row);
+    bool updateNode(QTreeWidgetItem *n_row, TypeWorkSpaceWindow n_kind, const QString &n_parentId,
+        const QString &n_id);
+    void deleteNode(QTreeWidgetItem *n_row, const QString &n_id);
+    QTreeWidgetItem *findTreeWidgetItem(QTreeWidgetItem *n_row, const QString &n_id) const;
+    void discardParameterWidgets(const QString &n_id);
+    void clearParameterDataWidgets();
+    void clearParameterCheckBoxWidgets();
+
+    void showOnlyResult();
+    void showHideTestNotResultParameters(bool n_hide);
+
+    bool gatherRunInput(QHash<QString, QVariant> &n_known, QList<QString> &n_wanted);
+    void runAlgorithm(const QHash<QString, QVariant> &n_known, const QList<QString> &n_wanted);
+    void showRunMessage(const QString &n_text);
+
+    void writeTextAlgorithm(QSharedPointer<AlgorithmSolution> &n_solution);
+    QStringList gatherTextAlgorithm(QSharedPointer<AlgorithmSolution> &n_solution);
+    QStringList gatherOutputStringFromRulesOrder(
+        const QList<QSharedPointer<RuleModel>> &n_rules, int n_firstStep);
+    QString notFoundEntry(const AlgorithmSolution::ParametersSet &n_parameters) const;
+
+    void showGraphClick();
+    void createGraphDialog();
+    void drawGraph();
+
+    QString testText(int n_offset) const;
+    QString errorText(int n_offset) const;
+    QString testTitle() const;
+
+    std::unique_ptr<Ui::wClassTestArea> ui;
+    TestModelColleague *m_colleague = nullptr;
+    QSharedPointer<SelkoClass> m_testedClass;
+    QHash<QString, widgetLineEditWithUIDMember *> m_valueInputs;
+    QHash<QString, QCheckBox *> m_wantedBoxes;
+    AlgorithmSolution m_solution;
+    QStringList m_resultText;
+    dialogAlgGraph *m_graphDialog = nullptr;
+    bool m_onlyResults = false;
+
+    const int m_titleOffset = 40;
+    const int m_pathNotFoundOffset = 10;
+    const int m_constraintFailedOffset = 30;
+    const int m_notFoundOffset = 20;
+    const int m_calculationErrorOffset = 50;
+    const int m_followingAlgorithmOffset = 60;
+    const int m_stepOffset = 70;
+    const int m_ruleOffset = 80;
+    const int m_relationOffset = 81;
+    const int m_inputParametersOffset = 90;
+    const int m_formulaOffset = 100;
+    const int m_resultsOffset = 110;
+
+    int m_ideErrorBase = 0;
+    const int m_nullClassOffset = 30;
+    const int m_noWantedOffset = 40;
+    const int m_noKnownOffset = 41;
+    const int m_uncaughtOffset = 2;
+};
+
+#endif // WCLASSTESTAREA_H

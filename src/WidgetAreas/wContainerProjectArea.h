@@ -1,0 +1,141 @@
+#ifndef WCONTAINERPROJECTAREA_H
+#define WCONTAINERPROJECTAREA_H
+
+#include <QIcon>
+#include <QList>
+#include <QPoint>
+#include <QPointer>
+#include <QSet>
+#include <QSharedPointer>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <memory>
+
+#include "TypeCRUD.h"
+#include "TypeWorkSpaceWindow.h"
+
+class CommandItem;
+class ParameterModel;
+class ProjectColleague;
+class QAction;
+class QMenu;
+class QTreeWidgetItem;
+class SelkoClass;
+
+namespace Ui {
+class wContainerProjectArea;
+}
+
+// The class tree of the open model: every class with its own parameters and child classes,
+// sorted by name and narrowed by a filter line. Its menus and double clicks become commands
+// for its colleague; update commands add, retitle and move its nodes. Without a colleague it
+// serves as a parameter chooser that can offer only parameters of one value type.
+class wContainerProjectArea : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit wContainerProjectArea(QWidget *parent = nullptr);
+    ~wContainerProjectArea() override;
+
+    void setData(SelkoClass *n_rootClass);
+    void clear();
+    void refresh();
+    void setTitle(const QString &n_title);
+    void setIcon(const QIcon &n_icon);
+    void setColleague(ProjectColleague *n_colleague);
+    void setChangeTitleItem(CommandItem *n_command);
+    void retranslateUI();
+
+    void setShowParameterType(bool n_show);
+    void setFilterParameterType(QVariant::Type n_type);
+    void setFilterParameters(QList<QSharedPointer<ParameterModel>> n_parameters);
+    void setCurrentParameter(QString &n_id);
+    QString getCurrentParameter() const;
+
+signals:
+    void itemDoubleClicked();
+
+public slots:
+    void customMenuRequested(QPoint pos);
+
+private slots:
+    void on_treeWidget_itemDoubleClicked(QTreeWidgetItem *item, int column);
+    void createClass();
+    void editClass();
+    void removeClass();
+    void createParameter();
+    void editParameter();
+    void removeParameter();
+    void expandChooseClass();
+    void testClass();
+    void filter(QString filterText);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    enum Column { COLUMN_NAME = 0, COLUMN_KIND = 1, COLUMN_ID = 2, COLUMN_TYPE = 3 };
+
+    QTreeWidgetItem *makeClassItem(SelkoClass *n_class) const;
+    void addTreeChild(QTreeWidgetItem *n_parent, const QString &n_name,
+        const QString &n_description, const QString &n_id);
+    void addClassChild(
+        const QSet<QSharedPointer<SelkoClass>> &n_classes, QTreeWidgetItem *n_parent);
+    void addOwnParameters(SelkoClass *n_class, QTreeWidgetItem *n_item);
+    bool isAdmitted(const QSharedPointer<ParameterModel> &n_parameter) const;
+    void setIconParameter(QTreeWidgetItem *n_item, const QString &n_id);
+    void sortAllTree(QTreeWidgetItem *n_item);
+    void expandAllTree(QTreeWidgetItem *n_item, bool n_expand);
+    void filterTree(const QString &n_filterText);
+    bool filterTreeItems(QTreeWidgetItem *n_item, const QString &n_filterText);
+    void equalsTreeItem(QTreeWidgetItem *n_source, QTreeWidgetItem *n_target);
+    void copyExpandTreeItem(QTreeWidgetItem *n_source, QTreeWidgetItem *n_target);
+
+    QList<QTreeWidgetItem *> findItemsById(const QString &n_id) const;
+    QTreeWidgetItem *singleSelectedItem() const;
+    QTreeWidgetItem *firstSelectedItem() const;
+    void openItem(QTreeWidgetItem *n_item);
+    bool sendCommand(TypeCRUD n_type, TypeWorkSpaceWindow n_window, const QString &n_id);
+    void removeSelected(TypeWorkSpaceWindow n_window);
+    void clearWithoutFiltering();
+    QString containerText(int n_offset) const;
+    void readTexts();
+
+    std::unique_ptr<Ui::wContainerProjectArea> ui;
+    ProjectColleague *m_colleague = nullptr;
+    SelkoClass *m_rootClass = nullptr;
+    QVariant::Type m_filterType = QVariant::UserType;
+    const QString m_classKind = QStringLiteral("class");
+    const QString m_parameterKind = QStringLiteral("parameter");
+    QList<QSharedPointer<ParameterModel>> m_excludedParameters;
+
+    QAction *m_addClassAction = nullptr;
+    QAction *m_editClassAction = nullptr;
+    QAction *m_removeClassAction = nullptr;
+    QAction *m_addParameterAction = nullptr;
+    QAction *m_editParameterAction = nullptr;
+    QAction *m_removeParameterAction = nullptr;
+    QAction *m_expandAction = nullptr;
+    QAction *m_testClassAction = nullptr;
+    QPointer<QMenu> m_contextMenu;
+
+    const qint32 m_addClassOffset = 1;
+    const qint32 m_editClassOffset = 2;
+    const qint32 m_removeClassOffset = 3;
+    const qint32 m_addParameterOffset = 4;
+    const qint32 m_editParameterOffset = 5;
+    const qint32 m_removeParameterOffset = 6;
+    const qint32 m_nameHeaderOffset = 10;
+    const qint32 m_typeHeaderOffset = 20;
+    const qint32 m_idHeaderOffset = 30;
+    const qint32 m_testClassOffset = 40;
+    const qint32 m_expandOffset = 50;
+    const qint32 m_collapseOffset = 60;
+};
+
+#endif // WCONTAINERPROJECTAREA_H

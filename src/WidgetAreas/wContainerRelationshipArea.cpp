@@ -1,0 +1,459 @@
+#include "wContainerRelationshipArea.h"
+#include "ui_wContainerRelationshipArea.h"
+
+#include "CommandItem.h"
+#include "ConstraintModel.h"
+#include "Entities/Language/InterfaceLanguage.h"
+#include "Errors/ErrorDictionary.h"
+#include "ExceptionSelko.h"
+#include "RelationModel.h"
+#include "RelationshipColleague.h"
+#include "RuleModel.h"
+#include "SelkoClass.h"
+#include "UserMessageBox.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+const char *const RELATION_ICON = ":/prog/Images/24x24/relation.png";
+const char *const RULE_ICON = ":/prog/Images/24x24/rule.png";
+const char *const CONSTRAINT_ICON = ":/prog/Images/24x24/constraint.png";
+
+QString relationText(const QSharedPointer<RelationModel> &n_relation)
+{
+    const QString name = n_relation->getShortName();
+    return name.isEmpty() ? n_relation->getCode() : name;
+}
+
+QString elementText(const BaseSelkoObj &n_element)
+{
+    const QString name = n_element.getShortName();
+    return name.isEmpty() ? n_element.getDescription() : name;
+}
+
+} // namespace
+
+wContainerRelationshipArea::wContainerRelationshipArea(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::wContainerRelationshipArea)
+{
+    ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/prog/Images/24x24/relations.png")));
+
+    const auto makeAction = [this](const char *n_name) {
+        auto *action = new QAction(this);
+        action->setObjectName(QLatin1String(n_name));
+        return action;
+    };
+    m_addRelationAction = makeAction("actionAddRelation");
+    m_editRelationAction = makeAction("actionEditRelation");
+    m_removeRelationAction = makeAction("actionRemoveRelation");
+    m_addRuleAction = makeAction("actionAddRule");
+    m_editRuleAction = makeAction("actionEditRule");
+    m_removeRuleAction = makeAction("actionRemoveRule");
+    m_addConstraintAction = makeAction("actionAddConstraint");
+    m_editConstraintAction = makeAction("actionEditConstraint");
+    m_removeConstraintAction = makeAction("actionRemoveConstraint");
+    changeLanguage();
+
+    ui->treeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->treeWidget, &QTreeWidget::customContextMenuRequested, this,
+        &wContainerRelationshipArea::customMenuRequested);
+    connect(m_addRelationAction, &QAction::triggered, this,
+        &wContainerRelationshipArea::createRelationship);
+    connect(m_editRelationAction, &QAction::triggered, this,
+        &wContainerRelationshipArea::editRelationShip);
+    connect(m_removeRelationAction, &QAction::triggered, this,
+        &wContainerRelationshipArea::removeRelationShip);
+    connect(m_addRuleAction, &QAction::triggered, this, &wContainerRelationshipArea::createRule);
+    connect(m_editRuleAction, &QAction::triggered, this, &wContainerRelationshipArea::editRule);
+    connect(m_removeRuleAction, &QAction::triggered, this, &wContainerRelationshipArea::removeRule);
+    connect(
+        m_addConstraintAction, &QAction::triggered, this, &wContainerRelationshipArea::createRule);
+    connect(
+        m_editConstraintAction, &QAction::triggered, this, &wContainerRelationshipArea::editRule);
+    connect(m_removeConstraintAction, &QAction::triggered, this,
+        &wContainerRelationshipArea::removeRule);
+    connect(ui->leFilter, &QLineEdit::textChanged, this, &wContainerRelationshipArea::filter);
+}
+
+wContainerRelationshipArea::~wContainerRelationshipArea() = default;
+
+QString wContainerRelationshipArea::treeText(int n_offset) const
+{
+    InterfaceLanguage *texts = InterfaceLanguage::Instance();
+    return texts->getTextById(texts->getContainerRelationBeginKey() + n_offset);
+}
+
+void wContainerRelationshipArea::changeLanguage()
+{
+    m_addRelationAction->setText(treeText(m_addRelationOffset));
+    m_editRelationAction->setText(treeText(m_editRelationOffset));
+    m_removeRelationAction->setText(treeText(m_removeRelationOffset));
+    m_addRuleAction->setText(treeText(m_addRuleOffset));
+    m_editRuleAction->setText(treeText(m_editRuleOffset));
+    m_removeRuleAction->setText(treeText(m_removeRuleOffset));
+    m_addConstraintAction->setText(treeText(m_addConstraintOffset));
+    m_editConstraintAction->setText(treeText(m_editConstraintOffset));
+    m_removeConstraintAction->setText(treeText(m_removeConstraintOffset));
+
+    InterfaceLanguage *texts = InterfaceLanguage::Instance();
+    const int baseKey = texts->getBaseInterfaceBeginKey();
+    ui->treeWidget->setHeaderLabels({ texts->getTextById(baseKey + m_nameHeaderOffset),
+        texts->getTextById(baseKey + m_typeHeaderOffset), QStringLiteral("UID") });
+    ui->treeWidget->setColumnHidden(COLUMN_KIND, true);
+    ui->treeWidget->setColumnHidden(COLUMN_ID, true);
+}
+
+void wContainerRelationshipArea::retranslateUI()
+{
+    setWindowTitle(QCoreApplication::translate("wContainerRelationshipArea", "Отношения"));
+    changeLanguage();
+}
+
+void wContainerRelationshipArea::setTitle(const QString &n_title)
+{
+    setWindowTitle(n_title);
+}
+
+void wContainerRelationshipArea::setIcon(const QIcon &n_icon)
+{
+    setWindowIcon(n_icon);
+}
+
+void wContainerRelationshipArea::setColleague(RelationshipColleague *n_colleague)
+{
+    m_colleague = n_colleague;
+}
+
+QTreeWidgetItem *wContainerRelationshipArea::makeNode(
+    const QString &n_text, const QString &n_kind, const QString &n_id, const char *n_icon) const
+{
+    auto *item = new QTreeWidgetItem;
+    item->setText(COLUMN_NAME, n_text);
+    item->setIcon(COLUMN_NAME, QIcon(QLatin1String(n_icon)));
+    item->setText(COLUMN_KIND, n_kind);
+    item->setText(COLUMN_ID, n_id);
+    return item;
+}
+
+QTreeWidgetItem *wContainerRelationshipArea::makeRelationItem(
+    const QSharedPointer<RelationModel> &n_relation) const
+{
+    return makeNode(relationText(n_relation), m_relationKind, n_relation->getId(), RELATION_ICON);
+}
+
+void wContainerRelationshipArea::addRules(QTreeWidgetItem *n_parent, RuleModel *n_rule)
+{
+    n_parent->addChild(makeNode(elementText(*n_rule), m_ruleKind, n_rule->getId(), RULE_ICON));
+}
+
+void wContainerRelationshipArea::addConstraints(
+    QTreeWidgetItem *n_parent, ConstraintModel *n_constraint)
+{
+    n_parent->addChild(makeNode(
+        elementText(*n_constraint), m_constraintKind, n_constraint->getId(), CONSTRAINT_ICON));
+}
+
+void wContainerRelationshipArea::buildMaps(RuleMap &n_rules, ConstraintMap &n_constraints) const
+{
+    const QHash<QString, QSharedPointer<RuleModel>> rules = m_class->getRulesHash();
+    for (const QSharedPointer<RuleModel> &rule : rules)
+        n_rules.insert(rule->getRelationName(), rule);
+    const QHash<QString, QSharedPointer<ConstraintModel>> constraints
+        = m_class->getConstraintsHash();
+    for (const QSharedPointer<ConstraintModel> &constraint : constraints)
+        n_constraints.insert(constraint->getRelationName(), constraint);
+}
+
+void wContainerRelationshipArea::appendRelation(
+    const QString &n_id, const RuleMap &n_rules, const ConstraintMap &n_constraints)
+{
+    const QSharedPointer<RelationModel> relation = m_class->getRelationPtr(n_id);
+    QTreeWidgetItem *item = makeRelationItem(relation);
+    ui->treeWidget->addTopLevelItem(item);
+    // The relation's kind decides what it lists: conditions list their constraints, every
+    // other kind its rules.
+    if (relation->getRelationType() == RelationModel::RELATION_CONSTR) {
+        for (const QSharedPointer<ConstraintModel> &constraint : n_constraints.values(n_id))
+            addConstraints(item, constraint.data());
+    } else {
+        for (const QSharedPointer<RuleModel> &rule : n_rules.values(n_id))
+            addRules(item, rule.data());
+    }
+}
+
+void wContainerRelationshipArea::setData(SelkoClass *n_class)
+{
+    m_class = n_class;
+    if (!m_class)
+        return;
+    const QHash<QString, QSharedPointer<RelationModel>> relations = m_class->getRelationsHash();
+    if (relations.isEmpty())
+        return;
+    RuleMap rules;
+    ConstraintMap constraints;
+    buildMaps(rules, constraints);
+    for (auto relation = relations.cbegin(); relation != relations.cend(); ++relation)
+        appendRelation(relation.key(), rules, constraints);
+}
+
+void wContainerRelationshipArea::UpdateView()
+{
+    if (!m_class)
+        return;
+    const QHash<QString, QSharedPointer<RelationModel>> relations = m_class->getRelationsHash();
+    if (relations.isEmpty())
+        return;
+    RuleMap rules;
+    ConstraintMap constraints;
+    buildMaps(rules, constraints);
+    for (auto relation = relations.cbegin(); relation != relations.cend(); ++relation) {
+        if (findItemsById(relation.key()).isEmpty())
+            appendRelation(relation.key(), rules, constraints);
+    }
+}
+
+void wContainerRelationshipArea::filter(QString filterText)
+{
+    try {
+        ui->treeWidget->clear();
+        if (filterText.isEmpty()) {
+            setData(m_class);
+        } else {
+            filterTree();
+            expandTopLevelTree();
+        }
+    } catch (const ExceptionSelko &error) {
+        showError(error);
+    }
+}
+
+void wContainerRelationshipArea::filterTree()
+{
+    if (!m_class)
+        return;
+    const QHash<QString, QSharedPointer<RelationModel>> relations = m_class->getRelationsHash();
+    if (relations.isEmpty())
+        return;
+    RuleMap rules;
+    ConstraintMap constraints;
+    buildMaps(rules, constraints);
+
+    const QString wanted = ui->leFilter->text();
+    for (auto relation = relations.cbegin(); relation != relations.cend(); ++relation) {
+        const QSharedPointer<RelationModel> relationPtr = m_class->getRelationPtr(relation.key());
+        QTreeWidgetItem *item = makeRelationItem(relationPtr);
+        for (const QSharedPointer<RuleModel> &rule : rules.values(relation.key())) {
+            if (elementText(*rule).contains(wanted, Qt::CaseInsensitive))
+                addRules(item, rule.data());
+        }
+        for (const QSharedPointer<ConstraintModel> &constraint :
+            constraints.values(relation.key())) {
+            if (elementText(*constraint).contains(wanted, Qt::CaseInsensitive))
+                addConstraints(item, constraint.data());
+        }
+        if (relationText(relationPtr).contains(wanted, Qt::CaseInsensitive)
+            || item->childCount() > 0)
+            ui->treeWidget->addTopLevelItem(item);
+        else
+            delete item;
+    }
+}
+
+void wContainerRelationshipArea::expandTopLevelTree()
+{
+    for (int i = 0; i < ui->treeWidget->topLevelItemCount(); ++i)
+        ui->treeWidget->topLevelItem(i)->setExpanded(true);
+}
+
+void wContainerRelationshipArea::refresh()
+{
+    ui->treeWidget->clear();
+    filter(ui->leFilter->text());
+}
+
+void wContainerRelationshipArea::clear()
+{
+    ui->treeWidget->clear();
+    // Emptying the line must not rebuild the tree from a class that may be on its way out.
+    const QSignalBlocker blocker(ui->leFilter);
+    ui->leFilter->clear();
+}
+
+QList<QTreeWidgetItem *> wContainerRelationshipArea::findItemsById(const QString &n_id) const
+{
+    QList<QTreeWidgetItem *> found;
+    if (n_id.isEmpty())
+        return found;
+    for (QTreeWidgetItemIterator it(ui->treeWidget); *it; ++it) {
+        if ((*it)->text(COLUMN_ID) == n_id)
+            found.append(*it);
+    }
+    return found;
+}
+
+void wContainerRelationshipArea::setChangeTitleItem(CommandItem *n_command)
+{
+    if (!m_colleague || !n_command || n_command->getUid().isEmpty())
+        return;
+
+    const QString id = n_command->getUid();
+    const QString title = n_command->getAdditionalInformation();
+    const QList<QTreeWidgetItem *> found = findItemsById(id);
+    if (!found.isEmpty()) {
+        for (QTreeWidgetItem *item : found)
+            item->setText(COLUMN_NAME, title);
+        return;
+    }
+
+    const QString parentId = n_command->getParentUid();
+    if (parentId.isEmpty()) {
+        ui->treeWidget->addTopLevelItem(makeNode(title, m_relationKind, id, RELATION_ICON));
+        return;
+    }
+    if (!m_class || !m_class->relationsContains(parentId))
+        return;
+    const bool isConstraint
+        = m_class->getRelationPtr(parentId)->getRelationType() == RelationModel::RELATION_CONSTR;
+    for (QTreeWidgetItem *parentItem : findItemsById(parentId)) {
+        parentItem->addChild(isConstraint ? makeNode(title, m_constraintKind, id, CONSTRAINT_ICON)
+                                          : makeNode(title, m_ruleKind, id, RULE_ICON));
+    }
+}
+
+QTreeWidgetItem *wContainerRelationshipArea::firstSelectedItem() const
+{
+    const QList<QTreeWidgetItem *> selected = ui->treeWidget->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+void wContainerRelationshipArea::customMenuRequested(QPoint pos)
+{
+    if (!m_class)
+        return;
+
+    // One menu at a time: the previous one goes when the next is asked for.
+    delete m_contextMenu;
+    m_contextMenu = new QMenu(this);
+    m_contextMenu->setObjectName(QStringLiteral("relationTreeMenu"));
+    m_contextMenu->addAction(m_addRelationAction);
+
+    QTreeWidgetItem *selected = firstSelectedItem();
+    if (ui->treeWidget->itemAt(pos) && selected) {
+        const QString kind = selected->text(COLUMN_KIND);
+        const QString id = selected->text(COLUMN_ID);
+        if (kind == m_relationKind) {
+            // A node whose relation is gone offers nothing but a new relation.
+            if (m_class->relationsContains(id)) {
+                m_contextMenu->addAction(m_editRelationAction);
+                m_contextMenu->addAction(m_removeRelationAction);
+                m_contextMenu->addSeparator();
+                const bool isCondition = m_class->getRelationPtr(id)->getRelationType()
+                    == RelationModel::RELATION_CONSTR;
+                m_contextMenu->addAction(isCondition ? m_addConstraintAction : m_addRuleAction);
+            }
+        } else {
+            m_contextMenu->removeAction(m_addRelationAction);
+            if (kind == m_ruleKind) {
+                m_contextMenu->addAction(m_editRuleAction);
+                m_contextMenu->addAction(m_removeRuleAction);
+            } else {
+                m_contextMenu->addAction(m_editConstraintAction);
+                m_contextMenu->addAction(m_removeConstraintAction);
+            }
+        }
+    }
+    m_contextMenu->popup(ui->treeWidget->viewport()->mapToGlobal(pos));
+}
+
+void wContainerRelationshipArea::showError(const ExceptionSelko &n_error)
+{
+    ErrorDictionary *errors = ErrorDictionary::Instance();
+    UserMessageBox::showError(
+        this, errors->getTextById(errors->getSelkoIDEBeginKey() + 1), n_error);
+}
+
+void wContainerRelationshipArea::sendCommand(
+    TypeCRUD n_type, TypeWorkSpaceWindow n_window, const QString &n_id)
+{
+    if (!m_colleague)
+        return;
+    CommandItem command(n_type, n_window, n_id);
+    try {
+        m_colleague->send(&command);
+    } catch (const ExceptionSelko &error) {
+        showError(error);
+    }
+}
+
+void wContainerRelationshipArea::openItem(QTreeWidgetItem *n_item)
+{
+    const TypeWorkSpaceWindow window
+        = n_item->text(COLUMN_KIND) == m_relationKind ? WORKSPACE_RELATION : WORKSPACE_RULE;
+    sendCommand(CRUD_UPDATE, window, n_item->text(COLUMN_ID));
+}
+
+void wContainerRelationshipArea::on_treeWidget_itemDoubleClicked(QTreeWidgetItem *item, int column)
+{
+    Q_UNUSED(column)
+    if (item)
+        openItem(item);
+}
+
+void wContainerRelationshipArea::editRelationShip()
+{
+    if (QTreeWidgetItem *item = firstSelectedItem())
+        openItem(item);
+}
+
+void wContainerRelationshipArea::editRule()
+{
+    editRelationShip();
+}
+
+void wContainerRelationshipArea::createRelationship()
+{
+    sendCommand(CRUD_CREATE, WORKSPACE_RELATION, QString());
+}
+
+void wContainerRelationshipArea::createRule()
+{
+    if (QTreeWidgetItem *item = firstSelectedItem())
+        sendCommand(CRUD_CREATE, WORKSPACE_RULE, item->text(COLUMN_ID));
+}
+
+bool wContainerRelationshipArea::modelHolds(const QString &n_id) const
+{
+    return m_class
+        && (m_class->relationsContains(n_id) || m_class->rulesContains(n_id)
+            || m_class->constraintsContains(n_id));
+}
+
+void wContainerRelationshipArea::removeSelected(TypeWorkSpaceWindow n_window)
+{
+    QTreeWidgetItem *item = firstSelectedItem();
+    if (!item)
+        return;
+    const QString id = item->text(COLUMN_ID);
+    sendCommand(CRUD_DELETE, n_window, id);
+    // The node goes only with its object: a refused or failed delete leaves it. The tree may
+    // have been rebuilt meanwhile, so the node is looked up again.
+    if (!modelHolds(id))
+        qDeleteAll(findItemsById(id));
+}
+
+void wContainerRelationshipArea::removeRelationShip()
+{
+    removeSelected(WORKSPACE_RELATION);
+}
+
+void wContainerRelationshipArea::removeRule()
+{
+    removeSelected(WORKSPACE_RULE);
+}

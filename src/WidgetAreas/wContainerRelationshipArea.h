@@ -1,0 +1,123 @@
+#ifndef WCONTAINERRELATIONSHIPAREA_H
+#define WCONTAINERRELATIONSHIPAREA_H
+
+#include <QIcon>
+#include <QMultiHash>
+#include <QPoint>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+#include "TypeCRUD.h"
+#include "TypeWorkSpaceWindow.h"
+
+class CommandItem;
+class ConstraintModel;
+class ExceptionSelko;
+class QAction;
+class QMenu;
+class QTreeWidgetItem;
+class RelationModel;
+class RelationshipColleague;
+class RuleModel;
+class SelkoClass;
+
+namespace Ui {
+class wContainerRelationshipArea;
+}
+
+// The relation tree: the open model's relations, each with the rules or constraints that use
+// it, narrowed by a filter line. Its menus and double clicks become commands for its
+// colleague; update commands retitle or add nodes, and a refresh adds new relations.
+class wContainerRelationshipArea : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit wContainerRelationshipArea(QWidget *parent = nullptr);
+    ~wContainerRelationshipArea() override;
+
+    void setTitle(const QString &n_title);
+    void setIcon(const QIcon &n_icon);
+    void setColleague(RelationshipColleague *n_colleague);
+    void setData(SelkoClass *n_class);
+    void UpdateView();
+    void setChangeTitleItem(CommandItem *n_command);
+    void refresh();
+    void clear();
+    void retranslateUI();
+    void changeLanguage();
+    void expandTopLevelTree();
+    void filterTree();
+    void addRules(QTreeWidgetItem *n_parent, RuleModel *n_rule);
+    void addConstraints(QTreeWidgetItem *n_parent, ConstraintModel *n_constraint);
+
+public slots:
+    void customMenuRequested(QPoint pos);
+
+private slots:
+    void on_treeWidget_itemDoubleClicked(QTreeWidgetItem *item, int column);
+    void createRelationship();
+    void editRelationShip();
+    void removeRelationShip();
+    void createRule();
+    void editRule();
+    void removeRule();
+    void filter(QString filterText);
+
+private:
+    enum Column { COLUMN_NAME = 0, COLUMN_KIND = 1, COLUMN_ID = 2 };
+
+    using RuleMap = QMultiHash<QString, QSharedPointer<RuleModel>>;
+    using ConstraintMap = QMultiHash<QString, QSharedPointer<ConstraintModel>>;
+
+    void buildMaps(RuleMap &n_rules, ConstraintMap &n_constraints) const;
+    QTreeWidgetItem *makeRelationItem(const QSharedPointer<RelationModel> &n_relation) const;
+    QTreeWidgetItem *makeNode(const QString &n_text, const QString &n_kind, const QString &n_id,
+        const char *n_icon) const;
+    void appendRelation(
+        const QString &n_id, const RuleMap &n_rules, const ConstraintMap &n_constraints);
+    QList<QTreeWidgetItem *> findItemsById(const QString &n_id) const;
+    QTreeWidgetItem *firstSelectedItem() const;
+    void openItem(QTreeWidgetItem *n_item);
+    void sendCommand(TypeCRUD n_type, TypeWorkSpaceWindow n_window, const QString &n_id);
+    void removeSelected(TypeWorkSpaceWindow n_window);
+    bool modelHolds(const QString &n_id) const;
+    void showError(const ExceptionSelko &n_error);
+    QString treeText(int n_offset) const;
+
+    std::unique_ptr<Ui::wContainerRelationshipArea> ui;
+    RelationshipColleague *m_colleague = nullptr;
+    SelkoClass *m_class = nullptr;
+    const QString m_relationKind = QStringLiteral("relation");
+    const QString m_constraintKind = QStringLiteral("constraint");
+    const QString m_ruleKind = QStringLiteral("rule");
+
+    QAction *m_addRelationAction = nullptr;
+    QAction *m_editRelationAction = nullptr;
+    QAction *m_removeRelationAction = nullptr;
+    QAction *m_addRuleAction = nullptr;
+    QAction *m_editRuleAction = nullptr;
+    QAction *m_removeRuleAction = nullptr;
+    QAction *m_addConstraintAction = nullptr;
+    QAction *m_editConstraintAction = nullptr;
+    QAction *m_removeConstraintAction = nullptr;
+    QPointer<QMenu> m_contextMenu;
+
+    const qint32 m_nameHeaderOffset = 1;
+    const qint32 m_typeHeaderOffset = 3;
+    const qint32 m_addRelationOffset = 1;
+    const qint32 m_editRelationOffset = 2;
+    const qint32 m_removeRelationOffset = 3;
+    const qint32 m_addRuleOffset = 4;
+    const qint32 m_editRuleOffset = 5;
+    const qint32 m_removeRuleOffset = 6;
+    const qint32 m_addConstraintOffset = 10;
+    const qint32 m_editConstraintOffset = 11;
+    const qint32 m_removeConstraintOffset = 12;
+};
+
+#endif // WCONTAINERRELATIONSHIPAREA_H

@@ -1,0 +1,6 @@
+#include "ClassColleague.h"
+
+ClassColleague::ClassColleague(BaseMediator *n_mediator)
+    : EditorColleague(n_mediator)
+{
+}

@@ -1,0 +1,6 @@
+#include "RelationColleague.h"
+
+RelationColleague::RelationColleague(BaseMediator *n_mediator)
+    : EditorColleague(n_mediator)
+{
+}

@@ -1,0 +1,72 @@
+#ifndef WIDGETWRAPPER_H
+#define WIDGETWRAPPER_H
+
+#include "TypeWorkSpaceWindow.h"
+#include "TypeWorkWindow.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class BaseColleague;
+class BaseWidget;
+class SelkoClass;
+
+// Holds one area of the work area (a tree, the error list, the console or an editor tab)
+// and passes the framework's requests to the operation of the concrete area, so that the
+// builders and the workspace never deal with area types. The wrapper owns its widget; a
+// page that went away with its tab is never touched again.
+class WidgetWrapper : public QObject
+{
+    Q_OBJECT
+
+public:
+    WidgetWrapper(TypeWorkWindow n_typeWorkWindow, QWidget *n_widget, QString n_title);
+    WidgetWrapper(TypeWorkWindow n_typeWorkWindow, QWidget *n_widget);
+    WidgetWrapper(TypeWorkWindow n_typeWorkWindow, TypeWorkSpaceWindow n_typeWorkSpaceWindow,
+        QWidget *n_widget, QString n_title);
+    WidgetWrapper(TypeWorkWindow n_typeWorkWindow, TypeWorkSpaceWindow n_typeWorkSpaceWindow,
+        QWidget *n_widget);
+    ~WidgetWrapper() override;
+
+    TypeWorkWindow getTypeWorkWindow() const;
+    TypeWorkSpaceWindow getTypeWorkSpaceWindow() const;
+    QWidget *getWidget() const;
+    QString getUid() const;
+
+    bool isInside() const;
+    void setViewModeWindow(bool n_inside);
+    // The kept title, or the widget's window title while none is kept.
+    QString getTitle() const;
+    // Keeps the title and shows it as the widget's window title.
+    void setTitle(QString n_title);
+
+    void setData(SelkoClass *n_class);
+    void setEditData(SelkoClass *n_class, QString n_uid);
+    void setParent(QString n_parentUid);
+    QString getParentUid() const;
+    void setColleague(BaseColleague *n_colleague);
+    bool save(bool n_errorMessageOn);
+    void retranslateUI();
+    void refresh();
+
+signals:
+    void changeDataWidget();
+
+private slots:
+    void onChangeWidget();
+
+private:
+    void connectEditor();
+
+    TypeWorkWindow m_typeWorkWindow;
+    TypeWorkSpaceWindow m_typeWorkSpaceWindow = WORKSPACE_NONE;
+    QPointer<QWidget> m_widget;
+    QString m_title;
+    QString m_uid;
+    bool m_inside = true;
+    BaseWidget *m_editor = nullptr;
+};
+
+#endif // WIDGETWRAPPER_H

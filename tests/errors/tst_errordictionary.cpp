@@ -1,0 +1,187 @@
+#include "Errors/ErrorDictionary.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+#include <QtTest>
+
+// The error text table answers in the language of the installed catalogue.
+class tst_ErrorDictionary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void texts_data();
+    void texts();
+    void groupBases();
+    void sharedRussianTextsShareTheirEnglish_data();
+    void sharedRussianTextsShareTheirEnglish();
+    void everyRowIsTranslatedIntoEnglish();
+
+private:
+    static QString text(int n_key) { return ErrorDictionary::Instance()->getErrorById(n_key); }
+    bool install(const QString &n_catalogue);
+
+    QTranslator m_translator;
+};
+
+void tst_ErrorDictionary::initTestCase()
+{
+    Q_INIT_RESOURCE(lunor_translations);
+}
+
+void tst_ErrorDictionary::cleanup()
+{
+    QCoreApplication::removeTranslator(&m_translator);
+}
+
+bool tst_ErrorDictionary::install(const QString &n_catalogue)
+{
+    QCoreApplication::removeTranslator(&m_translator);
+    return m_translator.load(n_catalogue, QStringLiteral(":/translation"))
+        && QCoreApplication::installTranslator(&m_translator);
+}
+
+void tst_ErrorDictionary::texts_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("russian");
+    QTest::addColumn<QString>("english");
+
+    QTest::newRow("missing code") << 0 << "Отсутствует код ошибки."
+                                  << "Отсутствует код ошибки."
+                                  << "Unknown error code.";
+    QTest::newRow("no row: 1") << 1 << QString() << QString() << QString();
+    QTest::newRow("no row: base exception") << 500 << QString() << QString() << QString();
+    QTest::newRow("no row: 540") << 540 << QString() << QString() << QString();
+    QTest::newRow("no row: integrity 27") << 1027 << QString() << QString() << QString();
+    QTest::newRow("no row: 10003") << 10003 << QString() << QString() << QString();
+    QTest::newRow("unused 503") << 503 << "Не используется."
+                                << "Не используется."
+                                << "Not used.";
+    QTest::newRow("unused 504") << 504 << "Не используется."
+                                << "Не используется."
+                                << "Not used.";
+    QTest::newRow("loop reworded in Russian")
+        << 505 << "Превышение число итераций."
+        << "Превышено число итераций."
+        << "Exceeded number of iterations.";
+    QTest::newRow("misspelt element") << 535 << "Не могу создать элемент из QDomElemnt."
+                                      << "Не могу создать элемент из QDomElemnt."
+                                      << "Can't create element from QDomElement.";
+    QTest::newRow("xml parse") << 537 << "Неизвестный тэг в xml."
+                               << "Неизвестный тэг в xml."
+                               << "Unknown tag in xml.";
+    QTest::newRow("integrity misspelt equall")
+        << 1004
+        << "Количество входных параметров в правиле не совпадает с количеством параметров в "
+           "отношении."
+        << "Количество входных параметров в правиле не совпадает с количеством параметров в "
+           "отношении."
+        << "The number of rule input parameters is not equall to the number of relation input "
+           "parameters.";
+    QTest::newRow("integrity 29") << 1029
+                                  << "Отсутствуют уникальные (не являющиеся входными) выходные "
+                                     "параметры."
+                                  << "Отсутствуют уникальные (не являющиеся входными) выходные "
+                                     "параметры."
+                                  << "No unique output parameters.";
+    QTest::newRow("error title") << 10001 << "Ошибка"
+                                 << "Ошибка"
+                                 << "Error";
+    QTest::newRow("forbidden symbol ends with a blank")
+        << 10070 << "Нельзя использовать символ"
+        << "Нельзя использовать символ"
+        << "Forbidden symbol ";
+    QTest::newRow("overlap begins with a line break")
+        << 10151 << "Множества входных и выходных параметров не должны пересекаться!"
+        << "Множества входных и выходных параметров не должны пересекаться!"
+        << "\nThe sets of input and output parameters must not overlap!";
+    QTest::newRow("no inputs constant")
+        << 10000 + ErrorDictionary::ERROR_IDE_NO_INPUTS << "Отсутствуют входные параметры."
+        << "Отсутствуют входные параметры."
+        << "There are no input parameters.";
+    QTest::newRow("no outputs constant")
+        << 10000 + ErrorDictionary::ERROR_IDE_NO_OUTPUTS << "Отсутствуют выходные параметры."
+        << "Отсутствуют выходные параметры."
+        << "There are no output parameters.";
+    QTest::newRow("test integrity") << 10260
+                                    << "Нарушена целостность класса. Невозможно провести "
+                                       "тестирование."
+                                    << "Нарушена целостность класса. Невозможно провести "
+                                       "тестирование."
+                                    << "The integrity of the class is violated. Testing is "
+                                       "impossible.";
+}
+
+void tst_ErrorDictionary::texts()
+{
+    QFETCH(int, key);
+    QFETCH(QString, source);
+    QFETCH(QString, russian);
+    QFETCH(QString, english);
+
+    QCOMPARE(text(key), source);
+    QVERIFY(install(QStringLiteral("IDE_ru")));
+    QCOMPARE(text(key), russian);
+    QVERIFY(install(QStringLiteral("IDE_eng")));
+    QCOMPARE(text(key), english);
+    QCoreApplication::removeTranslator(&m_translator);
+    QCOMPARE(text(key), source);
+}
+
+void tst_ErrorDictionary::groupBases()
+{
+    const ErrorDictionary *dictionary = ErrorDictionary::Instance();
+    QCOMPARE(dictionary->getSelkoCoreBeginKey(), 0);
+    QCOMPARE(dictionary->getSelkoIntegrityBeginKey(), 1000);
+    QCOMPARE(dictionary->getSelkoIDEBeginKey(), 10000);
+}
+
+void tst_ErrorDictionary::sharedRussianTextsShareTheirEnglish_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+
+    QTest::newRow("linked names") << 1015 << 1017;
+    QTest::newRow("relation name") << 10190 << 1023;
+    QTest::newRow("no inputs") << 10220 << 10270;
+    QTest::newRow("no outputs") << 10230 << 10280;
+}
+
+void tst_ErrorDictionary::sharedRussianTextsShareTheirEnglish()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+
+    QCOMPARE(text(first), text(second));
+    QVERIFY(install(QStringLiteral("IDE_eng")));
+    QCOMPARE(text(first), text(second));
+    QVERIFY(text(first).at(0).unicode() < 128);
+}
+
+void tst_ErrorDictionary::everyRowIsTranslatedIntoEnglish()
+{
+    QHash<int, QString> russian;
+    for (int key = 0; key < 11000; ++key) {
+        if (!text(key).isNull())
+            russian.insert(key, text(key));
+    }
+    // The rows of the three groups, the text of a trial run stopped by the time bound, and
+    // the test tab's refusal of a value that does not read as its parameter's type.
+    QCOMPARE(russian.size(), 105);
+
+    QVERIFY(install(QStringLiteral("IDE_eng")));
+    for (auto it = russian.cbegin(); it != russian.cend(); ++it) {
+        const QString english = text(it.key());
+        QVERIFY2(english != it.value(), qPrintable(QString::number(it.key())));
+        for (const QChar c : english)
+            QVERIFY2(c.unicode() < 128, qPrintable(QString::number(it.key())));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_ErrorDictionary)
+#include "tst_errordictionary.moc"

@@ -1,0 +1,130 @@
+#ifndef TESTTABFIXTURE_H
+#define TESTTABFIXTURE_H
+
+#include "BaseMediator.h"
+#include "MessageItem.h"
+#include "ModelManager.h"
+#include "PrimitiveWidgets/widgetLineEditWithUIDMember.h"
+#include "SelkoClass.h"
+#include "SelkoModel.h"
+#include "UserMessageBox.h"
+#include "WidgetAreas/wClassTestArea.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QtTest>
+
+// Stands in for the test mediator: keeps what the tab sends to the error list and console.
+class RecordingMediator : public BaseMediator
+{
+public:
+    struct ErrorRow
+    {
+        MessageType type;
+        QString uid;
+        QString text;
+    };
+
+    void send(CommandItem *, BaseColleague *) const override { }
+    bool command(CommandType, BaseColleague *) const override { return true; }
+    void sendError(MessageItem *n_message, BaseColleague *) const override
+    {
+        errors.append(
+            { n_message->getMessageType(), n_message->getUid(), n_message->getInformation() });
+    }
+    void sendInformation(QStringList n_lines, BaseColleague *) const override
+    {
+        console.append(n_lines);
+    }
+
+    mutable QList<ErrorRow> errors;
+    mutable QList<QStringList> console;
+};
+
+// Message boxes answered at once and remembered.
+struct BoxRecorder
+{
+    BoxRecorder()
+    {
+        UserMessageBox::setPresenter([this](QWidget *, QMessageBox::Icon, const QString &n_title,
+                                         const QString &n_text, QMessageBox::StandardButtons) {
+            titles.append(n_title);
+            texts.append(n_text);
+            return QMessageBox::Ok;
+        });
+    }
+    ~BoxRecorder() { UserMessageBox::setPresenter(nullptr); }
+
+    QStringList titles;
+    QStringList texts;
+};
+
+inline QSharedPointer<SelkoClass> loadRootClass(ModelManager &n_manager, const QString &n_file)
+{
+    QFile file(QStringLiteral(LUNOR_TEST_DATA_DIR "/") + n_file);
+    n_manager.loadModel(file);
+    return n_manager.getActiveModel()->getRootClass();
+}
+
+inline QTreeWidget *objectsTree(wClassTestArea *n_tab)
+{
+    return n_tab->findChild<QTreeWidget *>(QStringLiteral("objectsTree"));
+}
+
+inline QTreeWidgetItem *findRow(QTreeWidgetItem *n_row, const QString &n_id)
+{
+    if (n_row->data(0, Qt::UserRole).toString() == n_id)
+        return n_row;
+    for (int i = 0; i < n_row->childCount(); ++i) {
+        if (QTreeWidgetItem *found = findRow(n_row->child(i), n_id))
+            return found;
+    }
+    return nullptr;
+}
+
+inline QTreeWidgetItem *findRow(wClassTestArea *n_tab, const QString &n_id)
+{
+    QTreeWidget *tree = objectsTree(n_tab);
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        if (QTreeWidgetItem *found = findRow(tree->topLevelItem(i), n_id))
+            return found;
+    }
+    return nullptr;
+}
+
+inline widgetLineEditWithUIDMember *inputOf(wClassTestArea *n_tab, const QString &n_id)
+{
+    QTreeWidgetItem *row = findRow(n_tab, n_id);
+    return row ? qobject_cast<widgetLineEditWithUIDMember *>(objectsTree(n_tab)->itemWidget(row, 1))
+               : nullptr;
+}
+
+inline QCheckBox *boxOf(wClassTestArea *n_tab, const QString &n_id)
+{
+    QTreeWidgetItem *row = findRow(n_tab, n_id);
+    return row ? qobject_cast<QCheckBox *>(objectsTree(n_tab)->itemWidget(row, 2)) : nullptr;
+}
+
+inline QLineEdit *lineOf(widgetLineEditWithUIDMember *n_input)
+{
+    return n_input->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+}
+
+inline QColor textColour(widgetLineEditWithUIDMember *n_input)
+{
+    return lineOf(n_input)->palette().color(QPalette::Text);
+}
+
+// Opens a row and every row below it, as the user would one after the other.
+inline void expandAll(QTreeWidgetItem *n_row)
+{
+    n_row->setExpanded(true);
+    for (int i = 0; i < n_row->childCount(); ++i) {
+        if (n_row->child(i)->childCount() > 0)
+            expandAll(n_row->child(i));
+    }
+}
+
+#endif // TESTTABFIXTURE_H

@@ -1,0 +1,732 @@
+#include "TestTabFixture.h"
+
+#include "AlgorithmSolution.h"
+#include "CommandItem.h"
+#include "ConsoleColleague.h"
+#include "ErrorColleague.h"
+#include "NoElementExceptionSelko.h"
+#include "ParameterModel.h"
+#include "PrimitiveWidgets/dialogAlgGraph.h"
+#include "RelationsStorage.h"
+#include "RuleModel.h"
+#include "TestModelColleague.h"
+#include "TestModelMediator.h"
+#include "WidgetAreas/wConsoleArea.h"
+#include "WidgetAreas/wErrorArea.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+const QString SEPARATOR = QString(36, QLatin1Char('-'));
+
+QString block(int n_step, const QString &n_relation, const QString &n_rule, const QString &n_inputs,
+    const QString &n_body, const QString &n_outputs)
+{
+    return QStringLiteral("Шаг № %1\nОтношение: %2\nПравило: %3\nВходные параметры:\n%4\n"
+                          "Формула: \n%5\nРезультат: %6\n")
+               .arg(n_step)
+               .arg(n_relation, n_rule, n_inputs, n_body, n_outputs)
+        + SEPARATOR + QStringLiteral("\n\r");
+}
+
+QString twiceBlock(int n_step, const QString &n_a, const QString &n_b)
+{
+    return block(n_step, "twice (y is twice x)", "b from a (doubling)", "a=" + n_a + ";",
+        "y = x * 2", "b=" + n_b + ";");
+}
+
+QString nextBlock(int n_step, const QString &n_b, const QString &n_c)
+{
+    return block(n_step, "next", "c from b", "b=" + n_b + ";", "y = x + 1", "c=" + n_c + ";");
+}
+
+} // namespace
+
+// The model test tab on a small model loaded from a file: its tree, the run with its
+// refusals and errors, the result text in the console and the inputs, Filter and Clear, and
+// how it follows saves and deletions made elsewhere.
+class tst_TestTab : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void bindingShowsOneClosedRowAndTheTitle();
+    void openingARowPlacesItsParametersInputs();
+    void refusedBindingLeavesAnInertTab();
+
+    void runs_data();
+    void runs();
+    void resultTextOfEveryStatus_data();
+    void resultTextOfEveryStatus();
+    void refusals_data();
+    void refusals();
+    void integrityErrorGoesToTheErrorList();
+    void unreadableTextIsRefusedBeforeTheReset_data();
+    void unreadableTextIsRefusedBeforeTheReset();
+    void failedCalculationKeepsThePreviousResult();
+    void exceptionBeforeTheCalculationIsShown_data();
+    void exceptionBeforeTheCalculationIsShown();
+    void secondRunTakesTheResultsAsKnownValues();
+    void runDrawsTheGraphThatShowGraphShows();
+
+    void filterHidesRowsWithoutResultAlsoAfterOpening();
+    void clearRestoresWhatWasShownBeforeTheResult();
+
+    void savingTheTestedClassRenamesTheTopRow();
+    void savingANewChildClassAddsItsRow();
+    void savingAParameterRebuildsItsRow();
+    void deletingAClassRemovesItsRowsAndInputs();
+    void languageSwitchRetitlesTheTab();
+    void resultsAndErrorsReachTheRealConsoleAndErrorList();
+
+private:
+    void bind(const QString &n_file = QStringLiteral("testtab_model.xml"));
+    void type(const QString &n_id, const QString &n_text);
+    void tick(const QStringList &n_ids);
+    QStringList redInputs() const;
+
+    std::unique_ptr<ModelManager> m_manager;
+    std::unique_ptr<RecordingMediator> m_mediator;
+    std::unique_ptr<TestModelColleague> m_colleague;
+    std::unique_ptr<BoxRecorder> m_boxes;
+    std::unique_ptr<wClassTestArea> m_tab;
+    QSharedPointer<SelkoClass> m_class;
+};
+
+void tst_TestTab::init()
+{
+    m_manager = std::make_unique<ModelManager>();
+    m_mediator = std::make_unique<RecordingMediator>();
+    m_colleague = std::make_unique<TestModelColleague>(m_mediator.get());
+    m_boxes = std::make_unique<BoxRecorder>();
+    m_tab = std::make_unique<wClassTestArea>(false, nullptr);
+    m_tab->setColleague(m_colleague.get());
+}
+
+void tst_TestTab::cleanup()
+{
+    m_tab.reset();
+    m_boxes.reset();
+    m_colleague.reset();
+    m_mediator.reset();
+    m_class.reset();
+    m_manager.reset();
+}
+
+void tst_TestTab::bind(const QString &n_file)
+{
+    m_class = loadRootClass(*m_manager, n_file);
+    m_tab->setRootClass(m_class);
+    expandAll(objectsTree(m_tab.get())->topLevelItem(0));
+}
+
+void tst_TestTab::type(const QString &n_id, const QString &n_text)
+{
+    QLineEdit *line = lineOf(inputOf(m_tab.get(), n_id));
+    line->clear();
+    QTest::keyClicks(line, n_text);
+}
+
+void tst_TestTab::tick(const QStringList &n_ids)
+{
+    for (const QString &id : n_ids)
+        boxOf(m_tab.get(), id)->setChecked(true);
+}
+
+QStringList tst_TestTab::redInputs() const
+{
+    QStringList red;
+    for (const char *id : { "Pa", "Pb", "Pc", "Pe", "Pn", "Ps", "Pd", "Pflag" }) {
+        widgetLineEditWithUIDMember *input = inputOf(m_tab.get(), id);
+        if (input && input->getResultFlag()) {
+            red.append(QString(id) + "=" + lineOf(input)->text());
+            if (textColour(input) != QColor(Qt::red))
+                red.append(QString(id) + " is not red");
+        }
+    }
+    return red;
+}
+
+void tst_TestTab::bindingShowsOneClosedRowAndTheTitle()
+{
+    m_class = loadRootClass(*m_manager, "testtab_model.xml");
+    m_tab->setRootClass(m_class);
+    QCOMPARE(m_tab->windowTitle(), QStringLiteral("Тест: car"));
+    QTreeWidget *tree = objectsTree(m_tab.get());
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem *top = tree->topLevelItem(0);
+    QCOMPARE(top->text(0), QStringLiteral("car"));
+    QCOMPARE(top->data(0, Qt::UserRole).toString(), QStringLiteral("Croot"));
+    QVERIFY(!top->isExpanded());
+    QVERIFY(!inputOf(m_tab.get(), "Pa"));
+    QVERIFY(m_tab->findChild<dialogAlgGraph *>());
+    for (const char *hidden : { "testButton", "clearButtton", "showGraphCB", "onlyResultsCB" })
+        QVERIFY(m_tab->findChild<QWidget *>(hidden)->isHidden());
+}
+
+void tst_TestTab::openingARowPlacesItsParametersInputs()
+{
+    m_class = loadRootClass(*m_manager, "testtab_model.xml");
+    m_tab->setRootClass(m_class);
+    QTreeWidgetItem *top = objectsTree(m_tab.get())->topLevelItem(0);
+    top->setExpanded(true);
+
+    QStringList names;
+    for (int i = 0; i < top->childCount(); ++i)
+        names << top->child(i)->text(0);
+    QCOMPARE(names, QStringList({ "a", "b", "body", "c", "e", "n", "s" }));
+    QVERIFY(inputOf(m_tab.get(), "Pa"));
+    QVERIFY(boxOf(m_tab.get(), "Pa"));
+    QVERIFY(!inputOf(m_tab.get(), "Pd"));
+
+    widgetLineEditWithUIDMember *a = inputOf(m_tab.get(), "Pa");
+    QCOMPARE(lineOf(a)->text(), QStringLiteral("2"));
+    QCOMPARE(textColour(a), QColor(Qt::blue));
+    QCOMPARE(lineOf(inputOf(m_tab.get(), "Ps"))->text(), QStringLiteral("hello"));
+    QCOMPARE(lineOf(inputOf(m_tab.get(), "Pb"))->text(), QString());
+    QCOMPARE(lineOf(inputOf(m_tab.get(), "Pn"))->placeholderText(), QStringLiteral("Текст"));
+    QCOMPARE(lineOf(inputOf(m_tab.get(), "Pb"))->placeholderText(), QStringLiteral("Число"));
+
+    QTreeWidgetItem *body = findRow(m_tab.get(), "Cbody");
+    body->setExpanded(true);
+    QVERIFY(inputOf(m_tab.get(), "Pd"));
+    QVERIFY(inputOf(m_tab.get(), "Pflag"));
+    QTreeWidgetItem *empty = findRow(m_tab.get(), "Cempty");
+    QVERIFY(!objectsTree(m_tab.get())->itemWidget(empty, 1));
+    empty->setExpanded(true);
+    QCOMPARE(empty->childCount(), 0);
+}
+
+void tst_TestTab::refusedBindingLeavesAnInertTab()
+{
+    m_tab->setRootClass(QSharedPointer<SelkoClass>());
+    QCOMPARE(m_boxes->titles, QStringList("Ошибка"));
+    QCOMPARE(m_boxes->texts, QStringList("Передан NULL указатель на страницу тестирования."));
+    QCOMPARE(objectsTree(m_tab.get())->topLevelItemCount(), 0);
+    QVERIFY(!m_tab->findChild<dialogAlgGraph *>());
+
+    const QString title = m_tab->windowTitle();
+    m_tab->run();
+    m_tab->clearResult();
+    m_tab->filterResult();
+    m_tab->showGraph();
+    m_tab->retranslateUI();
+    QCOMPARE(m_boxes->texts.size(), 1);
+    QVERIFY(m_mediator->console.isEmpty());
+    QCOMPARE(m_tab->windowTitle(), title);
+}
+
+void tst_TestTab::runs_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("wanted");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("red");
+
+    QTest::newRow("solved through a chain of two rules")
+        << QStringList() << QStringList { "Pc" }
+        << QStringList { twiceBlock(0, "2", "4"), nextBlock(1, "4", "5"), "" }
+        << QStringList { "Pb=4", "Pc=5" };
+    QTest::newRow("an integer result shown by its text")
+        << QStringList() << QStringList { "Pn" }
+        << QStringList { block(0, "count", "n from a", "a=2;", "k = 3;", "n=3;"), "" }
+        << QStringList { "Pn=3" };
+    QTest::newRow("a typed value replaces the default")
+        << QStringList { "Pa=1,5" } << QStringList { "Pb" }
+        << QStringList { twiceBlock(0, "1.5", "3"), "" } << QStringList { "Pb=3" };
+    QTest::newRow("a violated constraint changes no input")
+        << QStringList { "Pa=100" } << QStringList { "Pc" }
+        << QStringList { "Не выполнено ограничение:", "Kc | flag = v < 100 | below 100",
+               "c(third)=201", "" }
+        << QStringList();
+    QTest::newRow("no path to the wanted parameter")
+        << QStringList() << QStringList { "Pd" }
+        << QStringList { "Путь не найден.", "Не найдены:\nd;\n", "" } << QStringList();
+}
+
+void tst_TestTab::runs()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, wanted);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, red);
+    bind();
+    for (const QString &pair : typed)
+        type(pair.section('=', 0, 0), pair.section('=', 1));
+    tick(wanted);
+
+    m_tab->run();
+    QCOMPARE(m_boxes->texts, QStringList());
+    QCOMPARE(m_mediator->console, QList<QStringList>({ entries }));
+    QCOMPARE(m_tab->getTextAlgorithm(), entries);
+    QCOMPARE(redInputs(), red);
+    QVERIFY(m_mediator->errors.isEmpty());
+}
+
+void tst_TestTab::resultTextOfEveryStatus_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("chain");
+    QTest::addColumn<QString>("failed");
+    QTest::addColumn<QStringList>("required");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("red");
+
+    QTest::newRow("a rule failed in the chain")
+        << int(AlgorithmSolution::STATUS_RULE_FAILED) << QStringList { "Rb", "Rc" } << "Rc"
+        << QStringList { "Pc" }
+        << QStringList { twiceBlock(0, "", ""), "Ошибка в вычислении:", nextBlock(-1, "", ""),
+               "Дальнейший алгоритм:", nextBlock(1, "", ""), "Не найдены:\nc;\n", "" }
+        << QStringList { "Pb=", "Pc=" };
+    QTest::newRow("a failed rule outside the chain")
+        << int(AlgorithmSolution::STATUS_RULE_FAILED) << QStringList { "Rb" } << "Rn"
+        << QStringList()
+        << QStringList { "Ошибка в вычислении:",
+               block(-1, "count", "n from a", "a=;", "k = 3;", "n=;"), "Дальнейший алгоритм:", "" }
+        << QStringList { "Pn=" };
+    QTest::newRow("solved with an empty chain")
+        << int(AlgorithmSolution::STATUS_SOLVED) << QStringList() << QString()
+        << QStringList { "Pc" } << QStringList { "Путь не найден.", "Не найдены:\nc;\n", "" }
+        << QStringList();
+    QTest::newRow("not calculated")
+        << int(AlgorithmSolution::STATUS_NOT_CALCULATED) << QStringList { "Rb" } << QString()
+        << QStringList { "Pc" } << QStringList() << QStringList();
+}
+
+void tst_TestTab::resultTextOfEveryStatus()
+{
+    QFETCH(int, status);
+    QFETCH(QStringList, chain);
+    QFETCH(QString, failed);
+    QFETCH(QStringList, required);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, red);
+    bind();
+    auto solution = QSharedPointer<AlgorithmSolution>::create();
+    solution->setSolutionStatus(AlgorithmSolution::solutionStatus(status));
+    for (const QString &id : chain)
+        solution->appendRule(m_class->getRulePtr(id));
+    if (!failed.isEmpty())
+        solution->setProblemRule(m_class->getRulePtr(failed));
+    for (const QString &id : required)
+        solution->addRequiredParameter(m_class->getParameterPtr(id));
+
+    m_tab->showResults(solution);
+    QCOMPARE(m_mediator->console, QList<QStringList>({ entries }));
+    QCOMPARE(m_tab->getTextAlgorithm(), entries);
+    QCOMPARE(redInputs(), red);
+}
+
+void tst_TestTab::refusals_data()
+{
+    QTest::addColumn<QString>("testedClass");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("wanted");
+    QTest::addColumn<QString>("text");
+    const QString noKnown = QStringLiteral("Все входные параметры не могут быть пустыми!");
+    QTest::newRow("every input emptied")
+        << "Croot" << QStringList { "Pa=", "Ps=" } << QStringList { "Pc" } << noKnown;
+    QTest::newRow("blanks only") << "Croot" << QStringList { "Pa=", "Ps=   " }
+                                 << QStringList { "Pc" } << noKnown;
+    QTest::newRow("a class without parameters")
+        << "Cempty" << QStringList() << QStringList() << noKnown;
+    QTest::newRow("nothing wanted") << "Croot" << QStringList() << QStringList()
+                                    << QStringLiteral("Нет параметров, отмеченных для поиска.");
+}
+
+void tst_TestTab::refusals()
+{
+    QFETCH(QString, testedClass);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, wanted);
+    QFETCH(QString, text);
+    bind();
+    if (testedClass != m_class->getId()) {
+        m_tab->setRootClass(m_class->getClassById(testedClass));
+        expandAll(objectsTree(m_tab.get())->topLevelItem(0));
+    }
+    for (const QString &pair : typed)
+        type(pair.section('=', 0, 0), pair.section('=', 1));
+    tick(wanted);
+
+    m_tab->run();
+    QCOMPARE(m_boxes->titles, QStringList("Ошибка"));
+    QCOMPARE(m_boxes->texts, QStringList(text));
+    QVERIFY(m_mediator->console.isEmpty());
+    QVERIFY(m_mediator->errors.isEmpty());
+    QVERIFY(m_class->getSearchAlgorithm().isNull());
+}
+
+void tst_TestTab::integrityErrorGoesToTheErrorList()
+{
+    bind("testtab_integrity.xml");
+    tick({ "Pb" });
+    m_tab->run();
+    QCOMPARE(m_mediator->errors.size(), 1);
+    QCOMPARE(m_mediator->errors.at(0).type, MESSAGE_ERROR);
+    QCOMPARE(m_mediator->errors.at(0).uid, QString());
+    QCOMPARE(m_mediator->errors.at(0).text,
+        QStringLiteral("Нарушена целостность класса. Невозможно провести тестирование."));
+    QVERIFY(m_boxes->texts.isEmpty());
+    QVERIFY(m_mediator->console.isEmpty());
+    QCOMPARE(lineOf(inputOf(m_tab.get(), "Pb"))->text(), QString());
+    QVERIFY(m_class->getSearchAlgorithm().isNull());
+}
+
+void tst_TestTab::unreadableTextIsRefusedBeforeTheReset_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("letters for an integer") << "Pn"
+                                            << "abc"
+                                            << "n (Pn)";
+    QTest::newRow("a fraction for an integer") << "Pn"
+                                               << "1,5"
+                                               << "n (Pn)";
+    QTest::newRow("two commas in a number") << "Pa"
+                                            << "1,2,3"
+                                            << "a (Pa)";
+    QTest::newRow("a number for a yes-no value") << "Pflag"
+                                                 << "1"
+                                                 << "flag (Pflag)";
+}
+
+void tst_TestTab::unreadableTextIsRefusedBeforeTheReset()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    bind();
+    tick({ "Pc" });
+    m_tab->run();
+    const QStringList firstResult = m_tab->getTextAlgorithm();
+    QCOMPARE(firstResult.size(), 3);
+
+    lineOf(inputOf(m_tab.get(), id))->setText(text);
+    m_tab->run();
+    QCOMPARE(m_boxes->texts, QStringList("Значение не соответствует типу параметра: " + named));
+    QCOMPARE(m_tab->getTextAlgorithm(), firstResult);
+    QCOMPARE(m_mediator->console.size(), 1);
+    QCOMPARE(m_class->getParameterPtr("Pc")->getValue(), QVariant(5.0));
+}
+
+void tst_TestTab::failedCalculationKeepsThePreviousResult()
+{
+    bind();
+    tick({ "Pc" });
+    m_tab->run();
+    const QStringList firstResult = m_tab->getTextAlgorithm();
+
+    boxOf(m_tab.get(), "Pc")->setChecked(false);
+    tick({ "Pe" });
+    m_tab->run();
+    QCOMPARE(m_boxes->titles, QStringList("Ошибка"));
+    QVERIFY(!m_boxes->texts.at(0).isEmpty());
+    QCOMPARE(m_tab->getTextAlgorithm(), firstResult);
+    QCOMPARE(m_mediator->console.size(), 1);
+    QCOMPARE(lineOf(inputOf(m_tab.get(), "Pc"))->text(), QStringLiteral("5"));
+}
+
+namespace {
+
+// A class that fails on demand in one step of a run, as a damaged class might.
+class FailingClass : public SelkoClass
+{
+public:
+    enum Step { NONE, LOOK_UP, RESET };
+
+    using SelkoClass::SelkoClass;
+
+    ParameterSharedPtr getParameter(const QString &n_id) const override
+    {
+        if (failingStep == LOOK_UP)
+            throw NoElementExceptionSelko(n_id, "IParametersData", "getParameter()");
+        return SelkoClass::getParameter(n_id);
+    }
+
+    void reset() override
+    {
+        if (failingStep == RESET)
+            throw NoElementExceptionSelko("Px", "BaseClassCommonData", "reset()");
+        SelkoClass::reset();
+    }
+
+    Step failingStep = NONE;
+};
+
+} // namespace
+
+void tst_TestTab::exceptionBeforeTheCalculationIsShown_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("while gathering")
+        << int(FailingClass::LOOK_UP)
+        << NoElementExceptionSelko("Px", "IParametersData", "getParameter()").toString(true);
+    QTest::newRow("while resetting")
+        << int(FailingClass::RESET)
+        << NoElementExceptionSelko("Px", "BaseClassCommonData", "reset()").toString(true);
+}
+
+void tst_TestTab::exceptionBeforeTheCalculationIsShown()
+{
+    QFETCH(int, step);
+    QFETCH(QString, text);
+    const auto failingClass = QSharedPointer<FailingClass>::create(
+        QStringLiteral("Cfailing"), QSharedPointer<RelationsStorage>::create());
+    failingClass->setShortName("failing");
+    const auto parameter = QSharedPointer<ParameterModel>::create(
+        QStringLiteral("Px"), QVariant::Double, QVariant(1.0), QSharedPointer<SelkoClass>());
+    parameter->setShortName("x");
+    failingClass->addParameter(parameter);
+    m_tab->setRootClass(failingClass);
+    expandAll(objectsTree(m_tab.get())->topLevelItem(0));
+    tick({ "Px" });
+    m_tab->run();
+    const QList<QStringList> firstConsole = m_mediator->console;
+    QCOMPARE(firstConsole.size(), 1);
+
+    failingClass->failingStep = FailingClass::Step(step);
+    m_tab->run();
+    QCOMPARE(m_boxes->titles, QStringList("Ошибка"));
+    QCOMPARE(m_boxes->texts, QStringList(text));
+    QCOMPARE(m_mediator->console, firstConsole);
+    QCOMPARE(m_tab->getTextAlgorithm(), firstConsole.at(0));
+}
+
+void tst_TestTab::secondRunTakesTheResultsAsKnownValues()
+{
+    bind();
+    tick({ "Pb" });
+    m_tab->run();
+    boxOf(m_tab.get(), "Pb")->setChecked(false);
+    tick({ "Pc" });
+    type("Pa", "10");
+    m_tab->run();
+    QCOMPARE(m_mediator->console.size(), 2);
+    QCOMPARE(m_mediator->console.at(1), QStringList({ nextBlock(0, "4", "5"), "" }));
+}
+
+void tst_TestTab::runDrawsTheGraphThatShowGraphShows()
+{
+    bind();
+    auto *dialog = m_tab->findChild<dialogAlgGraph *>();
+    QVERIFY(dialog);
+    auto *view = dialog->findChild<QGraphicsView *>();
+    tick({ "Pc" });
+    m_tab->run();
+    QVERIFY(dialog->isHidden());
+    QVERIFY(!view->scene()->items().isEmpty());
+
+    m_tab->showGraph();
+    QVERIFY(dialog->isVisible());
+    m_tab->showGraph();
+    QVERIFY(dialog->isVisible());
+    m_tab->clearResult();
+    QVERIFY(view->scene()->items().isEmpty());
+    QCOMPARE(m_tab->findChildren<dialogAlgGraph *>().size(), 1);
+}
+
+void tst_TestTab::filterHidesRowsWithoutResultAlsoAfterOpening()
+{
+    m_class = loadRootClass(*m_manager, "testtab_model.xml");
+    m_tab->setRootClass(m_class);
+    objectsTree(m_tab.get())->topLevelItem(0)->setExpanded(true);
+    tick({ "Pc" });
+    m_tab->run();
+
+    m_tab->filterResult();
+    for (const char *id : { "Pa", "Pe", "Pn", "Ps" })
+        QVERIFY2(findRow(m_tab.get(), id)->isHidden(), id);
+    for (const char *id : { "Pb", "Pc", "Cbody" })
+        QVERIFY2(!findRow(m_tab.get(), id)->isHidden(), id);
+
+    findRow(m_tab.get(), "Cbody")->setExpanded(true);
+    QVERIFY(findRow(m_tab.get(), "Pa")->isHidden());
+    QVERIFY(findRow(m_tab.get(), "Pd")->isHidden());
+
+    m_tab->filterResult();
+    for (const char *id : { "Pa", "Pd", "Pflag", "Pc" })
+        QVERIFY2(!findRow(m_tab.get(), id)->isHidden(), id);
+}
+
+void tst_TestTab::clearRestoresWhatWasShownBeforeTheResult()
+{
+    bind();
+    type("Pb", "7");
+    auto solution = QSharedPointer<AlgorithmSolution>::create();
+    solution->setSolutionStatus(AlgorithmSolution::STATUS_SOLVED);
+    for (const char *id : { "Rb", "Rc", "Rs" })
+        solution->appendRule(m_class->getRulePtr(id));
+    m_class->getParameterPtr("Pb")->setValue(4.0);
+    m_class->getParameterPtr("Pc")->setValue(5.0);
+    m_class->getParameterPtr("Ps")->setValue(QStringLiteral("v2"));
+    tick({ "Pc" });
+    m_tab->showResults(solution);
+    QCOMPARE(redInputs(), QStringList({ "Pb=4", "Pc=5", "Ps=v2" }));
+
+    m_tab->clearResult();
+    QCOMPARE(redInputs(), QStringList());
+    const QList<QPair<QString, QString>> shown
+        = { { "Pb", "7" }, { "Pc", "" }, { "Ps", "hello" }, { "Pa", "2" } };
+    for (const auto &pair : shown)
+        QCOMPARE(lineOf(inputOf(m_tab.get(), pair.first))->text(), pair.second);
+    QCOMPARE(textColour(inputOf(m_tab.get(), "Pb")), QColor(Qt::black));
+    QCOMPARE(textColour(inputOf(m_tab.get(), "Ps")), QColor(Qt::black));
+    QCOMPARE(textColour(inputOf(m_tab.get(), "Pa")), QColor(Qt::blue));
+    QVERIFY(boxOf(m_tab.get(), "Pc")->isChecked());
+    QCOMPARE(m_tab->getTextAlgorithm().size(), 4);
+}
+
+void tst_TestTab::savingTheTestedClassRenamesTheTopRow()
+{
+    bind();
+    m_class->setShortName("truck");
+    CommandItem update(CRUD_UPDATE, WORKSPACE_CLASS, "Croot", QString(), "truck");
+    m_tab->updateItem(&update);
+    m_tab->updateItem(&update);
+    QTreeWidget *tree = objectsTree(m_tab.get());
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("truck"));
+    QCOMPARE(tree->topLevelItem(0)->childCount(), 7);
+    QCOMPARE(m_tab->windowTitle(), QStringLiteral("Тест: truck"));
+}
+
+void tst_TestTab::savingANewChildClassAddsItsRow()
+{
+    bind();
+    const auto wheel = QSharedPointer<SelkoClass>::create(
+        QStringLiteral("Cwheel"), m_class->getRelationsStorage());
+    wheel->setShortName("wheel");
+    m_class->getClassById("Cbody")->addClass(wheel);
+    CommandItem update(CRUD_UPDATE, WORKSPACE_CLASS, "Cwheel", "Cbody", "wheel");
+    m_tab->updateItem(&update);
+    QCOMPARE(findRow(m_tab.get(), "Cwheel")->parent(), findRow(m_tab.get(), "Cbody"));
+    QCOMPARE(findRow(m_tab.get(), "Cwheel")->text(0), QStringLiteral("wheel"));
+
+    wheel->setShortName("tyre");
+    m_tab->updateItem(&update);
+    QCOMPARE(findRow(m_tab.get(), "Cwheel")->text(0), QStringLiteral("tyre"));
+    QCOMPARE(findRow(m_tab.get(), "Cbody")->childCount(), 4);
+
+    m_tab->setRootClass(m_class->getClassById("Cbody"));
+    m_class->setShortName("truck");
+    CommandItem outside(CRUD_UPDATE, WORKSPACE_CLASS, "Croot", QString(), "truck");
+    m_tab->updateItem(&outside);
+    QCOMPARE(m_tab->windowTitle(), QStringLiteral("Тест: body"));
+    QCOMPARE(objectsTree(m_tab.get())->topLevelItemCount(), 1);
+    QVERIFY(!findRow(m_tab.get(), "Croot"));
+}
+
+void tst_TestTab::savingAParameterRebuildsItsRow()
+{
+    bind();
+    type("Pa", "5");
+    tick({ "Pa", "Pd" });
+    m_class->getParameterPtr("Pa")->setShortName("alpha");
+    CommandItem update(CRUD_UPDATE, WORKSPACE_PARAMETER, "Pa", "Croot", "alpha");
+    m_tab->updateItem(&update);
+    QTreeWidgetItem *row = findRow(m_tab.get(), "Pa");
+    QCOMPARE(row->text(0), QStringLiteral("alpha"));
+    QCOMPARE(lineOf(inputOf(m_tab.get(), "Pa"))->text(), QStringLiteral("2"));
+    QCOMPARE(textColour(inputOf(m_tab.get(), "Pa")), QColor(Qt::blue));
+    QVERIFY(!boxOf(m_tab.get(), "Pa")->isChecked());
+
+    const auto d = m_class->getParameterPtr("Pd");
+    m_class->getClassById("Cbody")->changeParent(d, m_class);
+    CommandItem move(CRUD_UPDATE, WORKSPACE_PARAMETER, "Pd", "Croot", "d");
+    m_tab->updateItem(&move);
+    QCOMPARE(findRow(m_tab.get(), "Pd")->parent(), objectsTree(m_tab.get())->topLevelItem(0));
+    QCOMPARE(findRow(m_tab.get(), "Cbody")->childCount(), 2);
+    QVERIFY(!boxOf(m_tab.get(), "Pd")->isChecked());
+}
+
+void tst_TestTab::deletingAClassRemovesItsRowsAndInputs()
+{
+    bind();
+    QPointer<widgetLineEditWithUIDMember> d = inputOf(m_tab.get(), "Pd");
+    QPointer<QCheckBox> flagBox = boxOf(m_tab.get(), "Pflag");
+    tick({ "Pc", "Pd" });
+    CommandItem removal(CRUD_DELETE, WORKSPACE_CLASS, "Cbody");
+    QVERIFY(m_tab->deleteItem(&removal));
+    m_class->deleteChildClass(QStringLiteral("Cbody"), true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!findRow(m_tab.get(), "Cbody"));
+    QVERIFY(!findRow(m_tab.get(), "Pd"));
+    QVERIFY(d.isNull());
+    QVERIFY(flagBox.isNull());
+
+    m_tab->filterResult();
+    m_tab->run();
+    QVERIFY(m_boxes->texts.isEmpty());
+    QCOMPARE(m_mediator->console.size(), 1);
+    QVERIFY(!m_tab->getTextAlgorithm().join(QString()).contains(QStringLiteral("d;")));
+}
+
+void tst_TestTab::languageSwitchRetitlesTheTab()
+{
+    Q_INIT_RESOURCE(lunor_translations);
+    bind();
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("IDE_eng"), QStringLiteral(":/translation")));
+    QCoreApplication::installTranslator(&translator);
+    m_tab->retranslateUI();
+    const QString retranslated = m_tab->windowTitle();
+    CommandItem update(CRUD_UPDATE, WORKSPACE_CLASS, "Croot", QString(), "car");
+    m_tab->updateItem(&update);
+    const QString resaved = m_tab->windowTitle();
+    tick({ "Pc" });
+    m_tab->run();
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(retranslated, QStringLiteral("Testing area"));
+    QCOMPARE(resaved, QStringLiteral("Test: car"));
+    QCOMPARE(m_mediator->console.at(0).at(1).section('\n', 0, 2),
+        QStringLiteral("Step # 1\nRelation: next\nRule description: c from b"));
+}
+
+void tst_TestTab::resultsAndErrorsReachTheRealConsoleAndErrorList()
+{
+    TestModelMediator mediator(nullptr);
+    TestModelColleague colleague(&mediator);
+    ConsoleColleague consoleColleague(&mediator);
+    ErrorColleague errorColleague(&mediator);
+    wConsoleArea console;
+    wErrorArea errorList;
+    consoleColleague.setConsoleWidget(&console);
+    errorColleague.setErrorWidget(&errorList);
+    mediator.setTestModelColleague(&colleague);
+    mediator.setConsoleColleague(&consoleColleague);
+    mediator.setErrorColleague(&errorColleague);
+    m_tab->setColleague(&colleague);
+
+    bind();
+    tick({ "Pc" });
+    m_tab->run();
+    const QString shown = console.findChild<QTextEdit *>("teConsole")->toPlainText();
+    QVERIFY(shown.startsWith(QStringLiteral("Шаг № 0\nОтношение: twice (y is twice x)")));
+    QVERIFY(shown.contains(QStringLiteral("Шаг № 1\nОтношение: next")));
+
+    m_manager = std::make_unique<ModelManager>();
+    bind("testtab_integrity.xml");
+    tick({ "Pb" });
+    m_tab->run();
+    QCOMPARE(errorList.findChild<QTableWidget *>("twErorr")->rowCount(), 1);
+    QCOMPARE(console.findChild<QTextEdit *>("teConsole")->toPlainText(), shown);
+    m_tab.reset();
+}
+
+QTEST_MAIN(tst_TestTab)
+#include "tst_testtab.moc"
