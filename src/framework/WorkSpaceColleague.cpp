@@ -257,14 +257,23 @@ void WorkSpaceColleague::setTabTextOf(WidgetWrapper *n_wrapper, const QString &n
         tabs->setTabText(index, n_text);
 }
 
+// Trees show the whole name of an object; only tab titles are cut short.
+QString WorkSpaceColleague::nameForTrees(WidgetWrapper *n_wrapper)
+{
+    if (BaseSelkoObj *object
+        = getCloseBaseSelkoObj(n_wrapper->getUid(), n_wrapper->getTypeWorkSpaceWindow()))
+        return object->getShortName();
+    return n_wrapper->getTitle();
+}
+
 void WorkSpaceColleague::changeWidgetData()
 {
     WidgetWrapper *wrapper = currentWrapper();
     if (!wrapper)
         return;
-    const QString marked = wrapper->getTitle() + QLatin1String(CHANGED_MARK);
-    sendChanged(wrapper, marked);
-    tabWidget()->setTabText(tabWidget()->currentIndex(), marked);
+    sendChanged(wrapper, nameForTrees(wrapper) + QLatin1String(CHANGED_MARK));
+    tabWidget()->setTabText(
+        tabWidget()->currentIndex(), wrapper->getTitle() + QLatin1String(CHANGED_MARK));
 }
 
 void WorkSpaceColleague::changeCurrentTab(int n_index)
@@ -288,7 +297,7 @@ void WorkSpaceColleague::changeCurrentTab(int n_index)
 void WorkSpaceColleague::afterSave(WidgetWrapper *n_wrapper)
 {
     CommandItem record(CRUD_UPDATE, n_wrapper->getTypeWorkSpaceWindow(), n_wrapper->getUid(),
-        n_wrapper->getParentUid(), n_wrapper->getTitle());
+        n_wrapper->getParentUid(), nameForTrees(n_wrapper));
     if (getMediator())
         getMediator()->send(&record, this);
     updateTreeItemViewTest(&record);

@@ -99,6 +99,7 @@ private:
     WidgetWrapper *findWrapper(const QString &n_uid, TypeWorkSpaceWindow n_type);
     WidgetWrapper *currentWrapper() const;
     void sendChanged(WidgetWrapper *n_wrapper, const QString &n_title);
+    QString nameForTrees(WidgetWrapper *n_wrapper);
     void afterSave(WidgetWrapper *n_wrapper);
     void setTabTextOf(WidgetWrapper *n_wrapper, const QString &n_text);
     template <class Page, class Visit> void forEachOpenPage(Visit n_visit);
