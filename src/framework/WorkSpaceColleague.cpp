@@ -9,7 +9,6 @@
 
 #include "ConstraintModel.h"
 #include "Entities/Language/InterfaceLanguage.h"
-#include "Errors/ErrorDictionary.h"
 #include "ExceptionSelko.h"
 #include "NoParentException.h"
 #include "ParameterModel.h"
@@ -266,14 +265,17 @@ QString WorkSpaceColleague::nameForTrees(WidgetWrapper *n_wrapper)
     return n_wrapper->getTitle();
 }
 
+// The tab of the editor that reported the change is marked: an editor that is not current may
+// report one while it follows the model, and the current tab must not take its mark.
 void WorkSpaceColleague::changeWidgetData()
 {
-    WidgetWrapper *wrapper = currentWrapper();
-    if (!wrapper)
+    auto *wrapper = qobject_cast<WidgetWrapper *>(sender());
+    if (!wrapper || !m_wrappers.contains(wrapper))
+        wrapper = currentWrapper();
+    if (!wrapper || !isOpen(wrapper))
         return;
     sendChanged(wrapper, nameForTrees(wrapper) + QLatin1String(CHANGED_MARK));
-    tabWidget()->setTabText(
-        tabWidget()->currentIndex(), wrapper->getTitle() + QLatin1String(CHANGED_MARK));
+    setTabTextOf(wrapper, wrapper->getTitle() + QLatin1String(CHANGED_MARK));
 }
 
 void WorkSpaceColleague::changeCurrentTab(int n_index)
@@ -653,44 +655,39 @@ void WorkSpaceColleague::removeItemVieRule(CommandItem *n_command)
 }
 
 // A delete command names an object of the open model; one the model no longer holds (a
-// stale tree node) is ignored. The model's own refusals are shown, never passed on into
-// the tree's event handler.
+// stale tree node) is ignored. The model's own refusals pass to the tree that sent the
+// command, which shows them and keeps its node.
 void WorkSpaceColleague::deleteObject(CommandItem *n_command)
 {
     if (!activeClass() || n_command->getUid().isEmpty())
         return;
-    try {
-        switch (n_command->getTypeWorkSpace()) {
-        case WORKSPACE_PARAMETER:
-            deleteParameter(n_command->getUid());
+    switch (n_command->getTypeWorkSpace()) {
+    case WORKSPACE_PARAMETER:
+        if (deleteParameter(n_command->getUid())) {
             removeTreeItemViewTest(n_command);
             removeItemVieRule(n_command);
-            break;
-        case WORKSPACE_CLASS:
-            deleteClass(n_command);
-            break;
-        case WORKSPACE_RELATION:
-            deleteRelation(n_command->getUid());
-            break;
-        case WORKSPACE_RULE:
-            deleteRuleOrConstraint(n_command->getUid());
-            break;
-        case WORKSPACE_TEST:
-        case WORKSPACE_NONE:
-            break;
         }
-    } catch (const ExceptionSelko &error) {
-        const ErrorDictionary *errors = ErrorDictionary::Instance();
-        UserMessageBox::showError(
-            nullptr, errors->getErrorById(errors->getSelkoIDEBeginKey() + 1), error);
+        break;
+    case WORKSPACE_CLASS:
+        deleteClass(n_command);
+        break;
+    case WORKSPACE_RELATION:
+        deleteRelation(n_command->getUid());
+        break;
+    case WORKSPACE_RULE:
+        deleteRuleOrConstraint(n_command->getUid());
+        break;
+    case WORKSPACE_TEST:
+    case WORKSPACE_NONE:
+        break;
     }
 }
 
-void WorkSpaceColleague::deleteParameter(const QString &n_uid)
+bool WorkSpaceColleague::deleteParameter(const QString &n_uid)
 {
     SelkoClass *active = activeClass();
     if (!active->parametersContains(n_uid))
-        return;
+        return false;
     const QSharedPointer<ParameterModel> parameter = active->getParameter(n_uid);
     const QSharedPointer<SelkoClass> owner = parameter->getParent();
     if (!owner) {
@@ -700,6 +697,7 @@ void WorkSpaceColleague::deleteParameter(const QString &n_uid)
     owner->deleteParameterFromClass(parameter, true);
     removeParameterTab(parameter);
     removeNotUseWidgetWrapper();
+    return true;
 }
 
 void WorkSpaceColleague::deleteClass(CommandItem *n_command)
@@ -754,6 +752,12 @@ void WorkSpaceColleague::deleteClass(CommandItem *n_command)
     for (CommandItem &record : classRecords)
         removeTreeItemViewTest(&record);
     removeTreeItemViewTest(n_command);
+    // A rule of an outer class may have taken a parameter that went: its editor lets it go,
+    // so that a later save does not bind the rule to a parameter the model no longer holds.
+    for (const QSharedPointer<ParameterModel> &parameter : parameters) {
+        CommandItem record(CRUD_DELETE, WORKSPACE_PARAMETER, parameter->getId());
+        removeItemVieRule(&record);
+    }
 }
 
 void WorkSpaceColleague::deleteRelation(const QString &n_uid)

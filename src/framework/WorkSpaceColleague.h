@@ -108,7 +108,7 @@ private:
     void openTest(CommandItem *n_command);
     void openObject(CommandItem *n_command);
     void deleteObject(CommandItem *n_command);
-    void deleteParameter(const QString &n_uid);
+    bool deleteParameter(const QString &n_uid);
     void deleteClass(CommandItem *n_command);
     void deleteRelation(const QString &n_uid);
     void deleteRuleOrConstraint(const QString &n_uid);

@@ -45,8 +45,11 @@ public:
             [this](QWidget *, QMessageBox::Icon n_icon, const QString &n_title,
                 const QString &n_text, QMessageBox::StandardButtons n_buttons) {
                 boxes.append({ n_icon, n_title, n_text });
-                // A close question is answered "no": nothing is written behind the test's back.
-                return n_buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
+                // A close question is answered "discard": nothing is written behind the test's
+                // back.
+                if (n_buttons.testFlag(QMessageBox::Discard))
+                    return QMessageBox::Discard;
+                return n_buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Cancel;
             });
         path = dir.filePath(QStringLiteral("workspace_model.xml"));
         QFile::copy(QStringLiteral(LUNOR_TEST_DATA_DIR "/workspace_model.xml"), path);
