@@ -9,6 +9,7 @@
 
 #include "ConstraintModel.h"
 #include "Entities/Language/InterfaceLanguage.h"
+#include "Errors/ErrorDictionary.h"
 #include "ExceptionSelko.h"
 #include "NoParentException.h"
 #include "ParameterModel.h"
@@ -98,14 +99,15 @@ bool WorkSpaceColleague::isOpen(const WidgetWrapper *n_wrapper) const
     return tabs && page && tabs->indexOf(page) >= 0;
 }
 
-void WorkSpaceColleague::showWrapper(WidgetWrapper *n_wrapper)
+void WorkSpaceColleague::showWrapper(std::unique_ptr<WidgetWrapper> n_wrapper)
 {
     QTabWidget *tabs = tabWidget();
     if (!tabs)
         return;
-    m_wrappers.append(n_wrapper);
-    QWidget *page = n_wrapper->getWidget();
-    tabs->addTab(page, n_wrapper->getTitle());
+    WidgetWrapper *wrapper = n_wrapper.release();
+    m_wrappers.append(wrapper);
+    QWidget *page = wrapper->getWidget();
+    tabs->addTab(page, wrapper->getTitle());
     tabs->setCurrentWidget(page);
     tabs->setTabIcon(tabs->currentIndex(), page->windowIcon());
 }
@@ -179,16 +181,18 @@ void WorkSpaceColleague::setParentWidget(
 
 void WorkSpaceColleague::addTreeItemViewTest(CommandItem * /*n_command*/) { }
 
+// A wrapper is the colleague's once its tab shows; until then an editor that refuses what it
+// is given (an object the model does not hold) takes its wrapper and page with it.
 void WorkSpaceColleague::openNewObject(CommandItem *n_command)
 {
-    WidgetWrapper *wrapper = createWidgetWrapper(n_command->getTypeWorkSpace());
+    std::unique_ptr<WidgetWrapper> wrapper(createWidgetWrapper(n_command->getTypeWorkSpace()));
     if (!wrapper)
         return;
-    connect(wrapper, &WidgetWrapper::changeDataWidget, this,
+    connect(wrapper.get(), &WidgetWrapper::changeDataWidget, this,
         &WorkSpaceColleague::changeWidgetData);
     wrapper->setData(activeClass());
-    setParentWidget(n_command->getTypeWorkSpace(), wrapper, n_command->getUid());
-    showWrapper(wrapper);
+    setParentWidget(n_command->getTypeWorkSpace(), wrapper.get(), n_command->getUid());
+    showWrapper(std::move(wrapper));
 }
 
 void WorkSpaceColleague::openTest(CommandItem *n_command)
@@ -206,13 +210,13 @@ void WorkSpaceColleague::openTest(CommandItem *n_command)
             return;
         testedClass = active->getClassById(n_command->getUid()).data();
     }
-    WidgetWrapper *wrapper = createWidgetWrapper(n_command->getTypeWorkSpace());
+    std::unique_ptr<WidgetWrapper> wrapper(createWidgetWrapper(n_command->getTypeWorkSpace()));
     if (!wrapper)
         return;
     wrapper->setData(testedClass);
-    setParentWidget(n_command->getTypeWorkSpace(), wrapper, n_command->getUid());
+    setParentWidget(n_command->getTypeWorkSpace(), wrapper.get(), n_command->getUid());
     wrapper->setTitle(wrapper->getWidget()->windowTitle());
-    showWrapper(wrapper);
+    showWrapper(std::move(wrapper));
 }
 
 void WorkSpaceColleague::openObject(CommandItem *n_command)
@@ -222,22 +226,20 @@ void WorkSpaceColleague::openObject(CommandItem *n_command)
         tabWidget()->setCurrentWidget(open->getWidget());
         return;
     }
-    WidgetWrapper *wrapper = createWidgetWrapper(type);
+    std::unique_ptr<WidgetWrapper> wrapper(createWidgetWrapper(type));
     if (!wrapper)
         return;
     // An opened object's tab follows the title its editor sets.
     wrapper->setTitle(QString());
-    connect(wrapper, &WidgetWrapper::changeDataWidget, this,
+    connect(wrapper.get(), &WidgetWrapper::changeDataWidget, this,
         &WorkSpaceColleague::changeWidgetData);
     SelkoClass *active = activeClass();
-    if (!active) {
-        delete wrapper;
+    if (!active)
         return;
-    }
     wrapper->setData(active);
-    setParentWidget(type, wrapper, n_command->getUid());
+    setParentWidget(type, wrapper.get(), n_command->getUid());
     wrapper->setEditData(active, n_command->getUid());
-    showWrapper(wrapper);
+    showWrapper(std::move(wrapper));
 }
 
 void WorkSpaceColleague::sendChanged(WidgetWrapper *n_wrapper, const QString &n_title)
@@ -274,8 +276,20 @@ void WorkSpaceColleague::changeWidgetData()
         wrapper = currentWrapper();
     if (!wrapper || !isOpen(wrapper))
         return;
-    sendChanged(wrapper, nameForTrees(wrapper) + QLatin1String(CHANGED_MARK));
     setTabTextOf(wrapper, wrapper->getTitle() + QLatin1String(CHANGED_MARK));
+    try {
+        sendChanged(wrapper, nameForTrees(wrapper) + QLatin1String(CHANGED_MARK));
+    } catch (const ExceptionSelko &error) {
+        showError(error);
+    }
+}
+
+// Slots answer the user's own actions: what the trees refuse is shown, never thrown on.
+void WorkSpaceColleague::showError(const ExceptionSelko &n_error)
+{
+    const ErrorDictionary *errors = ErrorDictionary::Instance();
+    UserMessageBox::showError(
+        nullptr, errors->getTextById(errors->getSelkoIDEBeginKey() + 1), n_error);
 }
 
 void WorkSpaceColleague::changeCurrentTab(int n_index)
@@ -437,11 +451,15 @@ void WorkSpaceColleague::on_tabClosed(int /*n_tabIndex*/)
         if (isOpen(wrapper))
             continue;
         const TypeWorkSpaceWindow type = wrapper->getTypeWorkSpaceWindow();
-        if (BaseSelkoObj *object = getCloseBaseSelkoObj(wrapper->getUid(), type)) {
-            CommandItem record(CRUD_UPDATE, type, wrapper->getUid(),
-                getCloseParentObj(wrapper->getUid(), type), object->getShortName());
-            if (getMediator())
-                getMediator()->send(&record, this);
+        try {
+            if (BaseSelkoObj *object = getCloseBaseSelkoObj(wrapper->getUid(), type)) {
+                CommandItem record(CRUD_UPDATE, type, wrapper->getUid(),
+                    getCloseParentObj(wrapper->getUid(), type), object->getShortName());
+                if (getMediator())
+                    getMediator()->send(&record, this);
+            }
+        } catch (const ExceptionSelko &error) {
+            showError(error);
         }
         dropWrapper(wrapper);
     }

@@ -33,6 +33,8 @@ private slots:
     void openingBringsTheTabForward_data();
     void openingBringsTheTabForward();
     void testTabOncePerClassAndTestActionsFollowIt();
+    void openingAStaleNodeLeavesNoEditorBehind_data();
+    void openingAStaleNodeLeavesNoEditorBehind();
 
     void changeMarksTabAndTree_data();
     void changeMarksTabAndTree();
@@ -181,6 +183,37 @@ void tst_WorkspaceTabs::testTabOncePerClassAndTestActionsFollowIt()
     w.closeAllTabs();
     QVERIFY(!w.isEnabled("toolRun"));
     QVERIFY(!w.isEnabled("toolFilterResultTest"));
+}
+
+void tst_WorkspaceTabs::openingAStaleNodeLeavesNoEditorBehind_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("class") << "class";
+    QTest::newRow("parameter") << "parameter";
+}
+
+// A node of an object the model no longer holds: the editor refuses it, the user sees why, and
+// neither a tab nor a hidden editor window stays.
+void tst_WorkspaceTabs::openingAStaleNodeLeavesNoEditorBehind()
+{
+    QFETCH(QString, kind);
+
+    WorkspaceWindow w;
+    const auto editorWindows = [] {
+        int count = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            count += qobject_cast<wClassArea *>(widget) || qobject_cast<wParameterArea *>(widget);
+        return count;
+    };
+    const int before = editorWindows();
+    w.node(PROJECT, QStringLiteral("Croot"))
+        ->addChild(new QTreeWidgetItem(QStringList { "gone", kind, "Xgone" }));
+    w.doubleClick(PROJECT, QStringLiteral("Xgone"));
+    QCOMPARE(w.tabs()->count(), 0);
+    QCOMPARE(w.boxes.size(), 1);
+    QCOMPARE(w.boxes.first().title, QStringLiteral("Ошибка"));
+    QCOMPARE(editorWindows(), before);
 }
 
 void tst_WorkspaceTabs::changeMarksTabAndTree_data()
