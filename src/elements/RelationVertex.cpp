@@ -7,6 +7,7 @@
 #include "InitScriptParameterExceptionSelko.h"
 #include "NoElementExceptionSelko.h"
 #include "PointerIsNull.h"
+#include "ScriptProgramCache.h"
 #include "ScriptRunBound.h"
 
 #include <QtMath>
@@ -39,7 +40,6 @@ RelationVertex::RelationVertex(const QString &n_id, const QString &n_code, QScri
     : BaseSelkoObj(n_id)
     , m_code(n_code)
     , m_engine(n_engine)
-    , m_program(n_code, QString(), 1)
 {
 }
 
@@ -49,7 +49,6 @@ RelationVertex::RelationVertex(const QString &n_id, const QString &n_shortName,
     : BaseSelkoObj(n_id, n_shortName, n_description, n_author, n_GUID)
     , m_code(n_code)
     , m_engine(n_engine)
-    , m_program(n_code, QString(), 1)
 {
 }
 
@@ -61,7 +60,6 @@ RelationVertex::RelationVertex(const RelationVertex &n_other, QScriptEngine *n_e
     , m_inputTypes(n_other.m_inputTypes)
     , m_outputTypes(n_other.m_outputTypes)
     , m_engine(n_engine)
-    , m_program(n_other.m_program)
 {
 }
 
@@ -86,7 +84,8 @@ void RelationVertex::setCode(const QString &n_code)
 {
     if (n_code != m_code) {
         m_code = n_code;
-        m_program = QScriptProgram(n_code, QString(), 1);
+        m_program = QScriptProgram();
+        m_programEngine = nullptr;
     }
 }
 
@@ -95,6 +94,8 @@ void RelationVertex::setScriptEngine(QScriptEngine *n_engine)
     m_engine = n_engine;
     m_scriptNames.clear();
     m_scriptNamesEngine = n_engine;
+    m_program = QScriptProgram();
+    m_programEngine = nullptr;
 }
 
 void RelationVertex::addInputParameterType(const QString n_name, const QVariant::Type n_type)
@@ -318,6 +319,16 @@ void RelationVertex::calculate()
 
 void RelationVertex::resetAllValues()
 {
+    resetValues(nullptr);
+}
+
+void RelationVertex::resetAllValues(QSet<QString> &n_nulledNames)
+{
+    resetValues(&n_nulledNames);
+}
+
+void RelationVertex::resetValues(QSet<QString> *n_nulledNames)
+{
     QScriptValue global;
     QScriptValue nullValue;
     if (!m_engine.isNull()) {
@@ -326,15 +337,24 @@ void RelationVertex::resetAllValues()
     }
     // Interned names, as a run uses: every relation is reset before each test run, and a
     // name looked up as text is hashed again on every call.
-    const auto clear = [this, &global, &nullValue](const QHash<QString, QVariant::Type> &n_types,
-                           QHash<QString, QVariant> &n_values) {
-        for (auto it = n_types.cbegin(); it != n_types.cend(); ++it) {
-            n_values.insert(it.key(), QVariant());
-            if (global.isValid()) {
-                global.setProperty(scriptName(it.key()), nullValue);
-            }
-        }
-    };
+    const auto clear
+        = [this, &global, &nullValue, n_nulledNames](
+              const QHash<QString, QVariant::Type> &n_types, QHash<QString, QVariant> &n_values) {
+              for (auto it = n_types.cbegin(); it != n_types.cend(); ++it) {
+                  n_values.insert(it.key(), QVariant());
+                  if (!global.isValid()) {
+                      continue;
+                  }
+                  if (n_nulledNames != nullptr) {
+                      const int before = n_nulledNames->size();
+                      n_nulledNames->insert(it.key());
+                      if (n_nulledNames->size() == before) {
+                          continue;
+                      }
+                  }
+                  global.setProperty(scriptName(it.key()), nullValue);
+              }
+          };
     clear(m_inputTypes, m_inputValues);
     clear(m_outputTypes, m_outputValues);
 }
@@ -428,6 +448,11 @@ void RelationVertex::calculation(const QString &n_code)
     // and the run fails as for a script error.
     bool timedOut = false;
     if (n_code == m_code) {
+        // Compiled once per engine and text, shared by every relation with the same body.
+        if (m_programEngine != m_engine.data()) {
+            m_program = ScriptProgramCache::program(m_engine, m_code);
+            m_programEngine = m_engine.data();
+        }
         ScriptRunBound::evaluate(m_engine, m_program, &timedOut);
     } else {
         ScriptRunBound::evaluate(m_engine, n_code, QString(), 1, &timedOut);

@@ -9,6 +9,7 @@
 #include <QScriptProgram>
 #include <QScriptString>
 #include <QScriptValue>
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 
@@ -72,6 +73,11 @@ public:
 
     void calculate();
     void resetAllValues();
+    // As resetAllValues(), for one of many relations of an engine reset together: the
+    // engine's global of a name already in n_nulledNames is not set to null again, and every
+    // name set to null is added.
+    void resetAllValues(QSet<QString> &n_nulledNames);
+    QScriptEngine *getScriptEngine() const { return m_engine.data(); }
 
     bool operator==(const RelationVertex &n_other) const;
     bool operator!=(const RelationVertex &n_other) const;
@@ -90,6 +96,7 @@ protected:
 
 private:
     QScriptEngine *engineOrThrow(const QString &n_method) const;
+    void resetValues(QSet<QString> *n_nulledNames);
     QScriptString scriptName(const QString &n_name);
 
     QString m_code;
@@ -98,8 +105,9 @@ private:
     QHash<QString, QVariant::Type> m_inputTypes;
     QHash<QString, QVariant::Type> m_outputTypes;
     QPointer<QScriptEngine> m_engine;
-    // The text compiled once; rebuilt when the text changes.
+    // The text compiled for m_programEngine; fetched again when the text or engine changes.
     QScriptProgram m_program;
+    QScriptEngine *m_programEngine = nullptr;
     // Variable names interned in the engine, so a run converts no name text.
     QHash<QString, QScriptString> m_scriptNames;
     QScriptEngine *m_scriptNamesEngine = nullptr;

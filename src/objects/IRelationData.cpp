@@ -92,8 +92,21 @@ void IRelationData::deleteRelationPtr(RelationSharedPtr n_relation)
 
 void IRelationData::resetRelations()
 {
+    // The relations of a model share an engine and mostly a handful of variable names: each
+    // name's global is set to null once, not once per relation that declares it.
+    QSet<QString> nulledNames;
+    QScriptEngine *sharedEngine = nullptr;
+    bool first = true;
     for (const RelationSharedPtr &relation : qAsConst(m_relations)) {
-        relation->reset();
+        if (first) {
+            sharedEngine = relation->getScriptEngine();
+            first = false;
+        }
+        if (relation->getScriptEngine() == sharedEngine) {
+            relation->resetAllValues(nulledNames);
+        } else {
+            relation->reset();
+        }
     }
 }
 

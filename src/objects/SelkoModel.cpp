@@ -54,6 +54,16 @@ SelkoModel::SelkoModelSharedPtr SelkoModel::copy() const
     return SelkoModelSharedPtr(new SelkoModel(*this));
 }
 
+// GCC 12 and later at -O3 warn of a use after free in Qt's shared pointer here: create()
+// hands the new storage to its QEnableSharedFromThis base through a temporary strong copy,
+// and the compiler, unable to follow the atomic counts, takes the path where that copy's
+// destructor frees the count block, which the copy of `storage` below then reads. The copy
+// holds a count of its own, so that path cannot run; the warning is off for this function
+// alone.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
 SelkoModel::SelkoModelSharedPtr SelkoModel::clone() const
 {
     SelkoModelSharedPtr cloned = QSharedPointer<SelkoModel>::create();
@@ -67,6 +77,9 @@ SelkoModel::SelkoModelSharedPtr SelkoModel::clone() const
     storage->resetUuid();
     return cloned;
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic pop
+#endif
 
 void SelkoModel::setRootClass(SelkoClass::SelkoClassPtr n_rootClass)
 {

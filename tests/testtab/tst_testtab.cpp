@@ -620,6 +620,14 @@ void tst_TestTab::savingANewChildClassAddsItsRow()
     m_tab->updateItem(&update);
     QCOMPARE(findRow(m_tab.get(), "Cwheel")->text(0), QStringLiteral("tyre"));
     QCOMPARE(findRow(m_tab.get(), "Cbody")->childCount(), 4);
+
+    m_tab->setRootClass(m_class->getClassById("Cbody"));
+    m_class->setShortName("truck");
+    CommandItem outside(CRUD_UPDATE, WORKSPACE_CLASS, "Croot", QString(), "truck");
+    m_tab->updateItem(&outside);
+    QCOMPARE(m_tab->windowTitle(), QStringLiteral("Тест: body"));
+    QCOMPARE(objectsTree(m_tab.get())->topLevelItemCount(), 1);
+    QVERIFY(!findRow(m_tab.get(), "Croot"));
 }
 
 void tst_TestTab::savingAParameterRebuildsItsRow()

@@ -1,0 +1,21 @@
+#ifndef SCRIPTPROGRAMCACHE_H
+#define SCRIPTPROGRAMCACHE_H
+
+#include <QScriptProgram>
+#include <QString>
+
+class QScriptEngine;
+
+// Compiled script texts of one engine, one per distinct text: relations with the same body
+// share the compiled program, so a model whose rules share bodies compiles each body once.
+// A program lives as long as its engine.
+class ScriptProgramCache
+{
+public:
+    static QScriptProgram program(QScriptEngine *n_engine, const QString &n_code);
+
+private:
+    ScriptProgramCache() = delete;
+};
+
+#endif // SCRIPTPROGRAMCACHE_H
