@@ -67,6 +67,7 @@ private slots:
     void closeQuestion_data();
     void closeQuestion();
     void closeTwiceAsksOnce();
+    void closeQuestionInEnglish();
     void closingTheWindow();
     void saveDialogSuffix_data();
     void saveDialogSuffix();
@@ -443,6 +444,25 @@ void tst_ProjectController::closeTwiceAsksOnce()
     trigger("mCloseProject");
     trigger("mCloseProject");
     QCOMPARE(m_boxes.size(), 1);
+}
+
+void tst_ProjectController::closeQuestionInEnglish()
+{
+    m_window->findChild<QAction *>(QStringLiteral("mEngLang"))->trigger();
+    QCoreApplication::processEvents();
+    trigger("mCreateProject");
+    m_answers << QMessageBox::Discard;
+    trigger("mCloseProject");
+    openFile(copyFixture(QStringLiteral("modelfiles_integrity_errors.xml")));
+    trigger("mCloseProject");
+    QCOMPARE(m_boxes.size(), 2);
+    QCOMPARE(m_boxes.first().text,
+        QStringLiteral("Model 'Model 1' has never been saved. Do you want to save this model?"));
+    QCOMPARE(m_boxes.last().text,
+        QStringLiteral(
+            "Model 'c1' has errors and cannot be saved. Close the model without saving?"));
+    m_window->findChild<QAction *>(QStringLiteral("mRusLang"))->trigger();
+    QCoreApplication::processEvents();
 }
 
 void tst_ProjectController::closingTheWindow()
