@@ -174,13 +174,18 @@ void tst_WorkspaceTabs::testTabOncePerClassAndTestActionsFollowIt()
     QCOMPARE(w.current<wClassTestArea>(), test);
     QVERIFY(w.isEnabled("toolRun"));
 
-    // Another class has a test tab of its own; the main window's test action opens the
-    // root class's.
+    // Another class has a test tab of its own.
     w.treeAction(PROJECT, QStringLiteral("Cwheel"), "actionTestClass");
     QCOMPARE(w.tabs()->count(), 3);
     QVERIFY(w.current<wClassTestArea>() != test);
 
-    w.closeAllTabs();
+    // Closing the class tab leaves the two test tabs; closing the last one leaves none.
+    w.closeTab(1);
+    QVERIFY(w.isEnabled("toolRun"));
+    w.closeTab(0);
+    QVERIFY(w.isEnabled("toolRun"));
+    w.closeTab(0);
+    QCOMPARE(w.tabs()->count(), 0);
     QVERIFY(!w.isEnabled("toolRun"));
     QVERIFY(!w.isEnabled("toolFilterResultTest"));
 }
