@@ -537,29 +537,29 @@ QString WorkSpaceColleague::getCloseParentObj(const QString &n_uid, TypeWorkSpac
 
 void WorkSpaceColleague::runCurrentTest()
 {
-    if (auto *test = qobject_cast<wClassTestArea *>(tabWidget() ? tabWidget()->currentWidget()
-                                                                : nullptr))
+    if (auto *test
+        = qobject_cast<wClassTestArea *>(tabWidget() ? tabWidget()->currentWidget() : nullptr))
         test->run();
 }
 
 void WorkSpaceColleague::showCurrentGraph()
 {
-    if (auto *test = qobject_cast<wClassTestArea *>(tabWidget() ? tabWidget()->currentWidget()
-                                                                : nullptr))
+    if (auto *test
+        = qobject_cast<wClassTestArea *>(tabWidget() ? tabWidget()->currentWidget() : nullptr))
         test->showGraph();
 }
 
 void WorkSpaceColleague::filterCurrentTest()
 {
-    if (auto *test = qobject_cast<wClassTestArea *>(tabWidget() ? tabWidget()->currentWidget()
-                                                                : nullptr))
+    if (auto *test
+        = qobject_cast<wClassTestArea *>(tabWidget() ? tabWidget()->currentWidget() : nullptr))
         test->filterResult();
 }
 
 void WorkSpaceColleague::clearCurrentTest()
 {
-    if (auto *test = qobject_cast<wClassTestArea *>(tabWidget() ? tabWidget()->currentWidget()
-                                                                : nullptr))
+    if (auto *test
+        = qobject_cast<wClassTestArea *>(tabWidget() ? tabWidget()->currentWidget() : nullptr))
         test->clearResult();
 }
 
@@ -807,4 +807,3 @@ void WorkSpaceColleague::deleteRuleOrConstraint(const QString &n_uid)
             owner->deleteConstraintFromClass(n_uid, true);
     }
 }
-

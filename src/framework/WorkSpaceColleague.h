@@ -55,8 +55,7 @@ public:
     void clearCurrentTest();
 
     WidgetWrapper *createWidgetWrapper(TypeWorkSpaceWindow n_type);
-    void setParentWidget(
-        TypeWorkSpaceWindow n_type, WidgetWrapper *n_wrapper, QString n_parentUid);
+    void setParentWidget(TypeWorkSpaceWindow n_type, WidgetWrapper *n_wrapper, QString n_parentUid);
     void addTreeItemViewTest(CommandItem *n_command);
     void clearUnuseWidgetWrapper();
     BaseSelkoObj *getCloseBaseSelkoObj(const QString &n_uid, TypeWorkSpaceWindow n_type);

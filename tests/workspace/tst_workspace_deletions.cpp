@@ -103,7 +103,8 @@ void tst_WorkspaceDeletions::classTakesItsTabsAlong()
 
     w.treeAction(PROJECT, QStringLiteral("Cbody"), "actionRemoveClass");
     QVERIFY(w.boxes.isEmpty());
-    QCOMPARE(w.tabTexts(), (QStringList { "wheel", "radius", "c from the door...", "Тест: vehicle" }));
+    QCOMPARE(
+        w.tabTexts(), (QStringList { "wheel", "radius", "c from the door...", "Тест: vehicle" }));
     QCOMPARE(w.tabs()->widget(3), rootTest);
     for (const char *id : { "Cbody", "Cdoor", "Pd", "Pe", "Pw" })
         QVERIFY2(!w.node(PROJECT, QString::fromLatin1(id)), id);
