@@ -1,12 +1,13 @@
 #include "cl_mathFormulaParser.h"
 
 #include "Errors/ErrorDictionary.h"
-#include "RelationWidgets/BoundedScriptRun.h"
+#include "ScriptRunBound.h"
 #include "UserMessageBox.h"
 
 #include <QDebug>
 #include <QRegularExpression>
 #include <QScriptEngine>
+
 #include <algorithm>
 
 namespace {
@@ -189,7 +190,8 @@ bool cl_mathFormulaParser::simpleFormulaSecondStep(QString n_text)
     for (const QString &name : qAsConst(m_outputVariables))
         global.setProperty(name, QScriptValue(1));
 
-    const bool finished = BoundedScriptRun::evaluate(engine, n_text);
+    bool timedOut = false;
+    ScriptRunBound::evaluate(&engine, n_text, QString(), 1, &timedOut);
 
     const QScriptSyntaxCheckResult syntax = QScriptEngine::checkSyntax(n_text);
     if (!syntax.errorMessage().isEmpty()) {
@@ -200,7 +202,7 @@ bool cl_mathFormulaParser::simpleFormulaSecondStep(QString n_text)
         m_flag = false;
         return false;
     }
-    if (!finished) {
+    if (timedOut) {
         qDebug() << "evaluation stopped at the time limit";
         showMessage(errorText(m_timeLimitKey));
         m_flag = false;

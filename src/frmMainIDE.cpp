@@ -2,14 +2,19 @@
 #include "ui_frmMainIDE.h"
 
 #include "Entities/Language/InterfaceLanguage.h"
+#include "Errors/ErrorDictionary.h"
+#include "FileCantOpenExceptionSelko.h"
 #include "MainTitle.h"
-#include "framework/BaseViewManager.h"
-#include "framework/IDEDirector.h"
 #include "dAboutProgram.h"
 #include "dEditModelInformation.h"
+#include "framework/BaseViewManager.h"
+#include "framework/IDEDirector.h"
+#include "framework/MainController.h"
+#include "framework/UserMessageBox.h"
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QIcon>
@@ -50,6 +55,9 @@ enum MainTextOffset {
     TEXT_DEBUG = 85
 };
 
+// Offsets of the main window's texts in the user-interface group of the error text table.
+enum ErrorTextOffset { ERROR_TITLE = 1, ERROR_CANNOT_SAVE_HERE = 21 };
+
 const QString TRANSLATION_DIRECTORY = QStringLiteral(":/translation");
 const QString LANGUAGE_ENGLISH = QStringLiteral("eng");
 const QString LANGUAGE_RUSSIAN = QStringLiteral("ru");
@@ -77,6 +85,7 @@ frmMainIDE::frmMainIDE(QWidget *parent)
     auto *central = new QWidget(this);
     auto *centralLayout = new QGridLayout(central);
     m_director = std::make_unique<IDEDirector>();
+    m_mainController = std::make_unique<MainController>(m_director.get());
     centralLayout->addLayout(m_director->Constructor(parentWidget()), 0, 0);
     setCentralWidget(central);
 
@@ -187,7 +196,8 @@ void frmMainIDE::initializeToolBar()
     m_toolBar->addSeparator();
 
     // The test actions follow the current editor tab through the work area.
-    m_director->setToolCollection(m_testToolActions);
+    for (QAction *action : qAsConst(m_testToolActions))
+        m_mainController->addActionTools(action);
     setInitializeDisabledAction();
     addToolBar(Qt::TopToolBarArea, m_toolBar);
 }
@@ -251,20 +261,160 @@ void frmMainIDE::on_aShowToolsPanel_triggered(bool checked)
     m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
-// Projects, test runs and the dialogs are reached through the main controller and the dialogs
-// of the test area. Until those are part of the program these commands stay wired to their
-// actions and do nothing.
-void frmMainIDE::on_mCreateProject_triggered() { }
-void frmMainIDE::on_mOpenProject_triggered() { }
-void frmMainIDE::on_mCloseProject_triggered() { }
-void frmMainIDE::on_mSaveTabProject_triggered() { }
-void frmMainIDE::on_mSaveAsProject_triggered() { }
-void frmMainIDE::on_mSaveAllTabProject_triggered() { }
-void frmMainIDE::on_mDebug_triggered() { }
-void frmMainIDE::on_mRun_triggered() { }
-void frmMainIDE::on_mGraph_triggered() { }
-void frmMainIDE::onClearResultTest() { }
-void frmMainIDE::onFilterResultTest() { }
+QString frmMainIDE::errorText(int n_offset)
+{
+    ErrorDictionary *errors = ErrorDictionary::Instance();
+    return errors->getTextById(errors->getSelkoIDEBeginKey() + n_offset);
+}
+
+void frmMainIDE::showError(const ExceptionSelko &n_error)
+{
+    UserMessageBox::showError(this, errorText(ERROR_TITLE), n_error);
+}
+
+void frmMainIDE::on_mCreateProject_triggered()
+{
+    if (!m_mainController)
+        return;
+    try {
+        m_mainController->CreateProject();
+    } catch (const ExceptionSelko &error) {
+        showError(error);
+    }
+    setDisabledAction(false);
+}
+
+void frmMainIDE::on_mOpenProject_triggered()
+{
+    if (!m_mainController)
+        return;
+    try {
+        if (m_mainController->LoadProject())
+            setDisabledAction(false);
+    } catch (const ExceptionSelko &error) {
+        showError(error);
+    }
+}
+
+void frmMainIDE::on_mCloseProject_triggered()
+{
+    if (!m_mainController)
+        return;
+    try {
+        if (m_mainController->closeAllModel()) {
+            m_director->clear();
+            setDisabledAction(true);
+        }
+    } catch (const ExceptionSelko &error) {
+        showError(error);
+    }
+}
+
+void frmMainIDE::saveModel(bool n_allTabs)
+{
+    if (!m_mainController)
+        return;
+    try {
+        if (n_allTabs)
+            m_mainController->SaveAllModel();
+        else
+            m_mainController->Save();
+    } catch (const FileCantOpenExceptionSelko &) {
+        UserMessageBox::show(this, QMessageBox::Warning, errorText(ERROR_TITLE),
+            errorText(ERROR_CANNOT_SAVE_HERE), QMessageBox::Ok);
+        on_mSaveAsProject_triggered();
+    } catch (const ExceptionSelko &error) {
+        showError(error);
+    }
+}
+
+void frmMainIDE::on_mSaveTabProject_triggered()
+{
+    saveModel(false);
+}
+
+void frmMainIDE::on_mSaveAllTabProject_triggered()
+{
+    saveModel(true);
+}
+
+void frmMainIDE::on_mSaveAsProject_triggered()
+{
+    if (!m_mainController)
+        return;
+    try {
+        m_mainController->SaveModelAs();
+    } catch (const ExceptionSelko &error) {
+        showError(error);
+    }
+}
+
+void frmMainIDE::closeEvent(QCloseEvent *event)
+{
+    bool closed = true;
+    if (m_mainController) {
+        try {
+            closed = m_mainController->closeAllModel();
+        } catch (const ExceptionSelko &error) {
+            showError(error);
+            closed = false;
+        }
+    }
+    if (!closed) {
+        event->ignore();
+        return;
+    }
+    // The controller only borrows the director: it goes before it.
+    m_mainController.reset();
+    m_director.reset();
+    QMainWindow::closeEvent(event);
+}
+
+void frmMainIDE::on_mDebug_triggered()
+{
+    if (!m_mainController)
+        return;
+    try {
+        m_mainController->debug();
+    } catch (const ExceptionSelko &error) {
+        showError(error);
+    }
+}
+
+void frmMainIDE::on_mRun_triggered()
+{
+    if (!m_mainController)
+        return;
+    try {
+        m_mainController->run();
+    } catch (const ExceptionSelko &error) {
+        showError(error);
+    }
+}
+
+void frmMainIDE::on_mGraph_triggered()
+{
+    if (!m_mainController)
+        return;
+    try {
+        m_mainController->showGraph();
+    } catch (const ExceptionSelko &error) {
+        showError(error);
+    }
+}
+
+void frmMainIDE::onClearResultTest()
+{
+    if (m_mainController)
+        m_mainController->clearResultTest();
+}
+
+void frmMainIDE::onFilterResultTest()
+{
+    if (m_mainController)
+        m_mainController->filterResultTest();
+}
+
 void frmMainIDE::on_mTestModel_triggered()
 {
     if (m_director)

@@ -11,7 +11,9 @@
 #include <memory>
 
 class BaseViewManager;
+class ExceptionSelko;
 class IDEDirector;
+class MainController;
 class QAction;
 class QDialog;
 class QActionGroup;
@@ -38,6 +40,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void on_mCreateProject_triggered();
@@ -83,6 +86,9 @@ private:
     void toggleWindow(BaseViewManager *n_viewManager, TypeWorkWindow n_typeWorkWindow,
         QAction *n_entry, int n_windowTextOffset, int n_tabTextOffset);
     static QString mainText(int n_offset);
+    static QString errorText(int n_offset);
+    void showError(const ExceptionSelko &n_error);
+    void saveModel(bool n_allTabs);
     static DialogRunner &dialogRunner();
     static int runDialog(QDialog &n_dialog);
 
@@ -92,6 +98,8 @@ private:
     std::unique_ptr<Ui::frmMainIDE> ui;
     // Declared after the form: the work area goes before the form's record.
     std::unique_ptr<IDEDirector> m_director;
+    // Uses the director, so it goes first.
+    std::unique_ptr<MainController> m_mainController;
 
     QActionGroup *m_languageActionGroup = nullptr;
     QToolBar *m_toolBar = nullptr;

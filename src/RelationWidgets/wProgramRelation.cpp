@@ -1,9 +1,9 @@
 #include "wProgramRelation.h"
 #include "ui_wProgramRelation.h"
 
-#include "BoundedScriptRun.h"
 #include "Entities/Language/InterfaceLanguage.h"
 #include "Errors/ErrorDictionary.h"
+#include "ScriptRunBound.h"
 #include "TezaurusTree.h"
 #include "UserMessageBox.h"
 #include "wParameterRelationGroups.h"
@@ -125,7 +125,9 @@ bool wProgramRelation::analyze()
         return false;
     }
 
-    if (!BoundedScriptRun::evaluate(m_engine, script)) {
+    bool timedOut = false;
+    ScriptRunBound::evaluate(&m_engine, script, QString(), 1, &timedOut);
+    if (timedOut) {
         m_verified = false;
         showCheckMessage(QMessageBox::NoIcon, errorText(m_timeLimitKey));
         return false;

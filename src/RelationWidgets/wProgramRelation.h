@@ -1,6 +1,8 @@
 #ifndef WPROGRAMRELATION_H
 #define WPROGRAMRELATION_H
 
+#include "RelationVariableTables.h"
+
 #include <QHash>
 #include <QList>
 #include <QMessageBox>
@@ -10,8 +12,6 @@
 #include <QWidget>
 
 #include <memory>
-
-#include "RelationVariableTables.h"
 
 namespace Ui {
 class wProgramRelation;

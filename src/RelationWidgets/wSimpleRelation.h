@@ -1,6 +1,8 @@
 #ifndef WSIMPLERELATION_H
 #define WSIMPLERELATION_H
 
+#include "RelationVariableTables.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -8,8 +10,6 @@
 #include <QWidget>
 
 #include <memory>
-
-#include "RelationVariableTables.h"
 
 namespace Ui {
 class wSimpleRelation;

@@ -35,9 +35,11 @@ public:
 private slots:
     void on_cancelButton_clicked();
     void on_okButton_clicked();
-    void on_item_double_clicked();
 
 private:
+    // Run by the tree's double click; not a slot, so that connecting by name passes it over.
+    void on_item_double_clicked();
+
     std::unique_ptr<Ui::dChooseParamRule> ui;
     SelkoClass *m_class = nullptr;
     wContainerProjectArea *m_tree = nullptr;

@@ -12,6 +12,12 @@ namespace {
 
 const int ERROR_TITLE_OFFSET = 1;
 
+QString errorTitle()
+{
+    ErrorDictionary *errors = ErrorDictionary::Instance();
+    return errors->getTextById(errors->getSelkoIDEBeginKey() + ERROR_TITLE_OFFSET);
+}
+
 QString cut(const QString &n_text, int n_length)
 {
     if (n_text.length() <= n_length)
@@ -50,9 +56,12 @@ void reportError(
         n_colleague->sendError(&message);
         return;
     }
-    ErrorDictionary *errors = ErrorDictionary::Instance();
-    UserMessageBox::show(n_editor, QMessageBox::Critical,
-        errors->getTextById(errors->getSelkoIDEBeginKey() + ERROR_TITLE_OFFSET), n_text);
+    UserMessageBox::show(n_editor, QMessageBox::Critical, errorTitle(), n_text);
+}
+
+void showError(QWidget *n_editor, const ExceptionSelko &n_error)
+{
+    UserMessageBox::showError(n_editor, errorTitle(), n_error);
 }
 
 }

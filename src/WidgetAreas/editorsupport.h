@@ -4,6 +4,7 @@
 #include <QString>
 
 class EditorColleague;
+class ExceptionSelko;
 class QTextEdit;
 class QWidget;
 
@@ -24,6 +25,9 @@ void limitPlainText(QTextEdit *n_field, int n_limit);
 // n_uid (empty while it is not saved); an editor without a colleague shows it in a message box.
 void reportError(
     QWidget *n_editor, EditorColleague *n_colleague, const QString &n_uid, const QString &n_text);
+
+// An error met while a dialog of the editor ran, shown with its causes.
+void showError(QWidget *n_editor, const ExceptionSelko &n_error);
 
 }
 

@@ -500,13 +500,18 @@ void wContainerProjectArea::removeSelected(TypeWorkSpaceWindow n_window)
     if (!item)
         return;
     const QString id = item->text(COLUMN_ID);
-    // The workspace changes the model and may rebuild the tree while it is handed the
-    // command, so the node is looked up again afterwards.
-    if (!sendCommand(CRUD_DELETE, n_window, id))
-        return;
-    if (m_rootClass && id == m_rootClass->getId())
-        return;
-    qDeleteAll(findItemsById(id));
+    sendCommand(CRUD_DELETE, n_window, id);
+    // The node goes only with its object: the root class, a refused or a failed delete leave
+    // it. The tree may have been rebuilt meanwhile, so the node is looked up again.
+    if (!modelHolds(id))
+        qDeleteAll(findItemsById(id));
+}
+
+bool wContainerProjectArea::modelHolds(const QString &n_id) const
+{
+    return m_rootClass
+        && (n_id == m_rootClass->getId() || m_rootClass->classContains(n_id)
+            || m_rootClass->parametersContains(n_id));
 }
 
 void wContainerProjectArea::removeClass()

@@ -102,6 +102,7 @@ private:
     void openItem(QTreeWidgetItem *n_item);
     bool sendCommand(TypeCRUD n_type, TypeWorkSpaceWindow n_window, const QString &n_id);
     void removeSelected(TypeWorkSpaceWindow n_window);
+    bool modelHolds(const QString &n_id) const;
     void clearWithoutFiltering();
     QString containerText(int n_offset) const;
     void readTexts();

@@ -21,6 +21,7 @@
 
 #include <QDoubleValidator>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -459,9 +460,14 @@ void wParameterArea::retranslateUI()
 
 void wParameterArea::changeLanguage()
 {
+    // Refilling passes through the number entry, which would clear a text value: the type
+    // itself does not change here.
     const int typeIndex = ui->cbDataType->currentIndex();
-    generateTypesCB();
-    ui->cbDataType->setCurrentIndex(typeIndex);
+    {
+        const QSignalBlocker blocker(ui->cbDataType);
+        generateTypesCB();
+        ui->cbDataType->setCurrentIndex(typeIndex);
+    }
     setTableHeaders();
     const int base = InterfaceLanguage::Instance()->getParameterBeginKey();
     ui->lbRules->setText(interfaceText(base + m_rulesTextOffset));

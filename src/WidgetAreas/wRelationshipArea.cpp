@@ -3,9 +3,11 @@
 #include "ConstraintModel.h"
 #include "Entities/Language/InterfaceLanguage.h"
 #include "Errors/ErrorDictionary.h"
+#include "ExceptionSelko.h"
 #include "IntegrityMsg.h"
 #include "MessageItem.h"
 #include "RelationColleague.h"
+#include "RelationWidgets/wChangeRelation.h"
 #include "RuleModel.h"
 #include "SelkoClass.h"
 #include "editorsupport.h"
@@ -52,7 +54,25 @@ bool wRelationshipArea::runBodyDialog(
 {
     if (bodyDialogRunner())
         return bodyDialogRunner()(n_parent, n_given, n_thesaurus, n_accepted);
-    return false;
+
+    wChangeRelation dialog(n_parent);
+    dialog.setTezaurusHash(n_thesaurus);
+    dialog.setRelationship(n_given.kind);
+    if (!n_given.inputNames.isEmpty() || !n_given.outputNames.isEmpty()) {
+        dialog.setInputParams(n_given.inputNames, n_given.inputTypes);
+        dialog.setOutputParams(n_given.outputNames, n_given.outputTypes);
+    }
+    dialog.setBody(n_given.text);
+    dialog.setOldBody(n_given.text);
+    if (dialog.exec() != QDialog::Accepted || !(dialog.verify() || !dialog.check()))
+        return false;
+    n_accepted.kind = dialog.getRelationType();
+    n_accepted.text = dialog.getBody();
+    n_accepted.inputNames = dialog.getInputParams();
+    n_accepted.inputTypes = dialog.getInputTypes();
+    n_accepted.outputNames = dialog.getOutputParams();
+    n_accepted.outputTypes = dialog.getOutputTypes();
+    return true;
 }
 
 wRelationshipArea::wRelationshipArea(QWidget *n_parent)
@@ -281,8 +301,13 @@ void wRelationshipArea::on_btnBodyDesigner_clicked()
         given.outputTypes = m_outputTypes;
     }
     Body accepted;
-    if (!runBodyDialog(this, given, m_tezaurusHash, accepted))
+    try {
+        if (!runBodyDialog(this, given, m_tezaurusHash, accepted))
+            return;
+    } catch (const ExceptionSelko &error) {
+        editorsupport::showError(this, error);
         return;
+    }
     const bool reporting = m_reportChanges;
     m_reportChanges = false;
     m_body = accepted.text;

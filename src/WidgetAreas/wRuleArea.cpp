@@ -4,10 +4,12 @@
 #include "ConstraintModel.h"
 #include "Entities/Language/InterfaceLanguage.h"
 #include "Errors/ErrorDictionary.h"
+#include "ExceptionSelko.h"
 #include "ParameterModel.h"
 #include "RelationModel.h"
 #include "RuleColleague.h"
 #include "RuleModel.h"
+#include "RuleWidgets/dChooseParamRule.h"
 #include "SelkoClass.h"
 #include "editorsupport.h"
 #include "ui_wRuleArea.h"
@@ -27,16 +29,10 @@ enum Column { NAME_COLUMN = 0, PARAMETER_COLUMN = 1, CHOOSE_COLUMN = 2, CLEAN_CO
 
 const int BUTTON_COLUMN_WIDTH = 30;
 
-QStringList sortedNames(const QHash<QString, QVariant::Type> &n_types)
+// Rows and links follow the variables' names in alphabetical order.
+template <class Hash> QStringList sortedNames(const Hash &n_byName)
 {
-    QStringList names = n_types.keys();
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-QStringList sortedNames(const wRuleArea::Bindings &n_bindings)
-{
-    QStringList names = n_bindings.keys();
+    QStringList names = n_byName.keys();
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -78,7 +74,17 @@ QString wRuleArea::runParameterChooser(
 {
     if (parameterChooser())
         return parameterChooser()(n_parent, n_class, n_type, n_currentId);
-    return QString();
+
+    dChooseParamRule chooser(n_parent);
+    chooser.setData(n_class);
+    chooser.setFilterType(n_type);
+    if (!n_currentId.isEmpty()) {
+        QString current = n_currentId;
+        chooser.setCurrentParameter(current);
+    }
+    if (chooser.exec() != QDialog::Accepted)
+        return QString();
+    return chooser.getChooseId();
 }
 
 wRuleArea::wRuleArea(QWidget *n_parent)
@@ -170,8 +176,8 @@ void wRuleArea::setEditData(SelkoClass *, QString n_id)
         m_ui->teDescription->setPlainText(rule->getDescription());
         m_savedName = rule->getShortName();
         setWindowTitle(editorsupport::windowTitle(m_ui->leTitle->text()));
-        m_inputBindings = m_savedInputBindings = liveOnly(rule->getInputParameters());
-        m_outputBindings = m_savedOutputBindings = liveOnly(rule->getOutputParameters());
+        m_inputBindings = liveOnly(rule->getInputParameters());
+        m_outputBindings = liveOnly(rule->getOutputParameters());
         const QSharedPointer<RelationModel> relation = rule->m_relation.toStrongRef();
         if (relation)
             useRelation(relation);
@@ -187,7 +193,7 @@ void wRuleArea::setEditData(SelkoClass *, QString n_id)
         setWindowTitle(editorsupport::windowTitle(m_ui->leTitle->text()));
         const QSharedPointer<RelationModel> relation = constraint->m_relation.toStrongRef();
         if (relation) {
-            m_inputBindings = m_savedInputBindings = liveOnly(constraint->getInputParameters());
+            m_inputBindings = liveOnly(constraint->getInputParameters());
             useRelation(relation);
         }
         hideOutputs();
@@ -218,8 +224,6 @@ bool wRuleArea::save()
             m_uid.clear();
         throw;
     }
-    m_savedInputBindings = m_inputBindings;
-    m_savedOutputBindings = m_outputBindings;
     m_savedName = m_ui->leTitle->text();
     setWindowTitle(editorsupport::windowTitle(m_savedName));
     m_reportChanges = true;
@@ -273,7 +277,6 @@ bool wRuleArea::validate(bool n_isConstraint)
 
 void wRuleArea::setRelation(QString n_text)
 {
-    m_relationText = n_text;
     m_ui->leRelation->setText(n_text);
 }
 
@@ -301,12 +304,12 @@ void wRuleArea::recreateOutputParameter()
 
 void wRuleArea::cleanInputParameter(const QString &n_name)
 {
-    cleanRows(m_ui->twInputParams, n_name, m_savedInputBindings);
+    cleanRows(m_ui->twInputParams, n_name);
 }
 
 void wRuleArea::cleanOutputParameter(const QString &n_name)
 {
-    cleanRows(m_ui->twOutputParams, n_name, m_savedOutputBindings);
+    cleanRows(m_ui->twOutputParams, n_name);
 }
 
 int wRuleArea::getIndexChooseButton(QTableWidget *n_table) const
@@ -350,23 +353,18 @@ bool wRuleArea::updateItem(CommandItem *n_command)
         m_inputTypes = m_relation->getInputParametersTypes();
         m_outputTypes = m_relation->getOutputParametersTypes();
         // Bindings follow the relation's variables: vanished ones go, new ones start unbound.
-        const auto follow
-            = [](const VariableTypes &n_types, Bindings &n_bindings, Bindings &n_saved) {
-                  for (const QString &name : n_bindings.keys()) {
-                      if (!n_types.contains(name))
-                          n_bindings.remove(name);
-                  }
-                  for (const QString &name : n_saved.keys()) {
-                      if (!n_types.contains(name))
-                          n_saved.remove(name);
-                  }
-                  for (auto it = n_types.cbegin(); it != n_types.cend(); ++it) {
-                      if (!n_bindings.contains(it.key()))
-                          n_bindings.insert(it.key(), QSharedPointer<ParameterModel>());
-                  }
-              };
-        follow(m_inputTypes, m_inputBindings, m_savedInputBindings);
-        follow(m_outputTypes, m_outputBindings, m_savedOutputBindings);
+        const auto follow = [](const VariableTypes &n_types, Bindings &n_bindings) {
+            for (const QString &name : n_bindings.keys()) {
+                if (!n_types.contains(name))
+                    n_bindings.remove(name);
+            }
+            for (auto it = n_types.cbegin(); it != n_types.cend(); ++it) {
+                if (!n_bindings.contains(it.key()))
+                    n_bindings.insert(it.key(), QSharedPointer<ParameterModel>());
+            }
+        };
+        follow(m_inputTypes, m_inputBindings);
+        follow(m_outputTypes, m_outputBindings);
     }
     recreateInputParameter();
     recreateOutputParameter();
@@ -444,12 +442,12 @@ void wRuleArea::on_teDescription_textChanged()
 
 void wRuleArea::cleanInputParameter(bool)
 {
-    clean(m_ui->twInputParams, m_inputBindings, m_savedInputBindings);
+    clean(m_ui->twInputParams, m_inputBindings);
 }
 
 void wRuleArea::cleanOutputParameter(bool)
 {
-    clean(m_ui->twOutputParams, m_outputBindings, m_savedOutputBindings);
+    clean(m_ui->twOutputParams, m_outputBindings);
 }
 
 void wRuleArea::on_leTitle_textChanged(QString)
@@ -523,8 +521,14 @@ void wRuleArea::choose(QTableWidget *n_table, const VariableTypes &n_types, Bind
         return;
     const QString name = n_table->item(row, NAME_COLUMN)->text();
     const QSharedPointer<ParameterModel> current = n_bindings.value(name);
-    const QString chosenId = runParameterChooser(
-        this, m_class, n_types.value(name), current ? current->getId() : QString());
+    QString chosenId;
+    try {
+        chosenId = runParameterChooser(
+            this, m_class, n_types.value(name), current ? current->getId() : QString());
+    } catch (const ExceptionSelko &error) {
+        editorsupport::showError(this, error);
+        return;
+    }
     if (chosenId.isEmpty() || !m_class->parametersContains(chosenId))
         return;
     const QSharedPointer<ParameterModel> chosen = m_class->getParameter(chosenId);
@@ -537,26 +541,24 @@ void wRuleArea::choose(QTableWidget *n_table, const VariableTypes &n_types, Bind
     emitChange();
 }
 
-void wRuleArea::clean(QTableWidget *n_table, Bindings &n_bindings, Bindings &n_savedBindings)
+void wRuleArea::clean(QTableWidget *n_table, Bindings &n_bindings)
 {
     const int row = getIndexChooseButton(n_table);
     if (row < 0)
         return;
     const QString name = n_table->item(row, NAME_COLUMN)->text();
     n_bindings.insert(name, QSharedPointer<ParameterModel>());
-    n_savedBindings.insert(name, QSharedPointer<ParameterModel>());
     auto *field = qobject_cast<QLineEdit *>(n_table->cellWidget(row, PARAMETER_COLUMN));
     if (field)
         field->clear();
     emitChange();
 }
 
-void wRuleArea::cleanRows(QTableWidget *n_table, const QString &n_name, Bindings &n_savedBindings)
+void wRuleArea::cleanRows(QTableWidget *n_table, const QString &n_name)
 {
     for (int row = 0; row < n_table->rowCount(); ++row) {
         if (n_table->item(row, NAME_COLUMN)->text() != n_name)
             continue;
-        n_savedBindings.insert(n_name, QSharedPointer<ParameterModel>());
         auto *field = qobject_cast<QLineEdit *>(n_table->cellWidget(row, PARAMETER_COLUMN));
         if (field)
             field->clear();

@@ -97,8 +97,8 @@ private:
     void fillTable(QTableWidget *n_table, const VariableTypes &n_types, const Bindings &n_bindings,
         bool n_input);
     void choose(QTableWidget *n_table, const VariableTypes &n_types, Bindings &n_bindings);
-    void clean(QTableWidget *n_table, Bindings &n_bindings, Bindings &n_savedBindings);
-    void cleanRows(QTableWidget *n_table, const QString &n_name, Bindings &n_savedBindings);
+    void clean(QTableWidget *n_table, Bindings &n_bindings);
+    void cleanRows(QTableWidget *n_table, const QString &n_name);
     bool isBound(const QSharedPointer<ParameterModel> &n_parameter) const;
     void hideOutputs();
     void saveRule();
@@ -110,7 +110,6 @@ private:
     std::unique_ptr<Ui_wRuleArea> m_ui;
     SelkoClass *m_class = nullptr;
     QSharedPointer<RelationModel> m_relation;
-    QString m_relationText;
     QString m_parentUid;
     QString m_uid;
     QString m_savedName;
@@ -120,8 +119,6 @@ private:
     VariableTypes m_outputTypes;
     Bindings m_inputBindings;
     Bindings m_outputBindings;
-    Bindings m_savedInputBindings;
-    Bindings m_savedOutputBindings;
     bool m_clearErrors = true;
     int m_ruleTextBase = 0;
     int m_ideErrorBase = 0;

@@ -1,6 +1,7 @@
 #ifndef USERMESSAGEBOX_H
 #define USERMESSAGEBOX_H
 
+#include <QMap>
 #include <QMessageBox>
 #include <QString>
 
@@ -20,6 +21,13 @@ public:
     static QMessageBox::StandardButton show(QWidget *n_parent, QMessageBox::Icon n_icon,
         const QString &n_title, const QString &n_text,
         QMessageBox::StandardButtons n_buttons = QMessageBox::Ok);
+
+    // A question whose standard buttons carry the given captions (buttons without one keep the
+    // toolkit's); the presenter, when set, answers it like any other box.
+    static QMessageBox::StandardButton ask(QWidget *n_parent, QMessageBox::Icon n_icon,
+        const QString &n_title, const QString &n_text, QMessageBox::StandardButtons n_buttons,
+        QMessageBox::StandardButton n_defaultButton,
+        const QMap<QMessageBox::StandardButton, QString> &n_captions);
 
     // A critical box with the error's whole chain of causes.
     static void showError(QWidget *n_parent, const QString &n_title, const ExceptionSelko &n_error);

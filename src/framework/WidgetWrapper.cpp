@@ -1,12 +1,20 @@
 #include "WidgetWrapper.h"
 
 #include "BaseWidget.h"
+#include "ClassColleague.h"
+#include "ParameterColleague.h"
 #include "ProjectColleague.h"
+#include "RelationColleague.h"
 #include "RelationshipColleague.h"
+#include "RuleColleague.h"
 #include "TestModelColleague.h"
+#include "WidgetAreas/wClassArea.h"
 #include "WidgetAreas/wClassTestArea.h"
 #include "WidgetAreas/wContainerProjectArea.h"
 #include "WidgetAreas/wContainerRelationshipArea.h"
+#include "WidgetAreas/wParameterArea.h"
+#include "WidgetAreas/wRelationshipArea.h"
+#include "WidgetAreas/wRuleArea.h"
 #include "objects/SelkoClass.h"
 
 #include <QUuid>
@@ -89,51 +97,85 @@ void WidgetWrapper::setTitle(QString n_title)
         m_widget->setWindowTitle(n_title);
 }
 
+template <class Visitor> bool WidgetWrapper::visitPropertyEditor(Visitor n_visit) const
+{
+    if (!m_widget || m_typeWorkWindow != WINDOW_WORKSPACE)
+        return false;
+    switch (m_typeWorkSpaceWindow) {
+    case WORKSPACE_CLASS:
+        return visitAs<wClassArea>(n_visit);
+    case WORKSPACE_PARAMETER:
+        return visitAs<wParameterArea>(n_visit);
+    case WORKSPACE_RELATION:
+        return visitAs<wRelationshipArea>(n_visit);
+    case WORKSPACE_RULE:
+        return visitAs<wRuleArea>(n_visit);
+    default:
+        return false;
+    }
+}
+
+template <class Editor, class Visitor> bool WidgetWrapper::visitAs(Visitor &n_visit) const
+{
+    auto *editor = qobject_cast<Editor *>(m_widget);
+    if (!editor)
+        return false;
+    n_visit(editor);
+    return true;
+}
+
+wClassTestArea *WidgetWrapper::testArea() const
+{
+    if (m_typeWorkWindow != WINDOW_WORKSPACE || m_typeWorkSpaceWindow != WORKSPACE_TEST)
+        return nullptr;
+    return qobject_cast<wClassTestArea *>(m_widget);
+}
+
 void WidgetWrapper::setData(SelkoClass *n_class)
 {
     if (!m_widget)
         return;
-    switch (m_typeWorkWindow) {
-    case WINDOW_PROJECT:
+    if (m_typeWorkWindow == WINDOW_PROJECT) {
         if (auto *tree = qobject_cast<wContainerProjectArea *>(m_widget))
             tree->setData(n_class);
-        return;
-    case WINDOW_RELATIONSHIP:
+    } else if (m_typeWorkWindow == WINDOW_RELATIONSHIP) {
         if (auto *tree = qobject_cast<wContainerRelationshipArea *>(m_widget))
             tree->setData(n_class);
-        return;
-    case WINDOW_WORKSPACE:
-        break;
-    default:
-        return;
-    }
-    if (m_typeWorkSpaceWindow == WORKSPACE_TEST) {
-        auto *testArea = qobject_cast<wClassTestArea *>(m_widget);
-        if (testArea && n_class) {
-            testArea->setRootClass(n_class->sharedFromThis());
-            m_uid = n_class->getId();
-        }
+    } else if (wClassTestArea *test = testArea()) {
+        if (!n_class)
+            return;
+        test->setRootClass(n_class->sharedFromThis());
+        m_uid = n_class->getId();
+    } else {
+        visitPropertyEditor([n_class](auto *n_editor) { n_editor->setData(n_class); });
     }
 }
 
-void WidgetWrapper::setEditData(SelkoClass *, QString n_uid)
+void WidgetWrapper::setEditData(SelkoClass *n_class, QString n_uid)
 {
     if (!m_widget || m_typeWorkWindow != WINDOW_WORKSPACE)
         return;
-    switch (m_typeWorkSpaceWindow) {
-    case WORKSPACE_TEST:
+    if (m_typeWorkSpaceWindow == WORKSPACE_TEST) {
         m_uid = n_uid;
-        break;
-    default:
-        break;
+        return;
     }
+    if (m_typeWorkSpaceWindow == WORKSPACE_CLASS || m_typeWorkSpaceWindow == WORKSPACE_PARAMETER
+        || m_typeWorkSpaceWindow == WORKSPACE_RELATION || m_typeWorkSpaceWindow == WORKSPACE_RULE)
+        m_uid = n_uid;
+    visitPropertyEditor(
+        [n_class, &n_uid](auto *n_editor) { n_editor->setEditData(n_class, n_uid); });
 }
 
-void WidgetWrapper::setParent(QString) { }
+void WidgetWrapper::setParent(QString n_parentUid)
+{
+    visitPropertyEditor([&n_parentUid](auto *n_editor) { n_editor->setParent(n_parentUid); });
+}
 
 QString WidgetWrapper::getParentUid() const
 {
-    return QString();
+    QString parentUid;
+    visitPropertyEditor([&parentUid](auto *n_editor) { parentUid = n_editor->getParent(); });
+    return parentUid;
 }
 
 void WidgetWrapper::setColleague(BaseColleague *n_colleague)
@@ -154,25 +196,58 @@ void WidgetWrapper::setColleague(BaseColleague *n_colleague)
     default:
         return;
     }
-    if (m_typeWorkSpaceWindow == WORKSPACE_TEST) {
-        if (auto *testArea = qobject_cast<wClassTestArea *>(m_widget))
-            testArea->setColleague(dynamic_cast<TestModelColleague *>(n_colleague));
+    switch (m_typeWorkSpaceWindow) {
+    case WORKSPACE_CLASS:
+        if (auto *editor = qobject_cast<wClassArea *>(m_widget))
+            editor->setColleague(dynamic_cast<ClassColleague *>(n_colleague));
+        break;
+    case WORKSPACE_PARAMETER:
+        if (auto *editor = qobject_cast<wParameterArea *>(m_widget))
+            editor->setColleague(dynamic_cast<ParameterColleague *>(n_colleague));
+        break;
+    case WORKSPACE_RELATION:
+        if (auto *editor = qobject_cast<wRelationshipArea *>(m_widget))
+            editor->setColleague(dynamic_cast<RelationColleague *>(n_colleague));
+        break;
+    case WORKSPACE_RULE:
+        if (auto *editor = qobject_cast<wRuleArea *>(m_widget))
+            editor->setColleague(dynamic_cast<RuleColleague *>(n_colleague));
+        break;
+    case WORKSPACE_TEST:
+        if (wClassTestArea *test = testArea())
+            test->setColleague(dynamic_cast<TestModelColleague *>(n_colleague));
+        break;
+    default:
+        break;
     }
 }
 
-bool WidgetWrapper::save(bool)
+bool WidgetWrapper::save(bool n_errorMessageOn)
 {
-    return false;
+    bool saved = false;
+    const bool isEditor = visitPropertyEditor([n_errorMessageOn, &saved](auto *n_editor) {
+        n_editor->errorMessageOnOff(n_errorMessageOn);
+        saved = n_editor->save();
+    });
+    if (!isEditor)
+        return false;
+    visitPropertyEditor([this](auto *n_editor) {
+        // A new object has no identifier until its first successful save: the tab keeps its
+        // own until then, so that it is never found by an empty one.
+        const QString uid = n_editor->getUid();
+        if (!uid.isEmpty())
+            m_uid = uid;
+        setTitle(n_editor->windowTitle());
+    });
+    return saved;
 }
 
 void WidgetWrapper::retranslateUI()
 {
-    if (!m_widget || m_typeWorkWindow != WINDOW_WORKSPACE)
-        return;
-    if (m_typeWorkSpaceWindow == WORKSPACE_TEST) {
-        if (auto *testArea = qobject_cast<wClassTestArea *>(m_widget))
-            testArea->retranslateUI();
-    }
+    if (wClassTestArea *test = testArea())
+        test->retranslateUI();
+    else
+        visitPropertyEditor([](auto *n_editor) { n_editor->retranslateUI(); });
 }
 
 void WidgetWrapper::refresh()

@@ -12,6 +12,7 @@
 class BaseColleague;
 class BaseWidget;
 class SelkoClass;
+class wClassTestArea;
 
 // Holds one area of the work area (a tree, the error list, the console or an editor tab)
 // and passes the framework's requests to the operation of the concrete area, so that the
@@ -59,6 +60,11 @@ private slots:
 
 private:
     void connectEditor();
+    wClassTestArea *testArea() const;
+    // Calls the visitor with the class, parameter, relation or rule editor that the wrapper
+    // holds; false when it holds none.
+    template <class Visitor> bool visitPropertyEditor(Visitor n_visit) const;
+    template <class Editor, class Visitor> bool visitAs(Visitor &n_visit) const;
 
     TypeWorkWindow m_typeWorkWindow;
     TypeWorkSpaceWindow m_typeWorkSpaceWindow = WORKSPACE_NONE;

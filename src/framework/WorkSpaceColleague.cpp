@@ -1,29 +1,75 @@
 #include "WorkSpaceColleague.h"
 
 #include "BaseMediator.h"
+#include "CommandItem.h"
 #include "IDEBuilder.h"
+#include "ObjectFactory.h"
+#include "UserMessageBox.h"
+#include "WidgetWrapper.h"
+
+#include "ConstraintModel.h"
+#include "Entities/Language/InterfaceLanguage.h"
+#include "Errors/ErrorDictionary.h"
+#include "ExceptionSelko.h"
+#include "NoParentException.h"
+#include "ParameterModel.h"
+#include "PointerIsNull.h"
+#include "RelationModel.h"
+#include "RuleModel.h"
+#include "SelkoClass.h"
+#include "WidgetAreas/wClassArea.h"
 #include "WidgetAreas/wClassTestArea.h"
+#include "WidgetAreas/wParameterArea.h"
+#include "WidgetAreas/wRuleArea.h"
+
+#include <QSet>
+#include <QTabWidget>
 
 namespace {
 
-wClassTestArea *currentTestArea(IDEBuilder *n_builder)
+const char *const CLASS_TEXT = "WorkSpaceColleague";
+const char *const EXECUTE_TEXT = "execute(ComandItem* command)";
+const char *const NEW_OBJECT_TITLE = "NoName";
+const char *const CHANGED_MARK = "*";
+
+QString ruleRelationId(const QSharedPointer<RuleModel> &n_rule)
 {
-    QTabWidget *tabWidget = n_builder ? n_builder->getTabWidget() : nullptr;
-    return tabWidget ? qobject_cast<wClassTestArea *>(tabWidget->currentWidget()) : nullptr;
+    const QSharedPointer<RelationModel> relation = n_rule->m_relation.toStrongRef();
+    return relation ? relation->getId() : QString();
+}
+
+QString constraintRelationId(const QSharedPointer<ConstraintModel> &n_constraint)
+{
+    const QSharedPointer<RelationModel> relation = n_constraint->m_relation.toStrongRef();
+    return relation ? relation->getId() : QString();
 }
 
 } // namespace
 
 WorkSpaceColleague::WorkSpaceColleague(
-    BaseMediator *n_mediator, IDEBuilder *n_workSpaceBuilder, QObject *)
-    : BaseColleague(n_mediator)
-    , m_workSpaceBuilder(n_workSpaceBuilder)
+    BaseMediator *n_mediator, IDEBuilder *n_builder, QObject * /*n_parent*/)
+    : QObject(nullptr)
+    , BaseColleague(n_mediator)
+    , m_builder(n_builder)
+    , m_factory(std::make_unique<ObjectFactory>())
 {
+    if (QTabWidget *tabs = tabWidget()) {
+        connect(tabs, &QTabWidget::currentChanged, this, &WorkSpaceColleague::changeCurrentTab);
+        connect(tabs, &QTabWidget::tabCloseRequested, this, &WorkSpaceColleague::on_tabClosed);
+    }
+}
+
+WorkSpaceColleague::~WorkSpaceColleague()
+{
+    // A wrapper owns its page; pages still shown belong to the tab widget's owner by now.
+    for (WidgetWrapper *wrapper : qAsConst(m_wrappers))
+        dropWrapper(wrapper);
 }
 
 void WorkSpaceColleague::addColleague(TypeWorkSpaceWindow n_type, BaseColleague *n_colleague)
 {
     m_colleagues.insert(n_type, n_colleague);
+    m_factory->setColleauges(m_colleagues);
 }
 
 void WorkSpaceColleague::setTestMediator(BaseMediator *n_testMediator)
@@ -31,16 +77,279 @@ void WorkSpaceColleague::setTestMediator(BaseMediator *n_testMediator)
     m_testMediator = n_testMediator;
 }
 
-void WorkSpaceColleague::execute(CommandItem *) { }
+QList<WidgetWrapper *> WorkSpaceColleague::getWidgetWrappers() const
+{
+    return m_wrappers;
+}
+
+QTabWidget *WorkSpaceColleague::tabWidget() const
+{
+    return m_builder ? m_builder->getTabWidget() : nullptr;
+}
+
+SelkoClass *WorkSpaceColleague::activeClass() const
+{
+    return getMediator() ? getMediator()->getSelkoClass() : nullptr;
+}
+
+bool WorkSpaceColleague::isOpen(const WidgetWrapper *n_wrapper) const
+{
+    QTabWidget *tabs = tabWidget();
+    QWidget *page = n_wrapper->getWidget();
+    return tabs && page && tabs->indexOf(page) >= 0;
+}
+
+void WorkSpaceColleague::showWrapper(WidgetWrapper *n_wrapper)
+{
+    QTabWidget *tabs = tabWidget();
+    if (!tabs)
+        return;
+    m_wrappers.append(n_wrapper);
+    QWidget *page = n_wrapper->getWidget();
+    tabs->addTab(page, n_wrapper->getTitle());
+    tabs->setCurrentWidget(page);
+    tabs->setTabIcon(tabs->currentIndex(), page->windowIcon());
+}
+
+// A dropped wrapper is freed later: it may be the sender of the signal being handled. Its
+// page is either gone already or no longer shown.
+void WorkSpaceColleague::dropWrapper(WidgetWrapper *n_wrapper)
+{
+    m_wrappers.removeOne(n_wrapper);
+    n_wrapper->disconnect(this);
+    n_wrapper->deleteLater();
+}
+
+WidgetWrapper *WorkSpaceColleague::findWrapper(const QString &n_uid, TypeWorkSpaceWindow n_type)
+{
+    for (WidgetWrapper *wrapper : qAsConst(m_wrappers)) {
+        if (wrapper->getUid() != n_uid || wrapper->getTypeWorkSpaceWindow() != n_type)
+            continue;
+        if (isOpen(wrapper))
+            return wrapper;
+        dropWrapper(wrapper);
+        return nullptr;
+    }
+    return nullptr;
+}
+
+WidgetWrapper *WorkSpaceColleague::currentWrapper() const
+{
+    QTabWidget *tabs = tabWidget();
+    QWidget *current = tabs ? tabs->currentWidget() : nullptr;
+    if (!current)
+        return nullptr;
+    for (WidgetWrapper *wrapper : m_wrappers) {
+        if (wrapper->getWidget() == current)
+            return wrapper;
+    }
+    return nullptr;
+}
+
+void WorkSpaceColleague::execute(CommandItem *n_command)
+{
+    if (!n_command)
+        return;
+    switch (n_command->getTypeCommand()) {
+    case CRUD_CREATE:
+        openNewObject(n_command);
+        break;
+    case CRUD_READ:
+        openTest(n_command);
+        break;
+    case CRUD_UPDATE:
+        openObject(n_command);
+        break;
+    case CRUD_DELETE:
+        deleteObject(n_command);
+        break;
+    }
+}
+
+WidgetWrapper *WorkSpaceColleague::createWidgetWrapper(TypeWorkSpaceWindow n_type)
+{
+    return m_factory->create(n_type, QString::fromLatin1(NEW_OBJECT_TITLE));
+}
+
+void WorkSpaceColleague::setParentWidget(
+    TypeWorkSpaceWindow n_type, WidgetWrapper *n_wrapper, QString n_parentUid)
+{
+    if (n_type == WORKSPACE_CLASS || n_type == WORKSPACE_PARAMETER || n_type == WORKSPACE_RULE)
+        n_wrapper->setParent(n_parentUid);
+}
+
+void WorkSpaceColleague::addTreeItemViewTest(CommandItem * /*n_command*/) { }
+
+void WorkSpaceColleague::openNewObject(CommandItem *n_command)
+{
+    WidgetWrapper *wrapper = createWidgetWrapper(n_command->getTypeWorkSpace());
+    if (!wrapper)
+        return;
+    connect(wrapper, &WidgetWrapper::changeDataWidget, this,
+        &WorkSpaceColleague::changeWidgetData);
+    wrapper->setData(activeClass());
+    setParentWidget(n_command->getTypeWorkSpace(), wrapper, n_command->getUid());
+    showWrapper(wrapper);
+}
+
+void WorkSpaceColleague::openTest(CommandItem *n_command)
+{
+    SelkoClass *active = activeClass();
+    if (!active)
+        return;
+    if (WidgetWrapper *open = findWrapper(n_command->getUid(), WORKSPACE_TEST)) {
+        tabWidget()->setCurrentWidget(open->getWidget());
+        return;
+    }
+    SelkoClass *testedClass = active;
+    if (n_command->getUid() != active->getId()) {
+        if (!active->classContains(n_command->getUid()))
+            return;
+        testedClass = active->getClassById(n_command->getUid()).data();
+    }
+    WidgetWrapper *wrapper = createWidgetWrapper(n_command->getTypeWorkSpace());
+    if (!wrapper)
+        return;
+    wrapper->setData(testedClass);
+    setParentWidget(n_command->getTypeWorkSpace(), wrapper, n_command->getUid());
+    wrapper->setTitle(wrapper->getWidget()->windowTitle());
+    showWrapper(wrapper);
+}
+
+void WorkSpaceColleague::openObject(CommandItem *n_command)
+{
+    const TypeWorkSpaceWindow type = n_command->getTypeWorkSpace();
+    if (WidgetWrapper *open = findWrapper(n_command->getUid(), type)) {
+        tabWidget()->setCurrentWidget(open->getWidget());
+        return;
+    }
+    WidgetWrapper *wrapper = createWidgetWrapper(type);
+    if (!wrapper)
+        return;
+    // An opened object's tab follows the title its editor sets.
+    wrapper->setTitle(QString());
+    connect(wrapper, &WidgetWrapper::changeDataWidget, this,
+        &WorkSpaceColleague::changeWidgetData);
+    SelkoClass *active = activeClass();
+    if (!active) {
+        delete wrapper;
+        return;
+    }
+    wrapper->setData(active);
+    setParentWidget(type, wrapper, n_command->getUid());
+    wrapper->setEditData(active, n_command->getUid());
+    showWrapper(wrapper);
+}
+
+void WorkSpaceColleague::sendChanged(WidgetWrapper *n_wrapper, const QString &n_title)
+{
+    CommandItem record(CRUD_UPDATE, n_wrapper->getTypeWorkSpaceWindow(), n_wrapper->getUid(),
+        n_wrapper->getParentUid(), n_title);
+    if (getMediator())
+        getMediator()->send(&record, this);
+}
+
+void WorkSpaceColleague::setTabTextOf(WidgetWrapper *n_wrapper, const QString &n_text)
+{
+    QTabWidget *tabs = tabWidget();
+    const int index = tabs ? tabs->indexOf(n_wrapper->getWidget()) : -1;
+    if (index >= 0)
+        tabs->setTabText(index, n_text);
+}
+
+// Trees show the whole name of an object; only tab titles are cut short.
+QString WorkSpaceColleague::nameForTrees(WidgetWrapper *n_wrapper)
+{
+    if (BaseSelkoObj *object
+        = getCloseBaseSelkoObj(n_wrapper->getUid(), n_wrapper->getTypeWorkSpaceWindow()))
+        return object->getShortName();
+    return n_wrapper->getTitle();
+}
+
+void WorkSpaceColleague::changeWidgetData()
+{
+    WidgetWrapper *wrapper = currentWrapper();
+    if (!wrapper)
+        return;
+    sendChanged(wrapper, nameForTrees(wrapper) + QLatin1String(CHANGED_MARK));
+    tabWidget()->setTabText(
+        tabWidget()->currentIndex(), wrapper->getTitle() + QLatin1String(CHANGED_MARK));
+}
+
+void WorkSpaceColleague::changeCurrentTab(int n_index)
+{
+    if (!m_testMediator)
+        return;
+    if (n_index < 0) {
+        CommandItem record(CRUD_UPDATE, WORKSPACE_NONE, QString());
+        m_testMediator->send(&record, this);
+        return;
+    }
+    QWidget *page = tabWidget() ? tabWidget()->widget(n_index) : nullptr;
+    for (WidgetWrapper *wrapper : qAsConst(m_wrappers)) {
+        if (page && wrapper->getWidget() == page) {
+            CommandItem record(CRUD_UPDATE, wrapper->getTypeWorkSpaceWindow(), QString());
+            m_testMediator->send(&record, this);
+        }
+    }
+}
+
+void WorkSpaceColleague::afterSave(WidgetWrapper *n_wrapper)
+{
+    CommandItem record(CRUD_UPDATE, n_wrapper->getTypeWorkSpaceWindow(), n_wrapper->getUid(),
+        n_wrapper->getParentUid(), nameForTrees(n_wrapper));
+    if (getMediator())
+        getMediator()->send(&record, this);
+    updateTreeItemViewTest(&record);
+    updateTreeItemViewParameter(&record);
+    updateTreeItemViewClass(&record);
+    updateItemVieRule(&record);
+}
 
 bool WorkSpaceColleague::save()
 {
+    QTabWidget *tabs = tabWidget();
+    if (!tabs || !tabs->currentWidget())
+        return true;
+    clearUnuseWidgetWrapper();
+    WidgetWrapper *wrapper = currentWrapper();
+    if (!wrapper)
+        return false;
+    // A test tab holds nothing of its own; saving with it current saves the model alone.
+    if (wrapper->getTypeWorkSpaceWindow() == WORKSPACE_TEST)
+        return true;
+    if (!wrapper->save(true))
+        return false;
+    afterSave(wrapper);
+    updateConstraintInParameter();
+    updateRuleInParameter();
+    wrapper->setTitle(wrapper->getWidget()->windowTitle());
+    setTabTextOf(wrapper, wrapper->getTitle());
     return true;
 }
 
 bool WorkSpaceColleague::saveAll()
 {
-    return true;
+    clearUnuseWidgetWrapper();
+    bool result = true;
+    const QList<WidgetWrapper *> wrappers = m_wrappers;
+    for (TypeWorkSpaceWindow type :
+        { WORKSPACE_PARAMETER, WORKSPACE_CLASS, WORKSPACE_RELATION, WORKSPACE_RULE }) {
+        for (WidgetWrapper *wrapper : wrappers) {
+            if (wrapper->getTypeWorkSpaceWindow() != type || !m_wrappers.contains(wrapper)
+                || !isOpen(wrapper))
+                continue;
+            // A tab that failed keeps its mark, so the user sees what is still unsaved.
+            if (!wrapper->save(false)) {
+                result = false;
+                continue;
+            }
+            afterSave(wrapper);
+            wrapper->setTitle(wrapper->getWidget()->windowTitle());
+            setTabTextOf(wrapper, wrapper->getTitle());
+        }
+    }
+    return result;
 }
 
 void WorkSpaceColleague::refresh()
@@ -49,30 +358,431 @@ void WorkSpaceColleague::refresh()
         getMediator()->command(COMMAND_REFRESH, this);
 }
 
-void WorkSpaceColleague::retranslate() { }
+void WorkSpaceColleague::retranslate()
+{
+    for (WidgetWrapper *wrapper : qAsConst(m_wrappers)) {
+        if (wrapper->getWidget())
+            wrapper->retranslateUI();
+    }
+}
+
+template <class Page, class Visit> void WorkSpaceColleague::forEachOpenPage(Visit n_visit)
+{
+    const QList<WidgetWrapper *> wrappers = m_wrappers;
+    for (WidgetWrapper *wrapper : wrappers) {
+        if (!m_wrappers.contains(wrapper) || !isOpen(wrapper))
+            continue;
+        if (Page *page = qobject_cast<Page *>(wrapper->getWidget()))
+            n_visit(wrapper, page);
+    }
+}
+
+void WorkSpaceColleague::updateTreeItemViewClass(CommandItem *n_command)
+{
+    if (n_command->getTypeWorkSpace() != WORKSPACE_CLASS)
+        return;
+    forEachOpenPage<wClassArea>([&](WidgetWrapper *n_wrapper, wClassArea *n_page) {
+        n_page->updateItem(n_command);
+        setTabTextOf(n_wrapper, n_page->windowTitle());
+    });
+}
+
+void WorkSpaceColleague::updateTreeItemViewParameter(CommandItem *n_command)
+{
+    const TypeWorkSpaceWindow type = n_command->getTypeWorkSpace();
+    if (type != WORKSPACE_CLASS && type != WORKSPACE_PARAMETER)
+        return;
+    forEachOpenPage<wParameterArea>([&](WidgetWrapper *n_wrapper, wParameterArea *n_page) {
+        n_page->updateItem(n_command);
+        setTabTextOf(n_wrapper, n_page->windowTitle());
+    });
+}
+
+void WorkSpaceColleague::updateTreeItemViewTest(CommandItem *n_command)
+{
+    const TypeWorkSpaceWindow type = n_command->getTypeWorkSpace();
+    if (type != WORKSPACE_CLASS && type != WORKSPACE_PARAMETER)
+        return;
+    forEachOpenPage<wClassTestArea>([&](WidgetWrapper *n_wrapper, wClassTestArea *n_page) {
+        n_page->updateItem(n_command);
+        setTabTextOf(n_wrapper, n_page->windowTitle());
+    });
+}
+
+void WorkSpaceColleague::updateItemVieRule(CommandItem *n_command)
+{
+    forEachOpenPage<wRuleArea>(
+        [&](WidgetWrapper *, wRuleArea *n_page) { n_page->updateItem(n_command); });
+}
+
+void WorkSpaceColleague::updateConstraintInParameter()
+{
+    for (WidgetWrapper *wrapper : qAsConst(m_wrappers)) {
+        if (auto *page = qobject_cast<wParameterArea *>(wrapper->getWidget()))
+            page->updateView();
+    }
+}
+
+void WorkSpaceColleague::updateRuleInParameter()
+{
+    updateConstraintInParameter();
+}
+
+void WorkSpaceColleague::on_tabClosed(int /*n_tabIndex*/)
+{
+    const QList<WidgetWrapper *> wrappers = m_wrappers;
+    for (WidgetWrapper *wrapper : wrappers) {
+        if (isOpen(wrapper))
+            continue;
+        const TypeWorkSpaceWindow type = wrapper->getTypeWorkSpaceWindow();
+        if (BaseSelkoObj *object = getCloseBaseSelkoObj(wrapper->getUid(), type)) {
+            CommandItem record(CRUD_UPDATE, type, wrapper->getUid(),
+                getCloseParentObj(wrapper->getUid(), type), object->getShortName());
+            if (getMediator())
+                getMediator()->send(&record, this);
+        }
+        dropWrapper(wrapper);
+    }
+}
+
+void WorkSpaceColleague::clearUnuseWidgetWrapper()
+{
+    const QList<WidgetWrapper *> wrappers = m_wrappers;
+    for (WidgetWrapper *wrapper : wrappers) {
+        if (!isOpen(wrapper))
+            dropWrapper(wrapper);
+    }
+}
+
+void WorkSpaceColleague::removeNotUseWidgetWrapper()
+{
+    clearUnuseWidgetWrapper();
+}
+
+BaseSelkoObj *WorkSpaceColleague::getCloseBaseSelkoObj(
+    const QString &n_uid, TypeWorkSpaceWindow n_type)
+{
+    SelkoClass *active = activeClass();
+    if (!active)
+        return nullptr;
+    switch (n_type) {
+    case WORKSPACE_PARAMETER:
+        return active->parametersContains(n_uid) ? active->getParameter(n_uid).data() : nullptr;
+    case WORKSPACE_CLASS:
+        return active->classContains(n_uid) ? active->getClassById(n_uid).data() : nullptr;
+    case WORKSPACE_RELATION:
+        return active->isRelationExist(n_uid) ? active->getRelationPtr(n_uid).data() : nullptr;
+    case WORKSPACE_RULE:
+        if (active->constraintsContains(n_uid))
+            return active->getConstraint(n_uid).data();
+        return active->rulesContains(n_uid) ? active->getRule(n_uid).data() : nullptr;
+    case WORKSPACE_TEST:
+    case WORKSPACE_NONE:
+        break;
+    }
+    return nullptr;
+}
+
+QString WorkSpaceColleague::getCloseParentObj(const QString &n_uid, TypeWorkSpaceWindow n_type)
+{
+    SelkoClass *active = activeClass();
+    if (!active)
+        return QString();
+    switch (n_type) {
+    case WORKSPACE_PARAMETER:
+        if (active->parametersContains(n_uid)) {
+            const auto owner = active->getParameter(n_uid)->getParent();
+            return owner ? owner->getId() : QString();
+        }
+        break;
+    case WORKSPACE_CLASS:
+        if (active->classContains(n_uid)) {
+            const auto owner = active->getClassById(n_uid)->getParent();
+            return owner ? owner->getId() : QString();
+        }
+        break;
+    case WORKSPACE_RULE:
+        if (active->constraintsContains(n_uid))
+            return constraintRelationId(active->getConstraint(n_uid));
+        if (active->rulesContains(n_uid))
+            return ruleRelationId(active->getRule(n_uid));
+        break;
+    case WORKSPACE_RELATION:
+    case WORKSPACE_TEST:
+    case WORKSPACE_NONE:
+        break;
+    }
+    return QString();
+}
 
 void WorkSpaceColleague::runCurrentTest()
 {
-    if (wClassTestArea *testArea = currentTestArea(m_workSpaceBuilder))
-        testArea->run();
+    if (auto *test = qobject_cast<wClassTestArea *>(tabWidget() ? tabWidget()->currentWidget()
+                                                                : nullptr))
+        test->run();
 }
 
 void WorkSpaceColleague::showCurrentGraph()
 {
-    if (wClassTestArea *testArea = currentTestArea(m_workSpaceBuilder))
-        testArea->showGraph();
+    if (auto *test = qobject_cast<wClassTestArea *>(tabWidget() ? tabWidget()->currentWidget()
+                                                                : nullptr))
+        test->showGraph();
 }
 
 void WorkSpaceColleague::filterCurrentTest()
 {
-    if (wClassTestArea *testArea = currentTestArea(m_workSpaceBuilder))
-        testArea->filterResult();
+    if (auto *test = qobject_cast<wClassTestArea *>(tabWidget() ? tabWidget()->currentWidget()
+                                                                : nullptr))
+        test->filterResult();
 }
 
 void WorkSpaceColleague::clearCurrentTest()
 {
-    if (wClassTestArea *testArea = currentTestArea(m_workSpaceBuilder))
-        testArea->clearResult();
+    if (auto *test = qobject_cast<wClassTestArea *>(tabWidget() ? tabWidget()->currentWidget()
+                                                                : nullptr))
+        test->clearResult();
 }
 
-void WorkSpaceColleague::clearUnuseWidgetWrapper() { }
+// Deletions.
+
+void WorkSpaceColleague::closeTabsOf(const QString &n_uid)
+{
+    const QList<WidgetWrapper *> wrappers = m_wrappers;
+    for (WidgetWrapper *wrapper : wrappers) {
+        if (!m_wrappers.contains(wrapper) || wrapper->getUid() != n_uid)
+            continue;
+        if (isOpen(wrapper))
+            delete wrapper->getWidget();
+        dropWrapper(wrapper);
+    }
+}
+
+void WorkSpaceColleague::removeParameterTab(QSharedPointer<ParameterModel> n_parameter)
+{
+    if (n_parameter)
+        closeTabsOf(n_parameter->getId());
+}
+
+void WorkSpaceColleague::removeRuleTab(QSharedPointer<RuleModel> n_rule)
+{
+    if (!n_rule)
+        return;
+    removeRuleInParameter(n_rule);
+    closeTabsOf(n_rule->getId());
+}
+
+void WorkSpaceColleague::removeConstraintTab(QSharedPointer<ConstraintModel> n_constraint)
+{
+    if (!n_constraint)
+        return;
+    removeConstraintInParameter(n_constraint);
+    closeTabsOf(n_constraint->getId());
+}
+
+// Only the rules and constraints that run the relation go with it.
+void WorkSpaceColleague::removeRealtionshipTab(QSharedPointer<RelationModel> n_relation)
+{
+    SelkoClass *active = activeClass();
+    if (!n_relation || !active)
+        return;
+    const QString relationId = n_relation->getId();
+    const auto rules = active->getRulesHash();
+    for (const QSharedPointer<RuleModel> &rule : rules) {
+        if (rule && ruleRelationId(rule) == relationId)
+            removeRuleTab(rule);
+    }
+    const auto constraints = active->getConstraintsHash();
+    for (const QSharedPointer<ConstraintModel> &constraint : constraints) {
+        if (constraint && constraintRelationId(constraint) == relationId)
+            removeConstraintTab(constraint);
+    }
+    closeTabsOf(relationId);
+}
+
+void WorkSpaceColleague::removeClassTab(QSharedPointer<SelkoClass> n_class)
+{
+    if (!n_class)
+        return;
+    const auto children = n_class->getOwnClassesHash();
+    for (const QSharedPointer<SelkoClass> &child : children)
+        removeClassTab(child);
+    const auto parameters = n_class->getParametersHash();
+    for (const QSharedPointer<ParameterModel> &parameter : parameters)
+        removeParameterTab(parameter);
+    closeTabsOf(n_class->getId());
+}
+
+void WorkSpaceColleague::removeRuleInParameter(QSharedPointer<RuleModel> n_rule)
+{
+    for (WidgetWrapper *wrapper : qAsConst(m_wrappers)) {
+        if (auto *page = qobject_cast<wParameterArea *>(wrapper->getWidget()))
+            page->removeRule(n_rule);
+    }
+}
+
+void WorkSpaceColleague::removeConstraintInParameter(QSharedPointer<ConstraintModel> n_constraint)
+{
+    for (WidgetWrapper *wrapper : qAsConst(m_wrappers)) {
+        if (auto *page = qobject_cast<wParameterArea *>(wrapper->getWidget()))
+            page->removeConstraint(n_constraint);
+    }
+}
+
+void WorkSpaceColleague::removeTreeItemViewTest(CommandItem *n_command)
+{
+    forEachOpenPage<wClassTestArea>(
+        [&](WidgetWrapper *, wClassTestArea *n_page) { n_page->deleteItem(n_command); });
+}
+
+void WorkSpaceColleague::removeTreeItemViewClass(CommandItem *n_command)
+{
+    forEachOpenPage<wClassArea>(
+        [&](WidgetWrapper *, wClassArea *n_page) { n_page->deleteItem(n_command); });
+}
+
+void WorkSpaceColleague::removeTreeItemViewParameter(CommandItem *n_command)
+{
+    forEachOpenPage<wParameterArea>(
+        [&](WidgetWrapper *, wParameterArea *n_page) { n_page->deleteItem(n_command); });
+}
+
+void WorkSpaceColleague::removeItemVieRule(CommandItem *n_command)
+{
+    forEachOpenPage<wRuleArea>(
+        [&](WidgetWrapper *, wRuleArea *n_page) { n_page->deleteItem(n_command); });
+}
+
+// A delete command names an object of the open model; one the model no longer holds (a
+// stale tree node) is ignored. The model's own refusals are shown, never passed on into
+// the tree's event handler.
+void WorkSpaceColleague::deleteObject(CommandItem *n_command)
+{
+    if (!activeClass() || n_command->getUid().isEmpty())
+        return;
+    try {
+        switch (n_command->getTypeWorkSpace()) {
+        case WORKSPACE_PARAMETER:
+            deleteParameter(n_command->getUid());
+            removeTreeItemViewTest(n_command);
+            removeItemVieRule(n_command);
+            break;
+        case WORKSPACE_CLASS:
+            deleteClass(n_command);
+            break;
+        case WORKSPACE_RELATION:
+            deleteRelation(n_command->getUid());
+            break;
+        case WORKSPACE_RULE:
+            deleteRuleOrConstraint(n_command->getUid());
+            break;
+        case WORKSPACE_TEST:
+        case WORKSPACE_NONE:
+            break;
+        }
+    } catch (const ExceptionSelko &error) {
+        const ErrorDictionary *errors = ErrorDictionary::Instance();
+        UserMessageBox::showError(
+            nullptr, errors->getErrorById(errors->getSelkoIDEBeginKey() + 1), error);
+    }
+}
+
+void WorkSpaceColleague::deleteParameter(const QString &n_uid)
+{
+    SelkoClass *active = activeClass();
+    if (!active->parametersContains(n_uid))
+        return;
+    const QSharedPointer<ParameterModel> parameter = active->getParameter(n_uid);
+    const QSharedPointer<SelkoClass> owner = parameter->getParent();
+    if (!owner) {
+        throw PointerIsNull(QString::fromLatin1(CLASS_TEXT), QString::fromLatin1(EXECUTE_TEXT),
+            QSharedPointer<ExceptionSelko>());
+    }
+    owner->deleteParameterFromClass(parameter, true);
+    removeParameterTab(parameter);
+    removeNotUseWidgetWrapper();
+}
+
+void WorkSpaceColleague::deleteClass(CommandItem *n_command)
+{
+    SelkoClass *active = activeClass();
+    const QString uid = n_command->getUid();
+    if (uid == active->getId()) {
+        const InterfaceLanguage *texts = InterfaceLanguage::Instance();
+        const int base = texts->getInformationMessageBoxBeginKey();
+        UserMessageBox::show(nullptr, QMessageBox::Warning,
+            texts->getTextById(base + m_warningTitleKey),
+            texts->getTextById(base + m_rootClassWarningKey));
+        return;
+    }
+    if (!active->classContains(uid))
+        return;
+    const QSharedPointer<SelkoClass> deleted = active->getClassById(uid);
+    const QSet<QSharedPointer<SelkoClass>> descendants = deleted->getAllClassesSet();
+    const auto parameters = deleted->getParametersHash();
+    const auto rules = deleted->getRulesHash();
+    const auto constraints = deleted->getConstraintsHash();
+    const QSharedPointer<SelkoClass> owner = deleted->getParent();
+    if (!deleted->hasParent() || !owner) {
+        throw NoParentException(uid, QString::fromLatin1(CLASS_TEXT),
+            QString::fromLatin1(EXECUTE_TEXT), QSharedPointer<ExceptionSelko>());
+    }
+    owner->deleteChildClass(deleted, true);
+    removeClassTab(deleted);
+    // The rules and constraints that went with the class take their tabs with them.
+    for (const QSharedPointer<RuleModel> &rule : rules) {
+        if (rule && !active->rulesContains(rule->getId()))
+            removeRuleTab(rule);
+    }
+    for (const QSharedPointer<ConstraintModel> &constraint : constraints) {
+        if (constraint && !active->constraintsContains(constraint->getId()))
+            removeConstraintTab(constraint);
+    }
+
+    QList<CommandItem> classRecords;
+    for (const QSharedPointer<SelkoClass> &descendant : descendants)
+        classRecords.append(CommandItem(CRUD_DELETE, WORKSPACE_CLASS, descendant->getId()));
+    for (CommandItem &record : classRecords)
+        removeTreeItemViewParameter(&record);
+    removeTreeItemViewParameter(n_command);
+    for (CommandItem &record : classRecords)
+        removeTreeItemViewClass(&record);
+    removeTreeItemViewClass(n_command);
+    for (const QSharedPointer<ParameterModel> &parameter : parameters) {
+        CommandItem record(CRUD_DELETE, WORKSPACE_PARAMETER, parameter->getId());
+        removeTreeItemViewTest(&record);
+    }
+    for (CommandItem &record : classRecords)
+        removeTreeItemViewTest(&record);
+    removeTreeItemViewTest(n_command);
+}
+
+void WorkSpaceColleague::deleteRelation(const QString &n_uid)
+{
+    SelkoClass *active = activeClass();
+    if (!active->isRelationExist(n_uid))
+        return;
+    removeRealtionshipTab(active->getRelationPtr(n_uid));
+    try {
+        active->deleteRelation(n_uid);
+    } catch (const ExceptionSelko &error) {
+        UserMessageBox::show(nullptr, QMessageBox::Information, QString(), error.toString(true));
+    }
+}
+
+void WorkSpaceColleague::deleteRuleOrConstraint(const QString &n_uid)
+{
+    SelkoClass *active = activeClass();
+    if (active->rulesContains(n_uid)) {
+        const QSharedPointer<RuleModel> rule = active->getRule(n_uid);
+        removeRuleTab(rule);
+        if (const QSharedPointer<SelkoClass> owner = rule->getParent())
+            owner->deleteRuleFromClass(n_uid, true);
+    }
+    if (active->constraintsContains(n_uid)) {
+        const QSharedPointer<ConstraintModel> constraint = active->getConstraint(n_uid);
+        removeConstraintTab(constraint);
+        if (const QSharedPointer<SelkoClass> owner = constraint->getParent())
+            owner->deleteConstraintFromClass(n_uid, true);
+    }
+}
+

@@ -5,20 +5,39 @@
 #include "TypeWorkSpaceWindow.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
+#include <QSharedPointer>
+#include <QString>
 
+#include <memory>
+
+class BaseMediator;
+class BaseSelkoObj;
 class CommandItem;
+class ConstraintModel;
 class IDEBuilder;
+class ObjectFactory;
+class ParameterModel;
+class QTabWidget;
+class QWidget;
+class RelationModel;
+class RuleModel;
+class SelkoClass;
+class WidgetWrapper;
 
-// Colleague of the central workspace of editor tabs. It opens no editor yet: commands are
-// accepted and have no effect, and there is never an editor tab to save.
+// The colleague of the central workspace: the one place where editor tabs are opened,
+// brought forward, marked as changed, saved, retitled, closed after a deletion and
+// forgotten. It keeps a window wrapper for every editor tab it opened.
 class WorkSpaceColleague : public QObject, public BaseColleague
 {
     Q_OBJECT
 
 public:
+    // The parent argument is kept for the callers' sake; the colleague has no parent object.
     WorkSpaceColleague(
-        BaseMediator *n_mediator, IDEBuilder *n_workSpaceBuilder, QObject *n_parent = nullptr);
+        BaseMediator *n_mediator, IDEBuilder *n_builder, QObject *n_parent = nullptr);
+    ~WorkSpaceColleague() override;
 
     void addColleague(TypeWorkSpaceWindow n_type, BaseColleague *n_colleague);
     void setTestMediator(BaseMediator *n_testMediator);
@@ -26,7 +45,6 @@ public:
     virtual void execute(CommandItem *n_command);
     virtual bool save();
     virtual bool saveAll();
-    // Has the mediator bring the views up to date.
     virtual void refresh();
     void retranslate() override;
 
@@ -35,13 +53,74 @@ public:
     void filterCurrentTest();
     void clearCurrentTest();
 
-    // Forgets the wrappers whose editor tab has gone.
+    WidgetWrapper *createWidgetWrapper(TypeWorkSpaceWindow n_type);
+    void setParentWidget(
+        TypeWorkSpaceWindow n_type, WidgetWrapper *n_wrapper, QString n_parentUid);
+    void addTreeItemViewTest(CommandItem *n_command);
     void clearUnuseWidgetWrapper();
+    BaseSelkoObj *getCloseBaseSelkoObj(const QString &n_uid, TypeWorkSpaceWindow n_type);
+    QString getCloseParentObj(const QString &n_uid, TypeWorkSpaceWindow n_type);
+
+    void updateTreeItemViewClass(CommandItem *n_command);
+    void updateTreeItemViewParameter(CommandItem *n_command);
+    void updateTreeItemViewTest(CommandItem *n_command);
+    void updateItemVieRule(CommandItem *n_command);
+    void updateConstraintInParameter();
+    void updateRuleInParameter();
+
+    void removeParameterTab(QSharedPointer<ParameterModel> n_parameter);
+    void removeRuleTab(QSharedPointer<RuleModel> n_rule);
+    void removeConstraintTab(QSharedPointer<ConstraintModel> n_constraint);
+    void removeRealtionshipTab(QSharedPointer<RelationModel> n_relation);
+    void removeClassTab(QSharedPointer<SelkoClass> n_class);
+    void removeRuleInParameter(QSharedPointer<RuleModel> n_rule);
+    void removeConstraintInParameter(QSharedPointer<ConstraintModel> n_constraint);
+    void removeTreeItemViewTest(CommandItem *n_command);
+    void removeTreeItemViewClass(CommandItem *n_command);
+    void removeTreeItemViewParameter(CommandItem *n_command);
+    void removeItemVieRule(CommandItem *n_command);
+    void removeNotUseWidgetWrapper();
+
+    // The wrappers of the tabs opened so far, in opening order; stale ones included until a
+    // pass drops them.
+    QList<WidgetWrapper *> getWidgetWrappers() const;
+
+private slots:
+    void changeCurrentTab(int n_index);
+    void changeWidgetData();
+    void on_tabClosed(int n_tabIndex);
 
 private:
-    IDEBuilder *m_workSpaceBuilder;
-    BaseMediator *m_testMediator = nullptr;
+    QTabWidget *tabWidget() const;
+    SelkoClass *activeClass() const;
+    bool isOpen(const WidgetWrapper *n_wrapper) const;
+    void showWrapper(WidgetWrapper *n_wrapper);
+    void dropWrapper(WidgetWrapper *n_wrapper);
+    WidgetWrapper *findWrapper(const QString &n_uid, TypeWorkSpaceWindow n_type);
+    WidgetWrapper *currentWrapper() const;
+    void sendChanged(WidgetWrapper *n_wrapper, const QString &n_title);
+    QString nameForTrees(WidgetWrapper *n_wrapper);
+    void afterSave(WidgetWrapper *n_wrapper);
+    void setTabTextOf(WidgetWrapper *n_wrapper, const QString &n_text);
+    template <class Page, class Visit> void forEachOpenPage(Visit n_visit);
+
+    void openNewObject(CommandItem *n_command);
+    void openTest(CommandItem *n_command);
+    void openObject(CommandItem *n_command);
+    void deleteObject(CommandItem *n_command);
+    void deleteParameter(const QString &n_uid);
+    void deleteClass(CommandItem *n_command);
+    void deleteRelation(const QString &n_uid);
+    void deleteRuleOrConstraint(const QString &n_uid);
+    void closeTabsOf(const QString &n_uid);
+
+    IDEBuilder *m_builder;
+    std::unique_ptr<ObjectFactory> m_factory;
+    QList<WidgetWrapper *> m_wrappers;
     QHash<TypeWorkSpaceWindow, BaseColleague *> m_colleagues;
+    BaseMediator *m_testMediator = nullptr;
+    const int m_warningTitleKey = 30;
+    const int m_rootClassWarningKey = 40;
 };
 
 #endif // WORKSPACECOLLEAGUE_H

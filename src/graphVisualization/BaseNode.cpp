@@ -192,7 +192,7 @@ void BaseNode::mousePressEvent(QGraphicsSceneMouseEvent *n_event)
 QVariant BaseNode::itemChange(GraphicsItemChange n_change, const QVariant &n_value)
 {
     // End points of the edges follow the node here, never from painting.
-    if (n_change == ItemPositionHasChanged || n_change == ItemTransformHasChanged) {
+    if (n_change == ItemPositionHasChanged) {
         for (BaseEdge *edge : qAsConst(m_edges))
             edge->adjust();
     }

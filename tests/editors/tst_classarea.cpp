@@ -6,9 +6,12 @@
 #include "WidgetAreas/wClassArea.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -27,6 +30,7 @@ class tst_ClassArea : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -40,6 +44,8 @@ private slots:
     void descriptionKeepsItsLimit();
     void updateItemKeepsTheLevelListCurrent();
     void deleteItemDropsTheEntry();
+    void retranslationShowsTheCatalogueTitle_data();
+    void retranslationShowsTheCatalogueTitle();
 
 private:
     std::unique_ptr<wClassArea> openEditor(const QString &n_classId);
@@ -57,6 +63,12 @@ private:
     std::unique_ptr<ClassColleague> m_colleague;
     std::unique_ptr<wClassArea> m_editor;
 };
+
+void tst_ClassArea::initTestCase()
+{
+    Q_INIT_RESOURCE(lunor_images);
+    Q_INIT_RESOURCE(lunor_translations);
+}
 
 void tst_ClassArea::init()
 {
@@ -297,6 +309,7 @@ void tst_ClassArea::descriptionKeepsItsLimit()
     QCOMPARE(descriptionField()->toPlainText().size(), 5000);
     QCOMPARE(descriptionField()->textCursor().position(), 5000);
     QCOMPARE(nameField()->maxLength(), 255);
+    QVERIFY(!m_editor->windowIcon().pixmap(QSize(64, 64)).isNull());
 }
 
 void tst_ClassArea::updateItemKeepsTheLevelListCurrent()
@@ -333,6 +346,37 @@ void tst_ClassArea::deleteItemDropsTheEntry()
     CommandItem command(CRUD_DELETE, WORKSPACE_CLASS, QStringLiteral("B"));
     QVERIFY(m_editor->deleteItem(&command));
     QCOMPARE(levelTexts(), (QStringList { "A", "T" }));
+}
+
+void tst_ClassArea::retranslationShowsTheCatalogueTitle_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("levelLabel");
+    QTest::newRow("russian") << "IDE_ru"
+                             << "Свойства класса"
+                             << "Уровень";
+    QTest::newRow("english") << "IDE_eng"
+                             << "Class Properties"
+                             << "Level";
+}
+
+// Until the next load or save the tab shows the form's title.
+void tst_ClassArea::retranslationShowsTheCatalogueTitle()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QString, title);
+    QFETCH(QString, levelLabel);
+    m_editor = openEditor(QStringLiteral("A"));
+    QTranslator translator;
+    QVERIFY(translator.load(catalogue, QStringLiteral(":/translation")));
+    QCoreApplication::installTranslator(&translator);
+    m_editor->retranslateUI();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(m_editor->windowTitle(), title);
+    QCOMPARE(m_editor->findChild<QLabel *>("lbLevel")->text(), levelLabel);
+    QVERIFY(m_editor->save());
+    QCOMPARE(m_editor->windowTitle(), QStringLiteral("A"));
 }
 
 QTEST_MAIN(tst_ClassArea)

@@ -1,14 +1,18 @@
 #include "EditorTestSupport.h"
 
 #include "../common/ClassTreeFixture.h"
+#include "ExceptionSelko.h"
 #include "RelationColleague.h"
+#include "RelationWidgets/wChangeRelation.h"
 #include "WidgetAreas/wRelationshipArea.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextEdit>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -44,6 +48,7 @@ class tst_RelationshipArea : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -55,6 +60,8 @@ private slots:
     void loadedRelationKeepsItsKind();
     void declinedDialogChangesNothing();
     void newRelationDialogStartsEmptyUntilSaved();
+    void dialogErrorIsShownAndChangesNothing();
+    void realBodyDialogOpensOnTheRelationsKind();
     void thesaurusFollowsTheLanguageSwitch();
     void vanishedVariablesAreUnboundEverywhere();
     void renamedVariableLeavesNoBinding();
@@ -84,6 +91,11 @@ private:
 
 // Besides r1 (rel1, at A) and r2 (rel2, at T): r3 at B binds rel2 as well, and the
 // constraint k1 at A binds x and z of relK.
+void tst_RelationshipArea::initTestCase()
+{
+    Q_INIT_RESOURCE(lunor_images);
+}
+
 void tst_RelationshipArea::init()
 {
     m_tree = buildSmallTree();
@@ -154,6 +166,7 @@ void tst_RelationshipArea::kindsList()
     QVERIFY(kinds()->isEnabled());
     QVERIFY(bodyField()->isReadOnly());
     QCOMPARE(nameField()->maxLength(), 255);
+    QVERIFY(!m_editor->windowIcon().pixmap(QSize(24, 24)).isNull());
 }
 
 void tst_RelationshipArea::save_data()
@@ -331,6 +344,46 @@ void tst_RelationshipArea::newRelationDialogStartsEmptyUntilSaved()
     clickBody();
     QCOMPARE(m_dialog.requests.at(2).text, QStringLiteral("y = x;"));
     QCOMPARE(m_dialog.requests.at(2).inputNames, QStringList { "x" });
+}
+
+void tst_RelationshipArea::dialogErrorIsShownAndChangesNothing()
+{
+    editortest::MessageBoxRecorder recorder;
+    m_editor = openEditor(QStringLiteral("rel1"));
+    wRelationshipArea::setBodyDialogRunner(
+        [](QWidget *, const wRelationshipArea::Body &, const wRelationshipArea::Thesaurus &,
+            wRelationshipArea::Body &) -> bool {
+            throw ExceptionSelko(
+                500, QStringLiteral("broken"), QStringLiteral("Stand-in"), QStringLiteral("run()"));
+        });
+    clickBody();
+    QCOMPARE(recorder.boxes.size(), 1);
+    QCOMPARE(recorder.boxes.first().title, QStringLiteral("Ошибка"));
+    QVERIFY(recorder.boxes.first().text.contains(QStringLiteral("broken")));
+    QCOMPARE(bodyField()->text(), QStringLiteral("y = x + 1;"));
+}
+
+void tst_RelationshipArea::realBodyDialogOpensOnTheRelationsKind()
+{
+    wRelationshipArea::setBodyDialogRunner(wRelationshipArea::BodyDialogRunner());
+    m_tree.rel2->setRelationType(RelationModel::RELATION_PROG);
+    m_editor = openEditor(QStringLiteral("rel2"));
+    QSignalSpy changes(m_editor.get(), &wRelationshipArea::changeDataWidget);
+    bool ran = false;
+    RelationModel::RelationType kind = RelationModel::RELATION_SIMPLE;
+    QTimer::singleShot(0, [&ran, &kind]() {
+        auto *dialog = qobject_cast<wChangeRelation *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        ran = true;
+        kind = dialog->getRelationType();
+        dialog->reject();
+    });
+    clickBody();
+    QVERIFY(ran);
+    QCOMPARE(kind, RelationModel::RELATION_PROG);
+    QCOMPARE(bodyField()->text(), QStringLiteral("c = a + b;"));
+    QCOMPARE(changes.count(), 0);
 }
 
 void tst_RelationshipArea::thesaurusFollowsTheLanguageSwitch()

@@ -4,8 +4,10 @@
 #include "CommandItem.h"
 #include "ExceptionSelko.h"
 #include "RuleColleague.h"
+#include "RuleWidgets/dChooseParamRule.h"
 #include "WidgetAreas/wRuleArea.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -54,6 +57,8 @@ private slots:
     void loadedRuleRelinksOnlyWhatChanged();
     void followsItsRelation();
     void followsParameters();
+    void chooserErrorIsShownAndChangesNothing();
+    void realChooserOpensOnTheBoundParameter();
     void titlesAndLimits();
     void englishLabelsFromTheTable();
 
@@ -83,6 +88,7 @@ private:
 void tst_RuleArea::initTestCase()
 {
     Q_INIT_RESOURCE(lunor_translations);
+    Q_INIT_RESOURCE(lunor_images);
 }
 
 void tst_RuleArea::init()
@@ -212,6 +218,7 @@ void tst_RuleArea::rowsOfANewElement()
     QCOMPARE(m_editor->getParent(), relation);
     QCOMPARE(rowNames(inputs()), inputRows);
     QCOMPARE(outputs()->isVisible(), outputsShown);
+    QVERIFY(!m_editor->windowIcon().pixmap(QSize(24, 24)).isNull());
     QCOMPARE(m_editor->findChild<QLabel *>("lbOutputParams")->isVisible(), outputsShown);
     if (relation == QLatin1String("nowhere"))
         return;
@@ -459,6 +466,41 @@ void tst_RuleArea::followsParameters()
     QVERIFY(m_editor->updateItem(&renamed));
     QCOMPARE(rowNames(inputs()), (QStringList { "a", "b" }));
     QCOMPARE(shownParameter(inputs(), QStringLiteral("a")), QStringLiteral("P two"));
+}
+
+void tst_RuleArea::chooserErrorIsShownAndChangesNothing()
+{
+    editortest::MessageBoxRecorder recorder;
+    m_editor = openExisting(QStringLiteral("r1"));
+    wRuleArea::setParameterChooser(
+        [](QWidget *, SelkoClass *, QVariant::Type, const QString &) -> QString {
+            throw ExceptionSelko(
+                500, QStringLiteral("broken"), QStringLiteral("Stand-in"), QStringLiteral("run()"));
+        });
+    choose(inputs(), QStringLiteral("x"), QString());
+    QCOMPARE(recorder.boxes.size(), 1);
+    QVERIFY(recorder.boxes.first().text.contains(QStringLiteral("broken")));
+    QCOMPARE(shownParameter(inputs(), QStringLiteral("x")), QStringLiteral("p1"));
+}
+
+void tst_RuleArea::realChooserOpensOnTheBoundParameter()
+{
+    wRuleArea::setParameterChooser(wRuleArea::ParameterChooser());
+    m_editor = openExisting(QStringLiteral("r1"));
+    QSignalSpy changes(m_editor.get(), &wRuleArea::changeDataWidget);
+    QString preselected = QStringLiteral("<not run>");
+    QTimer::singleShot(0, [&preselected]() {
+        auto *chooser = qobject_cast<dChooseParamRule *>(QApplication::activeModalWidget());
+        if (!chooser)
+            return;
+        preselected = chooser->getChooseId();
+        chooser->reject();
+    });
+    auto *button = qobject_cast<QPushButton *>(inputs()->cellWidget(row(inputs(), "x"), 2));
+    button->click();
+    QCOMPARE(preselected, QStringLiteral("p1"));
+    QCOMPARE(shownParameter(inputs(), QStringLiteral("x")), QStringLiteral("p1"));
+    QCOMPARE(changes.count(), 0);
 }
 
 void tst_RuleArea::titlesAndLimits()

@@ -1,11 +1,11 @@
 #include "ExceptionSelko.h"
-#include "RelationWidgets/BoundedScriptRun.h"
 #include "RelationWidgets/wChangeRelation.h"
 #include "RelationWidgets/wConditionalRelationship.h"
 #include "RelationWidgets/wLineEdit.h"
 #include "RelationWidgets/wParameterRelationGroups.h"
 #include "RelationWidgets/wProgramRelation.h"
 #include "RelationWidgets/wSimpleRelation.h"
+#include "ScriptRunBound.h"
 #include "UserMessageBox.h"
 #include "mathTezaurus.h"
 
@@ -76,7 +76,7 @@ void tst_BodyEditors::init()
 void tst_BodyEditors::cleanup()
 {
     UserMessageBox::setPresenter(UserMessageBox::Presenter());
-    BoundedScriptRun::setTimeLimit(0);
+    ScriptRunBound::setBoundMs(0);
 }
 
 QHash<QString, QList<QString>> tst_BodyEditors::tezaurus()
@@ -173,7 +173,7 @@ void tst_BodyEditors::scriptEditsAndTheFlag()
 
 void tst_BodyEditors::neverEndingScriptIsStopped()
 {
-    BoundedScriptRun::setTimeLimit(200);
+    ScriptRunBound::setBoundMs(200);
     wProgramRelation editor;
     editor.setBodyFormula("var n = 0; while (true) { n++; }");
     QElapsedTimer clock;

@@ -1,4 +1,4 @@
-#include "RelationWidgets/BoundedScriptRun.h"
+#include "ScriptRunBound.h"
 #include "UserMessageBox.h"
 #include "cl_mathFormulaParser.h"
 
@@ -63,7 +63,7 @@ void tst_FormulaChecker::init()
 void tst_FormulaChecker::cleanup()
 {
     UserMessageBox::setPresenter(UserMessageBox::Presenter());
-    BoundedScriptRun::setTimeLimit(0);
+    ScriptRunBound::setBoundMs(0);
 }
 
 QStringList tst_FormulaChecker::boxTexts() const
@@ -285,7 +285,7 @@ void tst_FormulaChecker::neverEndingFormulaIsStopped()
     QFETCH(QString, formula);
     QFETCH(bool, clause);
 
-    BoundedScriptRun::setTimeLimit(200);
+    ScriptRunBound::setBoundMs(200);
     cl_mathFormulaParser checker;
     QElapsedTimer clock;
     clock.start();

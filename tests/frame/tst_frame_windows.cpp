@@ -1,11 +1,17 @@
+#include "../common/ClassTreeFixture.h"
+
 #include "FreeWindow.h"
 #include "TestModelColleague.h"
+#include "UserMessageBox.h"
+#include "WidgetAreas/wClassArea.h"
 #include "WidgetAreas/wClassTestArea.h"
+#include "WidgetAreas/wRelationshipArea.h"
 #include "WidgetWrapper.h"
 #include "WorkSpaceBuilder.h"
 #include "WorkSpaceViewManager.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -23,6 +29,9 @@ private slots:
     void editorWrapperShowsItsTitleOnTheEditor();
     void testTabNeitherSavesNorParents();
     void editorChangesAreRelayed();
+    void classEditorThroughItsWrapper();
+    void editorsLoadTheirObjectByIdentifier_data();
+    void editorsLoadTheirObjectByIdentifier();
     void wrapperDeletesItsWidgetOnlyWhileItExists();
     void movingOutAndBack();
     void isInsideOfAnUnmanagedKindIsFalse();
@@ -119,6 +128,70 @@ void tst_FrameWindows::editorChangesAreRelayed()
     WidgetWrapper plain(WINDOW_CONSOLE, new QLabel);
     QSignalSpy plainChanged(&plain, &WidgetWrapper::changeDataWidget);
     QCOMPARE(plainChanged.count(), 0);
+}
+
+void tst_FrameWindows::classEditorThroughItsWrapper()
+{
+    QStringList shownErrors;
+    UserMessageBox::setPresenter([&shownErrors](QWidget *, QMessageBox::Icon, const QString &,
+                                     const QString &n_text, QMessageBox::StandardButtons) {
+        shownErrors << n_text;
+        return QMessageBox::Ok;
+    });
+    classtree::SmallTree tree = classtree::buildSmallTreeWithoutRules();
+    auto *editor = new wClassArea;
+    WidgetWrapper wrapper(WINDOW_WORKSPACE, WORKSPACE_CLASS, editor, "NoName");
+    const QString freshUid = wrapper.getUid();
+    wrapper.setData(tree.T.data());
+    wrapper.setParent("A");
+    QCOMPARE(wrapper.getParentUid(), QStringLiteral("A"));
+
+    // Refused: the tab keeps its own identifier, and the reason was shown.
+    QVERIFY(!wrapper.save(true));
+    QCOMPARE(wrapper.getUid(), freshUid);
+    QCOMPARE(shownErrors.size(), 1);
+
+    editor->findChild<QLineEdit *>("leName")->setText("Новый класс");
+    QVERIFY(wrapper.save(false));
+    QCOMPARE(wrapper.getUid(), editor->getUid());
+    QCOMPARE(wrapper.getUid().size(), 36);
+    QCOMPARE(wrapper.getTitle(), editor->windowTitle());
+    QVERIFY(tree.A->classContains(wrapper.getUid()));
+    UserMessageBox::setPresenter({});
+}
+
+void tst_FrameWindows::editorsLoadTheirObjectByIdentifier_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("class") << int(WORKSPACE_CLASS) << "A1"
+                           << "A1";
+    QTest::newRow("relation") << int(WORKSPACE_RELATION) << "rel2"
+                              << "rel2";
+}
+
+void tst_FrameWindows::editorsLoadTheirObjectByIdentifier()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, id);
+    QFETCH(QString, title);
+
+    classtree::SmallTree tree = classtree::buildSmallTreeWithoutRules();
+    QWidget *editor
+        = kind == WORKSPACE_CLASS ? static_cast<QWidget *>(new wClassArea) : new wRelationshipArea;
+    WidgetWrapper wrapper(WINDOW_WORKSPACE, TypeWorkSpaceWindow(kind), editor, QString());
+    QSignalSpy changed(&wrapper, &WidgetWrapper::changeDataWidget);
+    wrapper.setData(tree.T.data());
+    wrapper.setEditData(tree.T.data(), id);
+    QCOMPARE(wrapper.getUid(), id);
+    QCOMPARE(wrapper.getTitle(), title);
+    QCOMPARE(changed.count(), 0);
+
+    editor->findChild<QLineEdit *>("leName")->setText(title + "2");
+    QVERIFY(changed.count() >= 1);
+    wrapper.retranslateUI();
 }
 
 void tst_FrameWindows::wrapperDeletesItsWidgetOnlyWhileItExists()

@@ -9,11 +9,13 @@
 #include "WidgetAreas/wParameterArea.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace classtree;
@@ -144,6 +146,7 @@ private slots:
     void saveWithoutColleagueShowsABox();
 
     void generatedConstraint();
+    void generatedTextConstraintHoldsOnlyForTheTypedText();
     void generatedConstraintTypeMismatchAddsNothing();
     void generatedConstraintRolledBackOnModelFailure();
     void generatedConstraintThreeLevelsDeep();
@@ -397,10 +400,19 @@ void tst_ParameterArea::languageChangeKeepsTypeAndSignalsNothing()
     wParameterArea area;
     open(area, model, QStringLiteral("s1"));
     QSignalSpy spy(&area, &wParameterArea::changeDataWidget);
+    Q_INIT_RESOURCE(lunor_translations);
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral("IDE_eng"), QStringLiteral(":/translation")));
+    QCoreApplication::installTranslator(&english);
     area.retranslateUI();
-    QCOMPARE(child<QComboBox>(area, "cbDataType")->currentText(), TEXT);
+    QCOMPARE(child<QComboBox>(area, "cbDataType")->currentText(), QStringLiteral("Text"));
+    QCOMPARE(child<QLabel>(area, "lbRules")->text(), QStringLiteral("Rules"));
     QCOMPARE(area.windowTitle(), QStringLiteral("s1"));
     QCOMPARE(spy.count(), 0);
+    QVERIFY(area.save());
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(model.s1->getValueType(), QVariant::String);
+    QCOMPARE(model.s1->getDefaultValue().toString(), QStringLiteral("abc"));
 }
 
 void tst_ParameterArea::save_data()
@@ -608,6 +620,30 @@ void tst_ParameterArea::generatedConstraint()
     for (const auto &check : { qMakePair(7.0, true), qMakePair(3.0, false) }) {
         model.root()->reset();
         model.tree.p2->setValue(check.first);
+        QCOMPARE(constraint->calculate(), check.second);
+    }
+}
+
+void tst_ParameterArea::generatedTextConstraintHoldsOnlyForTheTypedText()
+{
+    Model model;
+    const QString typed = QStringLiteral("a\" || \"1");
+    wParameterArea area;
+    open(area, model, QStringLiteral("s1"));
+    wParameterArea::setConstraintBuilderRunner([&typed](dBaseConstraintInParameter &n_builder) {
+        n_builder.comparisonRows().first()->findChild<QLineEdit *>()->setText(typed);
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(child<QPushButton>(area, "btnAddConstraint"), Qt::LeftButton);
+    QVERIFY(m_mediator.messages.isEmpty());
+    QCOMPARE(model.s1->getConstraints().size(), 1);
+    const auto constraint = model.s1->getConstraints().first();
+    QCOMPARE(constraint->m_relation.toStrongRef()->getInputParametersTypes(),
+        (QHash<QString, QVariant::Type> { { "X", QVariant::String } }));
+    for (const auto &check : { qMakePair(typed, true), qMakePair(QStringLiteral("zzz"), false),
+             qMakePair(QStringLiteral("1"), false) }) {
+        model.root()->reset();
+        model.s1->setValue(check.first);
         QCOMPARE(constraint->calculate(), check.second);
     }
 }

@@ -346,6 +346,9 @@ void tst_ProjectTree::commands_data()
     QTest::newRow("delete root class")
         << "car"
         << "actionRemoveClass" << int(CRUD_DELETE) << int(WORKSPACE_CLASS) << true;
+    QTest::newRow("delete refused")
+        << "wheel"
+        << "actionRemoveClass" << int(CRUD_DELETE) << int(WORKSPACE_CLASS) << true;
 }
 
 void tst_ProjectTree::commands()
@@ -358,6 +361,17 @@ void tst_ProjectTree::commands()
 
     m_area->setData(m_model->car.data());
     item(QStringLiteral("engine"))->setExpanded(true);
+    // As the workspace does: the object leaves the model, except the root class; wheel's
+    // delete is refused.
+    CarModel *model = m_model.get();
+    m_mediator->reaction = [model](const CommandItem &n_command) {
+        if (n_command.getTypeCommand() != CRUD_DELETE)
+            return;
+        if (n_command.getUid() == QLatin1String("engine"))
+            model->car->deleteChildClass(model->engine, true);
+        else if (n_command.getUid() == QLatin1String("power"))
+            model->engine->deleteParameterFromClass(model->power, true);
+    };
     select(id);
     QSignalSpy doubleClicks(m_area.get(), &wContainerProjectArea::itemDoubleClicked);
     if (trigger == QLatin1String("doubleClick")) {
