@@ -20,6 +20,7 @@
 #include "uidgenerators.h"
 
 #include <QDoubleValidator>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -385,10 +386,12 @@ bool wParameterArea::createItem(CommandItem *)
     return true;
 }
 
+// Following the model is no edit of the user's: the level list changes without a report.
 bool wParameterArea::updateItem(CommandItem *n_command)
 {
     if (!n_command || !m_rootClass)
         return true;
+    const QScopedValueRollback<bool> quiet(m_loaded, false);
     const int index = levelIndexById(n_command->getUid());
     if (index >= 0) {
         ui->cbLevel->setItemText(
@@ -414,6 +417,7 @@ bool wParameterArea::deleteItem(CommandItem *n_command)
 {
     if (!n_command)
         return true;
+    const QScopedValueRollback<bool> quiet(m_loaded, false);
     const int index = levelIndexById(n_command->getUid());
     if (index >= 0)
         ui->cbLevel->removeItem(index);

@@ -99,14 +99,15 @@ bool WorkSpaceColleague::isOpen(const WidgetWrapper *n_wrapper) const
     return tabs && page && tabs->indexOf(page) >= 0;
 }
 
-void WorkSpaceColleague::showWrapper(WidgetWrapper *n_wrapper)
+void WorkSpaceColleague::showWrapper(std::unique_ptr<WidgetWrapper> n_wrapper)
 {
     QTabWidget *tabs = tabWidget();
     if (!tabs)
         return;
-    m_wrappers.append(n_wrapper);
-    QWidget *page = n_wrapper->getWidget();
-    tabs->addTab(page, n_wrapper->getTitle());
+    WidgetWrapper *wrapper = n_wrapper.release();
+    m_wrappers.append(wrapper);
+    QWidget *page = wrapper->getWidget();
+    tabs->addTab(page, wrapper->getTitle());
     tabs->setCurrentWidget(page);
     tabs->setTabIcon(tabs->currentIndex(), page->windowIcon());
 }
@@ -180,16 +181,18 @@ void WorkSpaceColleague::setParentWidget(
 
 void WorkSpaceColleague::addTreeItemViewTest(CommandItem * /*n_command*/) { }
 
+// A wrapper is the colleague's once its tab shows; until then an editor that refuses what it
+// is given (an object the model does not hold) takes its wrapper and page with it.
 void WorkSpaceColleague::openNewObject(CommandItem *n_command)
 {
-    WidgetWrapper *wrapper = createWidgetWrapper(n_command->getTypeWorkSpace());
+    std::unique_ptr<WidgetWrapper> wrapper(createWidgetWrapper(n_command->getTypeWorkSpace()));
     if (!wrapper)
         return;
-    connect(wrapper, &WidgetWrapper::changeDataWidget, this,
+    connect(wrapper.get(), &WidgetWrapper::changeDataWidget, this,
         &WorkSpaceColleague::changeWidgetData);
     wrapper->setData(activeClass());
-    setParentWidget(n_command->getTypeWorkSpace(), wrapper, n_command->getUid());
-    showWrapper(wrapper);
+    setParentWidget(n_command->getTypeWorkSpace(), wrapper.get(), n_command->getUid());
+    showWrapper(std::move(wrapper));
 }
 
 void WorkSpaceColleague::openTest(CommandItem *n_command)
@@ -207,13 +210,13 @@ void WorkSpaceColleague::openTest(CommandItem *n_command)
             return;
         testedClass = active->getClassById(n_command->getUid()).data();
     }
-    WidgetWrapper *wrapper = createWidgetWrapper(n_command->getTypeWorkSpace());
+    std::unique_ptr<WidgetWrapper> wrapper(createWidgetWrapper(n_command->getTypeWorkSpace()));
     if (!wrapper)
         return;
     wrapper->setData(testedClass);
-    setParentWidget(n_command->getTypeWorkSpace(), wrapper, n_command->getUid());
+    setParentWidget(n_command->getTypeWorkSpace(), wrapper.get(), n_command->getUid());
     wrapper->setTitle(wrapper->getWidget()->windowTitle());
-    showWrapper(wrapper);
+    showWrapper(std::move(wrapper));
 }
 
 void WorkSpaceColleague::openObject(CommandItem *n_command)
@@ -223,22 +226,20 @@ void WorkSpaceColleague::openObject(CommandItem *n_command)
         tabWidget()->setCurrentWidget(open->getWidget());
         return;
     }
-    WidgetWrapper *wrapper = createWidgetWrapper(type);
+    std::unique_ptr<WidgetWrapper> wrapper(createWidgetWrapper(type));
     if (!wrapper)
         return;
     // An opened object's tab follows the title its editor sets.
     wrapper->setTitle(QString());
-    connect(wrapper, &WidgetWrapper::changeDataWidget, this,
+    connect(wrapper.get(), &WidgetWrapper::changeDataWidget, this,
         &WorkSpaceColleague::changeWidgetData);
     SelkoClass *active = activeClass();
-    if (!active) {
-        delete wrapper;
+    if (!active)
         return;
-    }
     wrapper->setData(active);
-    setParentWidget(type, wrapper, n_command->getUid());
+    setParentWidget(type, wrapper.get(), n_command->getUid());
     wrapper->setEditData(active, n_command->getUid());
-    showWrapper(wrapper);
+    showWrapper(std::move(wrapper));
 }
 
 void WorkSpaceColleague::sendChanged(WidgetWrapper *n_wrapper, const QString &n_title)
@@ -266,14 +267,29 @@ QString WorkSpaceColleague::nameForTrees(WidgetWrapper *n_wrapper)
     return n_wrapper->getTitle();
 }
 
+// The tab of the editor that reported the change is marked: an editor that is not current may
+// report one while it follows the model, and the current tab must not take its mark.
 void WorkSpaceColleague::changeWidgetData()
 {
-    WidgetWrapper *wrapper = currentWrapper();
-    if (!wrapper)
+    auto *wrapper = qobject_cast<WidgetWrapper *>(sender());
+    if (!wrapper || !m_wrappers.contains(wrapper))
+        wrapper = currentWrapper();
+    if (!wrapper || !isOpen(wrapper))
         return;
-    sendChanged(wrapper, nameForTrees(wrapper) + QLatin1String(CHANGED_MARK));
-    tabWidget()->setTabText(
-        tabWidget()->currentIndex(), wrapper->getTitle() + QLatin1String(CHANGED_MARK));
+    setTabTextOf(wrapper, wrapper->getTitle() + QLatin1String(CHANGED_MARK));
+    try {
+        sendChanged(wrapper, nameForTrees(wrapper) + QLatin1String(CHANGED_MARK));
+    } catch (const ExceptionSelko &error) {
+        showError(error);
+    }
+}
+
+// Slots answer the user's own actions: what the trees refuse is shown, never thrown on.
+void WorkSpaceColleague::showError(const ExceptionSelko &n_error)
+{
+    const ErrorDictionary *errors = ErrorDictionary::Instance();
+    UserMessageBox::showError(
+        nullptr, errors->getTextById(errors->getSelkoIDEBeginKey() + 1), n_error);
 }
 
 void WorkSpaceColleague::changeCurrentTab(int n_index)
@@ -435,11 +451,15 @@ void WorkSpaceColleague::on_tabClosed(int /*n_tabIndex*/)
         if (isOpen(wrapper))
             continue;
         const TypeWorkSpaceWindow type = wrapper->getTypeWorkSpaceWindow();
-        if (BaseSelkoObj *object = getCloseBaseSelkoObj(wrapper->getUid(), type)) {
-            CommandItem record(CRUD_UPDATE, type, wrapper->getUid(),
-                getCloseParentObj(wrapper->getUid(), type), object->getShortName());
-            if (getMediator())
-                getMediator()->send(&record, this);
+        try {
+            if (BaseSelkoObj *object = getCloseBaseSelkoObj(wrapper->getUid(), type)) {
+                CommandItem record(CRUD_UPDATE, type, wrapper->getUid(),
+                    getCloseParentObj(wrapper->getUid(), type), object->getShortName());
+                if (getMediator())
+                    getMediator()->send(&record, this);
+            }
+        } catch (const ExceptionSelko &error) {
+            showError(error);
         }
         dropWrapper(wrapper);
     }
@@ -653,44 +673,39 @@ void WorkSpaceColleague::removeItemVieRule(CommandItem *n_command)
 }
 
 // A delete command names an object of the open model; one the model no longer holds (a
-// stale tree node) is ignored. The model's own refusals are shown, never passed on into
-// the tree's event handler.
+// stale tree node) is ignored. The model's own refusals pass to the tree that sent the
+// command, which shows them and keeps its node.
 void WorkSpaceColleague::deleteObject(CommandItem *n_command)
 {
     if (!activeClass() || n_command->getUid().isEmpty())
         return;
-    try {
-        switch (n_command->getTypeWorkSpace()) {
-        case WORKSPACE_PARAMETER:
-            deleteParameter(n_command->getUid());
+    switch (n_command->getTypeWorkSpace()) {
+    case WORKSPACE_PARAMETER:
+        if (deleteParameter(n_command->getUid())) {
             removeTreeItemViewTest(n_command);
             removeItemVieRule(n_command);
-            break;
-        case WORKSPACE_CLASS:
-            deleteClass(n_command);
-            break;
-        case WORKSPACE_RELATION:
-            deleteRelation(n_command->getUid());
-            break;
-        case WORKSPACE_RULE:
-            deleteRuleOrConstraint(n_command->getUid());
-            break;
-        case WORKSPACE_TEST:
-        case WORKSPACE_NONE:
-            break;
         }
-    } catch (const ExceptionSelko &error) {
-        const ErrorDictionary *errors = ErrorDictionary::Instance();
-        UserMessageBox::showError(
-            nullptr, errors->getErrorById(errors->getSelkoIDEBeginKey() + 1), error);
+        break;
+    case WORKSPACE_CLASS:
+        deleteClass(n_command);
+        break;
+    case WORKSPACE_RELATION:
+        deleteRelation(n_command->getUid());
+        break;
+    case WORKSPACE_RULE:
+        deleteRuleOrConstraint(n_command->getUid());
+        break;
+    case WORKSPACE_TEST:
+    case WORKSPACE_NONE:
+        break;
     }
 }
 
-void WorkSpaceColleague::deleteParameter(const QString &n_uid)
+bool WorkSpaceColleague::deleteParameter(const QString &n_uid)
 {
     SelkoClass *active = activeClass();
     if (!active->parametersContains(n_uid))
-        return;
+        return false;
     const QSharedPointer<ParameterModel> parameter = active->getParameter(n_uid);
     const QSharedPointer<SelkoClass> owner = parameter->getParent();
     if (!owner) {
@@ -700,6 +715,7 @@ void WorkSpaceColleague::deleteParameter(const QString &n_uid)
     owner->deleteParameterFromClass(parameter, true);
     removeParameterTab(parameter);
     removeNotUseWidgetWrapper();
+    return true;
 }
 
 void WorkSpaceColleague::deleteClass(CommandItem *n_command)
@@ -754,6 +770,12 @@ void WorkSpaceColleague::deleteClass(CommandItem *n_command)
     for (CommandItem &record : classRecords)
         removeTreeItemViewTest(&record);
     removeTreeItemViewTest(n_command);
+    // A rule of an outer class may have taken a parameter that went: its editor lets it go,
+    // so that a later save does not bind the rule to a parameter the model no longer holds.
+    for (const QSharedPointer<ParameterModel> &parameter : parameters) {
+        CommandItem record(CRUD_DELETE, WORKSPACE_PARAMETER, parameter->getId());
+        removeItemVieRule(&record);
+    }
 }
 
 void WorkSpaceColleague::deleteRelation(const QString &n_uid)

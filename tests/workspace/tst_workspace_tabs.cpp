@@ -1,0 +1,382 @@
+#include "WorkspaceWindow.h"
+
+#include "ClassColleague.h"
+#include "ObjectFactory.h"
+#include "ParameterColleague.h"
+#include "RelationColleague.h"
+#include "RuleColleague.h"
+#include "TestModelColleague.h"
+#include "WidgetAreas/wClassArea.h"
+#include "WidgetAreas/wClassTestArea.h"
+#include "WidgetAreas/wParameterArea.h"
+#include "WidgetAreas/wRelationshipArea.h"
+#include "WidgetAreas/wRuleArea.h"
+#include "WidgetWrapper.h"
+
+using namespace workspacetest;
+
+Q_DECLARE_METATYPE(workspacetest::Tree)
+
+// Editor tabs of the workspace: made by the factory, opened or brought forward from the
+// trees, marked while changed, saved one by one or all together, and closed.
+class tst_WorkspaceTabs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void factoryMakesEachKind_data();
+    void factoryMakesEachKind();
+    void ruleEditorsShareOneColleague();
+
+    void openingBringsTheTabForward_data();
+    void openingBringsTheTabForward();
+    void testTabOncePerClassAndTestActionsFollowIt();
+    void openingAStaleNodeLeavesNoEditorBehind_data();
+    void openingAStaleNodeLeavesNoEditorBehind();
+
+    void changeMarksTabAndTree_data();
+    void changeMarksTabAndTree();
+    void failedSaveKeepsItsMark();
+    void saveAllKeepsTheMarkOfFailedTabsOnly();
+    void saveAllGoesParameterClassRelationRule();
+    void saveWithTestTabCurrentWritesTheModel();
+
+    void closingRetitlesTheTreeToTheSavedName();
+    void closingANewObjectSendsNothing();
+};
+
+void tst_WorkspaceTabs::initTestCase()
+{
+    qRegisterMetaType<Tree>();
+}
+
+void tst_WorkspaceTabs::factoryMakesEachKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("editorClass");
+
+    QTest::newRow("class") << int(WORKSPACE_CLASS) << "wClassArea";
+    QTest::newRow("parameter") << int(WORKSPACE_PARAMETER) << "wParameterArea";
+    QTest::newRow("relation") << int(WORKSPACE_RELATION) << "wRelationshipArea";
+    QTest::newRow("rule") << int(WORKSPACE_RULE) << "wRuleArea";
+    QTest::newRow("test") << int(WORKSPACE_TEST) << "wClassTestArea";
+    QTest::newRow("kind 2 has no editor") << 2 << QString();
+    QTest::newRow("none") << int(WORKSPACE_NONE) << QString();
+}
+
+void tst_WorkspaceTabs::factoryMakesEachKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, editorClass);
+
+    ObjectFactory factory;
+    const std::unique_ptr<WidgetWrapper> wrapper(
+        factory.create(TypeWorkSpaceWindow(kind), QStringLiteral("NoName")));
+    if (editorClass.isEmpty()) {
+        QVERIFY(!wrapper);
+        return;
+    }
+    QVERIFY(wrapper);
+    QCOMPARE(wrapper->getTypeWorkWindow(), WINDOW_WORKSPACE);
+    QCOMPARE(int(wrapper->getTypeWorkSpaceWindow()), kind);
+    QCOMPARE(QString::fromLatin1(wrapper->getWidget()->metaObject()->className()), editorClass);
+    QVERIFY(!wrapper->getWidget()->parentWidget());
+    QCOMPARE(wrapper->getWidget()->windowTitle(), QStringLiteral("NoName"));
+    QCOMPARE(wrapper->getTitle(), QStringLiteral("NoName"));
+    QCOMPARE(wrapper->getUid().size(), 38);
+}
+
+void tst_WorkspaceTabs::ruleEditorsShareOneColleague()
+{
+    RuleColleague rules(nullptr);
+    ObjectFactory factory;
+    factory.setColleauges({ { WORKSPACE_RULE, &rules } });
+    const std::unique_ptr<WidgetWrapper> first(factory.create(WORKSPACE_RULE, QString()));
+    const std::unique_ptr<WidgetWrapper> second(factory.create(WORKSPACE_RULE, QString()));
+    QVERIFY(first && second && first->getWidget() != second->getWidget());
+    QCOMPARE(qobject_cast<wRuleArea *>(first->getWidget())->getColleague(), &rules);
+    QCOMPARE(qobject_cast<wRuleArea *>(second->getWidget())->getColleague(), &rules);
+    QCOMPARE(rules.getRuleWidget(), second->getWidget());
+}
+
+void tst_WorkspaceTabs::openingBringsTheTabForward_data()
+{
+    QTest::addColumn<Tree>("tree");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("editorClass");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("class") << PROJECT << "Cbody"
+                           << "wClassArea"
+                           << "body";
+    QTest::newRow("parameter") << PROJECT << "Pw"
+                               << "wParameterArea"
+                               << "width of the do...";
+    QTest::newRow("relation") << RELATIONS << "Fnext"
+                              << "wRelationshipArea"
+                              << "next value of t...";
+    QTest::newRow("rule") << RELATIONS << "Rc"
+                          << "wRuleArea"
+                          << "c from the door...";
+    QTest::newRow("constraint") << RELATIONS << "Ka"
+                                << "wRuleArea"
+                                << "a is positive";
+}
+
+void tst_WorkspaceTabs::openingBringsTheTabForward()
+{
+    QFETCH(Tree, tree);
+    QFETCH(QString, id);
+    QFETCH(QString, editorClass);
+    QFETCH(QString, title);
+
+    WorkspaceWindow w;
+    w.doubleClick(PROJECT, QStringLiteral("Cwheel"));
+    w.doubleClick(tree, id);
+    QCOMPARE(w.tabTexts(), (QStringList { "wheel", title }));
+    QWidget *page = w.tabs()->currentWidget();
+    QCOMPARE(QString::fromLatin1(page->metaObject()->className()), editorClass);
+
+    // Open already: brought to the front, nothing built.
+    w.doubleClick(PROJECT, QStringLiteral("Cwheel"));
+    QCOMPARE(w.tabs()->currentIndex(), 0);
+    w.doubleClick(tree, id);
+    QCOMPARE(w.tabs()->count(), 2);
+    QCOMPARE(w.tabs()->currentWidget(), page);
+
+    // Closed: built anew.
+    w.closeTab(1);
+    QCOMPARE(w.tabs()->count(), 1);
+    w.doubleClick(tree, id);
+    QCOMPARE(w.tabTexts(), (QStringList { "wheel", title }));
+    QVERIFY(w.tabs()->currentWidget());
+    QVERIFY(w.boxes.isEmpty());
+}
+
+void tst_WorkspaceTabs::testTabOncePerClassAndTestActionsFollowIt()
+{
+    WorkspaceWindow w;
+    QVERIFY(!w.isEnabled("toolRun"));
+    w.treeAction(PROJECT, QStringLiteral("Cbody"), "actionTestClass");
+    QCOMPARE(w.tabs()->count(), 1);
+    auto *test = w.current<wClassTestArea>();
+    QVERIFY(test);
+    QCOMPARE(w.currentText(), test->windowTitle());
+    QVERIFY(w.isEnabled("toolRun"));
+    QVERIFY(w.isEnabled("toolGraph"));
+
+    w.doubleClick(PROJECT, QStringLiteral("Cwheel"));
+    QVERIFY(!w.isEnabled("toolRun"));
+    w.treeAction(PROJECT, QStringLiteral("Cbody"), "actionTestClass");
+    QCOMPARE(w.tabs()->count(), 2);
+    QCOMPARE(w.current<wClassTestArea>(), test);
+    QVERIFY(w.isEnabled("toolRun"));
+
+    // Another class has a test tab of its own.
+    w.treeAction(PROJECT, QStringLiteral("Cwheel"), "actionTestClass");
+    QCOMPARE(w.tabs()->count(), 3);
+    QVERIFY(w.current<wClassTestArea>() != test);
+
+    // Closing the class tab leaves the two test tabs; closing the last one leaves none.
+    w.closeTab(1);
+    QVERIFY(w.isEnabled("toolRun"));
+    w.closeTab(0);
+    QVERIFY(w.isEnabled("toolRun"));
+    w.closeTab(0);
+    QCOMPARE(w.tabs()->count(), 0);
+    QVERIFY(!w.isEnabled("toolRun"));
+    QVERIFY(!w.isEnabled("toolFilterResultTest"));
+}
+
+void tst_WorkspaceTabs::openingAStaleNodeLeavesNoEditorBehind_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("class") << "class";
+    QTest::newRow("parameter") << "parameter";
+}
+
+// A node of an object the model no longer holds: the editor refuses it, the user sees why, and
+// neither a tab nor a hidden editor window stays.
+void tst_WorkspaceTabs::openingAStaleNodeLeavesNoEditorBehind()
+{
+    QFETCH(QString, kind);
+
+    WorkspaceWindow w;
+    const auto editorWindows = [] {
+        int count = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            count += qobject_cast<wClassArea *>(widget) || qobject_cast<wParameterArea *>(widget);
+        return count;
+    };
+    const int before = editorWindows();
+    w.node(PROJECT, QStringLiteral("Croot"))
+        ->addChild(new QTreeWidgetItem(QStringList { "gone", kind, "Xgone" }));
+    w.doubleClick(PROJECT, QStringLiteral("Xgone"));
+    QCOMPARE(w.tabs()->count(), 0);
+    QCOMPARE(w.boxes.size(), 1);
+    QCOMPARE(w.boxes.first().title, QStringLiteral("Ошибка"));
+    QCOMPARE(editorWindows(), before);
+}
+
+void tst_WorkspaceTabs::changeMarksTabAndTree_data()
+{
+    QTest::addColumn<Tree>("tree");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<QString>("newTitle");
+
+    QTest::newRow("class") << PROJECT << "Cwheel"
+                           << "wheel"
+                           << "wheel"
+                           << "wheel of the car"
+                           << "wheel of the ca...";
+    QTest::newRow("parameter") << PROJECT << "Pw"
+                               << "width of the do..."
+                               << "width of the door"
+                               << "door width"
+                               << "door width";
+    QTest::newRow("relation") << RELATIONS << "Fnext"
+                              << "next value of t..."
+                              << "next value of the input"
+                              << "next"
+                              << "next";
+    QTest::newRow("rule") << RELATIONS << "Rc"
+                          << "c from the door..."
+                          << "c from the door width"
+                          << "c from the width"
+                          << "c from the widt...";
+    QTest::newRow("constraint") << RELATIONS << "Ka"
+                                << "a is positive"
+                                << "a is positive"
+                                << "a above zero"
+                                << "a above zero";
+}
+
+// The tab shows its title and "*", the tree the object's whole name and "*"; a save takes the
+// mark away, gives the tab the new title cut short and the tree the whole new name.
+void tst_WorkspaceTabs::changeMarksTabAndTree()
+{
+    QFETCH(Tree, tree);
+    QFETCH(QString, id);
+    QFETCH(QString, title);
+    QFETCH(QString, name);
+    QFETCH(QString, newName);
+    QFETCH(QString, newTitle);
+
+    WorkspaceWindow w;
+    w.doubleClick(tree, id);
+    QCOMPARE(w.currentText(), title);
+    w.rename(newName);
+    QCOMPARE(w.currentText(), title + "*");
+    QCOMPARE(w.nodeText(tree, id), name + "*");
+
+    const QByteArray before = w.fileBytes();
+    w.trigger("mSaveTabProject");
+    QCOMPARE(w.errorTexts(), QStringList());
+    QCOMPARE(w.currentText(), newTitle);
+    QCOMPARE(w.nodeText(tree, id), newName);
+    QVERIFY(w.fileBytes() != before);
+    QVERIFY(w.fileBytes().contains("shortName=\"" + newName.toUtf8() + "\""));
+    QVERIFY(w.boxes.isEmpty());
+}
+
+void tst_WorkspaceTabs::failedSaveKeepsItsMark()
+{
+    WorkspaceWindow w;
+    w.doubleClick(PROJECT, QStringLiteral("Cwheel"));
+    w.rename(QString());
+    QCOMPARE(w.currentText(), QStringLiteral("wheel*"));
+    const QByteArray before = w.fileBytes();
+    w.trigger("mSaveTabProject");
+    QCOMPARE(w.currentText(), QStringLiteral("wheel*"));
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Cwheel")), QStringLiteral("wheel*"));
+    QCOMPARE(w.errorTexts().size(), 1);
+    QCOMPARE(w.fileBytes(), before);
+}
+
+void tst_WorkspaceTabs::saveAllKeepsTheMarkOfFailedTabsOnly()
+{
+    WorkspaceWindow w;
+    w.doubleClick(PROJECT, QStringLiteral("Cwheel"));
+    w.rename(QString());
+    w.doubleClick(PROJECT, QStringLiteral("Pr"));
+    w.rename(QStringLiteral("r"));
+    w.doubleClick(RELATIONS, QStringLiteral("Kb"));
+    w.rename(QString());
+    QCOMPARE(w.tabTexts(), (QStringList { "wheel*", "radius*", "b is small*" }));
+
+    w.trigger("mSaveAllTabProject");
+    QCOMPARE(w.tabTexts(), (QStringList { "wheel*", "r", "b is small*" }));
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pr")), QStringLiteral("r"));
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Cwheel")), QStringLiteral("wheel*"));
+    QCOMPARE(w.nodeText(RELATIONS, QStringLiteral("Kb")), QStringLiteral("b is small*"));
+}
+
+// Every editor refuses an empty name with its own text; the error list shows the refusals in
+// the order of the saves.
+void tst_WorkspaceTabs::saveAllGoesParameterClassRelationRule()
+{
+    WorkspaceWindow w;
+    const QList<QPair<Tree, QString>> opened { { RELATIONS, "Rc" }, { RELATIONS, "Fnext" },
+        { PROJECT, "Cwheel" }, { PROJECT, "Pr" } };
+    QHash<QString, QStringList> refusals;
+    for (const auto &object : opened) {
+        w.doubleClick(object.first, object.second);
+        w.rename(QString());
+        w.trigger("mSaveTabProject");
+        refusals.insert(object.second, w.errorTexts());
+        QVERIFY2(!refusals.value(object.second).isEmpty(), qPrintable(object.second));
+    }
+    w.trigger("mSaveAllTabProject");
+    const QStringList expected = refusals.value("Pr") + refusals.value("Cwheel")
+        + refusals.value("Fnext") + refusals.value("Rc");
+    QCOMPARE(w.errorTexts().mid(0, expected.size()), expected);
+    QCOMPARE(w.tabTexts(),
+        (QStringList { "c from the door...*", "next value of t...*", "wheel*", "radius*" }));
+}
+
+void tst_WorkspaceTabs::saveWithTestTabCurrentWritesTheModel()
+{
+    WorkspaceWindow w;
+    w.treeAction(PROJECT, QStringLiteral("Pr"), "actionRemoveParameter");
+    QVERIFY(!w.node(PROJECT, QStringLiteral("Pr")));
+    w.treeAction(PROJECT, QStringLiteral("Croot"), "actionTestClass");
+    QVERIFY(w.current<wClassTestArea>());
+    QVERIFY(w.fileBytes().contains("\"Pr\""));
+    w.trigger("mSaveTabProject");
+    QVERIFY(w.boxes.isEmpty());
+    QVERIFY(!w.fileBytes().contains("\"Pr\""));
+}
+
+void tst_WorkspaceTabs::closingRetitlesTheTreeToTheSavedName()
+{
+    WorkspaceWindow w;
+    w.doubleClick(PROJECT, QStringLiteral("Pw"));
+    w.rename(QStringLiteral("lost"));
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pw")), QStringLiteral("width of the door*"));
+    w.closeTab(0);
+    QCOMPARE(w.tabs()->count(), 0);
+    QVERIFY(w.boxes.isEmpty());
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pw")), QStringLiteral("width of the door"));
+}
+
+void tst_WorkspaceTabs::closingANewObjectSendsNothing()
+{
+    WorkspaceWindow w;
+    const int nodes = w.node(PROJECT, QStringLiteral("Cwheel"))->parent()->childCount();
+    w.treeAction(PROJECT, QStringLiteral("Croot"), "actionAddClass");
+    QCOMPARE(w.tabTexts(), QStringList { "NoName" });
+    w.rename(QStringLiteral("frame"));
+    QCOMPARE(w.tabTexts(), QStringList { "NoName" });
+    w.closeTab(0);
+    QCOMPARE(w.node(PROJECT, QStringLiteral("Cwheel"))->parent()->childCount(), nodes);
+    QVERIFY(!w.isEnabled("toolRun"));
+}
+
+QTEST_MAIN(tst_WorkspaceTabs)
+#include "tst_workspace_tabs.moc"
