@@ -362,6 +362,31 @@ void tst_MainRoad::buildSaveReopenTestAndPrint()
             modelName + "/Engine/Speed" }));
     QCOMPARE(treePaths(relationTree()), QStringList({ "Twice", "Twice/Doubling" }));
 
+    // A double click opens the saved rule with its bindings; an edit marks its tab, a save
+    // clears the mark and writes the file again.
+    QTreeWidgetItem *ruleNode = findByText(relationTree(), QStringLiteral("Doubling"));
+    QVERIFY(ruleNode);
+    emit relationTree()->itemDoubleClicked(ruleNode, 0);
+    auto *reopenedRule = currentEditor<wRuleArea>();
+    QVERIFY(reopenedRule);
+    auto *tabs = m_window->findChild<QTabWidget *>(QStringLiteral("workSpaceTabs"));
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Doubling"));
+    const auto boundName = [](QTableWidget *n_table) {
+        return qobject_cast<QLineEdit *>(n_table->cellWidget(0, 1))->text();
+    };
+    QCOMPARE(boundName(reopenedRule->findChild<QTableWidget *>("twInputParams")),
+        QStringLiteral("Speed"));
+    QCOMPARE(boundName(reopenedRule->findChild<QTableWidget *>("twOutputParams")),
+        QStringLiteral("Doubled"));
+    QTest::keyClicks(reopenedRule->findChild<QTextEdit *>("teDescription"), QStringLiteral("x2"));
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Doubling*"));
+    QCOMPARE(treePaths(relationTree()), QStringList({ "Twice", "Twice/Doubling*" }));
+    triggerMain("mSaveTabProject");
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Doubling"));
+    QCOMPARE(treePaths(relationTree()), QStringList({ "Twice", "Twice/Doubling" }));
+    const QByteArray resaved = fileBytes(path);
+    QVERIFY(resaved.contains("x2"));
+
     // A test of the model: Speed given, Doubled wanted.
     triggerMain("mTestModel");
     auto *testTab = currentEditor<wClassTestArea>();
@@ -401,7 +426,7 @@ void tst_MainRoad::buildSaveReopenTestAndPrint()
     m_answers << QMessageBox::Discard;
     QVERIFY(m_window->close());
     QVERIFY(!m_window->isVisible());
-    QCOMPARE(fileBytes(path), saved);
+    QCOMPARE(fileBytes(path), resaved);
 }
 
 QTEST_MAIN(tst_MainRoad)
