@@ -389,6 +389,8 @@ bool wParameterArea::updateItem(CommandItem *n_command)
 {
     if (!n_command || !m_rootClass)
         return true;
+    // The level list follows the model; that is no edit of the user's.
+    const QSignalBlocker blocker(this);
     const int index = levelIndexById(n_command->getUid());
     if (index >= 0) {
         ui->cbLevel->setItemText(
@@ -415,8 +417,11 @@ bool wParameterArea::deleteItem(CommandItem *n_command)
     if (!n_command)
         return true;
     const int index = levelIndexById(n_command->getUid());
-    if (index >= 0)
+    if (index >= 0) {
+        // Removing an entry above the chosen one moves the choice's index, not the choice.
+        const QSignalBlocker blocker(this);
         ui->cbLevel->removeItem(index);
+    }
     return true;
 }
 
