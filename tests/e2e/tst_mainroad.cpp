@@ -158,10 +158,11 @@ void tst_MainRoad::init()
     frmMainIDE::setDialogRunner([](QDialog &) { return int(QDialog::Rejected); });
     m_pdf = m_dir->filePath(QStringLiteral("graph.pdf"));
     LayeredGraphWidget::setPreviewRunner([this](QPrintPreviewDialog *n_dialog) {
-        QPrinter pdf(QPrinter::ScreenResolution);
-        pdf.setOutputFormat(QPrinter::PdfFormat);
-        pdf.setOutputFileName(m_pdf);
-        emit n_dialog->paintRequested(&pdf);
+        // The preview's own printer, set up by the print command, prints into a file.
+        QPrinter *printer = n_dialog->printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(m_pdf);
+        emit n_dialog->paintRequested(printer);
     });
 
     m_window = std::make_unique<frmMainIDE>();
