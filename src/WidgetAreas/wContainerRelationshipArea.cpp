@@ -171,6 +171,18 @@ void wContainerRelationshipArea::buildMaps(RuleMap &n_rules, ConstraintMap &n_co
         n_constraints.insert(constraint->getRelationName(), constraint);
 }
 
+bool wContainerRelationshipArea::gatherRelations(
+    RelationHash &n_relations, RuleMap &n_rules, ConstraintMap &n_constraints) const
+{
+    if (!m_class)
+        return false;
+    n_relations = m_class->getRelationsHash();
+    if (n_relations.isEmpty())
+        return false;
+    buildMaps(n_rules, n_constraints);
+    return true;
+}
+
 void wContainerRelationshipArea::appendRelation(
     const QString &n_id, const RuleMap &n_rules, const ConstraintMap &n_constraints)
 {
@@ -191,28 +203,22 @@ void wContainerRelationshipArea::appendRelation(
 void wContainerRelationshipArea::setData(SelkoClass *n_class)
 {
     m_class = n_class;
-    if (!m_class)
-        return;
-    const QHash<QString, QSharedPointer<RelationModel>> relations = m_class->getRelationsHash();
-    if (relations.isEmpty())
-        return;
+    RelationHash relations;
     RuleMap rules;
     ConstraintMap constraints;
-    buildMaps(rules, constraints);
+    if (!gatherRelations(relations, rules, constraints))
+        return;
     for (auto relation = relations.cbegin(); relation != relations.cend(); ++relation)
         appendRelation(relation.key(), rules, constraints);
 }
 
 void wContainerRelationshipArea::UpdateView()
 {
-    if (!m_class)
-        return;
-    const QHash<QString, QSharedPointer<RelationModel>> relations = m_class->getRelationsHash();
-    if (relations.isEmpty())
-        return;
+    RelationHash relations;
     RuleMap rules;
     ConstraintMap constraints;
-    buildMaps(rules, constraints);
+    if (!gatherRelations(relations, rules, constraints))
+        return;
     for (auto relation = relations.cbegin(); relation != relations.cend(); ++relation) {
         if (findItemsById(relation.key()).isEmpty())
             appendRelation(relation.key(), rules, constraints);
@@ -236,14 +242,11 @@ void wContainerRelationshipArea::filter(QString filterText)
 
 void wContainerRelationshipArea::filterTree()
 {
-    if (!m_class)
-        return;
-    const QHash<QString, QSharedPointer<RelationModel>> relations = m_class->getRelationsHash();
-    if (relations.isEmpty())
-        return;
+    RelationHash relations;
     RuleMap rules;
     ConstraintMap constraints;
-    buildMaps(rules, constraints);
+    if (!gatherRelations(relations, rules, constraints))
+        return;
 
     const QString wanted = ui->leFilter->text();
     for (auto relation = relations.cbegin(); relation != relations.cend(); ++relation) {

@@ -73,7 +73,12 @@ private:
 
     using RuleMap = QMultiHash<QString, QSharedPointer<RuleModel>>;
     using ConstraintMap = QMultiHash<QString, QSharedPointer<ConstraintModel>>;
+    using RelationHash = QHash<QString, QSharedPointer<RelationModel>>;
 
+    // The relations of the kept class, and its rules and constraints by relation; false when
+    // there is no class or no relation.
+    bool gatherRelations(
+        RelationHash &n_relations, RuleMap &n_rules, ConstraintMap &n_constraints) const;
     void buildMaps(RuleMap &n_rules, ConstraintMap &n_constraints) const;
     QTreeWidgetItem *makeRelationItem(const QSharedPointer<RelationModel> &n_relation) const;
     QTreeWidgetItem *makeNode(const QString &n_text, const QString &n_kind, const QString &n_id,
