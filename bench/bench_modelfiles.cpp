@@ -8,13 +8,13 @@
 
 #include <QCoreApplication>
 #include <QDomDocument>
-#include <QElapsedTimer>
 #include <QSaveFile>
 #include <QScriptEngine>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 
 #ifdef __GLIBC__
@@ -183,15 +183,23 @@ GeneratedModel richModel(int n_rules)
     return model;
 }
 
+// CPU time of this thread in milliseconds: other programs on a busy machine delay the work
+// without adding to it.
+double threadMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 // The best of a few runs, in milliseconds: the least disturbed measurement of the same work.
 double bestOf(int n_repeats, const std::function<void()> &n_work)
 {
     double best = -1;
     for (int i = 0; i < n_repeats; ++i) {
-        QElapsedTimer timer;
-        timer.start();
+        const double start = threadMs();
         n_work();
-        const double elapsed = timer.nsecsElapsed() / 1e6;
+        const double elapsed = threadMs() - start;
         best = best < 0 ? elapsed : std::min(best, elapsed);
     }
     return best;

@@ -8,7 +8,7 @@ lunor_install_packages "${LUNOR_TEST_PACKAGES[@]}"
 build="${LUNOR_BUILD_DIR:-$here/build}"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --parallel "$(nproc)"
-# The loader fuzz run first, so that the test summary closes the output.
+# The fuzz runs first, so that the test summary closes the output.
 bash "$here/scripts/fuzz.sh"
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)"

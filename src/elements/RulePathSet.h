@@ -96,6 +96,11 @@ public:
             *this = n_other;
             return *this;
         }
+        // Nothing to add: folding here would copy a flat part shared along a chain at every
+        // rule whose other input is a known value, n * n / 2 entries over a chain of n rules.
+        if (n_other.isEmpty()) {
+            return *this;
+        }
         if (m_flat.isSharedWith(n_other.m_flat) && m_stack == n_other.m_stack) {
             return *this;
         }

@@ -373,6 +373,8 @@ void tst_ParameterArea::followsSavedAndDeletedClasses()
     Model model;
     wParameterArea area;
     open(area, model, QStringLiteral("p4"));
+    // Following the model is no edit of the user's: the tab is not marked.
+    QSignalSpy spy(&area, &wParameterArea::changeDataWidget);
     CommandItem renamed(CRUD_UPDATE, WORKSPACE_CLASS, QStringLiteral("B"), QStringLiteral("T"),
         QStringLiteral("Bee"));
     QVERIFY(area.updateItem(&renamed));
@@ -392,6 +394,7 @@ void tst_ParameterArea::followsSavedAndDeletedClasses()
     QVERIFY(!levels(area).contains(QStringLiteral("A1")));
     QVERIFY(!levels(area).contains(QStringLiteral("A2")));
     QVERIFY(area.createItem(&renamed));
+    QCOMPARE(spy.count(), 0);
 }
 
 void tst_ParameterArea::languageChangeKeepsTypeAndSignalsNothing()
