@@ -223,6 +223,15 @@ void wContainerRelationshipArea::UpdateView()
         if (findItemsById(relation.key()).isEmpty())
             appendRelation(relation.key(), rules, constraints);
     }
+    // Rules and constraints that left the model with their class leave the tree too.
+    for (int top = 0; top < ui->treeWidget->topLevelItemCount(); ++top) {
+        QTreeWidgetItem *relationItem = ui->treeWidget->topLevelItem(top);
+        for (int child = relationItem->childCount() - 1; child >= 0; --child) {
+            const QString id = relationItem->child(child)->text(COLUMN_ID);
+            if (!m_class->rulesContains(id) && !m_class->constraintsContains(id))
+                delete relationItem->child(child);
+        }
+    }
 }
 
 void wContainerRelationshipArea::filter(QString filterText)

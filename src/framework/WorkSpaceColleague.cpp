@@ -776,6 +776,9 @@ void WorkSpaceColleague::deleteClass(CommandItem *n_command)
         CommandItem record(CRUD_DELETE, WORKSPACE_PARAMETER, parameter->getId());
         removeItemVieRule(&record);
     }
+    // The relation tree lets go of the rules and constraints that went with the class.
+    if (!rules.isEmpty() || !constraints.isEmpty())
+        refresh();
 }
 
 void WorkSpaceColleague::deleteRelation(const QString &n_uid)

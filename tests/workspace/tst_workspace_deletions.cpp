@@ -110,10 +110,9 @@ void tst_WorkspaceDeletions::classTakesItsTabsAlong()
         QVERIFY2(!w.node(PROJECT, QString::fromLatin1(id)), id);
     QVERIFY(w.node(PROJECT, QStringLiteral("Pr")));
     QVERIFY(w.node(RELATIONS, QStringLiteral("Rc")));
-    // The relation tree is not told of a class deletion; removing a node it kept of a rule
-    // that went with the class only takes the node away.
-    w.treeAction(RELATIONS, QStringLiteral("Re"), "actionRemoveRule");
-    QVERIFY(!w.node(RELATIONS, QStringLiteral("Re")));
+    // The relation tree lets go of the rule and constraint that went with the class.
+    for (const char *id : { "Re", "Kd" })
+        QVERIFY2(!w.node(RELATIONS, QString::fromLatin1(id)), id);
     QVERIFY(w.boxes.isEmpty());
     QCOMPARE(w.tabs()->count(), 4);
 
