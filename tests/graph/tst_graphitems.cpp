@@ -136,6 +136,14 @@ void tst_GraphItems::valueLabel_data()
                                            << "12345678901234567890...";
 }
 
+// GCC 12 and later warn, at -O2 and above, of a use after free inside Qt's shared pointer
+// when an object made by create() hands itself to its QEnableSharedFromThis base: the
+// compiler cannot follow the atomic counts. The counts keep the block alive; the warning is
+// off for this test alone.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
 void tst_GraphItems::valueLabel()
 {
     QFETCH(QString, value);
@@ -149,6 +157,9 @@ void tst_GraphItems::valueLabel()
     QCOMPARE(node.getValueLabel()->parentItem(), &node);
     QCOMPARE(node.getValueLabel()->pos(), QPointF(0, 32));
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic pop
+#endif
 
 void tst_GraphItems::nameLabelNamesTheOwningClass()
 {

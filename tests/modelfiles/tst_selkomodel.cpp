@@ -39,6 +39,14 @@ void TestSelkoModel::newModelSharesStorageWithRoot()
     QCOMPARE(int(model.getSelkoObjectType()), 6);
 }
 
+// GCC 12 and later warn, at -O2 and above, of a use after free inside Qt's shared pointer
+// when an object made by create() hands itself to its QEnableSharedFromThis base: the
+// compiler cannot follow the atomic counts. The counts keep the block alive; the warning is
+// off for this test alone.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
 void TestSelkoModel::setRootClassTakesItsStorage()
 {
     SelkoModel model;
@@ -48,6 +56,9 @@ void TestSelkoModel::setRootClassTakesItsStorage()
     QCOMPARE(model.getRootClass(), root);
     QCOMPARE(model.getRelationsStorage(), storage);
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic pop
+#endif
 
 void TestSelkoModel::copyKeepsIdentifiers()
 {
