@@ -229,6 +229,24 @@ struct Figures
     double domBytesPerRule = 0;
 };
 
+// Loads the model into the runner with every input at 1 and every output wanted.
+void prepareRun(MModel &n_runner, const GeneratedModel &n_model)
+{
+    n_runner.getModelManager().loadModel(n_model.text);
+    n_runner.setRootClass(n_runner.getModelManager().getActiveModel()->getRootClass());
+    for (const QString &id : n_model.inputs) {
+        QSharedPointer<MParameter> input = QSharedPointer<MParameter>::create();
+        input->id = id;
+        input->value = 1.0;
+        n_runner.getInputs().bind(input);
+    }
+    for (const QString &id : n_model.outputs) {
+        QSharedPointer<MParameter> output = QSharedPointer<MParameter>::create();
+        output->id = id;
+        n_runner.getOutputs().bind(output);
+    }
+}
+
 Figures measure(const GeneratedModel &n_model, int n_repeats)
 {
     Figures figures;
@@ -282,19 +300,7 @@ Figures measure(const GeneratedModel &n_model, int n_repeats)
         }
     });
     MModel runner;
-    runner.getModelManager().loadModel(n_model.text);
-    runner.setRootClass(runner.getModelManager().getActiveModel()->getRootClass());
-    for (const QString &id : n_model.inputs) {
-        QSharedPointer<MParameter> input = QSharedPointer<MParameter>::create();
-        input->id = id;
-        input->value = 1.0;
-        runner.getInputs().bind(input);
-    }
-    for (const QString &id : n_model.outputs) {
-        QSharedPointer<MParameter> output = QSharedPointer<MParameter>::create();
-        output->id = id;
-        runner.getOutputs().bind(output);
-    }
+    prepareRun(runner, n_model);
     figures.run = bestOf(n_repeats, [&] { runner.calculate(); });
     for (const QSharedPointer<MParameter> &output : qAsConst(runner.getOutputs())) {
         if (output->value.toDouble() != n_model.expectedOutput) {
@@ -388,19 +394,7 @@ int main(int argc, char **argv)
             ? richModel(QString(argv[3]).toInt())
             : chainsModel(QString(argv[3]).toInt());
         MModel runner;
-        runner.getModelManager().loadModel(model.text);
-        runner.setRootClass(runner.getModelManager().getActiveModel()->getRootClass());
-        for (const QString &id : model.inputs) {
-            QSharedPointer<MParameter> input = QSharedPointer<MParameter>::create();
-            input->id = id;
-            input->value = 1.0;
-            runner.getInputs().bind(input);
-        }
-        for (const QString &id : model.outputs) {
-            QSharedPointer<MParameter> output = QSharedPointer<MParameter>::create();
-            output->id = id;
-            runner.getOutputs().bind(output);
-        }
+        prepareRun(runner, model);
         for (int i = 0; i < 3; ++i) {
             runner.calculate();
             runner.getRootClass()->checkClassIntegrity();
