@@ -24,11 +24,16 @@ bool TestValueText::fromText(const QString &n_text, QVariant::Type n_type, QVari
         n_value = n_text;
         return true;
     case QVariant::Int: {
+        // A run may leave a fraction in an integer parameter (y = x / 2), and that result has to
+        // read back: every number is taken, whole ones within range as integers.
         double number = 0;
-        if (!readNumber(n_text, number) || std::trunc(number) != number
-            || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        if (!readNumber(n_text, number))
             return false;
-        n_value = int(number);
+        if (std::trunc(number) == number && number >= std::numeric_limits<int>::min()
+            && number <= std::numeric_limits<int>::max())
+            n_value = int(number);
+        else
+            n_value = number;
         return true;
     }
     case QVariant::Bool: {
@@ -39,12 +44,15 @@ bool TestValueText::fromText(const QString &n_text, QVariant::Type n_type, QVari
         return true;
     }
     case QVariant::List: {
+        // A run may put words into a list as well as numbers; an item that reads as a number is
+        // one, any other is kept as its text, so that every list written back reads back.
         QVariantList items;
         for (const QString &item : n_text.split(QLatin1Char(';'))) {
             double number = 0;
-            if (!readNumber(item, number))
-                return false;
-            items.append(number);
+            if (readNumber(item, number))
+                items.append(number);
+            else
+                items.append(item.trimmed());
         }
         n_value = items;
         return true;

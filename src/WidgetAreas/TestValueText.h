@@ -16,7 +16,8 @@ public:
     static QString toText(const ParameterModel &n_parameter);
 
     // Reads a text as a value of the given type. A decimal comma stands for the point in every
-    // number. Answers false when the text is no value of that type; n_value is then untouched.
+    // number; an integer parameter takes any number. Answers false when the text is no value of
+    // that type; n_value is then untouched.
     static bool fromText(const QString &n_text, QVariant::Type n_type, QVariant &n_value);
 
     static const QString LIST_SEPARATOR;

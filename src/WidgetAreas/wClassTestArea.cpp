@@ -332,13 +332,14 @@ void wClassTestArea::showOnlyResult()
     showHideTestNotResultParameters(m_onlyResults);
 }
 
+// A row holding a result is always shown: it may have been hidden before the run gave it one.
 void wClassTestArea::showHideTestNotResultParameters(bool n_hide)
 {
     for (widgetLineEditWithUIDMember *input : qAsConst(m_valueInputs)) {
         QTreeWidgetItem *row = input->getParentTreeWidgetItem();
-        if (input->getResultFlag() || !row || !row->treeWidget())
+        if (!row || !row->treeWidget())
             continue;
-        row->setHidden(n_hide);
+        row->setHidden(n_hide && !input->getResultFlag());
     }
 }
 
@@ -364,6 +365,7 @@ void wClassTestArea::on_clearButtton_clicked()
     }
     if (ui->onlyResultsCB->isChecked())
         ui->onlyResultsCB->click();
+    showHideTestNotResultParameters(m_onlyResults);
     if (m_graphDialog)
         m_graphDialog->deleteAlgorithm();
 }
@@ -379,6 +381,13 @@ void wClassTestArea::on_testButton_clicked()
 {
     if (!m_testedClass)
         return;
+    runTest();
+    // The rows that just received results, and those that lost theirs, follow the Filter.
+    showHideTestNotResultParameters(m_onlyResults);
+}
+
+void wClassTestArea::runTest()
+{
     try {
         if (m_testedClass->checkClassIntegrity().areAnyErrors()) {
             MessageItem message(MESSAGE_ERROR, QString(), errorText(INTEGRITY_ERROR_OFFSET));
@@ -429,10 +438,10 @@ bool wClassTestArea::gatherRunInput(QHash<QString, QVariant> &n_known, QList<QSt
         const QVariant::Type type = parameter ? parameter->getValueType() : input->getAllowedType();
         QVariant value;
         if (!TestValueText::fromText(input->getValue(), type, value)) {
+            // Named as the tree shows it: an id means nothing to the user.
             const QString name = parameter ? parameter->getShortName() : QString();
-            const QString named
-                = name.isEmpty() ? id : name + QStringLiteral(" (") + id + QLatin1Char(')');
-            showRunMessage(errorText(UNREADABLE_VALUE_OFFSET) + QLatin1Char(' ') + named);
+            showRunMessage(errorText(UNREADABLE_VALUE_OFFSET) + QLatin1Char(' ')
+                + (name.isEmpty() ? id : name));
             return false;
         }
         n_known.insert(id, value);

@@ -86,6 +86,7 @@ private:
     void showOnlyResult();
     void showHideTestNotResultParameters(bool n_hide);
 
+    void runTest();
     bool gatherRunInput(QHash<QString, QVariant> &n_known, QList<QString> &n_wanted);
     void runAlgorithm(const QHash<QString, QVariant> &n_known, const QList<QString> &n_wanted);
     void showRunMessage(const QString &n_text);

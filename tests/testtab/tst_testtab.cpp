@@ -78,9 +78,12 @@ private slots:
     void exceptionBeforeTheCalculationIsShown_data();
     void exceptionBeforeTheCalculationIsShown();
     void secondRunTakesTheResultsAsKnownValues();
+    void integerResultsReadBackInTheNextRun_data();
+    void integerResultsReadBackInTheNextRun();
     void runDrawsTheGraphThatShowGraphShows();
 
     void filterHidesRowsWithoutResultAlsoAfterOpening();
+    void filterFollowsRunAndClear();
     void clearRestoresWhatWasShownBeforeTheResult();
 
     void savingTheTestedClassRenamesTheTopRow();
@@ -388,25 +391,23 @@ void tst_TestTab::unreadableTextIsRefusedBeforeTheReset_data()
 {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("nameless");
     QTest::addColumn<QString>("named");
     QTest::newRow("letters for an integer") << "Pn"
-                                            << "abc"
-                                            << "n (Pn)";
-    QTest::newRow("a fraction for an integer") << "Pn"
-                                               << "1,5"
-                                               << "n (Pn)";
+                                            << "abc" << false << "n";
     QTest::newRow("two commas in a number") << "Pa"
-                                            << "1,2,3"
-                                            << "a (Pa)";
+                                            << "1,2,3" << false << "a";
     QTest::newRow("a number for a yes-no value") << "Pflag"
-                                                 << "1"
-                                                 << "flag (Pflag)";
+                                                 << "1" << false << "flag";
+    QTest::newRow("a parameter without a name") << "Pn"
+                                                << "abc" << true << "Pn";
 }
 
 void tst_TestTab::unreadableTextIsRefusedBeforeTheReset()
 {
     QFETCH(QString, id);
     QFETCH(QString, text);
+    QFETCH(bool, nameless);
     QFETCH(QString, named);
     bind();
     tick({ "Pc" });
@@ -414,6 +415,8 @@ void tst_TestTab::unreadableTextIsRefusedBeforeTheReset()
     const QStringList firstResult = m_tab->getTextAlgorithm();
     QCOMPARE(firstResult.size(), 3);
 
+    if (nameless)
+        m_class->getParameterPtr(id)->setShortName(QString());
     lineOf(inputOf(m_tab.get(), id))->setText(text);
     m_tab->run();
     QCOMPARE(m_boxes->texts, QStringList("Значение не соответствует типу параметра: " + named));
@@ -519,6 +522,41 @@ void tst_TestTab::secondRunTakesTheResultsAsKnownValues()
     QCOMPARE(m_mediator->console.at(1), QStringList({ nextBlock(0, "4", "5"), "" }));
 }
 
+void tst_TestTab::integerResultsReadBackInTheNextRun_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("half");
+    QTest::addColumn<QString>("quarter");
+    QTest::newRow("a whole number halved") << "5"
+                                           << "2.5"
+                                           << "1.25";
+    QTest::newRow("a fraction with a comma") << "2,5"
+                                             << "1.25"
+                                             << "0.625";
+}
+
+// A division leaves fractions in integer parameters; the results shown in red are known
+// values of the next run like any other.
+void tst_TestTab::integerResultsReadBackInTheNextRun()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, half);
+    QFETCH(QString, quarter);
+    bind(QStringLiteral("testtab_integers.xml"));
+    type("Pk", typed);
+    tick({ "Ph" });
+    m_tab->run();
+    QCOMPARE(lineOf(inputOf(m_tab.get(), "Ph"))->text(), half);
+
+    boxOf(m_tab.get(), "Ph")->setChecked(false);
+    lineOf(inputOf(m_tab.get(), "Pk"))->clear();
+    tick({ "Pq" });
+    m_tab->run();
+    QCOMPARE(m_boxes->texts, QStringList());
+    QCOMPARE(lineOf(inputOf(m_tab.get(), "Pq"))->text(), quarter);
+    QCOMPARE(m_mediator->console.size(), 2);
+}
+
 void tst_TestTab::runDrawsTheGraphThatShowGraphShows()
 {
     bind();
@@ -560,6 +598,32 @@ void tst_TestTab::filterHidesRowsWithoutResultAlsoAfterOpening()
     m_tab->filterResult();
     for (const char *id : { "Pa", "Pd", "Pflag", "Pc" })
         QVERIFY2(!findRow(m_tab.get(), id)->isHidden(), id);
+}
+
+// What is shown follows the Filter after a run and after Clear as well.
+void tst_TestTab::filterFollowsRunAndClear()
+{
+    bind();
+    tick({ "Pc" });
+    m_tab->filterResult();
+    const QStringList parameters = { "Pa", "Pb", "Pc", "Pe", "Pn", "Ps", "Pd", "Pflag" };
+    for (const QString &id : parameters)
+        QVERIFY2(findRow(m_tab.get(), id)->isHidden(), qPrintable(id));
+
+    m_tab->run();
+    for (const QString &id : parameters) {
+        const bool result = id == "Pb" || id == "Pc";
+        QVERIFY2(findRow(m_tab.get(), id)->isHidden() != result, qPrintable(id));
+    }
+
+    m_tab->clearResult();
+    for (const QString &id : parameters)
+        QVERIFY2(findRow(m_tab.get(), id)->isHidden(), qPrintable(id));
+    QVERIFY(!findRow(m_tab.get(), "Cbody")->isHidden());
+
+    m_tab->filterResult();
+    for (const QString &id : parameters)
+        QVERIFY2(!findRow(m_tab.get(), id)->isHidden(), qPrintable(id));
 }
 
 void tst_TestTab::clearRestoresWhatWasShownBeforeTheResult()
