@@ -13,6 +13,7 @@
 #include "fileSystem.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -39,6 +40,14 @@ QString askOpenFileName(
     if (openFileAsker())
         return openFileAsker()(n_caption, n_directory, n_filter);
     return QFileDialog::getOpenFileName(nullptr, n_caption, n_directory, n_filter);
+}
+
+// A folder that does not exist would leave the dialog elsewhere with its name typed in as the
+// file name.
+QString desktopOrHome()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
 }
 
 QString askSaveFileName(
@@ -119,9 +128,8 @@ bool ControllerActionProject::OpenProject()
         return false;
 
     InterfaceLanguage *texts = InterfaceLanguage::Instance();
-    const QString directory = previousFile.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
-        : QFileInfo(previousFile).absolutePath();
+    const QString directory
+        = previousFile.isEmpty() ? desktopOrHome() : QFileInfo(previousFile).absolutePath();
     const QString fileName
         = askOpenFileName(interfaceText(texts->getFileDialogBeginKey() + m_openTitleOffset),
             directory, interfaceText(texts->getFileDialogBeginKey() + m_filterOffset));

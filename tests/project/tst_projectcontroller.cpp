@@ -62,6 +62,7 @@ private slots:
     void saveToMissingFolderOffersSaveAs();
     void openDamagedFile_data();
     void openDamagedFile();
+    void openDialogStartFolder_data();
     void openDialogStartFolder();
     void cancelledOpenLeavesThePreviousModelClosed();
     void closeQuestion_data();
@@ -310,9 +311,33 @@ void tst_ProjectController::openDamagedFile()
     QCOMPARE(m_boxes.size(), 1);
 }
 
+void tst_ProjectController::openDialogStartFolder_data()
+{
+    QTest::addColumn<bool>("withDesktop");
+    QTest::newRow("desktop folder present") << true;
+    QTest::newRow("no desktop folder") << false;
+}
+
+// Open without a file to follow starts on the desktop, or in the home folder on a machine
+// without a desktop folder.
 void tst_ProjectController::openDialogStartFolder()
 {
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    QFETCH(bool, withDesktop);
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QDir(m_dir->path()).filePath(QStringLiteral("home")).toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    QDir(m_dir->path()).mkpath(QStringLiteral("home"));
+    const QString homeFolder = QDir::homePath();
+    const QString desktop
+        = withDesktop ? QDir(homeFolder).filePath(QStringLiteral("Desktop")) : homeFolder;
+    if (withDesktop)
+        QDir(homeFolder).mkpath(QStringLiteral("Desktop"));
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", home);
+        if (!configHome.isNull())
+            qputenv("XDG_CONFIG_HOME", configHome);
+    });
     const QString path = copyFixture(QStringLiteral("modelfiles_example.xml"), "work");
     openFile(path);
     QCOMPARE(m_openAsks.last().directory, desktop);
@@ -332,6 +357,25 @@ void tst_ProjectController::openDialogStartFolder()
     m_answers << QMessageBox::Discard;
     trigger("mOpenProject");
     QCOMPARE(m_openAsks.last().directory, desktop);
+
+    // The real dialog shows that folder with no file name typed in.
+    ControllerActionProject::setOpenFileAsker(nullptr);
+    QString shownFolder;
+    QString typedName = QStringLiteral("(no dialog)");
+    QTimer reader;
+    connect(&reader, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        reader.stop();
+        shownFolder = dialog->directory().absolutePath();
+        typedName = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        dialog->reject();
+    });
+    reader.start(10);
+    trigger("mOpenProject");
+    QCOMPARE(shownFolder, desktop);
+    QCOMPARE(typedName, QString());
 }
 
 void tst_ProjectController::cancelledOpenLeavesThePreviousModelClosed()
