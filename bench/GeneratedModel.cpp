@@ -7,6 +7,18 @@ QString parameterId(int n_chain, int n_index)
     return QString("P%1_%2").arg(n_chain).arg(n_index);
 }
 
+// The parameters p0 .. pN that one chain of rules links.
+QString chainParameters(int n_chain, int n_chainLength)
+{
+    QString parameters;
+    for (int i = 0; i <= n_chainLength; ++i) {
+        parameters += QString("<parameter id=\"%1\" shortName=\"p%2\" type=\"double\"/>\n")
+                          .arg(parameterId(n_chain, i))
+                          .arg(i);
+    }
+    return parameters;
+}
+
 QString leafClass(
     int n_leaf, const QString &n_parameters, const QString &n_rules, const QString &n_constraints)
 {
@@ -43,13 +55,8 @@ GeneratedModel chainsModel(int n_rules)
     QString relations;
     QVector<QString> leaves(groups);
     for (int chain = 0; chain < chains; ++chain) {
-        QString parameters;
+        const QString parameters = chainParameters(chain, chainLength);
         QString rules;
-        for (int i = 0; i <= chainLength; ++i) {
-            parameters += QString("<parameter id=\"%1\" shortName=\"p%2\" type=\"double\"/>\n")
-                              .arg(parameterId(chain, i))
-                              .arg(i);
-        }
         for (int i = 0; i < chainLength; ++i) {
             const QString suffix = QString("%1_%2").arg(chain).arg(i);
             rules += QString("<rule id=\"R%1\" shortName=\"r%1\" initId=\"x:%2\" resultId=\"y:%3\" "
@@ -98,12 +105,8 @@ GeneratedModel richModel(int n_rules)
         QString parameters = QString("<parameter id=\"%1\" shortName=\"step\" type=\"double\" "
                                      "defaultValue=\"1.00\"/>\n")
                                  .arg(step);
+        parameters += chainParameters(chain, chainLength);
         QString rules;
-        for (int i = 0; i <= chainLength; ++i) {
-            parameters += QString("<parameter id=\"%1\" shortName=\"p%2\" type=\"double\"/>\n")
-                              .arg(parameterId(chain, i))
-                              .arg(i);
-        }
         for (int i = 0; i < chainLength; ++i) {
             const int shared = (chain + i) % bodies.size();
             rules += QString("<rule id=\"R%1_%2\" shortName=\"r%2\" initId=\"a:%3;b:%4\" "

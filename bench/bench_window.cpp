@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QStyleFactory>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -173,6 +174,12 @@ public:
         if (!testArea)
             fail(QStringLiteral("no test tab: ") + boxes.join(QLatin1Char('\n')));
         return testArea->findChild<QTreeWidget *>(QStringLiteral("objectsTree"));
+    }
+
+    int errorRows() const
+    {
+        auto *list = window->findChild<QTableWidget *>(QStringLiteral("twErorr"));
+        return list ? list->rowCount() : 0;
     }
 
     std::unique_ptr<frmMainIDE> window;
@@ -344,7 +351,8 @@ void WindowBench::walkWindow(const QString &n_path, WalkFigures &n_figures)
         n_figures.expandAll);
 
     saveThroughWindow(window, n_path, n_figures);
-    progress(QStringLiteral("save"), n_figures.save);
+    progress(
+        QStringLiteral("save, %1 rows in the error list").arg(window.errorRows()), n_figures.save);
 
     // The first letters of the parameters' and of the rules' names: every row stays shown.
     typeAndClear(window.filterLine<wContainerProjectArea>(), 'p', n_figures.projectKey,
@@ -453,7 +461,7 @@ QVector<Row> windowRows()
 }
 
 const int NAME_WIDTH = -24;
-const int CELL_WIDTH = 32;
+const int CELL_WIDTH = 34;
 
 QString cellText(const Row &n_row, const WindowFigures &n_f, double n_capSeconds)
 {
