@@ -315,6 +315,8 @@ void WindowBench::saveThroughWindow(
 void WindowBench::typeAndClear(QLineEdit *n_line, char n_key, double &n_typed, double &n_cleared)
 {
     n_typed = timed([&] { QTest::keyClick(n_line, n_key); });
+    if (n_line->text() != QString(QLatin1Char(n_key)))
+        fail(QStringLiteral("the filter line did not take the key: ") + n_line->text());
     n_cleared = timed([&] { QTest::keyClick(n_line, Qt::Key_Backspace); });
     if (!n_line->text().isEmpty())
         fail(QStringLiteral("the filter line kept ") + n_line->text());
