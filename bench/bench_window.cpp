@@ -32,6 +32,10 @@
 #include <functional>
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 const double MS_PER_S = 1000.0;
@@ -326,6 +330,11 @@ void WindowBench::typeAndClear(QLineEdit *n_line, char n_key, double &n_typed, d
 // every row of the test tree, save, and try each tree's filter.
 void WindowBench::walkWindow(const QString &n_path, WalkFigures &n_figures)
 {
+#ifdef __GLIBC__
+    // Pages that earlier walks freed go back to the system, so that the resident set counts
+    // this walk's memory and not the biggest one before it.
+    malloc_trim(0);
+#endif
     BenchWindow window(n_path);
     settle();
     const double heapBefore = heapInUse();
