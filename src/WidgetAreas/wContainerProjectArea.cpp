@@ -6,6 +6,7 @@
 #include "Errors/ErrorDictionary.h"
 #include "ExceptionSelko.h"
 #include "ParameterModel.h"
+#include "PrimitiveWidgets/IconCache.h"
 #include "ProjectColleague.h"
 #include "SelkoClass.h"
 #include "UserMessageBox.h"
@@ -16,6 +17,8 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTreeWidgetItemIterator>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,6 +48,30 @@ public:
         return copy;
     }
 };
+
+bool childrenInOrder(const QTreeWidgetItem *n_item)
+{
+    for (int i = 1; i < n_item->childCount(); ++i) {
+        if (*n_item->child(i) < *n_item->child(i - 1))
+            return false;
+    }
+    return true;
+}
+
+// Orders a subtree that is not in the view yet as sorting every node in the view would: a
+// stable sort of each node's children by the nodes' own order. The view sorts only nodes it
+// holds.
+void sortDetachedTree(QTreeWidgetItem *n_item)
+{
+    QList<QTreeWidgetItem *> children = n_item->takeChildren();
+    for (QTreeWidgetItem *child : qAsConst(children))
+        sortDetachedTree(child);
+    std::stable_sort(children.begin(), children.end(),
+        [](const QTreeWidgetItem *n_left, const QTreeWidgetItem *n_right) {
+            return *n_left < *n_right;
+        });
+    n_item->addChildren(children);
+}
 
 } // namespace
 
@@ -165,7 +192,7 @@ QTreeWidgetItem *wContainerProjectArea::makeClassItem(SelkoClass *n_class) const
 {
     auto *item = new ProjectTreeItem;
     item->setText(COLUMN_NAME, n_class->getShortName());
-    item->setIcon(COLUMN_NAME, QIcon(QLatin1String(CLASS_ICON)));
+    item->setIcon(COLUMN_NAME, IconCache::icon(QLatin1String(CLASS_ICON)));
     item->setText(COLUMN_KIND, m_classKind);
     item->setText(COLUMN_ID, n_class->getId());
     item->setText(COLUMN_TYPE, QStringLiteral(" "));
@@ -179,12 +206,14 @@ void wContainerProjectArea::setData(SelkoClass *n_rootClass)
     if (!m_rootClass)
         return;
 
+    // The tree is built and ordered whole before it joins the view, which then takes it in one
+    // step instead of announcing every node and every reordering.
     QTreeWidgetItem *rootItem = makeClassItem(m_rootClass);
-    ui->treeWidget->addTopLevelItem(rootItem);
-    rootItem->setExpanded(true);
     addOwnParameters(m_rootClass, rootItem);
     addClassChild(m_rootClass->getOwnClassesSet(), rootItem);
-    sortAllTree(rootItem);
+    sortDetachedTree(rootItem);
+    ui->treeWidget->addTopLevelItem(rootItem);
+    rootItem->setExpanded(true);
 }
 
 bool wContainerProjectArea::isAdmitted(const QSharedPointer<ParameterModel> &n_parameter) const
@@ -211,7 +240,7 @@ void wContainerProjectArea::addTreeChild(QTreeWidgetItem *n_parent, const QStrin
     Q_UNUSED(n_description)
     auto *item = new ProjectTreeItem;
     item->setText(COLUMN_NAME, n_name);
-    item->setIcon(COLUMN_NAME, QIcon(QLatin1String(PARAMETER_ICON)));
+    item->setIcon(COLUMN_NAME, IconCache::icon(QLatin1String(PARAMETER_ICON)));
     item->setText(COLUMN_KIND, m_parameterKind);
     item->setText(COLUMN_ID, n_id);
     setIconParameter(item, n_id);
@@ -239,10 +268,10 @@ void wContainerProjectArea::setIconParameter(QTreeWidgetItem *n_item, const QStr
         return;
     switch (m_rootClass->getParameter(n_id)->getValueType()) {
     case QVariant::Double:
-        n_item->setIcon(COLUMN_TYPE, QIcon(QLatin1String(DOUBLE_ICON)));
+        n_item->setIcon(COLUMN_TYPE, IconCache::icon(QLatin1String(DOUBLE_ICON)));
         break;
     case QVariant::String:
-        n_item->setIcon(COLUMN_TYPE, QIcon(QLatin1String(STRING_ICON)));
+        n_item->setIcon(COLUMN_TYPE, IconCache::icon(QLatin1String(STRING_ICON)));
         break;
     default:
         break;
@@ -253,7 +282,9 @@ void wContainerProjectArea::sortAllTree(QTreeWidgetItem *n_item)
 {
     for (int i = 0; i < n_item->childCount(); ++i)
         sortAllTree(n_item->child(i));
-    if (!n_item->isHidden())
+    // A stable sort leaves children that already stand in order as they are: such a node is
+    // spared the sort, and the view the relayout that every sort announces.
+    if (n_item->childCount() > 1 && !n_item->isHidden() && !childrenInOrder(n_item))
         n_item->sortChildren(COLUMN_NAME, Qt::AscendingOrder);
 }
 
@@ -355,7 +386,8 @@ void wContainerProjectArea::setChangeTitleItem(CommandItem *n_command)
         for (QTreeWidgetItem *parentItem : parents) {
             auto *item = new ProjectTreeItem;
             item->setText(COLUMN_NAME, title);
-            item->setIcon(COLUMN_NAME, QIcon(QLatin1String(isClass ? CLASS_ICON : PARAMETER_ICON)));
+            item->setIcon(
+                COLUMN_NAME, IconCache::icon(QLatin1String(isClass ? CLASS_ICON : PARAMETER_ICON)));
             item->setText(COLUMN_KIND, isClass ? m_classKind : m_parameterKind);
             item->setText(COLUMN_ID, id);
             setIconParameter(item, id);

@@ -6,6 +6,7 @@
 #include "Entities/Language/InterfaceLanguage.h"
 #include "Errors/ErrorDictionary.h"
 #include "ExceptionSelko.h"
+#include "PrimitiveWidgets/IconCache.h"
 #include "RelationModel.h"
 #include "RelationshipColleague.h"
 #include "RuleModel.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTreeWidgetItemIterator>
 
@@ -43,7 +45,7 @@ wContainerRelationshipArea::wContainerRelationshipArea(QWidget *parent)
     , ui(new Ui::wContainerRelationshipArea)
 {
     ui->setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral(":/prog/Images/24x24/relations.png")));
+    setWindowIcon(IconCache::icon(QStringLiteral(":/prog/Images/24x24/relations.png")));
 
     const auto makeAction = [this](const char *n_name) {
         auto *action = new QAction(this);
@@ -136,7 +138,7 @@ QTreeWidgetItem *wContainerRelationshipArea::makeNode(
 {
     auto *item = new QTreeWidgetItem;
     item->setText(COLUMN_NAME, n_text);
-    item->setIcon(COLUMN_NAME, QIcon(QLatin1String(n_icon)));
+    item->setIcon(COLUMN_NAME, IconCache::icon(QLatin1String(n_icon)));
     item->setText(COLUMN_KIND, n_kind);
     item->setText(COLUMN_ID, n_id);
     return item;
@@ -148,13 +150,13 @@ QTreeWidgetItem *wContainerRelationshipArea::makeRelationItem(
     return makeNode(relationText(n_relation), m_relationKind, n_relation->getId(), RELATION_ICON);
 }
 
-void wContainerRelationshipArea::addRules(QTreeWidgetItem *n_parent, RuleModel *n_rule)
+void wContainerRelationshipArea::addRules(QTreeWidgetItem *n_parent, RuleModel *n_rule) const
 {
     n_parent->addChild(makeNode(elementText(*n_rule), m_ruleKind, n_rule->getId(), RULE_ICON));
 }
 
 void wContainerRelationshipArea::addConstraints(
-    QTreeWidgetItem *n_parent, ConstraintModel *n_constraint)
+    QTreeWidgetItem *n_parent, ConstraintModel *n_constraint) const
 {
     n_parent->addChild(makeNode(
         elementText(*n_constraint), m_constraintKind, n_constraint->getId(), CONSTRAINT_ICON));
@@ -183,12 +185,13 @@ bool wContainerRelationshipArea::gatherRelations(
     return true;
 }
 
-void wContainerRelationshipArea::appendRelation(
-    const QString &n_id, const RuleMap &n_rules, const ConstraintMap &n_constraints)
+// The node of a relation with the nodes of its rules or constraints, not yet in the tree: a
+// branch joins the tree whole, so the tree announces it once rather than once per node.
+QTreeWidgetItem *wContainerRelationshipArea::makeRelationBranch(
+    const QString &n_id, const RuleMap &n_rules, const ConstraintMap &n_constraints) const
 {
     const QSharedPointer<RelationModel> relation = m_class->getRelationPtr(n_id);
     QTreeWidgetItem *item = makeRelationItem(relation);
-    ui->treeWidget->addTopLevelItem(item);
     // The relation's kind decides what it lists: conditions list their constraints, every
     // other kind its rules.
     if (relation->getRelationType() == RelationModel::RELATION_CONSTR) {
@@ -198,6 +201,7 @@ void wContainerRelationshipArea::appendRelation(
         for (const QSharedPointer<RuleModel> &rule : n_rules.values(n_id))
             addRules(item, rule.data());
     }
+    return item;
 }
 
 void wContainerRelationshipArea::setData(SelkoClass *n_class)
@@ -208,8 +212,11 @@ void wContainerRelationshipArea::setData(SelkoClass *n_class)
     ConstraintMap constraints;
     if (!gatherRelations(relations, rules, constraints))
         return;
+    QList<QTreeWidgetItem *> branches;
+    branches.reserve(relations.size());
     for (auto relation = relations.cbegin(); relation != relations.cend(); ++relation)
-        appendRelation(relation.key(), rules, constraints);
+        branches.append(makeRelationBranch(relation.key(), rules, constraints));
+    ui->treeWidget->addTopLevelItems(branches);
 }
 
 void wContainerRelationshipArea::UpdateView()
@@ -219,10 +226,22 @@ void wContainerRelationshipArea::UpdateView()
     ConstraintMap constraints;
     if (!gatherRelations(relations, rules, constraints))
         return;
+    // The identifiers the tree shows, gathered once: looking each relation up by a walk of
+    // the tree would cost the whole tree per relation.
+    QSet<QString> shown;
+    for (QTreeWidgetItemIterator it(ui->treeWidget); *it; ++it)
+        shown.insert((*it)->text(COLUMN_ID));
+    QList<QTreeWidgetItem *> branches;
     for (auto relation = relations.cbegin(); relation != relations.cend(); ++relation) {
-        if (findItemsById(relation.key()).isEmpty())
-            appendRelation(relation.key(), rules, constraints);
+        if (!relation.key().isEmpty() && shown.contains(relation.key()))
+            continue;
+        QTreeWidgetItem *branch = makeRelationBranch(relation.key(), rules, constraints);
+        shown.insert(branch->text(COLUMN_ID));
+        for (int child = 0; child < branch->childCount(); ++child)
+            shown.insert(branch->child(child)->text(COLUMN_ID));
+        branches.append(branch);
     }
+    ui->treeWidget->addTopLevelItems(branches);
     // Rules and constraints that left the model with their class leave the tree too.
     for (int top = 0; top < ui->treeWidget->topLevelItemCount(); ++top) {
         QTreeWidgetItem *relationItem = ui->treeWidget->topLevelItem(top);
@@ -258,6 +277,7 @@ void wContainerRelationshipArea::filterTree()
         return;
 
     const QString wanted = ui->leFilter->text();
+    QList<QTreeWidgetItem *> shown;
     for (auto relation = relations.cbegin(); relation != relations.cend(); ++relation) {
         const QSharedPointer<RelationModel> relationPtr = m_class->getRelationPtr(relation.key());
         QTreeWidgetItem *item = makeRelationItem(relationPtr);
@@ -272,16 +292,20 @@ void wContainerRelationshipArea::filterTree()
         }
         if (relationText(relationPtr).contains(wanted, Qt::CaseInsensitive)
             || item->childCount() > 0)
-            ui->treeWidget->addTopLevelItem(item);
+            shown.append(item);
         else
             delete item;
     }
+    ui->treeWidget->addTopLevelItems(shown);
 }
 
 void wContainerRelationshipArea::expandTopLevelTree()
 {
-    for (int i = 0; i < ui->treeWidget->topLevelItemCount(); ++i)
-        ui->treeWidget->topLevelItem(i)->setExpanded(true);
+    // Through the model's rows: a node asked to expand itself first looks for its own row
+    // among all the top-level nodes.
+    const QAbstractItemModel *model = ui->treeWidget->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        ui->treeWidget->expand(model->index(row, COLUMN_NAME));
 }
 
 void wContainerRelationshipArea::refresh()

@@ -52,8 +52,8 @@ public:
     void changeLanguage();
     void expandTopLevelTree();
     void filterTree();
-    void addRules(QTreeWidgetItem *n_parent, RuleModel *n_rule);
-    void addConstraints(QTreeWidgetItem *n_parent, ConstraintModel *n_constraint);
+    void addRules(QTreeWidgetItem *n_parent, RuleModel *n_rule) const;
+    void addConstraints(QTreeWidgetItem *n_parent, ConstraintModel *n_constraint) const;
 
 public slots:
     void customMenuRequested(QPoint pos);
@@ -83,8 +83,8 @@ private:
     QTreeWidgetItem *makeRelationItem(const QSharedPointer<RelationModel> &n_relation) const;
     QTreeWidgetItem *makeNode(const QString &n_text, const QString &n_kind, const QString &n_id,
         const char *n_icon) const;
-    void appendRelation(
-        const QString &n_id, const RuleMap &n_rules, const ConstraintMap &n_constraints);
+    QTreeWidgetItem *makeRelationBranch(
+        const QString &n_id, const RuleMap &n_rules, const ConstraintMap &n_constraints) const;
     QList<QTreeWidgetItem *> findItemsById(const QString &n_id) const;
     QTreeWidgetItem *firstSelectedItem() const;
     void openItem(QTreeWidgetItem *n_item);
