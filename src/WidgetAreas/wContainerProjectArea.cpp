@@ -6,7 +6,7 @@
 #include "Errors/ErrorDictionary.h"
 #include "ExceptionSelko.h"
 #include "ParameterModel.h"
-#include "PrimitiveWidgets/IconCache.h"
+#include "PrimitiveWidgets/CompactTreeItem.h"
 #include "ProjectColleague.h"
 #include "SelkoClass.h"
 #include "UserMessageBox.h"
@@ -22,16 +22,12 @@
 
 namespace {
 
-const char *const CLASS_ICON = ":/prog/Images/24x24/class.png";
-const char *const PARAMETER_ICON = ":/prog/Images/24x24/parameter.png";
-const char *const DOUBLE_ICON = ":/prog/Images/32x32/number.png";
-const char *const STRING_ICON = ":/prog/Images/24x24/text.png";
 const int ID_COLUMN_WIDTH = 75;
 const int TYPE_COLUMN_WIDTH = 45;
 
 // Nodes of the tree order themselves by name as the user's language sorts them; sorting keeps
 // nodes of equal names in the order in which they were added.
-class ProjectTreeItem : public QTreeWidgetItem
+class ProjectTreeItem : public CompactTreeItem
 {
 public:
     bool operator<(const QTreeWidgetItem &n_other) const override
@@ -41,8 +37,7 @@ public:
 
     QTreeWidgetItem *clone() const override
     {
-        auto *copy = new ProjectTreeItem;
-        static_cast<QTreeWidgetItem &>(*copy) = *this;
+        auto *copy = new ProjectTreeItem(*this);
         for (int i = 0; i < childCount(); ++i)
             copy->addChild(child(i)->clone());
         return copy;
@@ -192,7 +187,7 @@ QTreeWidgetItem *wContainerProjectArea::makeClassItem(SelkoClass *n_class) const
 {
     auto *item = new ProjectTreeItem;
     item->setText(COLUMN_NAME, n_class->getShortName());
-    item->setIcon(COLUMN_NAME, IconCache::icon(QLatin1String(CLASS_ICON)));
+    item->setIcon(COLUMN_NAME, m_classIcon);
     item->setText(COLUMN_KIND, m_classKind);
     item->setText(COLUMN_ID, n_class->getId());
     item->setText(COLUMN_TYPE, QStringLiteral(" "));
@@ -240,7 +235,7 @@ void wContainerProjectArea::addTreeChild(QTreeWidgetItem *n_parent, const QStrin
     Q_UNUSED(n_description)
     auto *item = new ProjectTreeItem;
     item->setText(COLUMN_NAME, n_name);
-    item->setIcon(COLUMN_NAME, IconCache::icon(QLatin1String(PARAMETER_ICON)));
+    item->setIcon(COLUMN_NAME, m_parameterIcon);
     item->setText(COLUMN_KIND, m_parameterKind);
     item->setText(COLUMN_ID, n_id);
     setIconParameter(item, n_id);
@@ -268,10 +263,10 @@ void wContainerProjectArea::setIconParameter(QTreeWidgetItem *n_item, const QStr
         return;
     switch (m_rootClass->getParameter(n_id)->getValueType()) {
     case QVariant::Double:
-        n_item->setIcon(COLUMN_TYPE, IconCache::icon(QLatin1String(DOUBLE_ICON)));
+        n_item->setIcon(COLUMN_TYPE, m_numberIcon);
         break;
     case QVariant::String:
-        n_item->setIcon(COLUMN_TYPE, IconCache::icon(QLatin1String(STRING_ICON)));
+        n_item->setIcon(COLUMN_TYPE, m_textIcon);
         break;
     default:
         break;
@@ -386,8 +381,7 @@ void wContainerProjectArea::setChangeTitleItem(CommandItem *n_command)
         for (QTreeWidgetItem *parentItem : parents) {
             auto *item = new ProjectTreeItem;
             item->setText(COLUMN_NAME, title);
-            item->setIcon(
-                COLUMN_NAME, IconCache::icon(QLatin1String(isClass ? CLASS_ICON : PARAMETER_ICON)));
+            item->setIcon(COLUMN_NAME, isClass ? m_classIcon : m_parameterIcon);
             item->setText(COLUMN_KIND, isClass ? m_classKind : m_parameterKind);
             item->setText(COLUMN_ID, id);
             setIconParameter(item, id);
