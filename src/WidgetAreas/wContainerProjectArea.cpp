@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -338,19 +339,37 @@ QList<QTreeWidgetItem *> wContainerProjectArea::findItemsById(const QString &n_i
     return found;
 }
 
-void wContainerProjectArea::equalsTreeItem(QTreeWidgetItem *n_source, QTreeWidgetItem *n_target)
+namespace {
+
+using Expansion = QHash<QString, bool>;
+
+// The expanded state of every node of a subtree by identifier. Of nodes sharing an
+// identifier the one met last counts, children before their parent.
+void gatherExpansion(const QTreeWidgetItem *n_item, int n_idColumn, Expansion &n_expansion)
 {
-    for (int i = 0; i < n_source->childCount(); ++i)
-        equalsTreeItem(n_source->child(i), n_target);
-    if (n_source->text(COLUMN_ID) == n_target->text(COLUMN_ID))
-        n_target->setExpanded(n_source->isExpanded());
+    for (int i = 0; i < n_item->childCount(); ++i)
+        gatherExpansion(n_item->child(i), n_idColumn, n_expansion);
+    n_expansion.insert(n_item->text(n_idColumn), n_item->isExpanded());
 }
 
+void applyExpansion(QTreeWidgetItem *n_item, int n_idColumn, const Expansion &n_expansion)
+{
+    for (int i = 0; i < n_item->childCount(); ++i)
+        applyExpansion(n_item->child(i), n_idColumn, n_expansion);
+    const auto found = n_expansion.constFind(n_item->text(n_idColumn));
+    if (found != n_expansion.cend())
+        n_item->setExpanded(found.value());
+}
+
+} // namespace
+
+// Each node of the copy takes the state of the node with its identifier in the source, found
+// through one index of the source rather than a walk of the source per node of the copy.
 void wContainerProjectArea::copyExpandTreeItem(QTreeWidgetItem *n_source, QTreeWidgetItem *n_target)
 {
-    for (int i = 0; i < n_target->childCount(); ++i)
-        copyExpandTreeItem(n_source, n_target->child(i));
-    equalsTreeItem(n_source, n_target);
+    Expansion expansion;
+    gatherExpansion(n_source, COLUMN_ID, expansion);
+    applyExpansion(n_target, COLUMN_ID, expansion);
 }
 
 namespace {

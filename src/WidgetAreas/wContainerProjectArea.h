@@ -94,7 +94,6 @@ private:
     void expandAllTree(QTreeWidgetItem *n_item, bool n_expand);
     void filterTree(const QString &n_filterText);
     bool filterTreeItems(QTreeWidgetItem *n_item, const QString &n_filterText);
-    void equalsTreeItem(QTreeWidgetItem *n_source, QTreeWidgetItem *n_target);
     void copyExpandTreeItem(QTreeWidgetItem *n_source, QTreeWidgetItem *n_target);
 
     QList<QTreeWidgetItem *> findItemsById(const QString &n_id) const;
