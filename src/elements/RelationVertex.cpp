@@ -467,8 +467,9 @@ void RelationVertex::preparationAfterCalculation()
 {
     if (checkEngineLastException()) {
         throw CalculationExceptionSelko(getId(), m_code, m_engine->uncaughtException().toString(),
-            m_engine->uncaughtExceptionLineNumber(), m_engine->uncaughtExceptionBacktrace(),
-            CLASS_NAME, QStringLiteral("preparationAfterCalculation()"));
+            ScriptRunBound::uncaughtExceptionLineNumber(m_engine),
+            ScriptRunBound::uncaughtExceptionBacktrace(m_engine), CLASS_NAME,
+            QStringLiteral("preparationAfterCalculation()"));
     }
     getOutputVariablesFromEngine();
 }

@@ -1,8 +1,9 @@
 #include "ScriptRunBound.h"
 
+#include "ScriptRunAgent.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
 #include <QScriptEngine>
@@ -13,8 +14,8 @@
 
 namespace {
 
-// The longest pause between two deadline checks of a running script.
-const int LONGEST_CHECK_INTERVAL_MS = 100;
+// The longest pause between two looks at the event queue while a script runs.
+const int LONGEST_EVENTS_INTERVAL_MS = 100;
 
 std::atomic<int> g_boundMs { ScriptRunBound::DEFAULT_BOUND_MS };
 
@@ -55,14 +56,11 @@ public:
     }
 };
 
-// One bounded evaluation in progress; nested ones (a run started from an event handled
-// while another runs) form a stack.
+// One bounded evaluation in progress; nested ones (a run started from an event handled while
+// another runs) form a stack.
 struct ActiveRun
 {
-    QScriptEngine *engine = nullptr;
-    qint64 boundMs = 0;
-    QElapsedTimer started;
-    bool timedOut = false;
+    ScriptRunAgent *agent = nullptr;
     ActiveRun *outer = nullptr;
     std::unique_ptr<InputBlocker> blocker;
 };
@@ -77,8 +75,8 @@ struct ThreadState
 thread_local ThreadState t_state;
 
 // Called each time the thread's dispatcher wakes, which a bounded engine makes happen at
-// short intervals while a script runs.
-void checkDeadline()
+// short intervals while a script loops.
+void duringRun()
 {
     ActiveRun *run = t_state.innermost;
     if (run == nullptr) {
@@ -91,9 +89,8 @@ void checkDeadline()
         application->installEventFilter(run->blocker.get());
         t_state.blocking = true;
     }
-    if (!run->timedOut && run->started.hasExpired(run->boundMs) && run->engine->isEvaluating()) {
-        run->timedOut = true;
-        run->engine->abortEvaluation();
+    if (run->agent != nullptr) {
+        run->agent->checkDeadline();
     }
 }
 
@@ -104,8 +101,8 @@ void watchDispatcher()
         return;
     }
     t_state.watched = dispatcher;
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, &checkDeadline,
-        Qt::DirectConnection);
+    QObject::connect(
+        dispatcher, &QAbstractEventDispatcher::awake, dispatcher, &duringRun, Qt::DirectConnection);
 }
 
 template <typename Evaluation>
@@ -120,23 +117,31 @@ QScriptValue evaluateBounded(QScriptEngine *n_engine, bool *n_timedOut, Evaluati
     watchDispatcher();
 
     ActiveRun run;
-    run.engine = n_engine;
-    run.boundMs = ScriptRunBound::boundMs();
     run.outer = t_state.innermost;
+    const int boundMs = ScriptRunBound::boundMs();
     const int previousInterval = n_engine->processEventsInterval();
-    int interval = int(qBound<qint64>(1, run.boundMs / 10, LONGEST_CHECK_INTERVAL_MS));
+    int interval = qBound(1, boundMs / 10, LONGEST_EVENTS_INTERVAL_MS);
     if (previousInterval > 0 && previousInterval < interval) {
         interval = previousInterval;
     }
+    ScriptRunAgent *agent = ScriptRunAgent::install(n_engine);
+    run.agent = agent;
+    ScriptRunAgent::Run watch;
 
     // Put back on every way out, exceptions of event handlers included.
     struct Restore
     {
+        QScriptEngine *engine;
         ActiveRun &run;
         int previousInterval;
+        ScriptRunAgent *agent;
+        ScriptRunAgent::Run &watch;
         ~Restore()
         {
-            run.engine->setProcessEventsInterval(previousInterval);
+            if (agent != nullptr) {
+                agent->finish(watch);
+            }
+            engine->setProcessEventsInterval(previousInterval);
             t_state.innermost = run.outer;
             if (run.blocker) {
                 if (QCoreApplication *application = QCoreApplication::instance()) {
@@ -145,19 +150,35 @@ QScriptValue evaluateBounded(QScriptEngine *n_engine, bool *n_timedOut, Evaluati
                 t_state.blocking = false;
             }
         }
-    } restore { run, previousInterval };
+    };
 
-    n_engine->setProcessEventsInterval(interval);
-    t_state.innermost = &run;
-    run.started.start();
-    QScriptValue result = n_evaluate();
-    if (run.timedOut) {
+    QScriptValue result;
+    {
+        const Restore restore { n_engine, run, previousInterval, agent, watch };
+        n_engine->setProcessEventsInterval(interval);
+        t_state.innermost = &run;
+        if (agent != nullptr) {
+            agent->start(watch, boundMs);
+        }
+        result = n_evaluate();
+    }
+    if (watch.stopped) {
+        // A stopped script may end on an error of its own instead of the abort.
+        n_engine->clearExceptions();
         result = QScriptValue();
         if (n_timedOut != nullptr) {
             *n_timedOut = true;
         }
     }
     return result;
+}
+
+// Where the agent of n_engine saw the engine's uncaught exception thrown, when it saw it.
+bool notedException(QScriptEngine *n_engine, int *n_line, QStringList *n_backtrace)
+{
+    const ScriptRunAgent *agent = ScriptRunAgent::find(n_engine);
+    return n_engine->hasUncaughtException() && agent != nullptr
+        && agent->lastUncaughtException(n_line, n_backtrace);
 }
 
 } // namespace
@@ -183,6 +204,22 @@ QScriptValue ScriptRunBound::evaluate(
     QScriptEngine *n_engine, const QScriptProgram &n_program, bool *n_timedOut)
 {
     return evaluateBounded(n_engine, n_timedOut, [&]() { return n_engine->evaluate(n_program); });
+}
+
+int ScriptRunBound::uncaughtExceptionLineNumber(QScriptEngine *n_engine)
+{
+    int line = -1;
+    QStringList backtrace;
+    return notedException(n_engine, &line, &backtrace) ? line
+                                                       : n_engine->uncaughtExceptionLineNumber();
+}
+
+QStringList ScriptRunBound::uncaughtExceptionBacktrace(QScriptEngine *n_engine)
+{
+    int line = -1;
+    QStringList backtrace;
+    return notedException(n_engine, &line, &backtrace) ? backtrace
+                                                       : n_engine->uncaughtExceptionBacktrace();
 }
 
 QString ScriptRunBound::timedOutMessage()

@@ -4,6 +4,7 @@
 #include <QScriptProgram>
 #include <QScriptValue>
 #include <QString>
+#include <QStringList>
 
 class QScriptEngine;
 
@@ -11,15 +12,18 @@ class QScriptEngine;
 // passed is stopped with QScriptEngine::abortEvaluation and the call reports it. The
 // engine stays usable for the next evaluation.
 //
-// The deadline is checked while the script runs: the engine is asked to process events at
-// short intervals during a bounded evaluation, and the check sits on the thread's event
-// dispatcher, so it fires in a QCoreApplication whether or not exec() runs. While a long
-// script runs, user input and close requests reaching the application are dropped, so that
-// no handler changes what the script is working on. A thread without an event dispatcher
-// (no QCoreApplication, no QThread) cannot be bounded; there the evaluation simply runs.
+// The deadline is looked at before every statement the script runs (ScriptRunAgent), so the
+// script is stopped within a few milliseconds of the bound whatever it does between two
+// statements: loops whose iterations are slow, and recursion without a loop. A single call
+// of a built-in function that itself runs long (a regular expression that backtracks) is not
+// interrupted; the script is stopped at its next statement. An engine that carries an agent
+// of another kind cannot be watched; there the evaluation simply runs.
 //
-// Every loop is checked; a script that recurses without looping is only stopped once it
-// returns or overflows its stack.
+// While a bounded script loops, the engine also processes events at short intervals. The
+// deadline is looked at there too, which stops a loop whose body runs no statement; that
+// needs the thread's event dispatcher (a QCoreApplication or a QThread). User input and close
+// requests reaching the application are dropped meanwhile, so that no handler changes what
+// the script is working on.
 class ScriptRunBound
 {
 public:
@@ -39,6 +43,12 @@ public:
         const QString &n_fileName = QString(), int n_lineNumber = 1, bool *n_timedOut = nullptr);
     static QScriptValue evaluate(
         QScriptEngine *n_engine, const QScriptProgram &n_program, bool *n_timedOut = nullptr);
+
+    // The line and the backtrace of the uncaught exception left by the last evaluation on
+    // n_engine, as the engine tells them when nothing watches its runs: read them here rather
+    // than from the engine after a bounded evaluation.
+    static int uncaughtExceptionLineNumber(QScriptEngine *n_engine);
+    static QStringList uncaughtExceptionBacktrace(QScriptEngine *n_engine);
 
     // The text telling that a script did not finish within the bound now in force.
     static QString timedOutMessage();
