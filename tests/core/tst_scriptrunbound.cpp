@@ -13,6 +13,8 @@ const int SHORT_BOUND_MS = 200;
 // Far above the short bound, far below the real one: a stop that took this long did not
 // come from the bound.
 const qint64 LATE_MS = 5000;
+// What a stop may take past the bound on a loaded machine.
+const qint64 MARGIN_MS = 2000;
 
 QSharedPointer<MParameter> bound(const QString &n_id, const QVariant &n_value = QVariant())
 {
@@ -20,6 +22,24 @@ QSharedPointer<MParameter> bound(const QString &n_id, const QVariant &n_value = 
     parameter->id = n_id;
     parameter->value = n_value;
     return parameter;
+}
+
+// One class, two rules on one input: R1 runs n_body into P2, R2 computes P3 = 3 * P1.
+QString twoRuleModel(const QString &n_body)
+{
+    return QString("<model formatXmlVersion=\"2.0\" id=\"M1\"><class id=\"C1\"><parameters>"
+                   "<parameter type=\"double\" id=\"P1\" shortName=\"p1\"/>"
+                   "<parameter type=\"double\" id=\"P2\" shortName=\"p2\"/>"
+                   "<parameter type=\"double\" id=\"P3\" shortName=\"p3\"/></parameters><rules>"
+                   "<rule id=\"R1\" resultId=\"b:P2\" relation=\"F1\" initId=\"a:P1\"/>"
+                   "<rule id=\"R2\" resultId=\"c:P3\" relation=\"F2\" initId=\"a:P1\"/>"
+                   "</rules><constraints/><classes/></class><relations>"
+                   "<relation id=\"F1\" inObj=\"a:double\" outObj=\"b:double\" "
+                   "relationType=\"prog\">%1</relation>"
+                   "<relation id=\"F2\" inObj=\"a:double\" outObj=\"c:double\" "
+                   "relationType=\"simple\">c = a * 3</relation>"
+                   "</relations></model>")
+        .arg(n_body.toHtmlEscaped());
 }
 
 class EventCounter : public QObject
@@ -57,6 +77,10 @@ private slots:
     void userInputIsDroppedDuringLongRun();
     void relationRunFailsAtTheBound();
     void modelRunFailsAtTheBoundAndRunsAgain();
+    void slowBodyStopsNearTheBound_data();
+    void slowBodyStopsNearTheBound();
+    void scriptErrorIsReportedAsTheEngineDoes_data();
+    void scriptErrorIsReportedAsTheEngineDoes();
 };
 
 void TestScriptRunBound::init()
@@ -198,6 +222,98 @@ void TestScriptRunBound::modelRunFailsAtTheBoundAndRunsAgain()
     runner.getInputs().value("P1")->value = -1.0;
     runner.calculate();
     QCOMPARE(runner.getOutputs().value("P2")->value.toDouble(), -2.0);
+}
+
+void TestScriptRunBound::slowBodyStopsNearTheBound_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::newRow("growing array") << "var k = []; while (true) { k.push(1); } b = a;";
+    QTest::newRow("slow iterations")
+        << "var s; while (true) { s = new Array(100000).join('x'); } b = a;";
+    QTest::newRow("slow growing iterations")
+        << "var k = []; while (true) { k.push(new Array(100000).join('x')); } b = a;";
+    QTest::newRow("very slow growing iterations")
+        << "var k = []; while (true) { k.push(new Array(1000000).join('x')); } b = a;";
+    QTest::newRow("every error caught")
+        << "while (true) { try { new Array(1000000).join('x'); } catch (e) {} } b = a;";
+    QTest::newRow("recursion") << "function f(n) { if (n > 40) { return 0; } "
+                                  "return f(n + 1) + f(n + 1); } b = f(0);";
+    QTest::newRow("recursion of a method")
+        << "var o = { f: function (n) { if (n > 40) { return 0; } "
+           "return this.f(n + 1) + this.f(n + 1); } }; "
+           "b = o.f(0);";
+    QTest::newRow("recursion of an inner function")
+        << "b = (function () { function g(n) { if (n > 40) { return 0; } "
+           "return g(n + 1) + g(n + 1); } return g(0); })();";
+}
+
+void TestScriptRunBound::slowBodyStopsNearTheBound()
+{
+    QFETCH(QString, body);
+    MModel runner;
+    runner.getModelManager().loadModel(twoRuleModel(body));
+    runner.setRootClass(runner.getModelManager().getActiveModel()->getRootClass());
+    runner.getInputs().bind(bound("P1", 2.0));
+    runner.getOutputs().bind(bound("P2", 99.0));
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        runner.calculate();
+        QFAIL("a body that never ends must stop the run");
+    } catch (const CalculationExceptionSelko &exception) {
+        QCOMPARE(exception.getRelationId(), QString("F1"));
+        QCOMPARE(exception.getScriptExceptionMessage(), ScriptRunBound::timedOutMessage());
+    }
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY(elapsed >= SHORT_BOUND_MS);
+    QVERIFY2(elapsed < SHORT_BOUND_MS + MARGIN_MS, qPrintable(QString::number(elapsed)));
+    QVERIFY(!runner.getOutputs().value("P2")->value.isValid());
+
+    // The next run on the same engine sees its input and the built-in objects again.
+    runner.getOutputs().remove("P2");
+    runner.getOutputs().bind(bound("P3"));
+    runner.calculate();
+    QCOMPARE(runner.getOutputs().value("P3")->value.toDouble(), 6.0);
+}
+
+void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::newRow("unknown name") << "var t = 1;\n\ny = t + q;";
+    QTest::newRow("value thrown") << "y = x;\nthrow 'no';";
+    QTest::newRow("in a function") << "function f(v) {\n  return v.w.z; }\n\ny = f(x);";
+    QTest::newRow("thrown again")
+        << "function f() { null.x; }\ntry { f(); } catch (e) {\n  throw e; }";
+    QTest::newRow("caught, then another")
+        << "try { null.x; } catch (e) {}\nfunction g() {\n  return 2; }\nthrow g();";
+    QTest::newRow("in a callback")
+        << "var k = [3, 1, 2];\nk.sort(function (p, q) {\n  return p.r.s; });";
+    QTest::newRow("stack overflow") << "function r(n) { return r(n + 1); }\ny = r(0);";
+}
+
+void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes()
+{
+    QFETCH(QString, body);
+    QScriptEngine bare;
+    bare.globalObject().setProperty("x", 1.0);
+    bare.evaluate(body);
+    QVERIFY(bare.hasUncaughtException());
+
+    QScriptEngine engine;
+    RelationVertex relation("F1", body, &engine);
+    relation.addInputParameterType("x", QVariant::Double);
+    relation.addOutputParameterType("y", QVariant::Double);
+    relation.setInputParameterValue("x", 1.0);
+    for (int run = 0; run < 2; ++run) {
+        try {
+            relation.calculate();
+            QFAIL("a failing body must fail the run");
+        } catch (const CalculationExceptionSelko &exception) {
+            QCOMPARE(exception.getScriptExceptionMessage(), bare.uncaughtException().toString());
+            QCOMPARE(exception.getScriptExceptionLine(), bare.uncaughtExceptionLineNumber());
+            QCOMPARE(exception.getScriptExceptionBacktrace(), bare.uncaughtExceptionBacktrace());
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestScriptRunBound)

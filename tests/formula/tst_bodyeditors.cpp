@@ -37,6 +37,7 @@ private slots:
     void scriptCheck();
     void scriptGlobalsStayBetweenRuns();
     void scriptEditsAndTheFlag();
+    void neverEndingScriptIsStopped_data();
     void neverEndingScriptIsStopped();
     void scriptCheckBox_data();
     void scriptCheckBox();
@@ -177,22 +178,46 @@ void tst_BodyEditors::scriptEditsAndTheFlag()
     QVERIFY(!editor.verify());
 }
 
+void tst_BodyEditors::neverEndingScriptIsStopped_data()
+{
+    // A script that never ends, and a global it leaves behind when stopped.
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("left");
+
+    QTest::newRow("busy loop") << "var n = 0; while (true) { n++; }"
+                               << "n";
+    QTest::newRow("slow iterations") << "var s; while (true) { s = new Array(1000000).join('x'); }"
+                                     << "s";
+    QTest::newRow("recursion") << "function f(n) { if (n > 40) { return 0; } "
+                                  "return f(n + 1) + f(n + 1); } var r = f(0);"
+                               << "f";
+    QTest::newRow("recursion of a method")
+        << "var o = { g: function (n) { return n > 40 ? 0 : this.g(n + 1) + this.g(n + 1); } }; "
+           "var r = o.g(0);"
+        << "o";
+}
+
 void tst_BodyEditors::neverEndingScriptIsStopped()
 {
-    ScriptRunBound::setBoundMs(200);
+    QFETCH(QString, script);
+    QFETCH(QString, left);
+
+    const int boundMs = 200;
+    ScriptRunBound::setBoundMs(boundMs);
     wProgramRelation editor;
-    editor.setBodyFormula("var n = 0; while (true) { n++; }");
+    editor.setBodyFormula(script);
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!editor.analyze());
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    // The bound and what a loaded machine may add to it.
+    QVERIFY2(clock.elapsed() < boundMs + 2000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!editor.verify());
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes.first().text,
         QStringLiteral("Проверка остановлена: вычисление не закончилось за отведённое время."));
 
-    // The engine is usable again, and keeps what the stopped run left.
-    editor.setBodyFormula("y = n");
+    // The engine is usable again, with its built-in objects and what the stopped run left.
+    editor.setBodyFormula("if (Math.max(2, 3) !== 3) { throw new Error('wrong'); } y = " + left);
     QVERIFY(editor.analyze());
 }
 
