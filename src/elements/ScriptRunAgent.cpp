@@ -8,6 +8,8 @@
 
 namespace {
 
+const int RECENT_THROWS_KEPT = 16;
+
 // Milliseconds on a monotonic clock. It is read before every statement of a bounded run, so
 // the coarse clock is taken where there is one: it costs a few nanoseconds instead of tens.
 qint64 nowMs()
@@ -138,13 +140,9 @@ void ScriptRunAgent::checkDeadline()
 
 void ScriptRunAgent::positionChange(qint64, int n_lineNumber, int)
 {
-    Run *run = m_run;
-    if (run == nullptr) {
-        return;
-    }
-    run->line = n_lineNumber;
-    if (nowMs() >= run->deadlineMs) {
-        stop(*run);
+    if (m_run != nullptr) {
+        m_run->line = n_lineNumber;
+        checkDeadline();
     }
 }
 
@@ -157,8 +155,13 @@ void ScriptRunAgent::exceptionThrow(qint64, const QScriptValue &n_exception, boo
     bool firstThrowOfObject = false;
     if (n_exception.isObject()) {
         const qint64 id = n_exception.objectId();
-        firstThrowOfObject = !run->thrownObjects.contains(id);
-        run->thrownObjects.insert(id);
+        firstThrowOfObject = !run->recentlyThrown.contains(id);
+        if (firstThrowOfObject) {
+            if (run->recentlyThrown.size() == RECENT_THROWS_KEPT) {
+                run->recentlyThrown.removeFirst();
+            }
+            run->recentlyThrown.append(id);
+        }
     }
     if (!n_hasHandler) {
         noteUncaughtException(*run, n_exception, firstThrowOfObject);

@@ -3,7 +3,6 @@
 
 #include <QScriptEngineAgent>
 #include <QScriptValue>
-#include <QSet>
 #include <QStringList>
 #include <QVector>
 
@@ -31,8 +30,10 @@ public:
         // that called into it.
         int line = -1;
         QVector<int> callerLines;
-        // Objects thrown so far: a thrown object keeps the line of its first throw.
-        QSet<qint64> thrownObjects;
+        // The objects thrown last: a thrown object keeps the line of its first throw. A few
+        // are enough to see one thrown again from its handler; a script that throws in a loop
+        // must not make the list grow.
+        QVector<qint64> recentlyThrown;
         bool exceptionNoted = false;
         int exceptionLine = -1;
         QStringList exceptionBacktrace;
