@@ -69,7 +69,8 @@ private:
     explicit ScriptRunAgent(QScriptEngine *n_engine);
 
     void stop(Run &n_run);
-    void noteUncaughtException(Run &n_run, const QScriptValue &n_exception, bool n_firstThrow);
+    void noteUncaughtException(
+        Run &n_run, const QScriptValue &n_exception, bool n_firstThrowOfObject);
 
     Run *m_run = nullptr;
     bool m_lastNoted = false;
