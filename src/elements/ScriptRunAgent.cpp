@@ -127,7 +127,8 @@ void ScriptRunAgent::functionEntry(qint64)
 void ScriptRunAgent::functionExit(qint64, const QScriptValue &)
 {
     if (m_run != nullptr && !m_run->callerLines.isEmpty()) {
-        m_run->line = m_run->callerLines.takeLast();
+        m_run->line = m_run->callerLines.last();
+        m_run->callerLines.removeLast();
     }
 }
 

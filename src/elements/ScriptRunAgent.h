@@ -4,6 +4,7 @@
 #include <QScriptEngineAgent>
 #include <QScriptValue>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVector>
 
 // Follows the statements an engine runs during a bounded run (ScriptRunBound) and stops the run
@@ -27,9 +28,9 @@ public:
         // The engine's own global object while a stand-in replaces it, see stop().
         QScriptValue ownGlobal;
         // The line of the statement running in the innermost frame, and of the statements
-        // that called into it.
+        // that called into it; kept inline, as every run enters at least its own frame.
         int line = -1;
-        QVector<int> callerLines;
+        QVarLengthArray<int, 32> callerLines;
         // The objects thrown last: a thrown object keeps the line of its first throw. A few
         // are enough to see one thrown again from its handler; a script that throws in a loop
         // must not make the list grow.
