@@ -81,6 +81,7 @@ private slots:
     void integerResultsReadBackInTheNextRun_data();
     void integerResultsReadBackInTheNextRun();
     void runDrawsTheGraphThatShowGraphShows();
+    void parametersAreWalkedInTheTabsOrder();
 
     void filterHidesRowsWithoutResultAlsoAfterOpening();
     void filterFollowsRunAndClear();
@@ -575,6 +576,33 @@ void tst_TestTab::runDrawsTheGraphThatShowGraphShows()
     m_tab->clearResult();
     QVERIFY(view->scene()->items().isEmpty());
     QCOMPARE(m_tab->findChildren<dialogAlgGraph *>().size(), 1);
+}
+
+// A run refuses the first unreadable value it meets, so refusing one after the other shows the
+// order in which the tab walks its parameters: the order in which it keeps them, also after a
+// parameter was saved and another deleted elsewhere.
+void tst_TestTab::parametersAreWalkedInTheTabsOrder()
+{
+    bind(QStringLiteral("testtab_nested.xml"));
+    CommandItem update(CRUD_UPDATE, WORKSPACE_PARAMETER, "P05", "C05", "p05");
+    m_tab->updateItem(&update);
+    CommandItem removal(CRUD_DELETE, WORKSPACE_PARAMETER, "P07");
+    m_tab->deleteItem(&removal);
+    for (int i = 1; i <= 16; ++i) {
+        if (widgetLineEditWithUIDMember *input
+            = inputOf(m_tab.get(), QString("P%1").arg(i, 2, 10, QLatin1Char('0'))))
+            lineOf(input)->setText("abc");
+    }
+
+    const QString refusal = QStringLiteral("Значение не соответствует типу параметра: ");
+    QStringList refused;
+    for (m_tab->run(); m_boxes->texts.last().startsWith(refusal); m_tab->run()) {
+        refused << m_boxes->texts.last().mid(refusal.size());
+        lineOf(inputOf(m_tab.get(), refused.last().toUpper()))->clear();
+    }
+    QCOMPARE(refused,
+        QStringList({ "p05", "p06", "p08", "p09", "p10", "p11", "p12", "p13", "p14", "p01", "p15",
+            "p02", "p16", "p03", "p04" }));
 }
 
 void tst_TestTab::filterHidesRowsWithoutResultAlsoAfterOpening()
