@@ -156,9 +156,9 @@ void wClassTestArea::placeParameterWidgets(QTreeWidgetItem *n_row)
     auto *input = new widgetLineEditWithUIDMember();
     input->showState(m_valueInputs.value(id));
     input->setParentTreeWidgetItem(n_row);
-    ui->objectsTree->setItemWidget(n_row, 1, input);
+    ui->objectsTree->placeRowWidget(n_row, 1, input);
     auto *box = new QCheckBox();
-    ui->objectsTree->setItemWidget(n_row, 2, box);
+    ui->objectsTree->placeRowWidget(n_row, 2, box);
     m_placedInputs.insert(id, input);
     m_wantedBoxes.insert(id, box);
     m_filterPending.insert(id);

@@ -1,6 +1,6 @@
 #include "wTestObjectsTree.h"
 
-#include "ItemSizeCacheDelegate.h"
+#include "CachingItemDelegate.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -15,9 +15,9 @@ const int LOT_SIZE = 256;
 
 wTestObjectsTree::wTestObjectsTree(QWidget *parent)
     : QTreeWidget(parent)
-    , m_sizes(new ItemSizeCacheDelegate(this))
+    , m_measures(new CachingItemDelegate(this))
 {
-    setItemDelegate(m_sizes);
+    setItemDelegate(m_measures);
     // Connected before the test tab's own slots, so that an opening is known before the tab
     // places the new rows' widgets.
     connect(this, &QTreeWidget::itemExpanded, this, &wTestObjectsTree::rowsBelowChanged);
@@ -39,6 +39,12 @@ void wTestObjectsTree::hideRow(QTreeWidgetItem *n_row, bool n_hide)
     rowsBelowChanged(n_row);
 }
 
+void wTestObjectsTree::placeRowWidget(QTreeWidgetItem *n_row, int n_column, QWidget *n_widget)
+{
+    n_widget->move(PARKED_X, 0);
+    setItemWidget(n_row, n_column, n_widget);
+}
+
 // The toolkit asks for the place of a widget it was just given only when no layout is pending;
 // the layout it then asks for is for that widget's row alone.
 QRect wTestObjectsTree::visualRect(const QModelIndex &n_index) const
@@ -52,24 +58,32 @@ QRect wTestObjectsTree::visualRect(const QModelIndex &n_index) const
 }
 
 // When only widgets were given to cells, the rows are the same as after the last layout: the
-// heights of the rows whose data changed are measured again, the rest stays.
+// heights of the rows whose data changed are measured again, once for a row that was given two
+// widgets, and the widgets are placed. Nothing else moves, so nothing else is painted again.
 void wTestObjectsTree::doItemsLayout()
 {
     const bool forCellsOnly = m_layoutForCellsOnly && !m_rowsChanged;
     m_layoutForCellsOnly = false;
     m_placedCell = QPersistentModelIndex();
     const auto changedData = std::exchange(m_changedData, {});
+    const auto placedCells = std::exchange(m_cellsPlacedSinceLayout, {});
     if (!forCellsOnly) {
         m_rowsChanged = false;
         QTreeWidget::doItemsLayout();
         return;
     }
+    QSet<const void *> measuredRows;
     for (const auto &range : changedData) {
-        if (range.first.isValid() && range.second.isValid())
-            QTreeWidget::dataChanged(range.first, range.second);
+        if (!range.first.isValid() || !range.second.isValid())
+            continue;
+        if (range.first == range.second && placedCells.contains(range.first)) {
+            if (measuredRows.contains(range.first.internalPointer()))
+                continue;
+            measuredRows.insert(range.first.internalPointer());
+        }
+        QTreeWidget::dataChanged(range.first, range.second);
     }
-    QAbstractItemView::doItemsLayout();
-    header()->doItemsLayout();
+    updateGeometries();
 }
 
 void wTestObjectsTree::reset()
@@ -112,7 +126,7 @@ void wTestObjectsTree::scrollContentsBy(int dx, int dy)
 void wTestObjectsTree::dataChanged(
     const QModelIndex &n_topLeft, const QModelIndex &n_bottomRight, const QVector<int> &n_roles)
 {
-    m_sizes->forget(n_topLeft, n_bottomRight);
+    m_measures->forget(n_topLeft, n_bottomRight);
     QTreeWidget::dataChanged(n_topLeft, n_bottomRight, n_roles);
     m_changedData.append({ n_topLeft, n_bottomRight });
     if (n_topLeft != n_bottomRight)
@@ -122,6 +136,7 @@ void wTestObjectsTree::dataChanged(
         return;
     m_knownWidgets.insert(widget);
     m_newCells.append(n_topLeft);
+    m_cellsPlacedSinceLayout.insert(n_topLeft);
     m_placedCell = n_topLeft;
     m_hasWidgets = true;
 }
@@ -135,7 +150,7 @@ void wTestObjectsTree::rowsChanged()
 void wTestObjectsTree::rowsGone()
 {
     m_rowsChanged = true;
-    m_sizes->forgetAll();
+    m_measures->forgetAll();
 }
 
 // An opening, closing or hiding while a layout is pending only notes the row; the layout then has

@@ -8,7 +8,7 @@
 #include <QTreeWidget>
 #include <QVector>
 
-class ItemSizeCacheDelegate;
+class CachingItemDelegate;
 
 // The test tab's class tree, which may hold a value field and a wanted box in each of many
 // thousands of rows. The toolkit walks every row and every row widget whenever one is added;
@@ -27,6 +27,9 @@ public:
 
     // QTreeWidgetItem::setHidden, with the widgets of the row and of the rows below it.
     void hideRow(QTreeWidgetItem *n_row, bool n_hide);
+    // QTreeWidget::setItemWidget for a widget that has not been shown yet: it is shown out of
+    // sight first, so that it does not cover the rows in sight until it is placed.
+    void placeRowWidget(QTreeWidgetItem *n_row, int n_column, QWidget *n_widget);
 
     QRect visualRect(const QModelIndex &n_index) const override;
     void doItemsLayout() override;
@@ -52,7 +55,7 @@ private:
     QWidget *lotWithRoom();
     void unpark(QWidget *n_widget);
 
-    ItemSizeCacheDelegate *m_sizes;
+    CachingItemDelegate *m_measures;
     // Rows whose widgets, and those of the rows below them, may have to be shown or hidden.
     QVector<QPersistentModelIndex> m_changedRows;
     // Cells that were given a widget since the last pass.
@@ -72,6 +75,7 @@ private:
     mutable bool m_layoutForCellsOnly = false;
     bool m_rowsChanged = true;
     QVector<QPair<QPersistentModelIndex, QPersistentModelIndex>> m_changedData;
+    QSet<QPersistentModelIndex> m_cellsPlacedSinceLayout;
 };
 
 #endif // WTESTOBJECTSTREE_H

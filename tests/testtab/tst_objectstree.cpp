@@ -24,14 +24,23 @@ void fill(QTreeWidget *n_tree)
     }
 }
 
+// As the test tab places them in its own tree, as anyone would in the toolkit's.
+void placeWidget(QTreeWidget *n_tree, QTreeWidgetItem *n_row, int n_column, QWidget *n_widget)
+{
+    if (auto *paced = qobject_cast<wTestObjectsTree *>(n_tree))
+        paced->placeRowWidget(n_row, n_column, n_widget);
+    else
+        n_tree->setItemWidget(n_row, n_column, n_widget);
+}
+
 void placeWidgets(QTreeWidget *n_tree, QTreeWidgetItem *n_row)
 {
     for (int i = 0; i < n_row->childCount(); ++i) {
         QTreeWidgetItem *child = n_row->child(i);
         if (child->childCount() > 0 || n_tree->itemWidget(child, 1))
             continue;
-        n_tree->setItemWidget(child, 1, new QLineEdit(child->text(0)));
-        n_tree->setItemWidget(child, 2, new QCheckBox());
+        placeWidget(n_tree, child, 1, new QLineEdit(child->text(0)));
+        placeWidget(n_tree, child, 2, new QCheckBox());
     }
 }
 
