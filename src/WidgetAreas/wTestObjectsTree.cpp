@@ -16,6 +16,7 @@ const int LOT_SIZE = 256;
 wTestObjectsTree::wTestObjectsTree(QWidget *parent)
     : QTreeWidget(parent)
     , m_measures(new CachingItemDelegate(this))
+    , m_widgetsWatch(new QObject)
 {
     setItemDelegate(m_measures);
     // Connected before the test tab's own slots, so that an opening is known before the tab
@@ -32,6 +33,8 @@ wTestObjectsTree::wTestObjectsTree(QWidget *parent)
     connect(rows, &QAbstractItemModel::layoutChanged, this, &wTestObjectsTree::rowsChanged);
     connect(rows, &QAbstractItemModel::modelReset, this, &wTestObjectsTree::rowsGone);
 }
+
+wTestObjectsTree::~wTestObjectsTree() = default;
 
 void wTestObjectsTree::hideRow(QTreeWidgetItem *n_row, bool n_hide)
 {
@@ -135,6 +138,8 @@ void wTestObjectsTree::dataChanged(
     if (!widget || m_knownWidgets.contains(widget))
         return;
     m_knownWidgets.insert(widget);
+    connect(widget, &QObject::destroyed, m_widgetsWatch.get(),
+        [this](QObject *n_widget) { m_knownWidgets.remove(n_widget); });
     m_newCells.append(n_topLeft);
     m_cellsPlacedSinceLayout.insert(n_topLeft);
     m_placedCell = n_topLeft;

@@ -8,6 +8,8 @@
 #include <QTreeWidget>
 #include <QVector>
 
+#include <memory>
+
 class CachingItemDelegate;
 
 // The test tab's class tree, which may hold a value field and a wanted box in each of many
@@ -24,6 +26,7 @@ class wTestObjectsTree : public QTreeWidget
 
 public:
     explicit wTestObjectsTree(QWidget *parent = nullptr);
+    ~wTestObjectsTree() override;
 
     // QTreeWidgetItem::setHidden, with the widgets of the row and of the rows below it.
     void hideRow(QTreeWidgetItem *n_row, bool n_hide);
@@ -60,7 +63,10 @@ private:
     QVector<QPersistentModelIndex> m_changedRows;
     // Cells that were given a widget since the last pass.
     QVector<QPersistentModelIndex> m_newCells;
-    QSet<const QWidget *> m_knownWidgets;
+    QSet<const QObject *> m_knownWidgets;
+    // Forgets the widgets that go; it goes before the set does, and with it what it listens to,
+    // since the widgets themselves go only after this tree's own parts.
+    std::unique_ptr<QObject> m_widgetsWatch;
     QVector<QPointer<QWidget>> m_inSight;
     // The parking lots hang off one yard far to the left of the viewport.
     QWidget *m_yard = nullptr;
