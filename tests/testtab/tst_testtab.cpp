@@ -98,6 +98,7 @@ private slots:
     void savingAParameterRebuildsItsRow();
     void deletingAClassRemovesItsRowsAndInputs();
     void languageSwitchRetitlesTheTab();
+    void hintsAreInTheLanguageOfTheirInputsMaking();
     void resultsAndErrorsReachTheRealConsoleAndErrorList();
 
 private:
@@ -937,6 +938,26 @@ void tst_TestTab::languageSwitchRetitlesTheTab()
     QCOMPARE(resaved, QStringLiteral("Test: car"));
     QCOMPARE(m_mediator->console.at(0).at(1).section('\n', 0, 2),
         QStringLiteral("Step # 1\nRelation: next\nRule description: c from b"));
+}
+
+// An input is made when the tree is built or its parameter saved, whenever its row is opened.
+void tst_TestTab::hintsAreInTheLanguageOfTheirInputsMaking()
+{
+    Q_INIT_RESOURCE(lunor_translations);
+    m_class = loadRootClass(*m_manager, "testtab_model.xml");
+    m_tab->setRootClass(m_class);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("IDE_eng"), QStringLiteral(":/translation")));
+    QCoreApplication::installTranslator(&translator);
+    objectsTree(m_tab.get())->topLevelItem(0)->setExpanded(true);
+    const QString built = lineOf(inputOf(m_tab.get(), "Pb"))->placeholderText();
+    CommandItem update(CRUD_UPDATE, WORKSPACE_PARAMETER, "Pb", "Croot", "b");
+    m_tab->updateItem(&update);
+    const QString saved = lineOf(inputOf(m_tab.get(), "Pb"))->placeholderText();
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(built, QStringLiteral("Число"));
+    QCOMPARE(saved, QStringLiteral("Number"));
 }
 
 void tst_TestTab::resultsAndErrorsReachTheRealConsoleAndErrorList()
