@@ -1,7 +1,10 @@
 // Measures loading, saving, the integrity check and a test run of generated models in format
 // "2.0" at three sizes and on two model shapes, each next to what bare Qt needs for the same
 // work on the same data, and the memory a loaded model holds next to a bare DOM of its file.
+#include "BenchClock.h"
+#include "BenchModes.h"
 #include "ExceptionSelko.h"
+#include "GeneratedModel.h"
 #include "MModel.h"
 #include "ModelManager.h"
 #include "ScriptRunBound.h"
@@ -13,8 +16,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <algorithm>
-#include <ctime>
 #include <functional>
 
 #ifdef __GLIBC__
@@ -22,198 +23,6 @@
 #endif
 
 namespace {
-
-// One evaluation the run makes: a body and the values of its inputs, read back by name.
-struct BareCall
-{
-    QString body;
-    QVector<QPair<QString, double>> inputs;
-    QString output;
-};
-
-struct GeneratedModel
-{
-    QString text;
-    QStringList inputs;
-    QStringList outputs;
-    double expectedOutput = 0;
-    int rules = 0;
-    QVector<BareCall> bareCalls;
-};
-
-QString parameterId(int n_chain, int n_index)
-{
-    return QString("P%1_%2").arg(n_chain).arg(n_index);
-}
-
-QString leafClass(
-    int n_leaf, const QString &n_parameters, const QString &n_rules, const QString &n_constraints)
-{
-    return QString("<class id=\"L%1\" shortName=\"leaf %1\">\n<parameters>\n%2</parameters>\n"
-                   "<rules>\n%3</rules>\n<constraints>\n%4</constraints>\n<classes/>\n</class>\n")
-        .arg(n_leaf)
-        .arg(n_parameters, n_rules, n_constraints);
-}
-
-QString groupClass(const QString &n_id, const QString &n_children)
-{
-    return QString("<class id=\"%1\" shortName=\"group %1\">\n<parameters/>\n<rules/>\n"
-                   "<constraints/>\n<classes>\n%2</classes>\n</class>\n")
-        .arg(n_id, n_children);
-}
-
-QString modelText(const QString &n_classes, const QString &n_relations)
-{
-    return QString("<model formatXmlVersion=\"2.0\" id=\"{bench}\" shortName=\"bench\">\n"
-                   "<class id=\"root\" shortName=\"root\">\n<parameters/>\n<rules/>\n"
-                   "<constraints/>\n<classes>\n%1</classes>\n</class>\n<relations>\n%2"
-                   "</relations>\n</model>\n")
-        .arg(n_classes, n_relations);
-}
-
-// The first shape: a root class, ten classes below it and one leaf class per chain below
-// those; every leaf holds a chain of one-input rules, each with a one-line relation of its own.
-GeneratedModel chainsModel(int n_rules)
-{
-    const int chainLength = 50;
-    const int groups = 10;
-    const int chains = n_rules / chainLength;
-    GeneratedModel model;
-    QString relations;
-    QVector<QString> leaves(groups);
-    for (int chain = 0; chain < chains; ++chain) {
-        QString parameters;
-        QString rules;
-        for (int i = 0; i <= chainLength; ++i) {
-            parameters += QString("<parameter id=\"%1\" shortName=\"p%2\" type=\"double\"/>\n")
-                              .arg(parameterId(chain, i))
-                              .arg(i);
-        }
-        for (int i = 0; i < chainLength; ++i) {
-            const QString suffix = QString("%1_%2").arg(chain).arg(i);
-            rules += QString("<rule id=\"R%1\" shortName=\"r%1\" initId=\"x:%2\" resultId=\"y:%3\" "
-                             "relation=\"F%1\"/>\n")
-                         .arg(suffix, parameterId(chain, i), parameterId(chain, i + 1));
-            relations += QString("<relation id=\"F%1\" shortName=\"f%1\" relationType=\"simple\" "
-                                 "inObj=\"x:double\" outObj=\"y:double\">y = x + 1</relation>\n")
-                             .arg(suffix);
-            model.bareCalls.append({ "y = x + 1", { { "x", double(i) } }, "y" });
-            ++model.rules;
-        }
-        leaves[chain % groups] += leafClass(chain, parameters, rules, QString());
-        model.inputs << parameterId(chain, 0);
-        model.outputs << parameterId(chain, chainLength);
-    }
-    QString classes;
-    for (int group = 0; group < groups; ++group) {
-        classes += groupClass(QString("G%1").arg(group), leaves.at(group));
-    }
-    model.text = modelText(classes, relations);
-    model.expectedOutput = 1.0 + chainLength;
-    return model;
-}
-
-// The second shape: a deeper tree (root, ten groups, five subgroups each, leaves below),
-// two-input rules whose second input is a parameter with a default value, a few relations
-// shared by every rule, and a constraint in every leaf.
-GeneratedModel richModel(int n_rules)
-{
-    const int chainLength = 20;
-    const int groups = 10;
-    const int subgroups = 5;
-    const QStringList bodies = { "s = a + b", "s = b + a", "s = (a + b)", "s = a - (-b)" };
-    const int chains = n_rules / chainLength;
-    GeneratedModel model;
-    QString relations;
-    for (int k = 0; k < bodies.size(); ++k) {
-        relations += QString("<relation id=\"Fshared%1\" shortName=\"shared %1\" "
-                             "relationType=\"simple\" inObj=\"a:double;b:double\" "
-                             "outObj=\"s:double\">%2</relation>\n")
-                         .arg(k)
-                         .arg(bodies.at(k));
-    }
-    relations += "<relation id=\"Fpositive\" shortName=\"positive\" relationType=\"constr\" "
-                 "inObj=\"v:double\" outObj=\"flag:boolean\">flag = v &gt;= 0</relation>\n";
-    QVector<QString> subgroupClasses(groups * subgroups);
-    for (int chain = 0; chain < chains; ++chain) {
-        const QString step = QString("B%1").arg(chain);
-        QString parameters = QString("<parameter id=\"%1\" shortName=\"step\" type=\"double\" "
-                                     "defaultValue=\"1.00\"/>\n")
-                                 .arg(step);
-        QString rules;
-        for (int i = 0; i <= chainLength; ++i) {
-            parameters += QString("<parameter id=\"%1\" shortName=\"p%2\" type=\"double\"/>\n")
-                              .arg(parameterId(chain, i))
-                              .arg(i);
-        }
-        for (int i = 0; i < chainLength; ++i) {
-            const int shared = (chain + i) % bodies.size();
-            rules += QString("<rule id=\"R%1_%2\" shortName=\"r%2\" initId=\"a:%3;b:%4\" "
-                             "resultId=\"s:%5\" relation=\"Fshared%6\"/>\n")
-                         .arg(chain)
-                         .arg(i)
-                         .arg(parameterId(chain, i), step, parameterId(chain, i + 1))
-                         .arg(shared);
-            model.bareCalls.append(
-                { bodies.at(shared), { { "a", double(i) }, { "b", 1.0 } }, "s" });
-            ++model.rules;
-        }
-        const QString constraint
-            = QString("<constraint id=\"K%1\" shortName=\"k%1\" initId=\"v:%2\" "
-                      "relation=\"Fpositive\"/>\n")
-                  .arg(chain)
-                  .arg(parameterId(chain, chainLength));
-        model.bareCalls.append({ "flag = v >= 0", { { "v", double(chainLength) } }, "flag" });
-        subgroupClasses[chain % subgroupClasses.size()]
-            += leafClass(chain, parameters, rules, constraint);
-        model.inputs << parameterId(chain, 0);
-        model.outputs << parameterId(chain, chainLength);
-    }
-    QString classes;
-    for (int group = 0; group < groups; ++group) {
-        QString children;
-        for (int sub = 0; sub < subgroups; ++sub) {
-            children += groupClass(
-                QString("G%1_%2").arg(group).arg(sub), subgroupClasses.at(group * subgroups + sub));
-        }
-        classes += groupClass(QString("G%1").arg(group), children);
-    }
-    model.text = modelText(classes, relations);
-    model.expectedOutput = 1.0 + chainLength;
-    return model;
-}
-
-// CPU time of this thread in milliseconds: other programs on a busy machine delay the work
-// without adding to it.
-double threadMs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-// The best of a few runs, in milliseconds: the least disturbed measurement of the same work.
-double bestOf(int n_repeats, const std::function<void()> &n_work)
-{
-    double best = -1;
-    for (int i = 0; i < n_repeats; ++i) {
-        const double start = threadMs();
-        n_work();
-        const double elapsed = threadMs() - start;
-        best = best < 0 ? elapsed : std::min(best, elapsed);
-    }
-    return best;
-}
-
-// Bytes the allocator has handed out and not taken back.
-double heapInUse()
-{
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
-    return double(mallinfo2().uordblks);
-#else
-    return 0;
-#endif
-}
 
 struct Figures
 {
@@ -376,7 +185,7 @@ void printShape(QTextStream &n_out, const QString &n_name, const QVector<Figures
 
 } // namespace
 
-int main(int argc, char **argv)
+int runModelFilesBench(int argc, char **argv)
 {
 #ifdef __GLIBC__
     // Freed memory stays with the process, so that repeated runs measure the work and not the
@@ -410,18 +219,13 @@ int main(int argc, char **argv)
         }
     }
     try {
-        const QVector<QPair<QString, std::function<GeneratedModel(int)>>> shapes = {
-            { "chains: one-input rules, a relation per rule, two levels of classes", chainsModel },
-            { "rich: deeper tree, two-input rules, shared relations, constraints, defaults",
-                richModel },
-        };
-        for (const auto &shape : shapes) {
+        for (const ModelShape &shape : modelShapes()) {
             QVector<Figures> figures;
             for (int size : sizes) {
-                const GeneratedModel model = shape.second(size);
-                figures.append(measure(model, size >= 50000 ? 2 : size >= 10000 ? 3 : 5));
+                const GeneratedModel model = shape.make(size);
+                figures.append(measure(model, repeatsFor(size)));
             }
-            printShape(out, shape.first, figures);
+            printShape(out, shape.title, figures);
         }
     } catch (const ExceptionSelko &exception) {
         out << exception.toString(true) << Qt::endl;

@@ -1,5 +1,7 @@
 #include "ErrorDictionary.h"
 
+#include "Entities/Language/CatalogueGeneration.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -26,7 +28,8 @@ ErrorDictionary::ErrorDictionary()
 ErrorDictionary *ErrorDictionary::Instance()
 {
     static ErrorDictionary instance;
-    instance.gatherHash();
+    if (!CatalogueGeneration::isCurrent(instance.m_generation))
+        instance.gatherHash();
     return &instance;
 }
 
@@ -37,6 +40,8 @@ QString ErrorDictionary::getErrorById(int n_key) const
 
 void ErrorDictionary::gatherHash()
 {
+    m_generation = CatalogueGeneration::current();
+    ++m_buildCount;
     m_selkoCoreBeginKey = 0;
     m_selkoIntegrityBeginKey = 1000;
     m_selkoIDEBeginKey = 10000;
@@ -59,4 +64,9 @@ int ErrorDictionary::getSelkoIntegrityBeginKey() const
 int ErrorDictionary::getSelkoIDEBeginKey() const
 {
     return m_selkoIDEBeginKey;
+}
+
+int ErrorDictionary::getBuildCount() const
+{
+    return m_buildCount;
 }

@@ -106,9 +106,17 @@ void wProgramRelation::setOldBody(const QString &n_body)
 
 void wProgramRelation::setParameters() { }
 
-void wProgramRelation::showCheckMessage(QMessageBox::Icon n_icon, const QString &n_text) const
+void wProgramRelation::showCheckMessage(
+    const QString &n_text, QMessageBox::Icon n_icon, const QString &n_iconPicture) const
 {
-    UserMessageBox::show(nullptr, n_icon, QString(), n_text, QMessageBox::Ok);
+    UserMessageBox::Request box;
+    box.icon = n_icon;
+    box.iconPicture = n_iconPicture;
+    box.windowIcon = QStringLiteral(":/prog/Images/24x24/debug.png");
+    box.text = n_text;
+    box.buttons = QMessageBox::Ok;
+    box.defaultButton = QMessageBox::Ok;
+    UserMessageBox::show(box);
 }
 
 bool wProgramRelation::analyze()
@@ -121,7 +129,8 @@ bool wProgramRelation::analyze()
         // Some parse errors come without a message; the box still says what failed.
         const QString message
             = syntax.errorMessage().isEmpty() ? errorText(m_debugErrorKey) : syntax.errorMessage();
-        showCheckMessage(QMessageBox::Critical, message);
+        showCheckMessage(
+            message, QMessageBox::Critical, QStringLiteral(":/prog/Images/16x16/error.png"));
         return false;
     }
 
@@ -129,13 +138,13 @@ bool wProgramRelation::analyze()
     ScriptRunBound::evaluate(&m_engine, script, QString(), 1, &timedOut);
     if (timedOut) {
         m_verified = false;
-        showCheckMessage(QMessageBox::NoIcon, errorText(m_timeLimitKey));
+        showCheckMessage(errorText(m_timeLimitKey));
         return false;
     }
     if (m_engine.hasUncaughtException()) {
         m_engine.clearExceptions();
         m_verified = false;
-        showCheckMessage(QMessageBox::NoIcon, errorText(m_debugErrorKey));
+        showCheckMessage(errorText(m_debugErrorKey));
         return false;
     }
     m_verified = true;

@@ -59,7 +59,8 @@ private slots:
 private:
     void initializeWidget();
     QWidget *getCodeSpaceWidget();
-    void showCheckMessage(QMessageBox::Icon n_icon, const QString &n_text) const;
+    void showCheckMessage(const QString &n_text, QMessageBox::Icon n_icon = QMessageBox::NoIcon,
+        const QString &n_iconPicture = QString()) const;
     QString errorText(int n_offset) const;
 
     std::unique_ptr<Ui::wProgramRelation> ui;

@@ -62,8 +62,13 @@ void dChooseParamRule::on_okButton_clicked()
         return;
     }
     const InterfaceLanguage *texts = InterfaceLanguage::Instance();
-    UserMessageBox::show(nullptr, QMessageBox::Critical, QString(),
-        texts->getTextById(texts->getInformationMessageBoxBeginKey() + m_chooseTextOffset));
+    UserMessageBox::Request box;
+    box.icon = QMessageBox::Critical;
+    box.windowIcon = QStringLiteral(":/prog/Images/24x24/error.png");
+    box.text = texts->getTextById(texts->getInformationMessageBoxBeginKey() + m_chooseTextOffset);
+    box.buttons = QMessageBox::Ok;
+    box.defaultButton = QMessageBox::Ok;
+    UserMessageBox::show(box);
 }
 
 void dChooseParamRule::on_item_double_clicked()

@@ -6,29 +6,29 @@
 #include "Errors/ErrorDictionary.h"
 #include "ExceptionSelko.h"
 #include "ParameterModel.h"
+#include "PrimitiveWidgets/CompactTreeItem.h"
 #include "ProjectColleague.h"
 #include "SelkoClass.h"
 #include "UserMessageBox.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
+
 namespace {
 
-const char *const CLASS_ICON = ":/prog/Images/24x24/class.png";
-const char *const PARAMETER_ICON = ":/prog/Images/24x24/parameter.png";
-const char *const DOUBLE_ICON = ":/prog/Images/32x32/number.png";
-const char *const STRING_ICON = ":/prog/Images/24x24/text.png";
 const int ID_COLUMN_WIDTH = 75;
 const int TYPE_COLUMN_WIDTH = 45;
 
 // Nodes of the tree order themselves by name as the user's language sorts them; sorting keeps
 // nodes of equal names in the order in which they were added.
-class ProjectTreeItem : public QTreeWidgetItem
+class ProjectTreeItem : public CompactTreeItem
 {
 public:
     bool operator<(const QTreeWidgetItem &n_other) const override
@@ -38,13 +38,36 @@ public:
 
     QTreeWidgetItem *clone() const override
     {
-        auto *copy = new ProjectTreeItem;
-        static_cast<QTreeWidgetItem &>(*copy) = *this;
+        auto *copy = new ProjectTreeItem(*this);
         for (int i = 0; i < childCount(); ++i)
             copy->addChild(child(i)->clone());
         return copy;
     }
 };
+
+bool childrenInOrder(const QTreeWidgetItem *n_item)
+{
+    for (int i = 1; i < n_item->childCount(); ++i) {
+        if (*n_item->child(i) < *n_item->child(i - 1))
+            return false;
+    }
+    return true;
+}
+
+// Orders a subtree that is not in the view yet as sorting every node in the view would: a
+// stable sort of each node's children by the nodes' own order. The view sorts only nodes it
+// holds.
+void sortDetachedTree(QTreeWidgetItem *n_item)
+{
+    QList<QTreeWidgetItem *> children = n_item->takeChildren();
+    for (QTreeWidgetItem *child : qAsConst(children))
+        sortDetachedTree(child);
+    std::stable_sort(children.begin(), children.end(),
+        [](const QTreeWidgetItem *n_left, const QTreeWidgetItem *n_right) {
+            return *n_left < *n_right;
+        });
+    n_item->addChildren(children);
+}
 
 } // namespace
 
@@ -165,7 +188,7 @@ QTreeWidgetItem *wContainerProjectArea::makeClassItem(SelkoClass *n_class) const
 {
     auto *item = new ProjectTreeItem;
     item->setText(COLUMN_NAME, n_class->getShortName());
-    item->setIcon(COLUMN_NAME, QIcon(QLatin1String(CLASS_ICON)));
+    item->setIcon(COLUMN_NAME, m_classIcon);
     item->setText(COLUMN_KIND, m_classKind);
     item->setText(COLUMN_ID, n_class->getId());
     item->setText(COLUMN_TYPE, QStringLiteral(" "));
@@ -179,12 +202,14 @@ void wContainerProjectArea::setData(SelkoClass *n_rootClass)
     if (!m_rootClass)
         return;
 
+    // The tree is built and ordered whole before it joins the view, which then takes it in one
+    // step instead of announcing every node and every reordering.
     QTreeWidgetItem *rootItem = makeClassItem(m_rootClass);
-    ui->treeWidget->addTopLevelItem(rootItem);
-    rootItem->setExpanded(true);
     addOwnParameters(m_rootClass, rootItem);
     addClassChild(m_rootClass->getOwnClassesSet(), rootItem);
-    sortAllTree(rootItem);
+    sortDetachedTree(rootItem);
+    ui->treeWidget->addTopLevelItem(rootItem);
+    rootItem->setExpanded(true);
 }
 
 bool wContainerProjectArea::isAdmitted(const QSharedPointer<ParameterModel> &n_parameter) const
@@ -211,7 +236,7 @@ void wContainerProjectArea::addTreeChild(QTreeWidgetItem *n_parent, const QStrin
     Q_UNUSED(n_description)
     auto *item = new ProjectTreeItem;
     item->setText(COLUMN_NAME, n_name);
-    item->setIcon(COLUMN_NAME, QIcon(QLatin1String(PARAMETER_ICON)));
+    item->setIcon(COLUMN_NAME, m_parameterIcon);
     item->setText(COLUMN_KIND, m_parameterKind);
     item->setText(COLUMN_ID, n_id);
     setIconParameter(item, n_id);
@@ -239,10 +264,10 @@ void wContainerProjectArea::setIconParameter(QTreeWidgetItem *n_item, const QStr
         return;
     switch (m_rootClass->getParameter(n_id)->getValueType()) {
     case QVariant::Double:
-        n_item->setIcon(COLUMN_TYPE, QIcon(QLatin1String(DOUBLE_ICON)));
+        n_item->setIcon(COLUMN_TYPE, m_numberIcon);
         break;
     case QVariant::String:
-        n_item->setIcon(COLUMN_TYPE, QIcon(QLatin1String(STRING_ICON)));
+        n_item->setIcon(COLUMN_TYPE, m_textIcon);
         break;
     default:
         break;
@@ -253,7 +278,9 @@ void wContainerProjectArea::sortAllTree(QTreeWidgetItem *n_item)
 {
     for (int i = 0; i < n_item->childCount(); ++i)
         sortAllTree(n_item->child(i));
-    if (!n_item->isHidden())
+    // A stable sort leaves children that already stand in order as they are: such a node is
+    // spared the sort, and the view the relayout that every sort announces.
+    if (n_item->childCount() > 1 && !n_item->isHidden() && !childrenInOrder(n_item))
         n_item->sortChildren(COLUMN_NAME, Qt::AscendingOrder);
 }
 
@@ -312,19 +339,37 @@ QList<QTreeWidgetItem *> wContainerProjectArea::findItemsById(const QString &n_i
     return found;
 }
 
-void wContainerProjectArea::equalsTreeItem(QTreeWidgetItem *n_source, QTreeWidgetItem *n_target)
+namespace {
+
+using Expansion = QHash<QString, bool>;
+
+// The expanded state of every node of a subtree by identifier. Of nodes sharing an
+// identifier the one met last counts, children before their parent.
+void gatherExpansion(const QTreeWidgetItem *n_item, int n_idColumn, Expansion &n_expansion)
 {
-    for (int i = 0; i < n_source->childCount(); ++i)
-        equalsTreeItem(n_source->child(i), n_target);
-    if (n_source->text(COLUMN_ID) == n_target->text(COLUMN_ID))
-        n_target->setExpanded(n_source->isExpanded());
+    for (int i = 0; i < n_item->childCount(); ++i)
+        gatherExpansion(n_item->child(i), n_idColumn, n_expansion);
+    n_expansion.insert(n_item->text(n_idColumn), n_item->isExpanded());
 }
 
+void applyExpansion(QTreeWidgetItem *n_item, int n_idColumn, const Expansion &n_expansion)
+{
+    for (int i = 0; i < n_item->childCount(); ++i)
+        applyExpansion(n_item->child(i), n_idColumn, n_expansion);
+    const auto found = n_expansion.constFind(n_item->text(n_idColumn));
+    if (found != n_expansion.cend())
+        n_item->setExpanded(found.value());
+}
+
+} // namespace
+
+// Each node of the copy takes the state of the node with its identifier in the source, found
+// through one index of the source rather than a walk of the source per node of the copy.
 void wContainerProjectArea::copyExpandTreeItem(QTreeWidgetItem *n_source, QTreeWidgetItem *n_target)
 {
-    for (int i = 0; i < n_target->childCount(); ++i)
-        copyExpandTreeItem(n_source, n_target->child(i));
-    equalsTreeItem(n_source, n_target);
+    Expansion expansion;
+    gatherExpansion(n_source, COLUMN_ID, expansion);
+    applyExpansion(n_target, COLUMN_ID, expansion);
 }
 
 namespace {
@@ -355,7 +400,7 @@ void wContainerProjectArea::setChangeTitleItem(CommandItem *n_command)
         for (QTreeWidgetItem *parentItem : parents) {
             auto *item = new ProjectTreeItem;
             item->setText(COLUMN_NAME, title);
-            item->setIcon(COLUMN_NAME, QIcon(QLatin1String(isClass ? CLASS_ICON : PARAMETER_ICON)));
+            item->setIcon(COLUMN_NAME, isClass ? m_classIcon : m_parameterIcon);
             item->setText(COLUMN_KIND, isClass ? m_classKind : m_parameterKind);
             item->setText(COLUMN_ID, id);
             setIconParameter(item, id);

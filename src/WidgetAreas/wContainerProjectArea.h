@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "PrimitiveWidgets/IconCache.h"
 #include "TypeCRUD.h"
 #include "TypeWorkSpaceWindow.h"
 
@@ -93,7 +94,6 @@ private:
     void expandAllTree(QTreeWidgetItem *n_item, bool n_expand);
     void filterTree(const QString &n_filterText);
     bool filterTreeItems(QTreeWidgetItem *n_item, const QString &n_filterText);
-    void equalsTreeItem(QTreeWidgetItem *n_source, QTreeWidgetItem *n_target);
     void copyExpandTreeItem(QTreeWidgetItem *n_source, QTreeWidgetItem *n_target);
 
     QList<QTreeWidgetItem *> findItemsById(const QString &n_id) const;
@@ -113,6 +113,11 @@ private:
     QVariant::Type m_filterType = QVariant::UserType;
     const QString m_classKind = QStringLiteral("class");
     const QString m_parameterKind = QStringLiteral("parameter");
+    const QIcon m_classIcon = IconCache::icon(QStringLiteral(":/prog/Images/24x24/class.png"));
+    const QIcon m_parameterIcon
+        = IconCache::icon(QStringLiteral(":/prog/Images/24x24/parameter.png"));
+    const QIcon m_numberIcon = IconCache::icon(QStringLiteral(":/prog/Images/32x32/number.png"));
+    const QIcon m_textIcon = IconCache::icon(QStringLiteral(":/prog/Images/24x24/text.png"));
     QList<QSharedPointer<ParameterModel>> m_excludedParameters;
 
     QAction *m_addClassAction = nullptr;

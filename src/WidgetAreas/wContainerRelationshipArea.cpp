@@ -6,6 +6,8 @@
 #include "Entities/Language/InterfaceLanguage.h"
 #include "Errors/ErrorDictionary.h"
 #include "ExceptionSelko.h"
+#include "PrimitiveWidgets/CompactTreeItem.h"
+#include "PrimitiveWidgets/IconCache.h"
 #include "RelationModel.h"
 #include "RelationshipColleague.h"
 #include "RuleModel.h"
@@ -15,14 +17,11 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTreeWidgetItemIterator>
 
 namespace {
-
-const char *const RELATION_ICON = ":/prog/Images/24x24/relation.png";
-const char *const RULE_ICON = ":/prog/Images/24x24/rule.png";
-const char *const CONSTRAINT_ICON = ":/prog/Images/24x24/constraint.png";
 
 QString relationText(const QSharedPointer<RelationModel> &n_relation)
 {
@@ -36,6 +35,15 @@ QString elementText(const BaseSelkoObj &n_element)
     return name.isEmpty() ? n_element.getDescription() : name;
 }
 
+// Visits the values of one key in the order QMultiHash::values gives them, the latest first,
+// without gathering them in a list.
+template <class Map, class Visit>
+void forEachOf(const Map &n_map, const QString &n_key, Visit n_visit)
+{
+    for (auto it = n_map.constFind(n_key); it != n_map.cend() && it.key() == n_key; ++it)
+        n_visit(it.value());
+}
+
 } // namespace
 
 wContainerRelationshipArea::wContainerRelationshipArea(QWidget *parent)
@@ -43,7 +51,7 @@ wContainerRelationshipArea::wContainerRelationshipArea(QWidget *parent)
     , ui(new Ui::wContainerRelationshipArea)
 {
     ui->setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral(":/prog/Images/24x24/relations.png")));
+    setWindowIcon(IconCache::icon(QStringLiteral(":/prog/Images/24x24/relations.png")));
 
     const auto makeAction = [this](const char *n_name) {
         auto *action = new QAction(this);
@@ -132,11 +140,11 @@ void wContainerRelationshipArea::setColleague(RelationshipColleague *n_colleague
 }
 
 QTreeWidgetItem *wContainerRelationshipArea::makeNode(
-    const QString &n_text, const QString &n_kind, const QString &n_id, const char *n_icon) const
+    const QString &n_text, const QString &n_kind, const QString &n_id, const QIcon &n_icon) const
 {
-    auto *item = new QTreeWidgetItem;
+    auto *item = new CompactTreeItem;
     item->setText(COLUMN_NAME, n_text);
-    item->setIcon(COLUMN_NAME, QIcon(QLatin1String(n_icon)));
+    item->setIcon(COLUMN_NAME, n_icon);
     item->setText(COLUMN_KIND, n_kind);
     item->setText(COLUMN_ID, n_id);
     return item;
@@ -145,19 +153,19 @@ QTreeWidgetItem *wContainerRelationshipArea::makeNode(
 QTreeWidgetItem *wContainerRelationshipArea::makeRelationItem(
     const QSharedPointer<RelationModel> &n_relation) const
 {
-    return makeNode(relationText(n_relation), m_relationKind, n_relation->getId(), RELATION_ICON);
+    return makeNode(relationText(n_relation), m_relationKind, n_relation->getId(), m_relationIcon);
 }
 
-void wContainerRelationshipArea::addRules(QTreeWidgetItem *n_parent, RuleModel *n_rule)
+void wContainerRelationshipArea::addRules(QTreeWidgetItem *n_parent, RuleModel *n_rule) const
 {
-    n_parent->addChild(makeNode(elementText(*n_rule), m_ruleKind, n_rule->getId(), RULE_ICON));
+    n_parent->addChild(makeNode(elementText(*n_rule), m_ruleKind, n_rule->getId(), m_ruleIcon));
 }
 
 void wContainerRelationshipArea::addConstraints(
-    QTreeWidgetItem *n_parent, ConstraintModel *n_constraint)
+    QTreeWidgetItem *n_parent, ConstraintModel *n_constraint) const
 {
     n_parent->addChild(makeNode(
-        elementText(*n_constraint), m_constraintKind, n_constraint->getId(), CONSTRAINT_ICON));
+        elementText(*n_constraint), m_constraintKind, n_constraint->getId(), m_constraintIcon));
 }
 
 void wContainerRelationshipArea::buildMaps(RuleMap &n_rules, ConstraintMap &n_constraints) const
@@ -183,21 +191,25 @@ bool wContainerRelationshipArea::gatherRelations(
     return true;
 }
 
-void wContainerRelationshipArea::appendRelation(
-    const QString &n_id, const RuleMap &n_rules, const ConstraintMap &n_constraints)
+// The node of a relation with the nodes of its rules or constraints, not yet in the tree: a
+// branch joins the tree whole, so the tree announces it once rather than once per node.
+QTreeWidgetItem *wContainerRelationshipArea::makeRelationBranch(
+    RelationHash::const_iterator n_relation, const RuleMap &n_rules,
+    const ConstraintMap &n_constraints) const
 {
-    const QSharedPointer<RelationModel> relation = m_class->getRelationPtr(n_id);
-    QTreeWidgetItem *item = makeRelationItem(relation);
-    ui->treeWidget->addTopLevelItem(item);
+    QTreeWidgetItem *item = makeRelationItem(n_relation.value());
     // The relation's kind decides what it lists: conditions list their constraints, every
     // other kind its rules.
-    if (relation->getRelationType() == RelationModel::RELATION_CONSTR) {
-        for (const QSharedPointer<ConstraintModel> &constraint : n_constraints.values(n_id))
-            addConstraints(item, constraint.data());
+    if (n_relation.value()->getRelationType() == RelationModel::RELATION_CONSTR) {
+        forEachOf(n_constraints, n_relation.key(),
+            [&](const QSharedPointer<ConstraintModel> &n_constraint) {
+                addConstraints(item, n_constraint.data());
+            });
     } else {
-        for (const QSharedPointer<RuleModel> &rule : n_rules.values(n_id))
-            addRules(item, rule.data());
+        forEachOf(n_rules, n_relation.key(),
+            [&](const QSharedPointer<RuleModel> &n_rule) { addRules(item, n_rule.data()); });
     }
+    return item;
 }
 
 void wContainerRelationshipArea::setData(SelkoClass *n_class)
@@ -208,8 +220,11 @@ void wContainerRelationshipArea::setData(SelkoClass *n_class)
     ConstraintMap constraints;
     if (!gatherRelations(relations, rules, constraints))
         return;
+    QList<QTreeWidgetItem *> branches;
+    branches.reserve(relations.size());
     for (auto relation = relations.cbegin(); relation != relations.cend(); ++relation)
-        appendRelation(relation.key(), rules, constraints);
+        branches.append(makeRelationBranch(relation, rules, constraints));
+    ui->treeWidget->addTopLevelItems(branches);
 }
 
 void wContainerRelationshipArea::UpdateView()
@@ -219,10 +234,22 @@ void wContainerRelationshipArea::UpdateView()
     ConstraintMap constraints;
     if (!gatherRelations(relations, rules, constraints))
         return;
+    // The identifiers the tree shows, gathered once: looking each relation up by a walk of
+    // the tree would cost the whole tree per relation.
+    QSet<QString> shown;
+    for (QTreeWidgetItemIterator it(ui->treeWidget); *it; ++it)
+        shown.insert((*it)->text(COLUMN_ID));
+    QList<QTreeWidgetItem *> branches;
     for (auto relation = relations.cbegin(); relation != relations.cend(); ++relation) {
-        if (findItemsById(relation.key()).isEmpty())
-            appendRelation(relation.key(), rules, constraints);
+        if (!relation.key().isEmpty() && shown.contains(relation.key()))
+            continue;
+        QTreeWidgetItem *branch = makeRelationBranch(relation, rules, constraints);
+        shown.insert(branch->text(COLUMN_ID));
+        for (int child = 0; child < branch->childCount(); ++child)
+            shown.insert(branch->child(child)->text(COLUMN_ID));
+        branches.append(branch);
     }
+    ui->treeWidget->addTopLevelItems(branches);
     // Rules and constraints that left the model with their class leave the tree too.
     for (int top = 0; top < ui->treeWidget->topLevelItemCount(); ++top) {
         QTreeWidgetItem *relationItem = ui->treeWidget->topLevelItem(top);
@@ -258,30 +285,34 @@ void wContainerRelationshipArea::filterTree()
         return;
 
     const QString wanted = ui->leFilter->text();
+    QList<QTreeWidgetItem *> shown;
     for (auto relation = relations.cbegin(); relation != relations.cend(); ++relation) {
-        const QSharedPointer<RelationModel> relationPtr = m_class->getRelationPtr(relation.key());
-        QTreeWidgetItem *item = makeRelationItem(relationPtr);
-        for (const QSharedPointer<RuleModel> &rule : rules.values(relation.key())) {
-            if (elementText(*rule).contains(wanted, Qt::CaseInsensitive))
-                addRules(item, rule.data());
-        }
-        for (const QSharedPointer<ConstraintModel> &constraint :
-            constraints.values(relation.key())) {
-            if (elementText(*constraint).contains(wanted, Qt::CaseInsensitive))
-                addConstraints(item, constraint.data());
-        }
-        if (relationText(relationPtr).contains(wanted, Qt::CaseInsensitive)
+        QTreeWidgetItem *item = makeRelationItem(relation.value());
+        forEachOf(rules, relation.key(), [&](const QSharedPointer<RuleModel> &n_rule) {
+            if (elementText(*n_rule).contains(wanted, Qt::CaseInsensitive))
+                addRules(item, n_rule.data());
+        });
+        forEachOf(
+            constraints, relation.key(), [&](const QSharedPointer<ConstraintModel> &n_constraint) {
+                if (elementText(*n_constraint).contains(wanted, Qt::CaseInsensitive))
+                    addConstraints(item, n_constraint.data());
+            });
+        if (relationText(relation.value()).contains(wanted, Qt::CaseInsensitive)
             || item->childCount() > 0)
-            ui->treeWidget->addTopLevelItem(item);
+            shown.append(item);
         else
             delete item;
     }
+    ui->treeWidget->addTopLevelItems(shown);
 }
 
 void wContainerRelationshipArea::expandTopLevelTree()
 {
-    for (int i = 0; i < ui->treeWidget->topLevelItemCount(); ++i)
-        ui->treeWidget->topLevelItem(i)->setExpanded(true);
+    // Through the model's rows: a node asked to expand itself first looks for its own row
+    // among all the top-level nodes.
+    const QAbstractItemModel *model = ui->treeWidget->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        ui->treeWidget->expand(model->index(row, COLUMN_NAME));
 }
 
 void wContainerRelationshipArea::refresh()
@@ -326,7 +357,7 @@ void wContainerRelationshipArea::setChangeTitleItem(CommandItem *n_command)
 
     const QString parentId = n_command->getParentUid();
     if (parentId.isEmpty()) {
-        ui->treeWidget->addTopLevelItem(makeNode(title, m_relationKind, id, RELATION_ICON));
+        ui->treeWidget->addTopLevelItem(makeNode(title, m_relationKind, id, m_relationIcon));
         return;
     }
     if (!m_class || !m_class->relationsContains(parentId))
@@ -334,8 +365,8 @@ void wContainerRelationshipArea::setChangeTitleItem(CommandItem *n_command)
     const bool isConstraint
         = m_class->getRelationPtr(parentId)->getRelationType() == RelationModel::RELATION_CONSTR;
     for (QTreeWidgetItem *parentItem : findItemsById(parentId)) {
-        parentItem->addChild(isConstraint ? makeNode(title, m_constraintKind, id, CONSTRAINT_ICON)
-                                          : makeNode(title, m_ruleKind, id, RULE_ICON));
+        parentItem->addChild(isConstraint ? makeNode(title, m_constraintKind, id, m_constraintIcon)
+                                          : makeNode(title, m_ruleKind, id, m_ruleIcon));
     }
 }
 

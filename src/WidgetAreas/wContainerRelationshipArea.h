@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "PrimitiveWidgets/IconCache.h"
 #include "TypeCRUD.h"
 #include "TypeWorkSpaceWindow.h"
 
@@ -52,8 +53,8 @@ public:
     void changeLanguage();
     void expandTopLevelTree();
     void filterTree();
-    void addRules(QTreeWidgetItem *n_parent, RuleModel *n_rule);
-    void addConstraints(QTreeWidgetItem *n_parent, ConstraintModel *n_constraint);
+    void addRules(QTreeWidgetItem *n_parent, RuleModel *n_rule) const;
+    void addConstraints(QTreeWidgetItem *n_parent, ConstraintModel *n_constraint) const;
 
 public slots:
     void customMenuRequested(QPoint pos);
@@ -82,9 +83,9 @@ private:
     void buildMaps(RuleMap &n_rules, ConstraintMap &n_constraints) const;
     QTreeWidgetItem *makeRelationItem(const QSharedPointer<RelationModel> &n_relation) const;
     QTreeWidgetItem *makeNode(const QString &n_text, const QString &n_kind, const QString &n_id,
-        const char *n_icon) const;
-    void appendRelation(
-        const QString &n_id, const RuleMap &n_rules, const ConstraintMap &n_constraints);
+        const QIcon &n_icon) const;
+    QTreeWidgetItem *makeRelationBranch(RelationHash::const_iterator n_relation,
+        const RuleMap &n_rules, const ConstraintMap &n_constraints) const;
     QList<QTreeWidgetItem *> findItemsById(const QString &n_id) const;
     QTreeWidgetItem *firstSelectedItem() const;
     void openItem(QTreeWidgetItem *n_item);
@@ -100,6 +101,11 @@ private:
     const QString m_relationKind = QStringLiteral("relation");
     const QString m_constraintKind = QStringLiteral("constraint");
     const QString m_ruleKind = QStringLiteral("rule");
+    const QIcon m_relationIcon
+        = IconCache::icon(QStringLiteral(":/prog/Images/24x24/relation.png"));
+    const QIcon m_constraintIcon
+        = IconCache::icon(QStringLiteral(":/prog/Images/24x24/constraint.png"));
+    const QIcon m_ruleIcon = IconCache::icon(QStringLiteral(":/prog/Images/24x24/rule.png"));
 
     QAction *m_addRelationAction = nullptr;
     QAction *m_editRelationAction = nullptr;

@@ -2,6 +2,7 @@
 #include "ui_wErrorArea.h"
 
 #include "Entities/Language/InterfaceLanguage.h"
+#include "PrimitiveWidgets/IconCache.h"
 #include "framework/MessageItem.h"
 
 #include <QAction>
@@ -33,12 +34,12 @@ wErrorArea::wErrorArea(QWidget *parent)
     ui->setupUi(this);
     m_headingOffset = 10;
     m_clearTextOffset = 20;
-    setWindowIcon(QIcon(QStringLiteral(":/prog/Images/24x24/error.png")));
+    setWindowIcon(IconCache::icon(QStringLiteral(":/prog/Images/24x24/error.png")));
 
     m_toolBar = new QToolBar(QStringLiteral("ErrorBar"), this);
     m_toolBar->setIconSize(QSize(16, 16));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_clearAction = new QAction(QIcon(QStringLiteral(":/prog/Images/24x24/clear.png")),
+    m_clearAction = new QAction(IconCache::icon(QStringLiteral(":/prog/Images/24x24/clear.png")),
         errorWordingText(m_clearTextOffset), this);
     m_clearAction->setObjectName(QStringLiteral("aClearErrors"));
     connect(m_clearAction, &QAction::triggered, this, &wErrorArea::clearErrorGrid);
@@ -82,8 +83,8 @@ void wErrorArea::addError(MessageItem *n_message)
 
     const int row = ui->twErorr->rowCount();
     ui->twErorr->insertRow(row);
-    ui->twErorr->setItem(
-        row, COLUMN_TEXT, new QTableWidgetItem(QIcon(iconPath), n_message->getInformation()));
+    ui->twErorr->setItem(row, COLUMN_TEXT,
+        new QTableWidgetItem(IconCache::icon(iconPath), n_message->getInformation()));
     ui->twErorr->setItem(row, COLUMN_UID, new QTableWidgetItem(n_message->getUid()));
     ui->twErorr->setItem(row, COLUMN_KIND, new QTableWidgetItem(kindWord));
 }
@@ -107,8 +108,9 @@ void wErrorArea::clear()
 
 void wErrorArea::clearErrorGrid()
 {
-    while (ui->twErorr->rowCount() > 0)
-        ui->twErorr->removeRow(0);
+    // All rows in one step: taking them one by one from the top moves every row below each
+    // time, which a save listing thousands of messages would pay for quadratically.
+    ui->twErorr->setRowCount(0);
 }
 
 void wErrorArea::retranslateUI()

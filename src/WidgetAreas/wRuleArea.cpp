@@ -6,6 +6,7 @@
 #include "Errors/ErrorDictionary.h"
 #include "ExceptionSelko.h"
 #include "ParameterModel.h"
+#include "PrimitiveWidgets/IconCache.h"
 #include "RelationModel.h"
 #include "RuleColleague.h"
 #include "RuleModel.h"
@@ -15,7 +16,6 @@
 #include "ui_wRuleArea.h"
 
 #include <QHeaderView>
-#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -493,7 +493,7 @@ void wRuleArea::fillTable(
         n_table->setCellWidget(row, CHOOSE_COLUMN, chooseButton);
 
         auto *cleanButton = new QPushButton(
-            QIcon(QStringLiteral(":/prog/Images/24x24/clear.png")), QString(), n_table);
+            IconCache::icon(QStringLiteral(":/prog/Images/24x24/clear.png")), QString(), n_table);
         cleanButton->setToolTip(texts->getTextById(m_ruleTextBase + m_cleanToolTipOffset));
         n_table->setCellWidget(row, CLEAN_COLUMN, cleanButton);
 

@@ -38,8 +38,7 @@ const int PRINT_SINGLE_EXTRA_WIDTH = 101;
 const int PRINT_FIRST_TILE_EXTRA_WIDTH = 2;
 const int PRINT_TARGET_SHRINK = 10;
 const int PRINT_PAGE_SHRINK = 10;
-const int FOOTER_FROM_RIGHT = 80;
-const int FOOTER_FROM_BOTTOM = 10;
+const int FOOTER_MARGIN = 10;
 
 QVector<BaseNode *> release(LayeredGraphWidget::OwnedNodes &n_nodes)
 {
@@ -48,6 +47,17 @@ QVector<BaseNode *> release(LayeredGraphWidget::OwnedNodes &n_nodes)
         nodes.append(node.release());
     n_nodes.clear();
     return nodes;
+}
+
+// Tiles are cut in the coordinates of the never-shown view, which keeps the toolkit's default
+// size and centres a scene smaller than itself; the footer goes where its tile shows in the
+// scene, its whole text inside the tile's bottom right corner.
+void placeFooter(
+    QGraphicsSimpleTextItem &n_footer, const QGraphicsView &n_view, const QRect &n_tile)
+{
+    const QRectF tile = n_view.mapToScene(n_tile).boundingRect();
+    const QPointF margin(FOOTER_MARGIN, FOOTER_MARGIN);
+    n_footer.setPos(tile.bottomRight() - margin - n_footer.boundingRect().bottomRight());
 }
 
 // One node per parameter, even when a rule takes a parameter under two variable names.
@@ -435,7 +445,7 @@ void LayeredGraphWidget::printerPreview(QPrinter *n_printer)
             printedAny = true;
             footer.setText(tr("Page #") + QString::number(pageNumber) + QStringLiteral(" of ")
                 + QString::number(total));
-            footer.setPos(tileRight - FOOTER_FROM_RIGHT, tileBottom - FOOTER_FROM_BOTTOM);
+            placeFooter(footer, renderView, source);
             m_scene->addItem(&footer);
             renderView.render(&painter, target, source, Qt::KeepAspectRatio);
             m_scene->removeItem(&footer);

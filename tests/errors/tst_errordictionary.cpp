@@ -19,10 +19,14 @@ private slots:
     void sharedRussianTextsShareTheirEnglish_data();
     void sharedRussianTextsShareTheirEnglish();
     void everyRowIsTranslatedIntoEnglish();
+    void builtOncePerInstalledCatalogue();
+    void answersAsAFreshTranslation_data();
+    void answersAsAFreshTranslation();
 
 private:
     static QString text(int n_key) { return ErrorDictionary::Instance()->getErrorById(n_key); }
     bool install(const QString &n_catalogue);
+    static QHash<int, QString> allTexts();
 
     QTranslator m_translator;
 };
@@ -65,10 +69,9 @@ void tst_ErrorDictionary::texts_data()
     QTest::newRow("unused 504") << 504 << "Не используется."
                                 << "Не используется."
                                 << "Not used.";
-    QTest::newRow("loop reworded in Russian")
-        << 505 << "Превышение число итераций."
-        << "Превышено число итераций."
-        << "Exceeded number of iterations.";
+    QTest::newRow("loop reworded in Russian") << 505 << "Превышение число итераций."
+                                              << "Превышено число итераций."
+                                              << "Exceeded number of iterations.";
     QTest::newRow("misspelt element") << 535 << "Не могу создать элемент из QDomElemnt."
                                       << "Не могу создать элемент из QDomElemnt."
                                       << "Can't create element from QDomElement.";
@@ -92,10 +95,9 @@ void tst_ErrorDictionary::texts_data()
     QTest::newRow("error title") << 10001 << "Ошибка"
                                  << "Ошибка"
                                  << "Error";
-    QTest::newRow("forbidden symbol ends with a blank")
-        << 10070 << "Нельзя использовать символ"
-        << "Нельзя использовать символ"
-        << "Forbidden symbol ";
+    QTest::newRow("forbidden symbol ends with a blank") << 10070 << "Нельзя использовать символ"
+                                                        << "Нельзя использовать символ"
+                                                        << "Forbidden symbol ";
     QTest::newRow("overlap begins with a line break")
         << 10151 << "Множества входных и выходных параметров не должны пересекаться!"
         << "Множества входных и выходных параметров не должны пересекаться!"
@@ -181,6 +183,62 @@ void tst_ErrorDictionary::everyRowIsTranslatedIntoEnglish()
         for (const QChar c : english)
             QVERIFY2(c.unicode() < 128, qPrintable(QString::number(it.key())));
     }
+}
+
+QHash<int, QString> tst_ErrorDictionary::allTexts()
+{
+    QHash<int, QString> texts;
+    for (int key = 0; key < 11000; ++key)
+        texts.insert(key, text(key));
+    return texts;
+}
+
+// Asking costs no translation while the installed catalogues stay as they are; each change
+// costs one, however many texts are asked for after it.
+void tst_ErrorDictionary::builtOncePerInstalledCatalogue()
+{
+    const ErrorDictionary *dictionary = ErrorDictionary::Instance();
+    const int builds = dictionary->getBuildCount();
+    allTexts();
+    QCOMPARE(dictionary->getBuildCount(), builds);
+
+    QVERIFY(install(QStringLiteral("IDE_eng")));
+    allTexts();
+    QCOMPARE(text(10001), QStringLiteral("Error"));
+    QCOMPARE(dictionary->getBuildCount(), builds + 1);
+
+    QCoreApplication::removeTranslator(&m_translator);
+    QCOMPARE(text(10001), QStringLiteral("Ошибка"));
+    QCOMPARE(dictionary->getBuildCount(), builds + 2);
+}
+
+void tst_ErrorDictionary::answersAsAFreshTranslation_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<bool>("reloadRussian");
+    QTest::addColumn<QString>("loop");
+
+    QTest::newRow("english") << "IDE_eng" << false << "Exceeded number of iterations.";
+    QTest::newRow("russian") << "IDE_ru" << false << "Превышено число итераций.";
+    QTest::newRow("russian loaded into the installed english")
+        << "IDE_eng" << true << "Превышено число итераций.";
+}
+
+// The kept table answers as translating every row at this moment would.
+void tst_ErrorDictionary::answersAsAFreshTranslation()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(bool, reloadRussian);
+    QFETCH(QString, loop);
+
+    QVERIFY(install(catalogue));
+    allTexts();
+    if (reloadRussian)
+        QVERIFY(m_translator.load(QStringLiteral("IDE_ru"), QStringLiteral(":/translation")));
+    const QHash<int, QString> kept = allTexts();
+    QCOMPARE(kept.value(505), loop);
+    ErrorDictionary::Instance()->gatherHash();
+    QCOMPARE(kept, allTexts());
 }
 
 QTEST_GUILESS_MAIN(tst_ErrorDictionary)

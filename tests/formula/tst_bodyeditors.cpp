@@ -10,13 +10,16 @@
 #include "mathTezaurus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
@@ -35,6 +38,9 @@ private slots:
     void scriptGlobalsStayBetweenRuns();
     void scriptEditsAndTheFlag();
     void neverEndingScriptIsStopped();
+    void scriptCheckBox_data();
+    void scriptCheckBox();
+    void realScriptCheckBoxShowsItsPictures();
 
     void oneTabPerKind_data();
     void oneTabPerKind();
@@ -188,6 +194,86 @@ void tst_BodyEditors::neverEndingScriptIsStopped()
     // The engine is usable again, and keeps what the stopped run left.
     editor.setBodyFormula("y = n");
     QVERIFY(editor.analyze());
+}
+
+void tst_BodyEditors::scriptCheckBox_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("boundMs"); // 0: no bound
+    QTest::addColumn<QString>("picture");
+
+    const QString errorPicture = QStringLiteral(":/prog/Images/16x16/error.png");
+    QTest::newRow("syntax error with a message") << "y = (x" << 0 << errorPicture;
+    QTest::newRow("syntax error without a message") << "y = = 2" << 0 << errorPicture;
+    QTest::newRow("run-time error") << "y = x * 2" << 0 << QString();
+    QTest::newRow("stopped by the time bound")
+        << "var n = 0; while (true) { n++; }" << 200 << QString();
+}
+
+void tst_BodyEditors::scriptCheckBox()
+{
+    QFETCH(QString, script);
+    QFETCH(int, boundMs);
+    QFETCH(QString, picture);
+
+    QList<UserMessageBox::Request> requests;
+    UserMessageBox::setRequestPresenter([&requests](const UserMessageBox::Request &n_request) {
+        requests.append(n_request);
+        return QMessageBox::Ok;
+    });
+    ScriptRunBound::setBoundMs(boundMs);
+    QWidget window;
+    wProgramRelation editor(&window);
+    editor.setBodyFormula(script);
+    QVERIFY(!editor.analyze());
+
+    QCOMPARE(requests.size(), 1);
+    const UserMessageBox::Request &box = requests.first();
+    QCOMPARE(box.parent, nullptr);
+    QCOMPARE(box.title, QString());
+    QCOMPARE(box.windowIcon, QStringLiteral(":/prog/Images/24x24/debug.png"));
+    QCOMPARE(box.iconPicture, picture);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.defaultButton, QMessageBox::Ok);
+
+    Q_INIT_RESOURCE(lunor_images);
+    QCOMPARE(QImage(box.windowIcon).size(), QSize(24, 24));
+    if (!picture.isEmpty())
+        QCOMPARE(QImage(picture).size(), QSize(16, 16));
+}
+
+namespace {
+QImage argb(const QImage &n_image)
+{
+    return n_image.convertToFormat(QImage::Format_ARGB32);
+}
+}
+
+void tst_BodyEditors::realScriptCheckBoxShowsItsPictures()
+{
+    Q_INIT_RESOURCE(lunor_images);
+    UserMessageBox::setRequestPresenter(UserMessageBox::RequestPresenter());
+    QImage windowIcon;
+    QImage iconPixmap;
+    bool okIsDefault = false;
+    QTimer::singleShot(0, [&]() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        windowIcon = box->windowIcon().pixmap(QSize(24, 24)).toImage();
+        iconPixmap = box->iconPixmap().toImage();
+        okIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);
+        box->button(QMessageBox::Ok)->click();
+    });
+
+    wProgramRelation editor;
+    editor.setBodyFormula("y = (x");
+    QVERIFY(!editor.analyze());
+    QVERIFY(!windowIcon.isNull());
+    QCOMPARE(iconPixmap.size(), QSize(16, 16));
+    QCOMPARE(argb(windowIcon), argb(QImage(":/prog/Images/24x24/debug.png")));
+    QCOMPARE(argb(iconPixmap), argb(QImage(":/prog/Images/16x16/error.png")));
+    QVERIFY(okIsDefault);
 }
 
 void tst_BodyEditors::oneTabPerKind_data()

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -27,6 +28,8 @@ private slots:
     void errorListTexts_data();
     void errorListTexts();
     void errorListClearActionEmptiesIt();
+    void errorRowsShareOneIconPerKind();
+    void clearingRemovesAllErrorRowsAtOnce();
     void errorTextsArePlainAndNotEditable();
 
     void consoleLinesBecomeParagraphs_data();
@@ -197,6 +200,42 @@ void tst_FrameInformationArea::errorListClearActionEmptiesIt()
     QCOMPARE(errors.findChild<QTableWidget *>("twErorr")->rowCount(), 0);
     clearAction(&errors)->trigger();
     QCOMPARE(errors.findChild<QTableWidget *>("twErorr")->rowCount(), 0);
+}
+
+// An icon made per row would read and decode its image once per message listed.
+void tst_FrameInformationArea::errorRowsShareOneIconPerKind()
+{
+    wErrorArea errors;
+    MessageItem error(MESSAGE_ERROR, QString(), "e");
+    MessageItem warning(MESSAGE_WARNING, QString(), "w");
+    for (int i = 0; i < 3; ++i) {
+        errors.addError(&error);
+        errors.addError(&warning);
+    }
+    auto *table = errors.findChild<QTableWidget *>("twErorr");
+    const qint64 errorIcon = table->item(0, 0)->icon().cacheKey();
+    const qint64 warningIcon = table->item(1, 0)->icon().cacheKey();
+    QVERIFY(errorIcon != warningIcon);
+    for (int row = 2; row < table->rowCount(); ++row)
+        QCOMPARE(table->item(row, 0)->icon().cacheKey(), row % 2 ? warningIcon : errorIcon);
+}
+
+// Taking the rows one by one from the top would move every row below each time: a save that
+// lists thousands of messages would pay for that quadratically at the next save.
+void tst_FrameInformationArea::clearingRemovesAllErrorRowsAtOnce()
+{
+    wErrorArea errors;
+    MessageItem message(MESSAGE_WARNING, QString(), "w");
+    for (int i = 0; i < 5; ++i)
+        errors.addError(&message);
+    auto *table = errors.findChild<QTableWidget *>("twErorr");
+    QSignalSpy removed(table->model(), &QAbstractItemModel::rowsRemoved);
+    errors.clear();
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(table->rowCount(), 0);
+    QCOMPARE(table->columnCount(), 3);
+    errors.addError(&message);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("w"));
 }
 
 void tst_FrameInformationArea::errorTextsArePlainAndNotEditable()

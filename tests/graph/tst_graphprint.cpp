@@ -1,3 +1,5 @@
+#include "GraphModel.h"
+
 #include "graphVisualization/LayeredGraphWidget.h"
 
 #include "SelkoClass.h"
@@ -9,10 +11,12 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 // The drawing is printed on landscape A4 pages, cut into tiles row by row when it does not
-// fit on one, each tile with a "Page #n of N" footer. Pages are read back with poppler.
+// fit on one, each tile with a "Page #n of N" footer in its bottom right corner. Pages are read
+// back with poppler.
 class tst_GraphPrint : public QObject
 {
     Q_OBJECT
@@ -25,11 +29,30 @@ private slots:
     void pagesCount();
     void printing_data();
     void printing();
+    void footersLieInsideTheirPages_data();
+    void footersLieInsideTheirPages();
     void printOpensANewPreviewEachTime();
 
 private:
-    static void setUpLikeThePrintCommand(QPrinter &n_printer);
+    struct PrintedWord
+    {
+        QString text;
+        QRectF box;
+    };
+    struct PrintedPage
+    {
+        QRectF box;
+        QVector<PrintedWord> words;
+    };
+
+    static void setUpLikeThePrintCommand(QPrinter &n_printer, const QString &n_pdf);
+    static void render(LayeredGraphWidget &n_widget, QPrinter &n_printer);
     static QStringList pageTexts(const QString &n_pdf);
+    static QVector<PrintedPage> printedPages(const QString &n_pdf);
+    static QImage pageImage(const QString &n_pdf, int n_page);
+    static bool inked(const QImage &n_image, const QRectF &n_box);
+    static QStringList fanIn(int n_inputs, const QString &n_output);
+    static QStringList chain(const QString &n_from, int n_rules);
     QString pdfPath(const QString &n_name) const { return m_dir.filePath(n_name); }
 
     QTemporaryDir m_dir;
@@ -38,8 +61,10 @@ private:
 void tst_GraphPrint::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty(),
-        "pdfinfo (poppler-utils) is needed to count printed pages");
+    for (const char *tool : { "pdfinfo", "pdftotext", "pdftoppm" }) {
+        QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(),
+            "poppler-utils are needed to read printed pages back");
+    }
 }
 
 void tst_GraphPrint::cleanup()
@@ -47,11 +72,20 @@ void tst_GraphPrint::cleanup()
     LayeredGraphWidget::setPreviewRunner(LayeredGraphWidget::PreviewRunner());
 }
 
-void tst_GraphPrint::setUpLikeThePrintCommand(QPrinter &n_printer)
+// The print command's page setup, printing into a file.
+void tst_GraphPrint::setUpLikeThePrintCommand(QPrinter &n_printer, const QString &n_pdf)
 {
     n_printer.setPageOrientation(QPageLayout::Landscape);
     n_printer.setPageSize(QPageSize(QPageSize::A4));
     n_printer.setFullPage(true);
+    n_printer.setOutputFormat(QPrinter::PdfFormat);
+    n_printer.setOutputFileName(n_pdf);
+}
+
+void tst_GraphPrint::render(LayeredGraphWidget &n_widget, QPrinter &n_printer)
+{
+    QVERIFY(QMetaObject::invokeMethod(
+        &n_widget, "printerPreview", Qt::DirectConnection, Q_ARG(QPrinter *, &n_printer)));
 }
 
 // One entry per page of the file, as pdftotext reads it.
@@ -74,6 +108,76 @@ QStringList tst_GraphPrint::pageTexts(const QString &n_pdf)
         texts << QString::fromUtf8(text.readAllStandardOutput()).simplified();
     }
     return texts;
+}
+
+// Every page of the file with the box of every word on it, in points from the top left corner.
+QVector<tst_GraphPrint::PrintedPage> tst_GraphPrint::printedPages(const QString &n_pdf)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), { "-bbox", n_pdf, "-" });
+    if (!text.waitForFinished())
+        return {};
+    QVector<PrintedPage> pages;
+    QXmlStreamReader xml(text.readAllStandardOutput());
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        const auto number
+            = [&](const char *n_name) { return attributes.value(n_name).toString().toDouble(); };
+        if (xml.name() == QLatin1String("page")) {
+            pages.append({ QRectF(0, 0, number("width"), number("height")), {} });
+        } else if (xml.name() == QLatin1String("word") && !pages.isEmpty()) {
+            const QRectF box(
+                QPointF(number("xMin"), number("yMin")), QPointF(number("xMax"), number("yMax")));
+            pages.last().words.append({ xml.readElementText(), box });
+        }
+    }
+    return pages;
+}
+
+// The page as poppler draws it, in grey, one pixel a point.
+QImage tst_GraphPrint::pageImage(const QString &n_pdf, int n_page)
+{
+    const QString stem = n_pdf + QStringLiteral("-page");
+    const QString page = QString::number(n_page);
+    QProcess::execute(QStringLiteral("pdftoppm"),
+        { "-gray", "-r", "72", "-f", page, "-l", page, "-singlefile", n_pdf, stem });
+    return QImage(stem + QStringLiteral(".pgm"));
+}
+
+// A word cut away at the edge of its tile is still listed by pdftotext, but leaves no ink.
+bool tst_GraphPrint::inked(const QImage &n_image, const QRectF &n_box)
+{
+    const QRect pixels = n_box.toAlignedRect().intersected(n_image.rect());
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            if (qGray(n_image.pixel(x, y)) < 128)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Rule inputs and outputs as "A,B>C", one entry a rule.
+QStringList tst_GraphPrint::fanIn(int n_inputs, const QString &n_output)
+{
+    QStringList inputs;
+    for (int input = 1; input <= n_inputs; ++input)
+        inputs << QStringLiteral("In%1").arg(input);
+    return { inputs.join(QLatin1Char(',')) + QLatin1Char('>') + n_output };
+}
+
+QStringList tst_GraphPrint::chain(const QString &n_from, int n_rules)
+{
+    QStringList rules;
+    QString input = n_from;
+    for (int rule = 1; rule <= n_rules; ++rule) {
+        const QString output = QStringLiteral("%1_%2").arg(n_from).arg(rule);
+        rules << input + QLatin1Char('>') + output;
+        input = output;
+    }
+    return rules;
 }
 
 void tst_GraphPrint::pagesCount_data()
@@ -126,10 +230,8 @@ void tst_GraphPrint::printing()
     QFETCH(QStringList, pages);
 
     QPrinter printer(QPrinter::ScreenResolution);
-    setUpLikeThePrintCommand(printer);
-    printer.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = pdfPath(QStringLiteral("graph.pdf"));
-    printer.setOutputFileName(pdf);
+    setUpLikeThePrintCommand(printer, pdf);
     if (fromPage > 0) {
         printer.setPrintRange(QPrinter::PageRange);
         printer.setFromTo(fromPage, toPage);
@@ -151,8 +253,7 @@ void tst_GraphPrint::printing()
             }
         }
     }
-    QVERIFY(QMetaObject::invokeMethod(
-        &widget, "printerPreview", Qt::DirectConnection, Q_ARG(QPrinter *, &printer)));
+    render(widget, printer);
 
     const QStringList texts = pageTexts(pdf);
     QCOMPARE(texts.size(), pages.size());
@@ -167,6 +268,74 @@ void tst_GraphPrint::printing()
     QCOMPARE(widget.scene()->itemIndexMethod(), QGraphicsScene::NoIndex);
 }
 
+void tst_GraphPrint::footersLieInsideTheirPages_data()
+{
+    QTest::addColumn<QStringList>("rules");
+    QTest::addColumn<int>("pages");
+
+    QTest::newRow("one-row fan-in: two pages side by side") << fanIn(10, "Out") << 2;
+    QTest::newRow("chain of four one-input rules: two pages one above the other")
+        << chain("A", 4) << 2;
+    QTest::newRow("wide and short: three pages in a row") << fanIn(20, "Out") << 3;
+    QTest::newRow("tall and narrow: five pages in a column") << chain("A", 10) << 5;
+    QTest::newRow("large: three rows of three pages") << fanIn(16, "Out") + chain("Out", 5) << 9;
+}
+
+// Each page carries its whole "Page #n of N" in its lower right quarter, whatever the size of
+// the drawing against the view through which the tiles are rendered.
+void tst_GraphPrint::footersLieInsideTheirPages()
+{
+    QFETCH(QStringList, rules);
+    QFETCH(int, pages);
+
+    GraphModel m;
+    QStringList ruleIds;
+    for (const QString &rule : rules) {
+        const QStringList ends = rule.split(QLatin1Char('>'));
+        ruleIds << QStringLiteral("r%1").arg(ruleIds.size() + 1);
+        m.rule(ruleIds.last(), ends.first().split(QLatin1Char(',')), { ends.last() });
+    }
+    LayeredGraphWidget widget(m.modelClass());
+    AlgorithmSolution solution = m.solution(ruleIds);
+    widget.ChangeDataFromTestActions(solution);
+    const QString pdf = pdfPath(QStringLiteral("footers.pdf"));
+    QPrinter printer(QPrinter::ScreenResolution);
+    setUpLikeThePrintCommand(printer, pdf);
+    render(widget, printer);
+
+    const QVector<PrintedPage> printed = printedPages(pdf);
+    QCOMPARE(printed.size(), pages);
+    for (int page = 1; page <= pages; ++page) {
+        const PrintedPage &on = printed.at(page - 1);
+        const QStringList footer { "Page", QStringLiteral("#%1").arg(page), "of",
+            QString::number(pages) };
+        QStringList texts;
+        for (const PrintedWord &word : on.words)
+            texts << word.text;
+        const int first = texts.indexOf(footer.first());
+        QVERIFY2(first >= 0 && texts.mid(first, footer.size()) == footer,
+            qPrintable(QStringLiteral("page %1 reads: %2").arg(page).arg(texts.join(' '))));
+
+        const QRectF lowerRight(on.box.center(), on.box.bottomRight());
+        const QImage image = pageImage(pdf, page);
+        for (int word = first; word < first + footer.size(); ++word) {
+            const QRectF box = on.words.at(word).box;
+            const QString where = QStringLiteral("page %1: \"%2\" at %3,%4 to %5,%6 of %7 x %8")
+                                      .arg(page)
+                                      .arg(texts.at(word))
+                                      .arg(box.left())
+                                      .arg(box.top())
+                                      .arg(box.right())
+                                      .arg(box.bottom())
+                                      .arg(on.box.width())
+                                      .arg(on.box.height());
+            QVERIFY2(lowerRight.contains(box), qPrintable(where));
+            QVERIFY2(inked(image, box.adjusted(box.width() / 2, 0, 0, 0)),
+                qPrintable(where + QStringLiteral(": not drawn")));
+        }
+    }
+}
+
 void tst_GraphPrint::printOpensANewPreviewEachTime()
 {
     QList<QPointer<QPrintPreviewDialog>> previews;
@@ -179,9 +348,7 @@ void tst_GraphPrint::printOpensANewPreviewEachTime()
         QCOMPARE(printer->resolution(), QPrinter(QPrinter::ScreenResolution).resolution());
 
         QPrinter pdf(QPrinter::ScreenResolution);
-        setUpLikeThePrintCommand(pdf);
-        pdf.setOutputFormat(QPrinter::PdfFormat);
-        pdf.setOutputFileName(pdfPath(QStringLiteral("preview.pdf")));
+        setUpLikeThePrintCommand(pdf, pdfPath(QStringLiteral("preview.pdf")));
         emit n_dialog->paintRequested(&pdf);
     });
 

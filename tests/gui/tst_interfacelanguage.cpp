@@ -20,6 +20,9 @@ private slots:
     void everyRowIsTranslatedIntoEnglish();
     void russianCatalogueRewordsOnlyTheTestResultClear();
     void switchingBackAndForth();
+    void builtOncePerInstalledCatalogue();
+    void answersAsAFreshTranslation_data();
+    void answersAsAFreshTranslation();
 
 private:
     static QString text(int n_key) { return InterfaceLanguage::Instance()->getTextById(n_key); }
@@ -27,6 +30,7 @@ private:
     QHash<int, QString> allTexts() const;
 
     QTranslator m_translator;
+    QTranslator m_second;
 };
 
 void tst_InterfaceLanguage::initTestCase()
@@ -37,6 +41,7 @@ void tst_InterfaceLanguage::initTestCase()
 void tst_InterfaceLanguage::cleanup()
 {
     QCoreApplication::removeTranslator(&m_translator);
+    QCoreApplication::removeTranslator(&m_second);
 }
 
 bool tst_InterfaceLanguage::install(const QString &n_catalogue)
@@ -197,6 +202,88 @@ void tst_InterfaceLanguage::switchingBackAndForth()
     QCOMPARE(text(1001), QStringLiteral("Файл"));
     QVERIFY(install(QStringLiteral("IDE_eng")));
     QCOMPARE(text(1001), QStringLiteral("File"));
+}
+
+// Asking costs no translation while the installed catalogues stay as they are; each change
+// costs one, however many texts are asked for after it.
+void tst_InterfaceLanguage::builtOncePerInstalledCatalogue()
+{
+    const InterfaceLanguage *texts = InterfaceLanguage::Instance();
+    const int builds = texts->getBuildCount();
+    for (int key = 0; key < 15000; ++key)
+        text(key);
+    QCOMPARE(texts->getBuildCount(), builds);
+
+    QVERIFY(install(QStringLiteral("IDE_eng")));
+    for (int key = 0; key < 15000; ++key)
+        text(key);
+    QCOMPARE(text(1001), QStringLiteral("File"));
+    QCOMPARE(texts->getBuildCount(), builds + 1);
+
+    QCoreApplication::removeTranslator(&m_translator);
+    QCOMPARE(text(1001), QStringLiteral("Файл"));
+    QCOMPARE(text(1002), QStringLiteral("Правка"));
+    QCOMPARE(texts->getBuildCount(), builds + 2);
+}
+
+enum CatalogueChange {
+    INSTALL_ENGLISH,
+    INSTALL_RUSSIAN,
+    REMOVE_ENGLISH,
+    RELOAD_INSTALLED,
+    INSTALL_ON_TOP
+};
+
+void tst_InterfaceLanguage::answersAsAFreshTranslation_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("clearResults");
+
+    QTest::newRow("english installed") << int(INSTALL_ENGLISH) << "File"
+                                       << "Clear results";
+    QTest::newRow("russian installed") << int(INSTALL_RUSSIAN) << "Файл"
+                                       << "Очистить результаты теста";
+    QTest::newRow("english removed") << int(REMOVE_ENGLISH) << "Файл"
+                                     << "Очистить результат теста";
+    QTest::newRow("russian loaded into the installed english") << int(RELOAD_INSTALLED) << "Файл"
+                                                               << "Очистить результаты теста";
+    // The Russian catalogue words only what it words differently; the rest falls through to
+    // the English one below it.
+    QTest::newRow("russian installed over english") << int(INSTALL_ON_TOP) << "File"
+                                                    << "Очистить результаты теста";
+}
+
+// Whatever happened to the catalogues, the kept table answers as translating every row at
+// this moment would.
+void tst_InterfaceLanguage::answersAsAFreshTranslation()
+{
+    QFETCH(int, change);
+    QFETCH(QString, file);
+    QFETCH(QString, clearResults);
+
+    QVERIFY(
+        install(change == INSTALL_RUSSIAN ? QStringLiteral("IDE_ru") : QStringLiteral("IDE_eng")));
+    allTexts();
+    switch (change) {
+    case REMOVE_ENGLISH:
+        QCoreApplication::removeTranslator(&m_translator);
+        break;
+    case RELOAD_INSTALLED:
+        QVERIFY(m_translator.load(QStringLiteral("IDE_ru"), QStringLiteral(":/translation")));
+        break;
+    case INSTALL_ON_TOP:
+        QVERIFY(m_second.load(QStringLiteral("IDE_ru"), QStringLiteral(":/translation")));
+        QVERIFY(QCoreApplication::installTranslator(&m_second));
+        break;
+    default:
+        break;
+    }
+    const QHash<int, QString> kept = allTexts();
+    QCOMPARE(kept.value(1001), file);
+    QCOMPARE(kept.value(1084), clearResults);
+    InterfaceLanguage::Instance()->initialize();
+    QCOMPARE(kept, allTexts());
 }
 
 QTEST_GUILESS_MAIN(tst_InterfaceLanguage)

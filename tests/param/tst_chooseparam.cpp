@@ -3,6 +3,7 @@
 #include "RuleWidgets/dChooseParamRule.h"
 #include "UserMessageBox.h"
 
+#include <QImage>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -87,6 +88,7 @@ private slots:
     void boundParameterIsSelected();
     void leftOutParametersAreNotOffered();
     void realDialogEndsWithCancel();
+    void refusalBox();
 
 private:
     QStringList m_boxes;
@@ -224,6 +226,33 @@ void tst_ChooseParam::realDialogEndsWithCancel()
         [&dialog] { dialog.findChild<QPushButton *>(QStringLiteral("cancelButton"))->click(); });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Выбор параметра"));
+}
+
+void tst_ChooseParam::refusalBox()
+{
+    QList<UserMessageBox::Request> requests;
+    UserMessageBox::setRequestPresenter([&requests](const UserMessageBox::Request &n_request) {
+        requests.append(n_request);
+        return QMessageBox::Ok;
+    });
+    Model model;
+    QWidget window;
+    dChooseParamRule dialog(&window);
+    dialog.setData(model.tree.T.data());
+    dialog.show();
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+
+    QCOMPARE(requests.size(), 1);
+    const UserMessageBox::Request &box = requests.first();
+    QCOMPARE(box.parent, nullptr);
+    QCOMPARE(box.title, QString());
+    QCOMPARE(box.text, QStringLiteral("Выберите параметр"));
+    QCOMPARE(box.windowIcon, QStringLiteral(":/prog/Images/24x24/error.png"));
+    QCOMPARE(box.iconPicture, QString());
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.defaultButton, QMessageBox::Ok);
+    Q_INIT_RESOURCE(lunor_images);
+    QVERIFY(!QImage(box.windowIcon).isNull());
 }
 
 QTEST_MAIN(tst_ChooseParam)

@@ -71,6 +71,9 @@ private slots:
     void buildsSortedTreeWithOnlyTheRootExpanded();
     void emptyRootShowsOneExpandedNode();
     void hiddenColumnsAndTypeIcons();
+    void rowsShareOneIconPerImage();
+    void treeJoinsTheViewInOneStep();
+    void filteringAnOrderedTreeSortsNothing();
     void filter_data();
     void filter();
     void narrowingAndWideningGivesTheSameView();
@@ -188,6 +191,54 @@ void tst_ProjectTree::hiddenColumnsAndTypeIcons()
     QVERIFY(item("torque")->icon(TYPE_COLUMN).isNull());
     m_area->setShowParameterType(false);
     QVERIFY(tree()->isColumnHidden(3));
+}
+
+// An icon made per row would read and decode its image once per row.
+void tst_ProjectTree::rowsShareOneIconPerImage()
+{
+    m_area->setData(m_model->car.data());
+    const qint64 classIcon = item("car")->icon(0).cacheKey();
+    for (const char *id : { "engine", "bolt", "wheel" })
+        QCOMPARE(item(id)->icon(0).cacheKey(), classIcon);
+    const qint64 parameterIcon = item("mass")->icon(0).cacheKey();
+    QVERIFY(parameterIcon != classIcon);
+    const qint64 numberIcon = item("mass")->icon(TYPE_COLUMN).cacheKey();
+    for (const char *id : { "power", "Size" }) {
+        QCOMPARE(item(id)->icon(0).cacheKey(), parameterIcon);
+        QCOMPARE(item(id)->icon(TYPE_COLUMN).cacheKey(), numberIcon);
+    }
+
+    // Nodes that update commands add share them as well.
+    const auto added = makeParameter(QStringLiteral("added"));
+    m_model->wheel->addParameter(added);
+    CommandItem command(CRUD_UPDATE, WORKSPACE_PARAMETER, QStringLiteral("added"),
+        QStringLiteral("wheel"), QStringLiteral("added"));
+    m_area->setChangeTitleItem(&command);
+    QCOMPARE(item("added")->icon(0).cacheKey(), parameterIcon);
+    QCOMPARE(item("added")->icon(TYPE_COLUMN).cacheKey(), numberIcon);
+}
+
+// The view announces the whole tree once, already in order, instead of every node and
+// every reordering: work that grows with the tree, for the view and for everyone listening.
+void tst_ProjectTree::treeJoinsTheViewInOneStep()
+{
+    QSignalSpy inserted(tree()->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy reordered(tree()->model(), &QAbstractItemModel::layoutChanged);
+    m_area->setData(m_model->car.data());
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(reordered.count(), 0);
+    QCOMPARE(dumpTree(tree()), FULL_TREE);
+}
+
+// Filtering hides nodes and moves none: a tree in order stays as it is, unsorted again.
+void tst_ProjectTree::filteringAnOrderedTreeSortsNothing()
+{
+    m_area->setData(m_model->car.data());
+    QSignalSpy reordered(tree()->model(), &QAbstractItemModel::layoutChanged);
+    QTest::keyClicks(filterLine(), QStringLiteral("o"));
+    QCOMPARE(reordered.count(), 0);
+    QCOMPARE(dumpTree(tree()),
+        QStringLiteral("car+(engine+(bolt+(!Size),power,torque),!mass,!wheel(!radius))"));
 }
 
 void tst_ProjectTree::filter_data()

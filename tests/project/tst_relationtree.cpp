@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -112,6 +113,9 @@ private slots:
     void shape_data();
     void shape();
     void nodesCarryKindAndId();
+    void rowsShareOneIconPerImage();
+    void relationsJoinTheViewInOneStep_data();
+    void relationsJoinTheViewInOneStep();
     void clearWithFilterTextLeavesTheTreeEmpty();
     void menus_data();
     void menus();
@@ -220,6 +224,45 @@ void tst_RelationTree::nodesCarryKindAndId()
     QCOMPARE(item("gamma")->text(1), QStringLiteral("constraint"));
     QCOMPARE(item("alpha")->text(1), QStringLiteral("rule"));
     QVERIFY(!item("alpha")->icon(0).isNull());
+}
+
+// An icon made per row would read and decode its image once per row.
+void tst_RelationTree::rowsShareOneIconPerImage()
+{
+    const qint64 relationIcon = item("relF")->icon(0).cacheKey();
+    const qint64 ruleIcon = item("alpha")->icon(0).cacheKey();
+    const qint64 constraintIcon = item("gamma")->icon(0).cacheKey();
+    QCOMPARE(item("relC")->icon(0).cacheKey(), relationIcon);
+    QCOMPARE(item("relE")->icon(0).cacheKey(), relationIcon);
+    QCOMPARE(item("beta")->icon(0).cacheKey(), ruleIcon);
+    QVERIFY(ruleIcon != constraintIcon);
+
+    // The filtered tree's nodes share the same ones.
+    QTest::keyClicks(filterLine(), QStringLiteral("e"));
+    QCOMPARE(item("relC")->icon(0).cacheKey(), relationIcon);
+    QCOMPARE(item("delta")->icon(0).cacheKey(), ruleIcon);
+    QCOMPARE(item("epsilon")->icon(0).cacheKey(), constraintIcon);
+}
+
+void tst_RelationTree::relationsJoinTheViewInOneStep_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole tree") << "";
+    QTest::newRow("filtered tree") << "e";
+}
+
+// Each relation comes with its rules or constraints, and the view is told of all relations
+// at once instead of every node: work that grows with the tree, for the view and for
+// everyone listening.
+void tst_RelationTree::relationsJoinTheViewInOneStep()
+{
+    QFETCH(QString, text);
+    QTest::keyClicks(filterLine(), text + QStringLiteral("x"));
+    QSignalSpy inserted(tree()->model(), &QAbstractItemModel::rowsInserted);
+    QTest::keyClick(filterLine(), Qt::Key_Backspace);
+    QCOMPARE(inserted.count(), 1);
+    QVERIFY(!inserted.first().at(0).value<QModelIndex>().isValid());
+    QCOMPARE(tree()->topLevelItemCount(), text.isEmpty() ? 3 : 2);
 }
 
 void tst_RelationTree::clearWithFilterTextLeavesTheTreeEmpty()

@@ -1,5 +1,7 @@
 #include "InterfaceLanguage.h"
 
+#include "CatalogueGeneration.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -21,7 +23,8 @@ const TextRow TEXT_ROWS[] = {
 InterfaceLanguage *InterfaceLanguage::Instance()
 {
     static InterfaceLanguage instance;
-    instance.initialize();
+    if (!CatalogueGeneration::isCurrent(instance.m_generation))
+        instance.initialize();
     return &instance;
 }
 
@@ -32,6 +35,8 @@ QString InterfaceLanguage::getTextById(int n_key) const
 
 void InterfaceLanguage::initialize()
 {
+    m_generation = CatalogueGeneration::current();
+    ++m_buildCount;
     m_mainInterfaceBeginKey = 1000;
     m_baseInterfaceBeginKey = 0;
     m_parameterBeginKey = 2000;
@@ -125,4 +130,9 @@ int InterfaceLanguage::getInformationMessageBoxBeginKey() const
 int InterfaceLanguage::getSelkoTestBeginKey() const
 {
     return m_selkoTestBeginKey;
+}
+
+int InterfaceLanguage::getBuildCount() const
+{
+    return m_buildCount;
 }

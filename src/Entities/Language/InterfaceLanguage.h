@@ -5,9 +5,9 @@
 #include <QString>
 
 // Every interface text by an integer key (a group base plus the row's offset), always
-// in the language of the catalogue installed at the moment of the call: the table is
-// translated anew on each Instance(), so no window has to be told of a language change
-// before it asks again.
+// in the language of the catalogue installed at the moment of the call: Instance()
+// translates the rows anew whenever the installed catalogues changed since they were last
+// translated, so no window has to be told of a language change before it asks again.
 class InterfaceLanguage
 {
 public:
@@ -32,6 +32,9 @@ public:
     int getInformationMessageBoxBeginKey() const;
     int getSelkoTestBeginKey() const;
 
+    // How often the rows were translated.
+    int getBuildCount() const;
+
     // Offset of the product's title within the main window group.
     static const int PRODUCT_TITLE_OFFSET = 95;
 
@@ -41,6 +44,9 @@ private:
     InterfaceLanguage &operator=(InterfaceLanguage const &) = delete;
 
     QHash<int, QString> m_texts;
+    // The catalogue set the rows were last translated under (0: none that can be trusted).
+    quint64 m_generation = 0;
+    int m_buildCount = 0;
 
     qint32 m_mainInterfaceBeginKey = 0;
     qint32 m_baseInterfaceBeginKey = 0;

@@ -1,0 +1,39 @@
+#include "CompactTreeItem.h"
+
+#include <QTreeWidget>
+
+namespace {
+
+bool isText(int n_role)
+{
+    return n_role == Qt::DisplayRole || n_role == Qt::EditRole;
+}
+
+bool isKept(int n_column, int n_role)
+{
+    return n_column >= 0 && n_column < CompactTreeItem::COLUMNS
+        && (isText(n_role) || n_role == Qt::DecorationRole);
+}
+
+} // namespace
+
+QVariant CompactTreeItem::data(int n_column, int n_role) const
+{
+    if (!isKept(n_column, n_role))
+        return QTreeWidgetItem::data(n_column, n_role);
+    return isText(n_role) ? m_texts[n_column] : m_icons[n_column];
+}
+
+void CompactTreeItem::setData(int n_column, int n_role, const QVariant &n_value)
+{
+    if (!isKept(n_column, n_role)) {
+        QTreeWidgetItem::setData(n_column, n_role, n_value);
+        return;
+    }
+    QVariant &kept = isText(n_role) ? m_texts[n_column] : m_icons[n_column];
+    if (kept.isValid() && kept == n_value)
+        return;
+    kept = n_value;
+    if (treeWidget())
+        QTreeWidgetItem::setData(n_column, n_role, n_value);
+}
