@@ -95,6 +95,7 @@ private slots:
 
     void savingTheTestedClassRenamesTheTopRow();
     void savingANewChildClassAddsItsRow();
+    void aNewRowIsSortedInAtTheNextUpdate();
     void savingAParameterRebuildsItsRow();
     void deletingAClassRemovesItsRowsAndInputs();
     void languageSwitchRetitlesTheTab();
@@ -871,6 +872,34 @@ void tst_TestTab::savingANewChildClassAddsItsRow()
     QCOMPARE(m_tab->windowTitle(), QStringLiteral("Тест: body"));
     QCOMPARE(objectsTree(m_tab.get())->topLevelItemCount(), 1);
     QVERIFY(!findRow(m_tab.get(), "Croot"));
+}
+
+// The rows are sorted before a new class row is added, so it stays last until the next update
+// sorts it in; the rows of a class never opened are sorted all the same.
+void tst_TestTab::aNewRowIsSortedInAtTheNextUpdate()
+{
+    m_class = loadRootClass(*m_manager, "testtab_model.xml");
+    m_tab->setRootClass(m_class);
+    objectsTree(m_tab.get())->topLevelItem(0)->setExpanded(true);
+    const auto axle = QSharedPointer<SelkoClass>::create(
+        QStringLiteral("Caxle"), m_class->getRelationsStorage());
+    axle->setShortName("axle");
+    m_class->getClassById("Cbody")->addClass(axle);
+    const auto names = [this] {
+        QStringList shown;
+        QTreeWidgetItem *body = findRow(m_tab.get(), "Cbody");
+        for (int i = 0; i < body->childCount(); ++i)
+            shown << body->child(i)->text(0);
+        return shown;
+    };
+
+    CommandItem added(CRUD_UPDATE, WORKSPACE_CLASS, "Caxle", "Cbody", "axle");
+    m_tab->updateItem(&added);
+    QCOMPARE(names(), QStringList({ "d", "empty", "flag", "axle" }));
+    CommandItem saved(CRUD_UPDATE, WORKSPACE_CLASS, "Croot", QString(), "car");
+    m_tab->updateItem(&saved);
+    QCOMPARE(names(), QStringList({ "axle", "d", "empty", "flag" }));
+    QVERIFY(!findRow(m_tab.get(), "Cbody")->isExpanded());
 }
 
 void tst_TestTab::savingAParameterRebuildsItsRow()
