@@ -1,26 +1,10 @@
 #include "widgetLineEditWithUIDMember.h"
 #include "ui_widgetLineEditWithUIDMember.h"
 
-#include "Entities/Language/InterfaceLanguage.h"
+#include "ValueInputHints.h"
+#include "ValueInputState.h"
 
 #include <QDoubleValidator>
-#include <QPalette>
-
-namespace {
-
-QString commasToDots(QString n_text)
-{
-    return n_text.replace(QLatin1Char(','), QLatin1Char('.'));
-}
-
-bool readsAsNumber(const QString &n_text)
-{
-    bool ok = false;
-    n_text.toDouble(&ok);
-    return ok;
-}
-
-} // namespace
 
 widgetLineEditWithUIDMember::widgetLineEditWithUIDMember(QWidget *parent)
     : widgetLineEditWithUIDMember(QString(), parent)
@@ -30,21 +14,25 @@ widgetLineEditWithUIDMember::widgetLineEditWithUIDMember(QWidget *parent)
 widgetLineEditWithUIDMember::widgetLineEditWithUIDMember(QString n_uid, QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::widgetLineEditWithUIDMember)
-    , m_uid(n_uid)
+    , m_state(QSharedPointer<ValueInputState>::create(n_uid))
 {
     ui->setupUi(this);
+    m_state->showIn(ui->lineEdit);
 }
 
-widgetLineEditWithUIDMember::~widgetLineEditWithUIDMember() = default;
+widgetLineEditWithUIDMember::~widgetLineEditWithUIDMember()
+{
+    m_state->stopShowingIn(ui->lineEdit);
+}
 
 void widgetLineEditWithUIDMember::setUID(QString n_uid)
 {
-    m_uid = n_uid;
+    m_state->setUID(n_uid);
 }
 
 QString widgetLineEditWithUIDMember::getUID() const
 {
-    return m_uid;
+    return m_state->getUID();
 }
 
 void widgetLineEditWithUIDMember::setParameterName(QString n_name)
@@ -69,120 +57,94 @@ QTreeWidgetItem *widgetLineEditWithUIDMember::getParentTreeWidgetItem() const
 
 void widgetLineEditWithUIDMember::setAllowedType(QVariant::Type n_type)
 {
-    m_allowedType = n_type;
-    InterfaceLanguage *texts = InterfaceLanguage::Instance();
-    if (n_type == QVariant::Double) {
-        ui->lineEdit->setPlaceholderText(
-            texts->getTextById(texts->getParameterBeginKey() + m_numberHintOffset));
-        auto *validator = new QDoubleValidator(ui->lineEdit);
-        validator->setNotation(QDoubleValidator::StandardNotation);
-        const QValidator *former = ui->lineEdit->validator();
-        ui->lineEdit->setValidator(validator);
-        delete former;
-    } else {
-        ui->lineEdit->setPlaceholderText(
-            texts->getTextById(texts->getParameterBeginKey() + m_textHintOffset));
-        const QValidator *former = ui->lineEdit->validator();
-        ui->lineEdit->setValidator(nullptr);
-        delete former;
-    }
+    m_state->setAllowedType(n_type, ValueInputHints().forType(n_type));
+    applyAllowedType();
 }
 
 QVariant::Type widgetLineEditWithUIDMember::getAllowedType() const
 {
-    return m_allowedType;
+    return m_state->getAllowedType();
 }
 
 void widgetLineEditWithUIDMember::setValue(QString n_value)
 {
-    m_previousValue = ui->lineEdit->text();
-    ui->lineEdit->setText(n_value);
+    m_state->setValue(n_value);
 }
 
 QString widgetLineEditWithUIDMember::getValue() const
 {
-    if (m_allowedType == QVariant::Double)
-        return commasToDots(ui->lineEdit->text());
-    return ui->lineEdit->text();
+    return m_state->getValue();
 }
 
 void widgetLineEditWithUIDMember::setDefaultValue(QString n_value)
 {
-    if (n_value.isEmpty())
-        return;
-    setTextColour(Qt::blue);
-    setValue(n_value);
-    m_defaultValue = n_value;
-    m_resultFlag = false;
+    m_state->setDefaultValue(n_value);
 }
 
 void widgetLineEditWithUIDMember::setResultValue(QString n_value)
 {
-    setTextColour(Qt::red);
-    setValue(n_value);
-    m_resultFlag = true;
+    m_state->setResultValue(n_value);
 }
 
 void widgetLineEditWithUIDMember::setPreviousValue()
 {
-    setTextColour(Qt::black);
-    ui->lineEdit->setText(m_previousValue);
-    m_resultFlag = false;
+    m_state->setPreviousValue();
 }
 
 QString widgetLineEditWithUIDMember::getPreviousValue()
 {
-    if (m_allowedType == QVariant::Double)
-        m_previousValue = commasToDots(m_previousValue);
-    return m_previousValue;
+    return m_state->getPreviousValue();
 }
 
 void widgetLineEditWithUIDMember::clearContents()
 {
-    ui->lineEdit->clear();
-    setTextColour(Qt::black);
-    m_resultFlag = false;
+    m_state->clearContents();
 }
 
 bool widgetLineEditWithUIDMember::isEmpty() const
 {
-    return ui->lineEdit->text().trimmed().isEmpty();
+    return m_state->isEmpty();
 }
 
 bool widgetLineEditWithUIDMember::checkType() const
 {
-    const QString text = ui->lineEdit->text();
-    if (text.isEmpty() || m_allowedType == QVariant::String || readsAsNumber(text))
-        return true;
-    const int comma = text.indexOf(QLatin1Char(','));
-    if (comma < 0)
-        return false;
-    QString rebuilt = text;
-    rebuilt[comma] = QLatin1Char('.');
-    return readsAsNumber(rebuilt);
+    return m_state->checkType();
 }
 
 bool widgetLineEditWithUIDMember::getResultFlag() const
 {
-    return m_resultFlag;
+    return m_state->getResultFlag();
 }
 
 bool widgetLineEditWithUIDMember::isChanged() const
 {
-    return m_changedFlag;
+    return m_state->isChanged();
+}
+
+void widgetLineEditWithUIDMember::showState(const QSharedPointer<ValueInputState> &n_state)
+{
+    m_state->stopShowingIn(ui->lineEdit);
+    m_state = n_state;
+    applyAllowedType();
+    m_state->showIn(ui->lineEdit);
 }
 
 void widgetLineEditWithUIDMember::on_lineEdit_textChanged(const QString &n_text)
 {
-    m_resultFlag = false;
-    if (n_text.isEmpty())
-        setTextColour(Qt::black);
-    m_changedFlag = n_text != m_defaultValue;
+    m_state->textChanged(n_text);
 }
 
-void widgetLineEditWithUIDMember::setTextColour(Qt::GlobalColor n_colour)
+// A number field takes only what reads as a number; any other field takes any text.
+void widgetLineEditWithUIDMember::applyAllowedType()
 {
-    QPalette palette;
-    palette.setBrush(QPalette::All, QPalette::Text, QBrush(n_colour));
-    ui->lineEdit->setPalette(palette);
+    ui->lineEdit->setPlaceholderText(m_state->getHint());
+    const QValidator *former = ui->lineEdit->validator();
+    if (m_state->getAllowedType() == QVariant::Double) {
+        auto *validator = new QDoubleValidator(ui->lineEdit);
+        validator->setNotation(QDoubleValidator::StandardNotation);
+        ui->lineEdit->setValidator(validator);
+    } else {
+        ui->lineEdit->setValidator(nullptr);
+    }
+    delete former;
 }

@@ -1,6 +1,7 @@
 #ifndef WIDGETLINEEDITWITHUIDMEMBER_H
 #define WIDGETLINEEDITWITHUIDMEMBER_H
 
+#include <QSharedPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -8,6 +9,7 @@
 #include <memory>
 
 class QTreeWidgetItem;
+class ValueInputState;
 
 namespace Ui {
 class widgetLineEditWithUIDMember;
@@ -15,7 +17,8 @@ class widgetLineEditWithUIDMember;
 
 // A one-line value field bound to a parameter id and to the parameter's value type. The text
 // colour tells where the value came from: blue for the parameter's default, red for a result
-// written by a test run, black for what the user typed or what was restored.
+// written by a test run, black for what the user typed or what was restored. The text, the
+// colour and the flags are those of a ValueInputState that the field shows.
 class widgetLineEditWithUIDMember : public QWidget
 {
     Q_OBJECT
@@ -50,23 +53,19 @@ public:
     bool getResultFlag() const;
     bool isChanged() const;
 
+    // Shows n_state from now on: an input that was filled before its field was built.
+    void showState(const QSharedPointer<ValueInputState> &n_state);
+
 private slots:
     void on_lineEdit_textChanged(const QString &n_text);
 
 private:
-    void setTextColour(Qt::GlobalColor n_colour);
+    void applyAllowedType();
 
     std::unique_ptr<Ui::widgetLineEditWithUIDMember> ui;
-    QString m_uid;
-    QVariant::Type m_allowedType = QVariant::Invalid;
-    bool m_resultFlag = false;
-    bool m_changedFlag = false;
+    QSharedPointer<ValueInputState> m_state;
     QTreeWidgetItem *m_parentTreeWidgetItem = nullptr;
-    QString m_defaultValue;
-    QString m_previousValue;
     QString m_parameterName;
-    int m_numberHintOffset = 6;
-    int m_textHintOffset = 7;
 };
 
 #endif // WIDGETLINEEDITWITHUIDMEMBER_H

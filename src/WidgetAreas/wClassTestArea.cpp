@@ -11,6 +11,8 @@
 #include "MessageItem.h"
 #include "ModelIntegrity.h"
 #include "ParameterModel.h"
+#include "PrimitiveWidgets/ValueInputHints.h"
+#include "PrimitiveWidgets/ValueInputState.h"
 #include "PrimitiveWidgets/dialogAlgGraph.h"
 #include "PrimitiveWidgets/widgetLineEditWithUIDMember.h"
 #include "RelationModel.h"
@@ -20,6 +22,7 @@
 #include "TestValueText.h"
 #include "UserMessageBox.h"
 #include "ValuesTypesMismatchExceptionSelko.h"
+#include "wTestObjectsTree.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -68,18 +71,7 @@ wClassTestArea::wClassTestArea(bool, QWidget *parent)
     ui->onlyResultsCB->hide();
 }
 
-wClassTestArea::~wClassTestArea()
-{
-    // Inputs and boxes placed in the tree go with it; the others have no parent but the tab.
-    for (widgetLineEditWithUIDMember *input : qAsConst(m_valueInputs)) {
-        if (!input->parent())
-            delete input;
-    }
-    for (QCheckBox *box : qAsConst(m_wantedBoxes)) {
-        if (!box->parent())
-            delete box;
-    }
-}
+wClassTestArea::~wClassTestArea() = default;
 
 void wClassTestArea::setRootClass(QSharedPointer<SelkoClass> n_class)
 {
@@ -122,50 +114,54 @@ void wClassTestArea::updateObjectsTree()
     clearParameterDataWidgets();
     clearParameterCheckBoxWidgets();
     ui->objectsTree->clear();
-    createObjectTree(m_testedClass, root);
+    m_unsortedRows.clear();
+    createObjectTree(m_testedClass, root, ValueInputHints());
     ui->objectsTree->addTopLevelItem(root);
-    ui->objectsTree->sortByColumn(0, ui->objectsTree->header()->sortIndicatorOrder());
+    const Qt::SortOrder order = ui->objectsTree->header()->sortIndicatorOrder();
+    ui->objectsTree->sortByColumn(0, order);
+    m_sortedAscending = order == Qt::AscendingOrder;
 }
 
-void wClassTestArea::createObjectTree(
-    QSharedPointer<SelkoClass> n_class, QTreeWidgetItem *n_parentRow)
+void wClassTestArea::createObjectTree(QSharedPointer<SelkoClass> n_class,
+    QTreeWidgetItem *n_parentRow, const ValueInputHints &n_hints)
 {
     for (const QSharedPointer<SelkoClass> &child : n_class->getOwnClassesSet()) {
         QTreeWidgetItem *row = newRow(child->getShortName(), child->getId());
-        createObjectTree(child, row);
+        createObjectTree(child, row, n_hints);
         n_parentRow->addChild(row);
     }
     for (const QSharedPointer<ParameterModel> &parameter : n_class->getOwnParametersSet()) {
         QTreeWidgetItem *row = newRow(parameter->getShortName(), parameter->getId());
-        addParameterWidgets(parameter);
+        addParameterValue(parameter, n_hints);
         n_parentRow->addChild(row);
     }
 }
 
-widgetLineEditWithUIDMember *wClassTestArea::createParameterDataWidget(
-    QSharedPointer<ParameterModel> n_parameter)
+// The hints are those of the language in force when the input is made, as they would be for a
+// field built then.
+void wClassTestArea::addParameterValue(
+    QSharedPointer<ParameterModel> n_parameter, const ValueInputHints &n_hints)
 {
-    auto *input = new widgetLineEditWithUIDMember();
-    input->setUID(n_parameter->getId());
-    input->setAllowedType(n_parameter->getValueType());
+    auto value = QSharedPointer<ValueInputState>::create(n_parameter->getId());
+    const QVariant::Type type = n_parameter->getValueType();
+    value->setAllowedType(type, n_hints.forType(type));
     if (n_parameter->hasDefaultValue())
-        input->setDefaultValue(n_parameter->getDefaultValueStr());
-    return input;
-}
-
-void wClassTestArea::addParameterWidgets(QSharedPointer<ParameterModel> n_parameter)
-{
-    m_valueInputs.insert(n_parameter->getId(), createParameterDataWidget(n_parameter));
-    m_wantedBoxes.insert(n_parameter->getId(), new QCheckBox());
+        value->setDefaultValue(n_parameter->getDefaultValueStr());
+    m_valueInputs.insert(n_parameter->getId(), value);
 }
 
 void wClassTestArea::placeParameterWidgets(QTreeWidgetItem *n_row)
 {
     const QString id = uidOf(n_row);
-    widgetLineEditWithUIDMember *input = m_valueInputs.value(id);
+    auto *input = new widgetLineEditWithUIDMember();
+    input->showState(m_valueInputs.value(id));
     input->setParentTreeWidgetItem(n_row);
-    ui->objectsTree->setItemWidget(n_row, 1, input);
-    ui->objectsTree->setItemWidget(n_row, 2, m_wantedBoxes.value(id));
+    ui->objectsTree->placeRowWidget(n_row, 1, input);
+    auto *box = new QCheckBox();
+    ui->objectsTree->placeRowWidget(n_row, 2, box);
+    m_placedInputs.insert(id, input);
+    m_wantedBoxes.insert(id, box);
+    m_filterPending.insert(id);
 }
 
 void wClassTestArea::on_objectsTree_itemExpanded(QTreeWidgetItem *item)
@@ -180,8 +176,29 @@ void wClassTestArea::on_objectsTree_itemExpanded(QTreeWidgetItem *item)
         placeParameterWidgets(child);
     }
     ui->objectsTree->resizeColumnToContents(0);
-    ui->objectsTree->sortItems(0, Qt::AscendingOrder);
+    sortObjectsTree();
     showHideTestNotResultParameters(m_onlyResults);
+}
+
+// Sorting rows that are in order already leaves them as they are, so once the whole tree is in
+// ascending order only the rows whose children came or were renamed since are sorted again.
+void wClassTestArea::sortObjectsTree()
+{
+    QTreeWidget *tree = ui->objectsTree;
+    if (!m_sortedAscending || tree->header()->sortIndicatorSection() != 0
+        || tree->header()->sortIndicatorOrder() != Qt::AscendingOrder) {
+        tree->sortItems(0, Qt::AscendingOrder);
+        m_sortedAscending = true;
+    } else {
+        for (QTreeWidgetItem *row : qAsConst(m_unsortedRows))
+            row->sortChildren(0, Qt::AscendingOrder);
+    }
+    m_unsortedRows.clear();
+}
+
+void wClassTestArea::childrenChanged(QTreeWidgetItem *n_row)
+{
+    m_unsortedRows.insert(n_row);
 }
 
 QTreeWidgetItem *wClassTestArea::findTreeWidgetItem(
@@ -225,6 +242,7 @@ bool wClassTestArea::updateItem(CommandItem *n_command)
     if (!parentRow)
         return true;
     parentRow->addChild(newRow(newClass->getShortName(), id));
+    childrenChanged(parentRow);
     return true;
 }
 
@@ -246,6 +264,8 @@ bool wClassTestArea::updateNode(QTreeWidgetItem *n_row, TypeWorkSpaceWindow n_ki
                 if (QTreeWidgetItem *classRow = findTreeWidgetItem(n_row, n_id)) {
                     classRow->setText(0, savedClass->getShortName());
                     classRow->setData(0, Qt::UserRole, savedClass->getId());
+                    childrenChanged(classRow->parent() ? classRow->parent()
+                                                       : ui->objectsTree->invisibleRootItem());
                 }
             }
             return true;
@@ -256,7 +276,8 @@ bool wClassTestArea::updateNode(QTreeWidgetItem *n_row, TypeWorkSpaceWindow n_ki
             deleteItem(&removal);
             QTreeWidgetItem *row = newRow(parameter->getShortName(), parameter->getId());
             n_row->addChild(row);
-            addParameterWidgets(parameter);
+            childrenChanged(n_row);
+            addParameterValue(parameter, ValueInputHints());
             placeParameterWidgets(row);
             return true;
         }
@@ -290,6 +311,7 @@ void wClassTestArea::deleteNode(QTreeWidgetItem *n_row, const QString &n_id)
     QList<QTreeWidgetItem *> rows { n_row };
     while (!rows.isEmpty()) {
         QTreeWidgetItem *row = rows.takeLast();
+        m_unsortedRows.remove(row);
         discardParameterWidgets(uidOf(row));
         for (int i = 0; i < row->childCount(); ++i)
             rows.append(row->child(i));
@@ -299,17 +321,23 @@ void wClassTestArea::deleteNode(QTreeWidgetItem *n_row, const QString &n_id)
 
 void wClassTestArea::discardParameterWidgets(const QString &n_id)
 {
-    if (widgetLineEditWithUIDMember *input = m_valueInputs.take(n_id))
+    m_valueInputs.remove(n_id);
+    if (widgetLineEditWithUIDMember *input = m_placedInputs.take(n_id))
         input->deleteLater();
     if (QCheckBox *box = m_wantedBoxes.take(n_id))
         box->deleteLater();
+    m_filterPending.remove(n_id);
+    m_keptResults.remove(n_id);
 }
 
 void wClassTestArea::clearParameterDataWidgets()
 {
-    for (widgetLineEditWithUIDMember *input : qAsConst(m_valueInputs))
+    for (widgetLineEditWithUIDMember *input : qAsConst(m_placedInputs))
         input->deleteLater();
+    m_placedInputs.clear();
     m_valueInputs.clear();
+    m_filterPending.clear();
+    m_keptResults.clear();
 }
 
 void wClassTestArea::clearParameterCheckBoxWidgets()
@@ -333,13 +361,36 @@ void wClassTestArea::showOnlyResult()
 }
 
 // A row holding a result is always shown: it may have been hidden before the run gave it one.
+// Once the filter was applied, every shown row follows it but those whose input changed since:
+// new rows, rows a run wrote into, and rows kept for a result that typing may have taken away.
 void wClassTestArea::showHideTestNotResultParameters(bool n_hide)
 {
-    for (widgetLineEditWithUIDMember *input : qAsConst(m_valueInputs)) {
-        QTreeWidgetItem *row = input->getParentTreeWidgetItem();
+    if (n_hide != m_filterHides) {
+        m_filterHides = n_hide;
+        m_keptResults.clear();
+        followFilter(QSet<QString>(m_placedInputs.keyBegin(), m_placedInputs.keyEnd()), n_hide);
+    } else if (n_hide) {
+        followFilter(m_filterPending + m_keptResults, n_hide);
+    } else {
+        followFilter(m_filterPending, n_hide);
+    }
+    m_filterPending.clear();
+}
+
+void wClassTestArea::followFilter(const QSet<QString> &n_ids, bool n_hide)
+{
+    for (const QString &id : n_ids) {
+        const widgetLineEditWithUIDMember *input = m_placedInputs.value(id);
+        QTreeWidgetItem *row = input ? input->getParentTreeWidgetItem() : nullptr;
         if (!row || !row->treeWidget())
             continue;
-        row->setHidden(n_hide && !input->getResultFlag());
+        const bool result = input->getResultFlag();
+        if (row->isHidden() != (n_hide && !result))
+            ui->objectsTree->hideRow(row, n_hide && !result);
+        if (result)
+            m_keptResults.insert(id);
+        else
+            m_keptResults.remove(id);
     }
 }
 
@@ -357,11 +408,15 @@ void wClassTestArea::on_clearButtton_clicked()
 {
     if (!m_testedClass)
         return;
-    for (widgetLineEditWithUIDMember *input : qAsConst(m_valueInputs)) {
-        if (!input->getPreviousValue().isEmpty())
-            input->setPreviousValue();
-        else if (input->getResultFlag())
-            input->clearContents();
+    for (auto it = m_valueInputs.cbegin(); it != m_valueInputs.cend(); ++it) {
+        ValueInputState &input = *it.value();
+        if (!input.getPreviousValue().isEmpty())
+            input.setPreviousValue();
+        else if (input.getResultFlag())
+            input.clearContents();
+        else
+            continue;
+        m_filterPending.insert(it.key());
     }
     if (ui->onlyResultsCB->isChecked())
         ui->onlyResultsCB->click();
@@ -425,11 +480,12 @@ void wClassTestArea::runTest()
 // stops the run before the class is touched, naming the parameter.
 bool wClassTestArea::gatherRunInput(QHash<QString, QVariant> &n_known, QList<QString> &n_wanted)
 {
-    const QList<QString> ids = m_wantedBoxes.keys();
+    const QList<QString> ids = m_valueInputs.keys();
     for (const QString &id : ids) {
-        if (m_wantedBoxes.value(id)->isChecked())
+        const QCheckBox *box = m_wantedBoxes.value(id);
+        if (box && box->isChecked())
             n_wanted.append(id);
-        widgetLineEditWithUIDMember *input = m_valueInputs.value(id);
+        const QSharedPointer<ValueInputState> input = m_valueInputs.value(id);
         if (!input || input->isEmpty())
             continue;
         const QSharedPointer<ParameterModel> parameter = m_testedClass->parametersContains(id)
@@ -570,8 +626,11 @@ QStringList wClassTestArea::gatherOutputStringFromRulesOrder(
             if (!parameter)
                 continue;
             const QString value = TestValueText::toText(*parameter);
-            if (widgetLineEditWithUIDMember *input = m_valueInputs.value(parameter->getId()))
+            if (const QSharedPointer<ValueInputState> input
+                = m_valueInputs.value(parameter->getId())) {
                 input->setResultValue(value);
+                m_filterPending.insert(parameter->getId());
+            }
             outputs += parameter->getShortName() + QLatin1Char('=') + value + QStringLiteral(";\n");
         }
         const QSharedPointer<RelationModel> relation = rule->m_relation.toStrongRef();

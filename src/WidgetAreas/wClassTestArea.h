@@ -7,6 +7,7 @@
 #include "TypeWorkSpaceWindow.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,8 @@ class ParameterModel;
 class RuleModel;
 class SelkoClass;
 class TestModelColleague;
+class ValueInputHints;
+class ValueInputState;
 class dialogAlgGraph;
 class widgetLineEditWithUIDMember;
 
@@ -31,7 +34,8 @@ class wClassTestArea;
 // The model test tab: one class of the open model with everything below it as a tree, a typed
 // value input and a wanted box for every parameter. A run takes the filled inputs as known
 // values and the ticked boxes as wanted parameters, calculates the class and writes the
-// outcome into the console and, in red, into the inputs of the calculated parameters.
+// outcome into the console and, in red, into the inputs of the calculated parameters. An input
+// is a plain state until its row is first shown; its field and wanted box are built then.
 class wClassTestArea : public QWidget, public BaseCRUD, public BaseWidget
 {
     Q_OBJECT
@@ -70,11 +74,13 @@ private slots:
 
 private:
     void updateObjectsTree();
-    void createObjectTree(QSharedPointer<SelkoClass> n_class, QTreeWidgetItem *n_parentRow);
-    widgetLineEditWithUIDMember *createParameterDataWidget(
-        QSharedPointer<ParameterModel> n_parameter);
-    void addParameterWidgets(QSharedPointer<ParameterModel> n_parameter);
+    void createObjectTree(QSharedPointer<SelkoClass> n_class, QTreeWidgetItem *n_parentRow,
+        const ValueInputHints &n_hints);
+    void addParameterValue(
+        QSharedPointer<ParameterModel> n_parameter, const ValueInputHints &n_hints);
     void placeParameterWidgets(QTreeWidgetItem *n_row);
+    void sortObjectsTree();
+    void childrenChanged(QTreeWidgetItem *n_row);
     bool updateNode(QTreeWidgetItem *n_row, TypeWorkSpaceWindow n_kind, const QString &n_parentId,
         const QString &n_id);
     void deleteNode(QTreeWidgetItem *n_row, const QString &n_id);
@@ -85,6 +91,7 @@ private:
 
     void showOnlyResult();
     void showHideTestNotResultParameters(bool n_hide);
+    void followFilter(const QSet<QString> &n_ids, bool n_hide);
 
     void runTest();
     bool gatherRunInput(QHash<QString, QVariant> &n_known, QList<QString> &n_wanted);
@@ -108,12 +115,26 @@ private:
     std::unique_ptr<Ui::wClassTestArea> ui;
     TestModelColleague *m_colleague = nullptr;
     QSharedPointer<SelkoClass> m_testedClass;
-    QHash<QString, widgetLineEditWithUIDMember *> m_valueInputs;
+    // Every parameter's input, in the order in which a run meets them.
+    QHash<QString, QSharedPointer<ValueInputState>> m_valueInputs;
+    // The fields and wanted boxes of the rows shown so far; a row never shown has no box, and so
+    // its parameter is never wanted.
+    QHash<QString, widgetLineEditWithUIDMember *> m_placedInputs;
     QHash<QString, QCheckBox *> m_wantedBoxes;
     AlgorithmSolution m_solution;
     QStringList m_resultText;
     dialogAlgGraph *m_graphDialog = nullptr;
     bool m_onlyResults = false;
+
+    // The tree is re-sorted only where rows came or were renamed since it was last sorted.
+    bool m_sortedAscending = false;
+    QSet<QTreeWidgetItem *> m_unsortedRows;
+    // The rows shown follow the filter once it was applied: what was last applied, the rows that
+    // may not follow it (new rows, rows written into) and the rows kept because of a result,
+    // which typing takes away.
+    bool m_filterHides = false;
+    QSet<QString> m_filterPending;
+    QSet<QString> m_keptResults;
 
     const int m_titleOffset = 40;
     const int m_pathNotFoundOffset = 10;

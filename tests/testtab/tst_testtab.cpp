@@ -17,6 +17,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPointer>
+#include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTranslator>
@@ -63,6 +65,10 @@ private slots:
 
     void bindingShowsOneClosedRowAndTheTitle();
     void openingARowPlacesItsParametersInputs();
+    void inputsAreBuiltForOpenedRowsOnly();
+    void rowsNeverOpenedTakePartInTheRun_data();
+    void rowsNeverOpenedTakePartInTheRun();
+    void openingOneMoreRowLeavesTheOthersInPlace();
     void refusedBindingLeavesAnInertTab();
 
     void runs_data();
@@ -81,6 +87,7 @@ private slots:
     void integerResultsReadBackInTheNextRun_data();
     void integerResultsReadBackInTheNextRun();
     void runDrawsTheGraphThatShowGraphShows();
+    void parametersAreWalkedInTheTabsOrder();
 
     void filterHidesRowsWithoutResultAlsoAfterOpening();
     void filterFollowsRunAndClear();
@@ -88,9 +95,11 @@ private slots:
 
     void savingTheTestedClassRenamesTheTopRow();
     void savingANewChildClassAddsItsRow();
+    void aNewRowIsSortedInAtTheNextUpdate();
     void savingAParameterRebuildsItsRow();
     void deletingAClassRemovesItsRowsAndInputs();
     void languageSwitchRetitlesTheTab();
+    void hintsAreInTheLanguageOfTheirInputsMaking();
     void resultsAndErrorsReachTheRealConsoleAndErrorList();
 
 private:
@@ -209,6 +218,150 @@ void tst_TestTab::openingARowPlacesItsParametersInputs()
     QVERIFY(!objectsTree(m_tab.get())->itemWidget(empty, 1));
     empty->setExpanded(true);
     QCOMPARE(empty->childCount(), 0);
+}
+
+namespace {
+
+int valueInputCount()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int count = 0;
+    for (QWidget *widget : QApplication::allWidgets())
+        count += qobject_cast<widgetLineEditWithUIDMember *>(widget) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+void tst_TestTab::inputsAreBuiltForOpenedRowsOnly()
+{
+    const int before = valueInputCount();
+    m_class = loadRootClass(*m_manager, "testtab_model.xml");
+    m_tab->setRootClass(m_class);
+    QCOMPARE(valueInputCount() - before, 0);
+    objectsTree(m_tab.get())->topLevelItem(0)->setExpanded(true);
+    QCOMPARE(valueInputCount() - before, 6);
+    findRow(m_tab.get(), "Cbody")->setExpanded(true);
+    QCOMPARE(valueInputCount() - before, 8);
+}
+
+void tst_TestTab::rowsNeverOpenedTakePartInTheRun_data()
+{
+    QTest::addColumn<bool>("cleared");
+    QTest::addColumn<bool>("filtered");
+    QTest::addColumn<QString>("u");
+    QTest::addColumn<QColor>("uColour");
+    QTest::newRow("a result shows once the row is opened")
+        << false << false << "6" << QColor(Qt::red);
+    QTest::newRow("a result cleared before the row is opened")
+        << true << false << "" << QColor(Qt::black);
+    QTest::newRow("a result filtered before the row is opened")
+        << false << true << "6" << QColor(Qt::red);
+}
+
+// The sub-class's row stays closed through the run: its default is a known value all the same,
+// and what the run writes into it, or Clear takes out, shows when the row is opened.
+void tst_TestTab::rowsNeverOpenedTakePartInTheRun()
+{
+    QFETCH(bool, cleared);
+    QFETCH(bool, filtered);
+    QFETCH(QString, u);
+    QFETCH(QColor, uColour);
+    m_class = loadRootClass(*m_manager, "testtab_closed.xml");
+    m_tab->setRootClass(m_class);
+    objectsTree(m_tab.get())->topLevelItem(0)->setExpanded(true);
+    tick({ "Pw" });
+    m_tab->run();
+    QCOMPARE(m_boxes->texts, QStringList());
+    QCOMPARE(m_mediator->console.size(), 1);
+    QCOMPARE(lineOf(inputOf(m_tab.get(), "Pw"))->text(), QStringLiteral("7"));
+    if (cleared)
+        m_tab->clearResult();
+    if (filtered)
+        m_tab->filterResult();
+
+    findRow(m_tab.get(), "Cengine")->setExpanded(true);
+    widgetLineEditWithUIDMember *resultInput = inputOf(m_tab.get(), "Pu");
+    QCOMPARE(lineOf(resultInput)->text(), u);
+    QCOMPARE(textColour(resultInput), uColour);
+    QCOMPARE(resultInput->getResultFlag(), !cleared);
+    widgetLineEditWithUIDMember *defaultInput = inputOf(m_tab.get(), "Pv");
+    QCOMPARE(lineOf(defaultInput)->text(), QStringLiteral("3"));
+    QCOMPARE(textColour(defaultInput), QColor(Qt::blue));
+    QCOMPARE(findRow(m_tab.get(), "Pv")->isHidden(), filtered);
+    QVERIFY(!findRow(m_tab.get(), "Pu")->isHidden());
+}
+
+namespace {
+
+// Counts the row widgets a tree places: the toolkit places every one of them on each layout.
+class PlacementCounter : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void updateEditorGeometry(QWidget *n_editor, const QStyleOptionViewItem &n_option,
+        const QModelIndex &n_index) const override
+    {
+        ++placed;
+        QStyledItemDelegate::updateEditorGeometry(n_editor, n_option, n_index);
+    }
+
+    mutable int placed = 0;
+};
+
+// A root class with many sub-classes of ten parameters each.
+QSharedPointer<SelkoClass> wideClass(int n_classes)
+{
+    const auto storage = QSharedPointer<RelationsStorage>::create();
+    const auto root = QSharedPointer<SelkoClass>::create(QStringLiteral("Croot"), storage);
+    root->setShortName("root");
+    for (int c = 0; c < n_classes; ++c) {
+        const auto owner = QSharedPointer<SelkoClass>::create(QString("C%1").arg(c), storage);
+        owner->setShortName(QString("class %1").arg(c, 2, 10, QLatin1Char('0')));
+        root->addClass(owner);
+        for (int p = 0; p < 10; ++p) {
+            const auto parameter = QSharedPointer<ParameterModel>::create(
+                QString("P%1_%2").arg(c).arg(p), QVariant::Double, QVariant(), owner);
+            parameter->setShortName(QString("p%1").arg(p));
+            owner->addParameter(parameter);
+        }
+    }
+    return root;
+}
+
+} // namespace
+
+// Opening the rows from the last one up moves every row opened before further down; the widgets
+// of those out of sight are not placed again, and the rows, sorted at the first opening, are not
+// sorted again.
+void tst_TestTab::openingOneMoreRowLeavesTheOthersInPlace()
+{
+    m_class = wideClass(30);
+    m_tab->resize(400, 300);
+    m_tab->show();
+    m_tab->setRootClass(m_class);
+    QTreeWidget *tree = objectsTree(m_tab.get());
+    auto *counter = new PlacementCounter(tree);
+    tree->setItemDelegate(counter);
+    QTreeWidgetItem *top = tree->topLevelItem(0);
+    top->setExpanded(true);
+    QSignalSpy sorted(tree->model(), &QAbstractItemModel::layoutChanged);
+
+    QVector<int> placed;
+    for (int i = top->childCount() - 1; i >= 0; --i) {
+        tree->scrollToItem(top->child(i));
+        QCoreApplication::processEvents();
+        counter->placed = 0;
+        top->child(i)->setExpanded(true);
+        QCoreApplication::processEvents();
+        placed << counter->placed;
+    }
+    QCOMPARE(sorted.count(), 0);
+    // Two layouts follow an opening: of the opened row, and of the rows it placed.
+    const int inSight = 2 * (tree->viewport()->height() / tree->visualItemRect(top).height() + 1);
+    for (int count : qAsConst(placed))
+        QVERIFY2(count <= 2 * inSight, qPrintable(QString::number(count)));
 }
 
 void tst_TestTab::refusedBindingLeavesAnInertTab()
@@ -577,6 +730,33 @@ void tst_TestTab::runDrawsTheGraphThatShowGraphShows()
     QCOMPARE(m_tab->findChildren<dialogAlgGraph *>().size(), 1);
 }
 
+// A run refuses the first unreadable value it meets, so refusing one after the other shows the
+// order in which the tab walks its parameters: the order in which it keeps them, also after a
+// parameter was saved and another deleted elsewhere.
+void tst_TestTab::parametersAreWalkedInTheTabsOrder()
+{
+    bind(QStringLiteral("testtab_nested.xml"));
+    CommandItem update(CRUD_UPDATE, WORKSPACE_PARAMETER, "P05", "C05", "p05");
+    m_tab->updateItem(&update);
+    CommandItem removal(CRUD_DELETE, WORKSPACE_PARAMETER, "P07");
+    m_tab->deleteItem(&removal);
+    for (int i = 1; i <= 16; ++i) {
+        if (widgetLineEditWithUIDMember *input
+            = inputOf(m_tab.get(), QString("P%1").arg(i, 2, 10, QLatin1Char('0'))))
+            lineOf(input)->setText("abc");
+    }
+
+    const QString refusal = QStringLiteral("Значение не соответствует типу параметра: ");
+    QStringList refused;
+    for (m_tab->run(); m_boxes->texts.last().startsWith(refusal); m_tab->run()) {
+        refused << m_boxes->texts.last().mid(refusal.size());
+        lineOf(inputOf(m_tab.get(), refused.last().toUpper()))->clear();
+    }
+    QCOMPARE(refused,
+        QStringList({ "p05", "p06", "p08", "p09", "p10", "p11", "p12", "p13", "p14", "p01", "p15",
+            "p02", "p16", "p03", "p04" }));
+}
+
 void tst_TestTab::filterHidesRowsWithoutResultAlsoAfterOpening()
 {
     m_class = loadRootClass(*m_manager, "testtab_model.xml");
@@ -694,6 +874,34 @@ void tst_TestTab::savingANewChildClassAddsItsRow()
     QVERIFY(!findRow(m_tab.get(), "Croot"));
 }
 
+// The rows are sorted before a new class row is added, so it stays last until the next update
+// sorts it in; the rows of a class never opened are sorted all the same.
+void tst_TestTab::aNewRowIsSortedInAtTheNextUpdate()
+{
+    m_class = loadRootClass(*m_manager, "testtab_model.xml");
+    m_tab->setRootClass(m_class);
+    objectsTree(m_tab.get())->topLevelItem(0)->setExpanded(true);
+    const auto axle = QSharedPointer<SelkoClass>::create(
+        QStringLiteral("Caxle"), m_class->getRelationsStorage());
+    axle->setShortName("axle");
+    m_class->getClassById("Cbody")->addClass(axle);
+    const auto names = [this] {
+        QStringList shown;
+        QTreeWidgetItem *body = findRow(m_tab.get(), "Cbody");
+        for (int i = 0; i < body->childCount(); ++i)
+            shown << body->child(i)->text(0);
+        return shown;
+    };
+
+    CommandItem added(CRUD_UPDATE, WORKSPACE_CLASS, "Caxle", "Cbody", "axle");
+    m_tab->updateItem(&added);
+    QCOMPARE(names(), QStringList({ "d", "empty", "flag", "axle" }));
+    CommandItem saved(CRUD_UPDATE, WORKSPACE_CLASS, "Croot", QString(), "car");
+    m_tab->updateItem(&saved);
+    QCOMPARE(names(), QStringList({ "axle", "d", "empty", "flag" }));
+    QVERIFY(!findRow(m_tab.get(), "Cbody")->isExpanded());
+}
+
 void tst_TestTab::savingAParameterRebuildsItsRow()
 {
     bind();
@@ -759,6 +967,26 @@ void tst_TestTab::languageSwitchRetitlesTheTab()
     QCOMPARE(resaved, QStringLiteral("Test: car"));
     QCOMPARE(m_mediator->console.at(0).at(1).section('\n', 0, 2),
         QStringLiteral("Step # 1\nRelation: next\nRule description: c from b"));
+}
+
+// An input is made when the tree is built or its parameter saved, whenever its row is opened.
+void tst_TestTab::hintsAreInTheLanguageOfTheirInputsMaking()
+{
+    Q_INIT_RESOURCE(lunor_translations);
+    m_class = loadRootClass(*m_manager, "testtab_model.xml");
+    m_tab->setRootClass(m_class);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("IDE_eng"), QStringLiteral(":/translation")));
+    QCoreApplication::installTranslator(&translator);
+    objectsTree(m_tab.get())->topLevelItem(0)->setExpanded(true);
+    const QString built = lineOf(inputOf(m_tab.get(), "Pb"))->placeholderText();
+    CommandItem update(CRUD_UPDATE, WORKSPACE_PARAMETER, "Pb", "Croot", "b");
+    m_tab->updateItem(&update);
+    const QString saved = lineOf(inputOf(m_tab.get(), "Pb"))->placeholderText();
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(built, QStringLiteral("Число"));
+    QCOMPARE(saved, QStringLiteral("Number"));
 }
 
 void tst_TestTab::resultsAndErrorsReachTheRealConsoleAndErrorList()
