@@ -44,6 +44,13 @@ const double MS_PER_S = 1000.0;
 const double REPEATED_WALK_MS = 20000.0;
 const double MB = 1024.0 * 1024.0;
 
+void giveFreePagesBack()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 struct WindowOptions
 {
     QVector<int> sizes = { 2000, 20000, 80000 };
@@ -75,6 +82,8 @@ struct WindowFigures
 {
     int rules = 0;
     double load = 0;
+    double warmLoad = 0;
+    double warmSave = 0;
     double coreSave = 0;
     WalkFigures walk;
 };
@@ -248,27 +257,45 @@ void WindowBench::progress(const QString &n_step, double n_ms) const
                         << " ms" << Qt::endl;
 }
 
+// The core's load and save are timed where the window's Open and Save meet them: on a heap
+// that has given its free pages back, as in a program just started, the save being the first
+// one after the load. Done again right after one another, they reuse pages the process already
+// holds and run about twice as fast; those figures are shown beside, for comparison with the
+// core mode.
 void WindowBench::measureCore(
     WindowFigures &n_figures, const QString &n_path, const QString &n_copy)
 {
-    // Only the load is timed: the manager and the model it made go afterwards.
-    double best = -1;
+    const auto timedMs = [&](const std::function<void()> &n_work) {
+        const double start = m_clock();
+        n_work();
+        return m_clock() - start;
+    };
+    QFile target(n_copy);
     for (int i = 0; i < m_repeats; ++i) {
+        giveFreePagesBack();
+        // Only the load and the save are timed: the manager and its model go afterwards.
         ModelManager manager;
         QFile file(n_path);
-        const double start = m_clock();
-        manager.loadModel(file);
-        const double elapsed = m_clock() - start;
-        best = best < 0 ? elapsed : std::min(best, elapsed);
+        const double load = timedMs([&] { manager.loadModel(file); });
+        const SelkoModel::SelkoModelSharedPtr model = manager.getActiveModel();
+        const double save = timedMs([&] { manager.saveModelInFile(model, target); });
+        n_figures.load = i == 0 ? load : std::min(n_figures.load, load);
+        n_figures.coreSave = i == 0 ? save : std::min(n_figures.coreSave, save);
     }
-    n_figures.load = best;
 
     ModelManager manager;
     QFile file(n_path);
+    n_figures.warmLoad = bestOf(
+        m_repeats,
+        [&] {
+            ModelManager again;
+            QFile sameFile(n_path);
+            again.loadModel(sameFile);
+        },
+        m_clock);
     manager.loadModel(file);
     const SelkoModel::SelkoModelSharedPtr model = manager.getActiveModel();
-    QFile target(n_copy);
-    n_figures.coreSave = bestOf(
+    n_figures.warmSave = bestOf(
         m_repeats, [&] { manager.saveModelInFile(model, target); }, m_clock);
 }
 
@@ -330,11 +357,9 @@ void WindowBench::typeAndClear(QLineEdit *n_line, char n_key, double &n_typed, d
 // every row of the test tree, save, and try each tree's filter.
 void WindowBench::walkWindow(const QString &n_path, WalkFigures &n_figures)
 {
-#ifdef __GLIBC__
     // Pages that earlier walks freed go back to the system, so that the resident set counts
-    // this walk's memory and not the biggest one before it.
-    malloc_trim(0);
-#endif
+    // this walk's memory and not the biggest one before it, and Open starts as the bare load.
+    giveFreePagesBack();
     BenchWindow window(n_path);
     settle();
     const double heapBefore = heapInUse();
@@ -450,8 +475,12 @@ QVector<Row> windowRows()
     const auto always = [](const WindowFigures &) { return true; };
     return {
         { "bare load", load, none, QString(), 0, always },
+        { "bare load, warm heap", [](const WindowFigures &f) { return f.warmLoad; }, none,
+            QString(), 0, always },
         { "core save", [](const WindowFigures &f) { return f.coreSave; }, none, QString(), 0,
             always },
+        { "core save, warm heap", [](const WindowFigures &f) { return f.warmSave; }, none,
+            QString(), 0, always },
         { "open, both trees", [](const WindowFigures &f) { return f.walk.open; }, load, "load", 1.5,
             always },
         { "test tab", [](const WindowFigures &f) { return f.walk.testTab; }, load, "load", 0.5,
