@@ -268,9 +268,11 @@ void tst_BodyEditors::scriptCheckBox()
 }
 
 namespace {
-QImage argb(const QImage &n_image)
+// A box's pictures pass through pixmaps, which hold premultiplied pixels; the pictures are
+// compared in that form, since the way back rounds differently from processor to processor.
+QImage premultiplied(const QImage &n_image)
 {
-    return n_image.convertToFormat(QImage::Format_ARGB32);
+    return n_image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 }
 
@@ -296,8 +298,8 @@ void tst_BodyEditors::realScriptCheckBoxShowsItsPictures()
     QVERIFY(!editor.analyze());
     QVERIFY(!windowIcon.isNull());
     QCOMPARE(iconPixmap.size(), QSize(16, 16));
-    QCOMPARE(argb(windowIcon), argb(QImage(":/prog/Images/24x24/debug.png")));
-    QCOMPARE(argb(iconPixmap), argb(QImage(":/prog/Images/16x16/error.png")));
+    QCOMPARE(premultiplied(windowIcon), premultiplied(QImage(":/prog/Images/24x24/debug.png")));
+    QCOMPARE(premultiplied(iconPixmap), premultiplied(QImage(":/prog/Images/16x16/error.png")));
     QVERIFY(okIsDefault);
 }
 
