@@ -38,24 +38,6 @@ struct Figures
     double domBytesPerRule = 0;
 };
 
-// Loads the model into the runner with every input at 1 and every output wanted.
-void prepareRun(MModel &n_runner, const GeneratedModel &n_model)
-{
-    n_runner.getModelManager().loadModel(n_model.text);
-    n_runner.setRootClass(n_runner.getModelManager().getActiveModel()->getRootClass());
-    for (const QString &id : n_model.inputs) {
-        QSharedPointer<MParameter> input = QSharedPointer<MParameter>::create();
-        input->id = id;
-        input->value = 1.0;
-        n_runner.getInputs().bind(input);
-    }
-    for (const QString &id : n_model.outputs) {
-        QSharedPointer<MParameter> output = QSharedPointer<MParameter>::create();
-        output->id = id;
-        n_runner.getOutputs().bind(output);
-    }
-}
-
 Figures measure(const GeneratedModel &n_model, int n_repeats)
 {
     Figures figures;
@@ -111,10 +93,8 @@ Figures measure(const GeneratedModel &n_model, int n_repeats)
     MModel runner;
     prepareRun(runner, n_model);
     figures.run = bestOf(n_repeats, [&] { runner.calculate(); });
-    for (const QSharedPointer<MParameter> &output : qAsConst(runner.getOutputs())) {
-        if (output->value.toDouble() != n_model.expectedOutput) {
-            throw ExceptionSelko(500, "The run gave a wrong value", "bench", "measure");
-        }
+    if (!gaveExpectedOutputs(runner, n_model)) {
+        throw ExceptionSelko(500, "The run gave a wrong value", "bench", "measure");
     }
     return figures;
 }

@@ -1,27 +1,24 @@
 // Times what a user waits for in the real main window, offscreen, on the generated models at
 // three sizes: opening the file until both trees are filled, the root class's test tab,
-// expanding every row of its tree, Save, and a key typed into each tree's filter and taken back.
-// Each figure stands next to the bare load of the same file or, for Save, next to the core's
-// own save of the same model, measured in the same run.
+// expanding every row of its tree, dragging its scroll bar from top to bottom, Save, and a key
+// typed into each tree's filter and taken back. Each figure stands next to the bare load of the
+// same file or, for Save, next to the core's own save of the same model, measured in the same
+// run. A Run through one long chain of rules, its graph and the graph's print preview are timed
+// next to the core's own run.
 #include "BenchClock.h"
 #include "BenchModes.h"
+#include "BenchWindow.h"
+#include "ChainRunBench.h"
 #include "ExceptionSelko.h"
 #include "GeneratedModel.h"
+#include "MModel.h"
 #include "ModelManager.h"
-#include "UserMessageBox.h"
-#include "WidgetAreas/wClassTestArea.h"
-#include "WidgetAreas/wContainerProjectArea.h"
-#include "WidgetAreas/wContainerRelationshipArea.h"
-#include "framework/ControllerActionProject.h"
-#include "frmMainIDE.h"
+#include "TestTreeSight.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QStyleFactory>
-#include <QTabWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -30,11 +27,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -43,13 +35,12 @@ const double MS_PER_S = 1000.0;
 // takes less than this: a longer one is measurement enough and would make the run too long.
 const double REPEATED_WALK_MS = 20000.0;
 const double MB = 1024.0 * 1024.0;
-
-void giveFreePagesBack()
-{
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
+const double LONGEST_OPENING_GOAL_MS = 100.0;
+const double SCROLL_STEP_GOAL_MS = 50.0;
+// Opening every row may add this much up to the size below; the fields of the rows are then
+// only those in sight.
+const double OPENING_MEMORY_GOAL_MB = 40.0;
+const int OPENING_MEMORY_GOAL_SIZE = 20000;
 
 struct WindowOptions
 {
@@ -57,6 +48,9 @@ struct WindowOptions
     QStringList shapes;
     double capSeconds = 120;
     bool cpuClock = false;
+    bool walks = true;
+    QVector<int> chainSizes;
+    QVector<int> printSizes;
 };
 
 // What one walk through the window measured.
@@ -69,6 +63,8 @@ struct WalkFigures
     int rows = 0;
     int rowsExpanded = 0;
     bool expandFinished = false;
+    double openingRssMb = 0;
+    ScrollFigures scroll;
     double save = 0;
     double projectKey = 0;
     double projectClear = 0;
@@ -80,7 +76,7 @@ struct WalkFigures
 
 struct WindowFigures
 {
-    int rules = 0;
+    int size = 0;
     double load = 0;
     double warmLoad = 0;
     double warmSave = 0;
@@ -88,173 +84,37 @@ struct WindowFigures
     WalkFigures walk;
 };
 
-// Counts the events delivered in this thread: the window is idle once a round of event
-// processing delivers none.
-class EventCounter : public QObject
-{
-public:
-    bool eventFilter(QObject *, QEvent *) override
-    {
-        ++delivered;
-        return false;
-    }
-    quint64 delivered = 0;
-};
-
-double residentMb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
-
-void fail(const QString &n_what)
-{
-    throw ExceptionSelko(500, n_what, "bench", "window");
-}
-
-// The main window on one model file, every message box answered at once and every file
-// dialog answered with that file.
-class BenchWindow
-{
-public:
-    explicit BenchWindow(const QString &n_path)
-    {
-        UserMessageBox::setPresenter(
-            [this](QWidget *, QMessageBox::Icon, const QString &n_title, const QString &n_text,
-                QMessageBox::StandardButtons n_buttons) {
-                boxes << n_title + QStringLiteral(": ") + n_text;
-                if (n_buttons.testFlag(QMessageBox::Discard))
-                    return QMessageBox::Discard;
-                return n_buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Cancel;
-            });
-        const auto asker
-            = [n_path](const QString &, const QString &, const QString &) { return n_path; };
-        ControllerActionProject::setOpenFileAsker(asker);
-        ControllerActionProject::setSaveFileAsker(asker);
-        frmMainIDE::setDialogRunner([](QDialog &) { return int(QDialog::Rejected); });
-        window = std::make_unique<frmMainIDE>();
-        window->resize(1280, 900);
-        window->show();
-    }
-
-    ~BenchWindow()
-    {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        UserMessageBox::setPresenter(nullptr);
-        ControllerActionProject::setOpenFileAsker(nullptr);
-        ControllerActionProject::setSaveFileAsker(nullptr);
-        frmMainIDE::setDialogRunner(frmMainIDE::DialogRunner());
-    }
-
-    void trigger(const char *n_action) const
-    {
-        auto *action = window->findChild<QAction *>(QString::fromLatin1(n_action));
-        if (!action)
-            fail(QStringLiteral("no action ") + n_action);
-        action->trigger();
-    }
-
-    template <class Area> Area *area() const
-    {
-        auto *found = window->findChild<Area *>();
-        if (!found)
-            fail(QStringLiteral("an area of the window is missing"));
-        return found;
-    }
-    template <class Area> QTreeWidget *tree() const
-    {
-        return area<Area>()->template findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
-    }
-    template <class Area> QLineEdit *filterLine() const
-    {
-        return area<Area>()->template findChild<QLineEdit *>(QStringLiteral("leFilter"));
-    }
-
-    QTreeWidget *testTree() const
-    {
-        auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("workSpaceTabs"));
-        QWidget *page = tabs ? tabs->currentWidget() : nullptr;
-        auto *testArea = qobject_cast<wClassTestArea *>(page);
-        if (!testArea && page)
-            testArea = page->findChild<wClassTestArea *>();
-        if (!testArea)
-            fail(QStringLiteral("no test tab: ") + boxes.join(QLatin1Char('\n')));
-        return testArea->findChild<QTreeWidget *>(QStringLiteral("objectsTree"));
-    }
-
-    int errorRows() const
-    {
-        auto *list = window->findChild<QTableWidget *>(QStringLiteral("twErorr"));
-        return list ? list->rowCount() : 0;
-    }
-
-    std::unique_ptr<frmMainIDE> window;
-    QStringList boxes;
-};
-
 class WindowBench
 {
 public:
-    explicit WindowBench(const WindowOptions &n_options)
+    WindowBench(const WindowOptions &n_options, IdleWait &n_idle)
         : m_options(n_options)
-        , m_clock(n_options.cpuClock ? threadMs : wallMs)
+        , m_idle(n_idle)
     {
-        qApp->installEventFilter(&m_counter);
     }
-    ~WindowBench() { qApp->removeEventFilter(&m_counter); }
 
-    WindowFigures measure(const ModelShape &n_shape, int n_rules);
+    WindowFigures measure(const ModelShape &n_shape, int n_size);
 
 private:
-    void settle();
-    double timed(const std::function<void()> &n_work);
+    double timed(const std::function<void()> &n_work) { return m_idle.timed(n_work); }
     void measureCore(WindowFigures &n_figures, const QString &n_path, const QString &n_copy);
     void walkWindow(const QString &n_path, WalkFigures &n_figures);
     void expandEveryRow(QTreeWidget *n_tree, WalkFigures &n_figures);
+    void scrollTestTree(QTreeWidget *n_tree, WalkFigures &n_figures);
     void saveThroughWindow(BenchWindow &n_window, const QString &n_path, WalkFigures &n_figures);
     void typeAndClear(QLineEdit *n_line, char n_key, double &n_typed, double &n_cleared);
     void progress(const QString &n_step, double n_ms) const;
 
     WindowOptions m_options;
-    BenchClock m_clock;
-    EventCounter m_counter;
+    IdleWait &m_idle;
     int m_repeats = 1;
     QString m_label;
+    QSet<QString> m_classIds;
 };
-
-// Posted events, deferred deletes included, and whatever the event loop has ready, until a
-// round delivers nothing.
-void WindowBench::settle()
-{
-    for (int round = 0; round < 100000; ++round) {
-        const quint64 before = m_counter.delivered;
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (m_counter.delivered == before)
-            return;
-    }
-}
-
-double WindowBench::timed(const std::function<void()> &n_work)
-{
-    const double start = m_clock();
-    n_work();
-    settle();
-    return m_clock() - start;
-}
 
 void WindowBench::progress(const QString &n_step, double n_ms) const
 {
-    QTextStream(stderr) << m_label << ' ' << n_step << ": " << QString::number(n_ms, 'f', 1)
-                        << " ms" << Qt::endl;
+    reportProgress(m_label, n_step, n_ms);
 }
 
 // The core's load and save are timed where the window's Open and Save meet them: on a heap
@@ -265,10 +125,11 @@ void WindowBench::progress(const QString &n_step, double n_ms) const
 void WindowBench::measureCore(
     WindowFigures &n_figures, const QString &n_path, const QString &n_copy)
 {
+    const BenchClock clock = m_idle.clock();
     const auto timedMs = [&](const std::function<void()> &n_work) {
-        const double start = m_clock();
+        const double start = clock();
         n_work();
-        return m_clock() - start;
+        return clock() - start;
     };
     QFile target(n_copy);
     for (int i = 0; i < m_repeats; ++i) {
@@ -292,11 +153,11 @@ void WindowBench::measureCore(
             QFile sameFile(n_path);
             again.loadModel(sameFile);
         },
-        m_clock);
+        clock);
     manager.loadModel(file);
     const SelkoModel::SelkoModelSharedPtr model = manager.getActiveModel();
     n_figures.warmSave = bestOf(
-        m_repeats, [&] { manager.saveModelInFile(model, target); }, m_clock);
+        m_repeats, [&] { manager.saveModelInFile(model, target); }, clock);
 }
 
 // Every class row, parents before children, as a user opens them one by one, each brought
@@ -319,7 +180,7 @@ void WindowBench::expandEveryRow(QTreeWidget *n_tree, WalkFigures &n_figures)
             return;
         if (!row->isExpanded()) {
             n_tree->scrollToItem(row);
-            settle();
+            m_idle.settle();
             const double elapsed = timed([&] { row->setExpanded(true); });
             n_figures.expandAll += elapsed;
             n_figures.longestExpansion = std::max(n_figures.longestExpansion, elapsed);
@@ -332,6 +193,18 @@ void WindowBench::expandEveryRow(QTreeWidget *n_tree, WalkFigures &n_figures)
     n_figures.expandFinished = true;
 }
 
+void WindowBench::scrollTestTree(QTreeWidget *n_tree, WalkFigures &n_figures)
+{
+    n_figures.scroll
+        = dragToBottom(n_tree, m_classIds, m_idle, wallMs() + m_options.capSeconds * MS_PER_S);
+    progress(QStringLiteral("scrolled %1 of %2 pages, %3 parameter rows checked, slowest %4 ms")
+                 .arg(n_figures.scroll.steps)
+                 .arg(n_figures.scroll.pages)
+                 .arg(n_figures.scroll.rowsChecked)
+                 .arg(n_figures.scroll.slowest, 0, 'f', 1),
+        n_figures.scroll.total);
+}
+
 // Save writes the file the model came from: it is removed beforehand, so that a save that
 // stopped short shows.
 void WindowBench::saveThroughWindow(
@@ -340,67 +213,82 @@ void WindowBench::saveThroughWindow(
     QFile::remove(n_path);
     n_figures.save = timed([&] { n_window.trigger("mSaveTabProject"); });
     if (!QFile::exists(n_path))
-        fail(QStringLiteral("Save wrote nothing: ") + n_window.boxes.join(QLatin1Char('\n')));
+        failBench(QStringLiteral("Save wrote nothing: ") + n_window.boxesText());
 }
 
 void WindowBench::typeAndClear(QLineEdit *n_line, char n_key, double &n_typed, double &n_cleared)
 {
     n_typed = timed([&] { QTest::keyClick(n_line, n_key); });
     if (n_line->text() != QString(QLatin1Char(n_key)))
-        fail(QStringLiteral("the filter line did not take the key: ") + n_line->text());
+        failBench(QStringLiteral("the filter line did not take the key: ") + n_line->text());
     n_cleared = timed([&] { QTest::keyClick(n_line, Qt::Key_Backspace); });
     if (!n_line->text().isEmpty())
-        fail(QStringLiteral("the filter line kept ") + n_line->text());
+        failBench(QStringLiteral("the filter line kept ") + n_line->text());
 }
 
 // One walk a user takes through a fresh window: open the file, test the root class, open
-// every row of the test tree, save, and try each tree's filter.
+// every row of the test tree, drag it from top to bottom, save, and try each tree's filter.
 void WindowBench::walkWindow(const QString &n_path, WalkFigures &n_figures)
 {
     // Pages that earlier walks freed go back to the system, so that the resident set counts
     // this walk's memory and not the biggest one before it, and Open starts as the bare load.
     giveFreePagesBack();
     BenchWindow window(n_path);
-    settle();
+    m_idle.settle();
     const double heapBefore = heapInUse();
 
     n_figures.open = timed([&] { window.trigger("mOpenProject"); });
-    QTreeWidget *projectTree = window.tree<wContainerProjectArea>();
-    if (projectTree->topLevelItemCount() == 0
-        || window.tree<wContainerRelationshipArea>()->topLevelItemCount() == 0)
-        fail(QStringLiteral("the trees stayed empty: ") + window.boxes.join(QLatin1Char('\n')));
+    window.checkOpened();
     progress(QStringLiteral("open"), n_figures.open);
 
-    projectTree->setCurrentItem(projectTree->topLevelItem(0));
-    settle();
+    window.selectRootClass();
+    m_idle.settle();
     n_figures.testTab = timed([&] { window.trigger("mTestModel"); });
     QTreeWidget *testTree = window.testTree();
     n_figures.rssMb = residentMb();
     n_figures.heapMb = (heapInUse() - heapBefore) / MB;
     progress(QStringLiteral("test tab"), n_figures.testTab);
 
+    giveFreePagesBack();
+    const double beforeOpening = residentMb();
     expandEveryRow(testTree, n_figures);
-    progress(QStringLiteral("expanded %1 of %2 rows, longest %3 ms")
+    n_figures.openingRssMb = residentMb() - beforeOpening;
+    progress(QStringLiteral("expanded %1 of %2 rows, longest %3 ms, RSS +%4 MB")
                  .arg(n_figures.rowsExpanded)
                  .arg(n_figures.rows)
-                 .arg(n_figures.longestExpansion, 0, 'f', 1),
+                 .arg(n_figures.longestExpansion, 0, 'f', 1)
+                 .arg(n_figures.openingRssMb, 0, 'f', 0),
         n_figures.expandAll);
+    scrollTestTree(testTree, n_figures);
 
     saveThroughWindow(window, n_path, n_figures);
     progress(
         QStringLiteral("save, %1 rows in the error list").arg(window.errorRows()), n_figures.save);
 
     // The first letters of the parameters' and of the rules' names: every row stays shown.
-    typeAndClear(window.filterLine<wContainerProjectArea>(), 'p', n_figures.projectKey,
-        n_figures.projectClear);
+    typeAndClear(window.projectFilter(), 'p', n_figures.projectKey, n_figures.projectClear);
     progress(QStringLiteral("filter key, project"), n_figures.projectKey);
     progress(QStringLiteral("filter clear, project"), n_figures.projectClear);
-    typeAndClear(window.filterLine<wContainerRelationshipArea>(), 'r', n_figures.relationKey,
-        n_figures.relationClear);
+    typeAndClear(window.relationFilter(), 'r', n_figures.relationKey, n_figures.relationClear);
     progress(QStringLiteral("filter key, relations"), n_figures.relationKey);
     progress(QStringLiteral("filter clear, relations"), n_figures.relationClear);
     if (!window.boxes.isEmpty())
-        fail(QStringLiteral("message boxes: ") + window.boxes.join(QLatin1Char('\n')));
+        failBench(QStringLiteral("message boxes: ") + window.boxesText());
+}
+
+// A finished scroll beats one that stopped; of two finished, each figure is the best.
+void keepBestScroll(ScrollFigures &n_best, const ScrollFigures &n_walk)
+{
+    if (!n_walk.finished)
+        return;
+    if (!n_best.finished) {
+        n_best = n_walk;
+        return;
+    }
+    const double slowest = std::min(n_best.slowest, n_walk.slowest);
+    if (n_walk.mean() < n_best.mean())
+        n_best = n_walk;
+    n_best.slowest = slowest;
 }
 
 // The best of each figure over the walks; an expansion of every row beats one that stopped.
@@ -419,22 +307,36 @@ void keepBest(WalkFigures &n_best, const WalkFigures &n_walk)
         n_best.rowsExpanded = n_walk.rowsExpanded;
         n_best.expandFinished = n_walk.expandFinished;
     }
+    keepBestScroll(n_best.scroll, n_walk.scroll);
 }
 
-WindowFigures WindowBench::measure(const ModelShape &n_shape, int n_rules)
+// A generated model that the core cannot load or run ends the benchmark before any window
+// comes.
+void checkCoreRuns(const GeneratedModel &n_model)
 {
-    m_label = n_shape.name + QLatin1Char(' ') + QString::number(n_rules);
-    m_repeats = repeatsFor(n_rules);
+    MModel runner;
+    prepareRun(runner, n_model);
+    runner.calculate();
+    if (!gaveExpectedOutputs(runner, n_model))
+        failBench(QStringLiteral("the core's run of the generated model gave a wrong value"));
+}
+
+WindowFigures WindowBench::measure(const ModelShape &n_shape, int n_size)
+{
+    m_label = n_shape.name + QLatin1Char(' ') + QString::number(n_size);
+    m_repeats = repeatsFor(n_size);
     WindowFigures figures;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("bench.xml"));
     {
         // The text goes before the window comes, so that it is not counted with the window.
-        const GeneratedModel model = n_shape.make(n_rules);
-        figures.rules = model.rules;
+        const GeneratedModel model = n_shape.make(n_size);
+        figures.size = n_shape.sizeOf(model);
+        m_classIds = QSet<QString>(model.classIds.cbegin(), model.classIds.cend());
+        checkCoreRuns(model);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(model.text.toUtf8()) < 0)
-            fail(QStringLiteral("cannot write ") + path);
+            failBench(QStringLiteral("cannot write ") + path);
     }
     measureCore(figures, path, folder.filePath(QStringLiteral("core.xml")));
     progress(QStringLiteral("bare load"), figures.load);
@@ -460,19 +362,30 @@ struct Row
 {
     QString name;
     Figure value;
-    // What the goal is a ratio to, and the goal; none for the baselines themselves.
+    // What the goal is a ratio to, and the goal; without a base the goal is in milliseconds,
+    // and none at all for the baselines themselves.
     Figure base;
     QString baseName;
     double goal;
-    // False where the cap cut the work short.
-    std::function<bool(const WindowFigures &)> done;
+    // What was done where the cap cut the work short, empty where all was done.
+    std::function<QString(const WindowFigures &)> shortfall;
 };
 
 QVector<Row> windowRows()
 {
     const Figure load = [](const WindowFigures &f) { return f.load; };
     const Figure none = [](const WindowFigures &) { return 0.0; };
-    const auto always = [](const WindowFigures &) { return true; };
+    const auto always = [](const WindowFigures &) { return QString(); };
+    const auto expansion = [](const WindowFigures &f) {
+        return f.walk.expandFinished
+            ? QString()
+            : QString("%1/%2 rows").arg(f.walk.rowsExpanded).arg(f.walk.rows);
+    };
+    const auto scroll = [](const WindowFigures &f) {
+        return f.walk.scroll.finished
+            ? QString()
+            : QString("%1/%2 steps").arg(f.walk.scroll.steps).arg(f.walk.scroll.pages);
+    };
     return {
         { "bare load", load, none, QString(), 0, always },
         { "bare load, warm heap", [](const WindowFigures &f) { return f.warmLoad; }, none,
@@ -486,7 +399,11 @@ QVector<Row> windowRows()
         { "test tab", [](const WindowFigures &f) { return f.walk.testTab; }, load, "load", 0.5,
             always },
         { "expand every row", [](const WindowFigures &f) { return f.walk.expandAll; }, load, "load",
-            3.0, [](const WindowFigures &f) { return f.walk.expandFinished; } },
+            3.0, expansion },
+        { "scroll, slowest step", [](const WindowFigures &f) { return f.walk.scroll.slowest; },
+            none, QString(), SCROLL_STEP_GOAL_MS, scroll },
+        { "scroll, mean step", [](const WindowFigures &f) { return f.walk.scroll.mean(); }, none,
+            QString(), 0, scroll },
         { "save", [](const WindowFigures &f) { return f.walk.save; },
             [](const WindowFigures &f) { return f.coreSave; }, "core save", 1.3, always },
         { "filter key, project", [](const WindowFigures &f) { return f.walk.projectKey; }, load,
@@ -505,12 +422,9 @@ const int CELL_WIDTH = 34;
 
 QString cellText(const Row &n_row, const WindowFigures &n_f, double n_capSeconds)
 {
-    if (!n_row.done(n_f)) {
-        return QString("not done in %1 s (%2/%3 rows)")
-            .arg(n_capSeconds)
-            .arg(n_f.walk.rowsExpanded)
-            .arg(n_f.walk.rows);
-    }
+    const QString shortfall = n_row.shortfall(n_f);
+    if (!shortfall.isEmpty())
+        return QString("not done in %1 s (%2)").arg(n_capSeconds).arg(shortfall);
     QString ratio;
     if (!n_row.baseName.isEmpty()) {
         const double times = n_row.value(n_f) / n_row.base(n_f);
@@ -518,13 +432,15 @@ QString cellText(const Row &n_row, const WindowFigures &n_f, double n_capSeconds
                     .arg(times, 0, 'f', 2)
                     .arg(times > n_row.goal ? "*" : " ")
                     .arg(n_row.baseName);
+    } else if (n_row.goal > 0 && n_row.value(n_f) > n_row.goal) {
+        ratio = QStringLiteral("*");
     }
     return QString("%1 ms %2").arg(n_row.value(n_f), 9, 'f', 1).arg(ratio, -18);
 }
 
 QString growthText(const Row &n_row, const WindowFigures &n_a, const WindowFigures &n_b)
 {
-    const QString growth = n_row.done(n_a) && n_row.done(n_b)
+    const QString growth = n_row.shortfall(n_a).isEmpty() && n_row.shortfall(n_b).isEmpty()
         ? QString::number(n_row.value(n_b) / n_row.value(n_a), 'f', 2) + "x"
         : QString("-");
     if (n_row.baseName.isEmpty())
@@ -535,20 +451,28 @@ QString growthText(const Row &n_row, const WindowFigures &n_a, const WindowFigur
         .arg(n_row.base(n_b) / n_row.base(n_a), 0, 'f', 2);
 }
 
-void printShape(QTextStream &n_out, const QString &n_title, const QString &n_clock,
+void printLine(QTextStream &n_out, const QString &n_name, const QVector<WindowFigures> &n_figures,
+    const std::function<QString(const WindowFigures &)> &n_cell)
+{
+    n_out << QString("%1").arg(n_name, NAME_WIDTH);
+    for (const WindowFigures &f : n_figures)
+        n_out << QString(" | %1").arg(n_cell(f), -CELL_WIDTH);
+    n_out << "\n";
+}
+
+void printShape(QTextStream &n_out, const ModelShape &n_shape, const QString &n_clock,
     double n_capSeconds, const QVector<WindowFigures> &n_figures)
 {
     n_out << "\n"
-          << n_title << "\n"
+          << n_shape.title << "\n"
           << "main window offscreen, " << n_clock
           << " ms, events processed until idle after each step\n";
-    n_out << QString("%1").arg("rules", NAME_WIDTH);
+    n_out << QString("%1").arg(n_shape.unit, NAME_WIDTH);
     for (const WindowFigures &f : n_figures)
-        n_out << QString(" | %1").arg(f.rules, CELL_WIDTH);
+        n_out << QString(" | %1").arg(f.size, CELL_WIDTH);
     for (int i = 1; i < n_figures.size(); ++i) {
-        n_out << QString(" | growth %1->%2")
-                     .arg(n_figures.at(i - 1).rules)
-                     .arg(n_figures.at(i).rules);
+        n_out
+            << QString(" | growth %1->%2").arg(n_figures.at(i - 1).size).arg(n_figures.at(i).size);
     }
     n_out << "\n";
     for (const Row &row : windowRows()) {
@@ -559,54 +483,116 @@ void printShape(QTextStream &n_out, const QString &n_title, const QString &n_clo
             n_out << " | " << growthText(row, n_figures.at(i - 1), n_figures.at(i));
         n_out << "\n";
     }
-    n_out << QString("%1").arg("longest expansion", NAME_WIDTH);
-    for (const WindowFigures &f : n_figures) {
-        const QString cell = QString("%1 ms%2 of %3 rows")
-                                 .arg(f.walk.longestExpansion, 9, 'f', 1)
-                                 .arg(f.walk.longestExpansion > 100 ? "*" : " ")
-                                 .arg(f.walk.rowsExpanded);
-        n_out << QString(" | %1").arg(cell, -CELL_WIDTH);
-    }
-    n_out << "\n" << QString("%1").arg("memory after test tab", NAME_WIDTH);
-    for (const WindowFigures &f : n_figures) {
-        n_out << QString(" | %1").arg(QString("heap +%1 MB, RSS %2 MB")
-                                          .arg(f.walk.heapMb, 0, 'f', 0)
-                                          .arg(f.walk.rssMb, 0, 'f', 0),
-            -CELL_WIDTH);
-    }
-    n_out << "\n"
-          << "* over the goal: open 1.5x load, test tab 0.5x load, every row 3x load and none "
-             "over 100 ms, save 1.3x core save, filter key 0.2x load, filter clear 1x load"
+    printLine(n_out, QStringLiteral("longest expansion"), n_figures, [](const WindowFigures &f) {
+        return QString("%1 ms%2 of %3 rows")
+            .arg(f.walk.longestExpansion, 9, 'f', 1)
+            .arg(f.walk.longestExpansion > LONGEST_OPENING_GOAL_MS ? "*" : " ")
+            .arg(f.walk.rowsExpanded);
+    });
+    printLine(
+        n_out, QStringLiteral("memory, every row open"), n_figures, [](const WindowFigures &f) {
+            const bool over = f.size <= OPENING_MEMORY_GOAL_SIZE
+                && f.walk.openingRssMb > OPENING_MEMORY_GOAL_MB;
+            return QString("RSS +%1 MB%2").arg(f.walk.openingRssMb, 0, 'f', 0).arg(over ? "*" : "");
+        });
+    printLine(
+        n_out, QStringLiteral("memory after test tab"), n_figures, [](const WindowFigures &f) {
+            return QString("heap +%1 MB, RSS %2 MB")
+                .arg(f.walk.heapMb, 0, 'f', 0)
+                .arg(f.walk.rssMb, 0, 'f', 0);
+        });
+    n_out << "* over the goal: open 1.5x load, test tab 0.5x load, every row 3x load and none "
+             "over 100 ms, a scroll step (one page of rows) 50 ms, every row open +40 MB up to "
+             "20000, save 1.3x core save, filter key 0.2x load, filter clear 1x load"
           << Qt::endl;
 }
 
+// "3750,15000"
+bool parseSizes(const QString &n_text, QVector<int> &n_sizes)
+{
+    for (const QString &item : n_text.split(QLatin1Char(','))) {
+        bool number = false;
+        const int size = item.toInt(&number);
+        if (!number || size <= 0)
+            return false;
+        n_sizes.append(size);
+    }
+    return true;
+}
+
+// Giving shapes or sizes runs only the walks; giving chain or print sizes only those phases;
+// giving none runs everything at the default sizes.
 bool parseOptions(const QStringList &n_arguments, WindowOptions &n_options)
 {
     QVector<int> sizes;
+    bool chainsGiven = false;
     for (int i = 0; i < n_arguments.size(); ++i) {
         const QString &argument = n_arguments.at(i);
         const QString value = n_arguments.value(i + 1);
-        bool number = false;
+        bool valid = false;
         if (argument == QLatin1String("--cap")) {
-            n_options.capSeconds = value.toDouble(&number);
+            n_options.capSeconds = value.toDouble(&valid);
             ++i;
         } else if (argument == QLatin1String("--clock")) {
-            number = value == QLatin1String("cpu") || value == QLatin1String("wall");
+            valid = value == QLatin1String("cpu") || value == QLatin1String("wall");
             n_options.cpuClock = value == QLatin1String("cpu");
             ++i;
         } else if (argument == QLatin1String("--shape")) {
-            number = value == QLatin1String("chains") || value == QLatin1String("rich");
+            valid = value == QLatin1String("chains") || value == QLatin1String("rich")
+                || value == QLatin1String("flat");
             n_options.shapes << value;
             ++i;
+        } else if (argument == QLatin1String("--chain") || argument == QLatin1String("--print")) {
+            valid = parseSizes(value,
+                argument == QLatin1String("--chain") ? n_options.chainSizes : n_options.printSizes);
+            chainsGiven = true;
+            ++i;
         } else {
-            sizes.append(argument.toInt(&number));
+            const int size = argument.toInt(&valid);
+            valid = valid && size > 0;
+            sizes.append(size);
         }
-        if (!number)
+        if (!valid)
             return false;
     }
     if (!sizes.isEmpty())
         n_options.sizes = sizes;
+    const bool walksGiven = !n_options.shapes.isEmpty() || !sizes.isEmpty();
+    n_options.walks = walksGiven || !chainsGiven;
+    if (!walksGiven && !chainsGiven) {
+        n_options.chainSizes = { 3750, 15000 };
+        n_options.printSizes = { 2000, 20000 };
+    }
     return true;
+}
+
+void runWalks(
+    QTextStream &n_out, const WindowOptions &n_options, IdleWait &n_idle, const QString &n_clock)
+{
+    WindowBench bench(n_options, n_idle);
+    for (const ModelShape &shape : windowShapes()) {
+        if (!n_options.shapes.isEmpty() && !n_options.shapes.contains(shape.name))
+            continue;
+        QVector<WindowFigures> figures;
+        for (int size : qAsConst(n_options.sizes))
+            figures.append(bench.measure(shape, size));
+        printShape(n_out, shape, n_clock, n_options.capSeconds, figures);
+    }
+}
+
+void runChains(
+    QTextStream &n_out, const WindowOptions &n_options, IdleWait &n_idle, const QString &n_clock)
+{
+    QVector<int> sizes = n_options.chainSizes + n_options.printSizes;
+    std::sort(sizes.begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    if (sizes.isEmpty())
+        return;
+    ChainRunBench bench(n_idle, n_options.capSeconds);
+    QVector<ChainFigures> figures;
+    for (int rules : qAsConst(sizes))
+        figures.append(bench.measure(rules, n_options.printSizes.contains(rules)));
+    ChainRunBench::printTable(n_out, n_clock, n_options.capSeconds, figures);
 }
 
 } // namespace
@@ -623,24 +609,29 @@ int runWindowBench(int argc, char **argv)
 
     WindowOptions options;
     if (!parseOptions(application.arguments().mid(2), options)) {
-        QTextStream(stderr) << "usage: lunor_bench window [--shape chains|rich] [--cap seconds] "
-                               "[--clock wall|cpu] [rules...]"
-                            << Qt::endl;
+        QTextStream(stderr)
+            << "usage: lunor_bench window [--shape chains|rich|flat]... [--cap seconds] "
+               "[--clock wall|cpu] [--chain rules,...] [--print rules,...] [sizes...]\n"
+               "  sizes         models of each shape, in rules (in parameters for flat); "
+               "2000 20000 80000 unless given\n"
+               "  --shape       walk only this shape (may be repeated)\n"
+               "  --chain       Run through one chain of so many rules in a flat model, and Show "
+               "graph, next to the core's run\n"
+               "  --print       the same, and the graph's print preview\n"
+               "  --cap         seconds after which a phase stops and shows \"not done\" "
+               "(120)\n"
+               "  Shapes or sizes alone walk the window only; --chain or --print alone run only "
+               "those; nothing given runs the walks, --chain 3750,15000 and --print 2000,20000."
+            << Qt::endl;
         return 2;
     }
     const QString clock
         = options.cpuClock ? QStringLiteral("thread CPU") : QStringLiteral("wall-clock");
     try {
-        WindowBench bench(options);
-        for (const ModelShape &shape : modelShapes()) {
-            if (!options.shapes.isEmpty() && !options.shapes.contains(shape.name))
-                continue;
-            QVector<WindowFigures> figures;
-            for (int size : qAsConst(options.sizes)) {
-                figures.append(bench.measure(shape, size));
-            }
-            printShape(out, shape.title, clock, options.capSeconds, figures);
-        }
+        IdleWait idle(options.cpuClock ? threadMs : wallMs);
+        if (options.walks)
+            runWalks(out, options, idle, clock);
+        runChains(out, options, idle, clock);
     } catch (const ExceptionSelko &exception) {
         out << exception.toString(true) << Qt::endl;
         return 1;

@@ -1,0 +1,372 @@
+#include "ChainRunBench.h"
+
+#include "BaseAlgorithm.h"
+#include "BaseAlgorithmData.h"
+#include "BenchWindow.h"
+#include "GeneratedModel.h"
+#include "ModelIntegrity.h"
+#include "ModelManager.h"
+#include "ParameterModel.h"
+#include "PrimitiveWidgets/dialogAlgGraph.h"
+#include "PrimitiveWidgets/widgetLineEditWithUIDMember.h"
+#include "SelkoClass.h"
+#include "TestTreeSight.h"
+#include "frmMainIDE.h"
+#include "graphVisualization/LayeredGraphWidget.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace {
+
+const double MS_PER_S = 1000.0;
+// Pages rendered alone first: their time foretells whether all pages fit in the cap.
+const int PROBE_PAGES = 20;
+const double RUN_GOAL = 5.0;
+const double GRAPH_GOAL = 5.0;
+const double RUN_GROWTH_GOAL = 1.25;
+const double MEMORY_GOAL_MB = 500.0;
+const double PAGE_GROWTH_GOAL = 1.5;
+const int NAME_WIDTH = -24;
+const int CELL_WIDTH = 40;
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *n_event) override
+    {
+        if (n_event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+// Resets the print preview's seam however the measuring ends.
+struct PreviewRunnerScope
+{
+    explicit PreviewRunnerScope(LayeredGraphWidget::PreviewRunner n_runner)
+    {
+        LayeredGraphWidget::setPreviewRunner(std::move(n_runner));
+    }
+    ~PreviewRunnerScope() { LayeredGraphWidget::setPreviewRunner({}); }
+};
+
+// What the test tab makes known besides what is typed: every input that shows a default.
+QHash<QString, QVariant> shownDefaults(const SelkoClass &n_class)
+{
+    QHash<QString, QVariant> known;
+    const auto parameters = n_class.getParametersHash();
+    for (const QSharedPointer<ParameterModel> &parameter : parameters) {
+        if (!parameter->getDefaultValueStr().isEmpty())
+            known.insert(parameter->getId(), parameter->getDefaultValue());
+    }
+    return known;
+}
+
+// The core's run as the test tab makes it: the integrity check, then the class reset and given
+// the runtime algorithm with default values off and constraints on, the first parameter and
+// every shown default known and the last parameter wanted. Fails unless the run gives the
+// expected value.
+double coreRun(const QString &n_path, const QString &n_first, const QString &n_last,
+    double n_expected, int n_repeats, BenchClock n_clock)
+{
+    ModelManager manager;
+    QFile file(n_path);
+    manager.loadModel(file);
+    const QSharedPointer<SelkoClass> root = manager.getActiveModel()->getRootClass();
+    QHash<QString, QVariant> known = shownDefaults(*root);
+    known.insert(n_first, 1.0);
+    bool refused = false;
+    const double best = bestOf(
+        n_repeats,
+        [&] {
+            refused = root->checkClassIntegrity().areAnyErrors();
+            root->reset();
+            root->setSearchAlgorithm(BaseAlgorithm::SEARCH_RUNTIME,
+                QSharedPointer<BaseAlgorithmData>::create(true, true));
+            const QSharedPointer<BaseAlgorithm> algorithm = root->getSearchAlgorithm();
+            algorithm->setUseDefaultValues(false);
+            algorithm->addKnownParameters(known);
+            algorithm->addRequiredParameters(QList<QString> { n_last });
+            algorithm->calculate();
+        },
+        n_clock);
+    if (refused)
+        failBench(QStringLiteral("the chain model has integrity errors"));
+    const QVariant value = root->getParameter(n_last)->getValue();
+    if (value.toDouble() != n_expected)
+        failBench(QStringLiteral("the core's run gave ") + value.toString());
+    return best;
+}
+
+QTreeWidgetItem *rowOf(QTreeWidgetItem *n_parent, const QString &n_uid)
+{
+    for (int i = 0; i < n_parent->childCount(); ++i) {
+        if (n_parent->child(i)->data(0, Qt::UserRole).toString() == n_uid)
+            return n_parent->child(i);
+    }
+    failBench(QStringLiteral("no row for ") + n_uid);
+}
+
+LayeredGraphWidget *wholeView(dialogAlgGraph *n_dialog)
+{
+    const auto views = n_dialog->findChildren<LayeredGraphWidget *>();
+    if (views.isEmpty())
+        failBench(QStringLiteral("the graph dialog has no view"));
+    return views.first();
+}
+
+QString ratioText(double n_value, double n_base, double n_goal, const QString &n_baseName)
+{
+    const double times = n_value / n_base;
+    return QString("x%1%2 %3").arg(times, 0, 'f', 2).arg(times > n_goal ? "*" : " ", n_baseName);
+}
+
+QString msText(double n_ms)
+{
+    return QString("%1 ms").arg(n_ms, 9, 'f', 1);
+}
+
+} // namespace
+
+double ChainFigures::msPerPage() const
+{
+    return pages > 0 ? printMs / pages : 0;
+}
+
+double ChainFigures::probeMsPerPage() const
+{
+    return probePages > 0 ? probeMs / probePages : 0;
+}
+
+ChainRunBench::ChainRunBench(IdleWait &n_idle, double n_capSeconds)
+    : m_idle(n_idle)
+    , m_capSeconds(n_capSeconds)
+{
+}
+
+void ChainRunBench::progress(const QString &n_step, double n_ms) const
+{
+    reportProgress(m_label, n_step, n_ms);
+}
+
+ChainFigures ChainRunBench::measure(int n_rules, bool n_print)
+{
+    m_label = QStringLiteral("chain ") + QString::number(n_rules);
+    ChainFigures figures;
+    figures.rules = n_rules;
+    figures.printWanted = n_print;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("chain.xml"));
+    QString first;
+    QString last;
+    double expected = 0;
+    {
+        const GeneratedModel model = flatChainModel(n_rules);
+        first = model.inputs.first();
+        last = model.outputs.first();
+        expected = model.expectedOutput;
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(model.text.toUtf8()) < 0)
+            failBench(QStringLiteral("cannot write ") + path);
+    }
+    figures.coreRun = coreRun(path, first, last, expected, repeatsFor(n_rules), m_idle.clock());
+    progress(QStringLiteral("core run"), figures.coreRun);
+    measureWindow(path, first, last, expected, figures);
+    return figures;
+}
+
+// The user opens the file and the root class's test tab, opens its row, types the first
+// parameter's value and ticks the last parameter, each row brought into sight first; then Run,
+// and Show graph.
+void ChainRunBench::measureWindow(const QString &n_path, const QString &n_first,
+    const QString &n_last, double n_expected, ChainFigures &n_figures)
+{
+    giveFreePagesBack();
+    BenchWindow window(n_path);
+    m_idle.settle();
+    m_idle.timed([&] { window.trigger("mOpenProject"); });
+    window.checkOpened();
+    window.selectRootClass();
+    m_idle.settle();
+    m_idle.timed([&] { window.trigger("mTestModel"); });
+    QTreeWidget *tree = window.testTree();
+    QTreeWidgetItem *root = tree->topLevelItem(0);
+    progress(QStringLiteral("root row opened"), m_idle.timed([&] { root->setExpanded(true); }));
+
+    QTreeWidgetItem *firstRow = rowOf(root, n_first);
+    tree->scrollToItem(firstRow);
+    m_idle.settle();
+    auto *field = static_cast<widgetLineEditWithUIDMember *>(widgetInSight(tree, firstRow, 1));
+    QTest::keyClicks(field->findChild<QLineEdit *>(), QStringLiteral("1"));
+    QTreeWidgetItem *lastRow = rowOf(root, n_last);
+    tree->scrollToItem(lastRow);
+    m_idle.settle();
+    static_cast<QCheckBox *>(widgetInSight(tree, lastRow, 2))->click();
+    m_idle.settle();
+
+    giveFreePagesBack();
+    const double before = residentMb();
+    n_figures.tabRun = m_idle.timed([&] { window.trigger("mRun"); });
+    n_figures.runMb = residentMb() - before;
+    progress(QStringLiteral("tab Run"), n_figures.tabRun);
+    if (!window.boxes.isEmpty())
+        failBench(QStringLiteral("the Run showed: ") + window.boxesText());
+    tree->scrollToItem(lastRow);
+    m_idle.settle();
+    const QString result
+        = static_cast<widgetLineEditWithUIDMember *>(widgetInSight(tree, lastRow, 1))->getValue();
+    if (result.toDouble() != n_expected)
+        failBench(QStringLiteral("the Run wrote ") + result);
+    if (n_figures.tabRun > m_capSeconds * MS_PER_S)
+        return;
+
+    auto *dialog = window.window->findChild<dialogAlgGraph *>();
+    if (!dialog)
+        failBench(QStringLiteral("the test tab has no graph dialog"));
+    PaintCounter painted;
+    wholeView(dialog)->viewport()->installEventFilter(&painted);
+    const double beforeGraph = residentMb();
+    n_figures.showGraph = m_idle.timed([&] { window.trigger("mGraph"); });
+    n_figures.graphMb = residentMb() - beforeGraph;
+    wholeView(dialog)->viewport()->removeEventFilter(&painted);
+    if (!dialog->isVisible() || painted.paints == 0)
+        failBench(QStringLiteral("Show graph painted no graph"));
+    n_figures.graphShown = true;
+    progress(QStringLiteral("show graph"), n_figures.showGraph);
+    if (n_figures.printWanted)
+        measurePrint(dialog, n_figures);
+}
+
+// The print button's preview, rendered without its window: the first pages alone, and then
+// every page when the first pages foretell that all fit in the cap.
+void ChainRunBench::measurePrint(dialogAlgGraph *n_dialog, ChainFigures &n_figures)
+{
+    const double capEnd = wallMs() + m_capSeconds * MS_PER_S;
+    LayeredGraphWidget *view = wholeView(n_dialog);
+    PreviewRunnerScope scope([&](QPrintPreviewDialog *n_preview) {
+        auto *pages = n_preview->findChild<QPrintPreviewWidget *>();
+        QPrinter *printer = n_preview->printer();
+        if (!pages)
+            return;
+        const QRectF drawing = view->scene()->itemsBoundingRect();
+        const QRectF page = printer->pageRect(QPrinter::DevicePixel);
+        const int total = std::max(1,
+            LayeredGraphWidget::pagesCount(drawing.width(), page.width())
+                * LayeredGraphWidget::pagesCount(drawing.height(), page.height()));
+        printer->setPrintRange(QPrinter::PageRange);
+        printer->setFromTo(1, std::min(total, PROBE_PAGES));
+        n_figures.probeMs = m_idle.timed([&] { pages->updatePreview(); });
+        n_figures.probePages = pages->pageCount();
+        n_figures.pages = total;
+        if (n_figures.probePages == 0 || wallMs() + n_figures.probeMsPerPage() * total > capEnd)
+            return;
+        printer->setPrintRange(QPrinter::AllPages);
+        n_figures.printMs = m_idle.timed([&] { pages->updatePreview(); });
+        n_figures.pages = pages->pageCount();
+        n_figures.printed = true;
+    });
+    auto *button = n_dialog->findChild<QPushButton *>(QStringLiteral("printButton"));
+    if (!button)
+        failBench(QStringLiteral("the graph dialog has no print button"));
+    button->click();
+    m_idle.settle();
+    if (n_figures.probePages == 0)
+        failBench(QStringLiteral("the print preview rendered no page"));
+    progress(QStringLiteral("print preview, %1 pages%2")
+                 .arg(n_figures.pages)
+                 .arg(n_figures.printed ? QString() : QStringLiteral(" (first pages only)")),
+        n_figures.printed ? n_figures.printMs : n_figures.probeMs);
+}
+
+void ChainRunBench::printTable(QTextStream &n_out, const QString &n_clock, double n_capSeconds,
+    const QVector<ChainFigures> &n_figures)
+{
+    const auto line
+        = [&](const QString &n_name, const std::function<QString(const ChainFigures &)> &n_cell) {
+              n_out << QString("%1").arg(n_name, NAME_WIDTH);
+              for (const ChainFigures &f : n_figures)
+                  n_out << QString(" | %1").arg(n_cell(f), -CELL_WIDTH);
+              n_out << "\n";
+          };
+    const auto quarter = [&](const ChainFigures &n_f) -> const ChainFigures * {
+        for (const ChainFigures &other : n_figures) {
+            if (other.rules * 4 == n_f.rules)
+                return &other;
+        }
+        return nullptr;
+    };
+    const ChainFigures *firstPrinted = nullptr;
+    for (const ChainFigures &f : n_figures) {
+        if (!firstPrinted && f.printed)
+            firstPrinted = &f;
+    }
+    const QString notDone = QString("not done in %1 s").arg(n_capSeconds);
+
+    n_out << "\nchain run: a flat model whose numbers form one chain of one-input rules; the test "
+             "tab's Run (graph not shown), Show graph until painted and the graph's print preview, "
+             "next to the core's run of the same known and wanted parameters\n"
+          << "main window offscreen, " << n_clock
+          << " ms, events processed until idle after each step\n";
+    line(QStringLiteral("rules"), [](const ChainFigures &f) { return QString::number(f.rules); });
+    line(QStringLiteral("core run"), [](const ChainFigures &f) { return msText(f.coreRun); });
+    line(QStringLiteral("tab Run"), [](const ChainFigures &f) {
+        return msText(f.tabRun) + ' ' + ratioText(f.tabRun, f.coreRun, RUN_GOAL, "core run");
+    });
+    line(QStringLiteral("tab Run ratio growth"), [&](const ChainFigures &f) {
+        const ChainFigures *base = quarter(f);
+        if (!base)
+            return QString("-");
+        return ratioText(f.tabRun / f.coreRun, base->tabRun / base->coreRun, RUN_GROWTH_GOAL,
+            QString("ratio at %1").arg(base->rules));
+    });
+    line(QStringLiteral("show graph"), [&](const ChainFigures &f) {
+        if (!f.graphShown)
+            return notDone;
+        return msText(f.showGraph) + ' '
+            + ratioText(f.showGraph, f.coreRun, GRAPH_GOAL, "core run");
+    });
+    line(QStringLiteral("memory added"), [](const ChainFigures &f) {
+        return QString("run +%1 MB, graph +%2 MB%3")
+            .arg(f.runMb, 0, 'f', 0)
+            .arg(f.graphMb, 0, 'f', 0)
+            .arg(f.runMb + f.graphMb > MEMORY_GOAL_MB ? "*" : "");
+    });
+    line(QStringLiteral("print preview"), [&](const ChainFigures &f) {
+        if (!f.printWanted)
+            return QString("-");
+        if (f.probePages == 0)
+            return notDone;
+        if (!f.printed) {
+            return QString("%1: %2 pages, ~%3 ms/page")
+                .arg(notDone)
+                .arg(f.pages)
+                .arg(f.probeMsPerPage(), 0, 'f', 1);
+        }
+        return QString("%1 pages, %2 ms/page").arg(f.pages).arg(f.msPerPage(), 0, 'f', 2);
+    });
+    line(QStringLiteral("print, growth per page"), [&](const ChainFigures &f) {
+        if (!f.printed || !firstPrinted || &f == firstPrinted)
+            return QString("-");
+        return ratioText(f.msPerPage(), firstPrinted->msPerPage(), PAGE_GROWTH_GOAL,
+            QString("at %1").arg(firstPrinted->rules));
+    });
+    n_out << "* over the goal: tab Run 5x core run and its ratio 1.25x that at a quarter of the "
+             "rules, show graph 5x core run, run and graph 500 MB, a page of the preview 1.5x one "
+             "at the fewest rules; ~ from the first "
+          << PROBE_PAGES << " pages alone" << Qt::endl;
+}
