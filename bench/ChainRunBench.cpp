@@ -207,25 +207,10 @@ void ChainRunBench::measureWindow(const QString &n_path, const QString &n_first,
     QTreeWidget *tree = window.testTree();
     QTreeWidgetItem *root = tree->topLevelItem(0);
     progress(QStringLiteral("root row opened"), m_idle.timed([&] { root->setExpanded(true); }));
-
-    QTreeWidgetItem *firstRow = rowOf(root, n_first);
-    tree->scrollToItem(firstRow);
-    m_idle.settle();
-    auto *field = static_cast<widgetLineEditWithUIDMember *>(widgetInSight(tree, firstRow, 1));
-    QTest::keyClicks(field->findChild<QLineEdit *>(), QStringLiteral("1"));
     QTreeWidgetItem *lastRow = rowOf(root, n_last);
-    tree->scrollToItem(lastRow);
-    m_idle.settle();
-    static_cast<QCheckBox *>(widgetInSight(tree, lastRow, 2))->click();
-    m_idle.settle();
+    enterRun(tree, rowOf(root, n_first), lastRow);
 
-    giveFreePagesBack();
-    const double before = residentMb();
-    n_figures.tabRun = m_idle.timed([&] { window.trigger("mRun"); });
-    n_figures.runMb = residentMb() - before;
-    progress(QStringLiteral("tab Run"), n_figures.tabRun);
-    if (!window.boxes.isEmpty())
-        failBench(QStringLiteral("the Run showed: ") + window.boxesText());
+    measureRun(window, n_figures);
     tree->scrollToItem(lastRow);
     m_idle.settle();
     const QString result
@@ -234,22 +219,54 @@ void ChainRunBench::measureWindow(const QString &n_path, const QString &n_first,
         failBench(QStringLiteral("the Run wrote ") + result);
     if (n_figures.tabRun > m_capSeconds * MS_PER_S)
         return;
+    dialogAlgGraph *dialog = measureShowGraph(window, n_figures);
+    if (n_figures.printWanted)
+        measurePrint(dialog, n_figures);
+}
 
-    auto *dialog = window.window->findChild<dialogAlgGraph *>();
+void ChainRunBench::enterRun(
+    QTreeWidget *n_tree, QTreeWidgetItem *n_knownRow, QTreeWidgetItem *n_wantedRow)
+{
+    n_tree->scrollToItem(n_knownRow);
+    m_idle.settle();
+    auto *field = static_cast<widgetLineEditWithUIDMember *>(widgetInSight(n_tree, n_knownRow, 1));
+    QTest::keyClicks(field->findChild<QLineEdit *>(), QStringLiteral("1"));
+    n_tree->scrollToItem(n_wantedRow);
+    m_idle.settle();
+    static_cast<QCheckBox *>(widgetInSight(n_tree, n_wantedRow, 2))->click();
+    m_idle.settle();
+}
+
+void ChainRunBench::measureRun(BenchWindow &n_window, ChainFigures &n_figures)
+{
+    giveFreePagesBack();
+    const double before = residentMb();
+    n_figures.tabRun = m_idle.timed([&] { n_window.trigger("mRun"); });
+    n_figures.runMb = residentMb() - before;
+    progress(QStringLiteral("tab Run"), n_figures.tabRun);
+    if (!n_window.boxes.isEmpty())
+        failBench(QStringLiteral("the Run showed: ") + n_window.boxesText());
+}
+
+// Until the whole-solution view has painted.
+dialogAlgGraph *ChainRunBench::measureShowGraph(BenchWindow &n_window, ChainFigures &n_figures)
+{
+    auto *dialog = n_window.window->findChild<dialogAlgGraph *>();
     if (!dialog)
         failBench(QStringLiteral("the test tab has no graph dialog"));
     PaintCounter painted;
-    wholeView(dialog)->viewport()->installEventFilter(&painted);
-    const double beforeGraph = residentMb();
-    n_figures.showGraph = m_idle.timed([&] { window.trigger("mGraph"); });
-    n_figures.graphMb = residentMb() - beforeGraph;
-    wholeView(dialog)->viewport()->removeEventFilter(&painted);
+    QWidget *viewport = wholeView(dialog)->viewport();
+    viewport->installEventFilter(&painted);
+    giveFreePagesBack();
+    const double before = residentMb();
+    n_figures.showGraph = m_idle.timed([&] { n_window.trigger("mGraph"); });
+    n_figures.graphMb = residentMb() - before;
+    viewport->removeEventFilter(&painted);
     if (!dialog->isVisible() || painted.paints == 0)
         failBench(QStringLiteral("Show graph painted no graph"));
     n_figures.graphShown = true;
     progress(QStringLiteral("show graph"), n_figures.showGraph);
-    if (n_figures.printWanted)
-        measurePrint(dialog, n_figures);
+    return dialog;
 }
 
 // The print button's preview, rendered without its window: the first pages alone, and then

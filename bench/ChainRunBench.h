@@ -8,8 +8,11 @@
 #include <QString>
 #include <QVector>
 
+class BenchWindow;
 class IdleWait;
 class QTextStream;
+class QTreeWidget;
+class QTreeWidgetItem;
 class dialogAlgGraph;
 
 struct ChainFigures
@@ -51,6 +54,9 @@ public:
 private:
     void measureWindow(const QString &n_path, const QString &n_first, const QString &n_last,
         double n_expected, ChainFigures &n_figures);
+    void enterRun(QTreeWidget *n_tree, QTreeWidgetItem *n_knownRow, QTreeWidgetItem *n_wantedRow);
+    void measureRun(BenchWindow &n_window, ChainFigures &n_figures);
+    dialogAlgGraph *measureShowGraph(BenchWindow &n_window, ChainFigures &n_figures);
     void measurePrint(dialogAlgGraph *n_dialog, ChainFigures &n_figures);
     void progress(const QString &n_step, double n_ms) const;
 
