@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QSet>
 #include <QWheelEvent>
 
@@ -400,7 +401,12 @@ void LayeredGraphWidget::printerPreview(QPrinter *n_printer)
     const int rows = pagesCount(drawing.height(), height);
     const int total = columns * rows;
 
-    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    // Every page asks the scene for the items under its tile: an index answers without
+    // looking at each node of a long drawing. The scene is left without one, as printing
+    // always left it.
+    m_scene->setItemIndexMethod(QGraphicsScene::BspTreeIndex);
+    const auto withoutIndex
+        = qScopeGuard([this] { m_scene->setItemIndexMethod(QGraphicsScene::NoIndex); });
     QGraphicsView renderView(m_scene);
 
     QPainter painter;
