@@ -345,6 +345,14 @@ void LayeredGraphWidget::mouseReleaseEvent(QMouseEvent *n_event)
     setViewportUpdateMode(NoViewportUpdate);
 }
 
+// The view repaints nothing by itself while no button is down, and a scroll is no change of
+// the scene: what scrolls into it is drawn here, however it was scrolled.
+void LayeredGraphWidget::scrollContentsBy(int n_dx, int n_dy)
+{
+    QGraphicsView::scrollContentsBy(n_dx, n_dy);
+    viewport()->update();
+}
+
 LayeredGraphWidget::PreviewRunner &LayeredGraphWidget::previewRunner()
 {
     static PreviewRunner runner;

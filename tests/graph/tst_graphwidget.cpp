@@ -6,6 +6,7 @@
 #include "graphVisualization/ParameterItem.h"
 #include "graphVisualization/RuleItem.h"
 
+#include <QScrollBar>
 #include <QtTest>
 
 // The graph view draws a solution's chain of rules, picks out a clicked rule's edges and
@@ -27,6 +28,8 @@ private slots:
     void scaleViewClampsItsFactor_data();
     void scaleViewClampsItsFactor();
     void pressRepaintsWholeViewUntilRelease();
+    void scrollingRepaints_data();
+    void scrollingRepaints();
 
 private:
     static QStringList positions(const LayeredGraphWidget &n_widget);
@@ -358,6 +361,75 @@ void tst_GraphWidget::pressRepaintsWholeViewUntilRelease()
     QCOMPARE(widget.viewportUpdateMode(), QGraphicsView::FullViewportUpdate);
     QTest::mouseRelease(widget.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
     QCOMPARE(widget.viewportUpdateMode(), QGraphicsView::NoViewportUpdate);
+}
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *n_widget) { n_widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *n_event) override
+    {
+        if (n_event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+void tst_GraphWidget::scrollingRepaints_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("scroll bar dragged") << "drag";
+    QTest::newRow("page down key") << "key";
+    QTest::newRow("wheel over the scroll bar") << "wheel";
+}
+
+// The view repaints nothing by itself when the scene changes, but it draws what scrolls into
+// it, however it is scrolled.
+void tst_GraphWidget::scrollingRepaints()
+{
+    QFETCH(QString, how);
+
+    GraphModel m;
+    QStringList chain;
+    for (int rule = 1; rule <= 10; ++rule) {
+        chain << QStringLiteral("r%1").arg(rule);
+        m.rule(chain.last(), { QStringLiteral("P%1").arg(rule) },
+            { QStringLiteral("P%1").arg(rule + 1) });
+    }
+    LayeredGraphWidget widget(m.modelClass());
+    AlgorithmSolution solution = m.solution(chain);
+    widget.ChangeDataFromTestActions(solution);
+    widget.resize(300, 300);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QApplication::processEvents();
+    PaintCounter counter(widget.viewport());
+
+    node(widget, "r1")->setPickedOut();
+    QApplication::processEvents();
+    QCOMPARE(counter.paints, 0);
+
+    QScrollBar *bar = widget.verticalScrollBar();
+    const int top = bar->value();
+    if (how == QLatin1String("drag")) {
+        bar->setSliderDown(true);
+        bar->setSliderPosition(bar->maximum() / 2);
+        bar->setSliderDown(false);
+    } else if (how == QLatin1String("key")) {
+        QTest::keyClick(&widget, Qt::Key_PageDown);
+    } else {
+        const QPointF at = bar->rect().center();
+        QWheelEvent event(at, bar->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &event);
+    }
+    QVERIFY(bar->value() > top);
+    QTRY_VERIFY(counter.paints > 0);
 }
 
 QTEST_MAIN(tst_GraphWidget)
