@@ -30,6 +30,10 @@ const QColor EDGE_INCOMING_COLOR(60, 179, 113, 255);
 const double EDGE_LINE_WIDTH = 1.2;
 const double EDGE_ARROW_SIZE = 18;
 const double EDGE_ARROW_ANGLE_DIVISOR = 2.4;
+// The depth of a drawing's item index: the toolkit's own choice grows with the number of
+// items and, on a long and narrow drawing, enters every item into hundreds of cells; a
+// thousand cells find the items in sight as fast at a fraction of the memory.
+const int INDEX_DEPTH = 10;
 
 // Placement of the printed tiles and their footers on the page, in the units of the
 // never-shown view through which the scene is rendered.
@@ -112,6 +116,7 @@ void LayeredGraphWidget::replaceScene()
 {
     delete m_scene;
     m_scene = new QGraphicsScene(this);
+    m_scene->setBspTreeDepth(INDEX_DEPTH);
     m_scene->setSceneRect(QRectF());
     setScene(m_scene);
 }
@@ -413,6 +418,7 @@ void LayeredGraphWidget::printerPreview(QPrinter *n_printer)
     // looking at each node of a long drawing. The scene is left without one, as printing
     // always left it.
     m_scene->setItemIndexMethod(QGraphicsScene::BspTreeIndex);
+    m_scene->setBspTreeDepth(INDEX_DEPTH);
     const auto withoutIndex
         = qScopeGuard([this] { m_scene->setItemIndexMethod(QGraphicsScene::NoIndex); });
     QGraphicsView renderView(m_scene);
