@@ -27,12 +27,17 @@ public:
         QPainter *n_painter, const QStyleOptionGraphicsItem *n_option, QWidget *n_widget) override;
 
 private:
-    void relayout();
+    // A label is given a text, a size adjustment and a width in a row, of which only the last
+    // counts: width and size are worked out when they are first asked for.
+    void resolveWidth() const;
+    void changeGeometry();
 
     QString m_text;
-    qreal m_textWidth;
+    mutable qreal m_textWidth;
+    mutable bool m_adjustPending;
     // Empty until the item is given a text or a width, as the text item it stands for.
-    QSizeF m_size;
+    mutable QSizeF m_size;
+    mutable bool m_sizeKnown;
 };
 
 #endif // PLAINTEXTITEM_H

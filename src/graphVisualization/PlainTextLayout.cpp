@@ -13,7 +13,7 @@ namespace {
 const qreal MARGIN = 4;
 // The widths a document is laid out at while adjusting its size: 80 'x' at the most.
 const int ADJUST_WIDTH_IN_X = 80;
-const size_t SHAPED_PARAGRAPHS_KEPT = 16;
+const size_t RECENT_KEPT = 16;
 // Beyond any text: a line that does not wrap.
 const qreal UNWRAPPED_LINE_WIDTH = 1e9;
 // Lines are placed on the 1/64 unit grid of the toolkit's text engine.
@@ -39,6 +39,26 @@ uint intSqrt(uint n_value)
     while ((root + 1) * (root + 1) <= n_value)
         ++root;
     return static_cast<uint>(root);
+}
+
+// Moves the first entry that matches to the front of the list and returns it, or null.
+template <class Entry, class Match> Entry *recall(std::list<Entry> &n_entries, Match n_match)
+{
+    for (auto it = n_entries.begin(); it != n_entries.end(); ++it) {
+        if (n_match(*it)) {
+            n_entries.splice(n_entries.begin(), n_entries, it);
+            return &n_entries.front();
+        }
+    }
+    return nullptr;
+}
+
+template <class Entry> Entry &remember(std::list<Entry> &n_entries, Entry n_entry)
+{
+    n_entries.push_front(std::move(n_entry));
+    if (n_entries.size() > RECENT_KEPT)
+        n_entries.pop_back();
+    return n_entries.front();
 }
 
 bool plainCharacter(QChar n_char)
@@ -97,20 +117,25 @@ bool PlainTextLayout::layableByLines(const QString &n_text, qreal n_textWidth)
 // A paragraph keeps its shaped glyphs between layouts: a new layout only breaks its lines anew.
 PlainTextLayout::ShapedParagraph &PlainTextLayout::shaped(const QString &n_paragraph)
 {
-    for (auto it = m_shaped.begin(); it != m_shaped.end(); ++it) {
-        if (it->text == n_paragraph) {
-            m_shaped.splice(m_shaped.begin(), m_shaped, it);
-            return m_shaped.front();
-        }
-    }
-    m_shaped.emplace_front();
-    ShapedParagraph &paragraph = m_shaped.front();
+    if (ShapedParagraph *known = recall(m_shaped,
+            [&](const ShapedParagraph &n_shaped) { return n_shaped.text == n_paragraph; }))
+        return *known;
+    ShapedParagraph paragraph;
     paragraph.text = n_paragraph;
     paragraph.layout = std::make_unique<QTextLayout>(n_paragraph, m_font);
     paragraph.layout->setCacheEnabled(true);
-    if (m_shaped.size() > SHAPED_PARAGRAPHS_KEPT)
-        m_shaped.pop_back();
-    return paragraph;
+    return remember(m_shaped, std::move(paragraph));
+}
+
+void PlainTextLayout::followFont()
+{
+    const QFont font;
+    if (font == m_font)
+        return;
+    m_font = font;
+    m_shaped.clear();
+    m_measured.clear();
+    m_adjusted.clear();
 }
 
 // A line advances by its rounded up height with the font's leading, which may be negative;
@@ -118,11 +143,6 @@ PlainTextLayout::ShapedParagraph &PlainTextLayout::shaped(const QString &n_parag
 // measuring to the document, which then widens itself.
 bool PlainTextLayout::measureByLines(const QString &n_text, qreal n_textWidth, Geometry &n_geometry)
 {
-    const QFont font;
-    if (font != m_font) {
-        m_font = font;
-        m_shaped.clear();
-    }
     const bool wraps = n_textWidth >= 0;
     const qreal lineWidth = wraps ? n_textWidth - 2 * MARGIN : UNWRAPPED_LINE_WIDTH;
     QTextOption option;
@@ -181,6 +201,17 @@ QGraphicsTextItem &PlainTextLayout::textItem(const QString &n_text, qreal n_text
 
 PlainTextLayout::Geometry PlainTextLayout::measure(const QString &n_text, qreal n_textWidth)
 {
+    followFont();
+    if (const Measured *known = recall(m_measured, [&](const Measured &n_measured) {
+            return n_measured.textWidth == n_textWidth && n_measured.text == n_text;
+        }))
+        return known->geometry;
+    return remember(m_measured, Measured { n_text, n_textWidth, measureAnew(n_text, n_textWidth) })
+        .geometry;
+}
+
+PlainTextLayout::Geometry PlainTextLayout::measureAnew(const QString &n_text, qreal n_textWidth)
+{
     Geometry geometry;
     if (layableByLines(n_text, n_textWidth) && measureByLines(n_text, n_textWidth, geometry))
         return geometry;
@@ -194,9 +225,18 @@ PlainTextLayout::Geometry PlainTextLayout::measure(const QString &n_text, qreal 
 // height to width ratio, and settles on the ideal width of the last layout.
 qreal PlainTextLayout::adjustedWidth(const QString &n_text)
 {
+    followFont();
+    if (const Adjusted *known
+        = recall(m_adjusted, [&](const Adjusted &n_adjusted) { return n_adjusted.text == n_text; }))
+        return known->textWidth;
+    return remember(m_adjusted, Adjusted { n_text, adjustedWidthAnew(n_text) }).textWidth;
+}
+
+qreal PlainTextLayout::adjustedWidthAnew(const QString &n_text)
+{
     if (layableByLines(n_text, -1)) {
         const int widest
-            = QFontMetrics(QFont()).horizontalAdvance(QLatin1Char('x')) * ADJUST_WIDTH_IN_X;
+            = QFontMetrics(m_font).horizontalAdvance(QLatin1Char('x')) * ADJUST_WIDTH_IN_X;
         Geometry geometry;
         bool laid = measureByLines(n_text, widest, geometry);
         if (laid && geometry.size.width() != 0) {

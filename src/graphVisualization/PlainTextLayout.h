@@ -51,16 +51,32 @@ private:
         std::unique_ptr<QTextLayout> layout;
         bool laidOut = false;
     };
+    struct Measured
+    {
+        QString text;
+        qreal textWidth;
+        Geometry geometry;
+    };
+    struct Adjusted
+    {
+        QString text;
+        qreal textWidth;
+    };
 
+    void followFont();
+    Geometry measureAnew(const QString &n_text, qreal n_textWidth);
+    qreal adjustedWidthAnew(const QString &n_text);
     static bool layableByLines(const QString &n_text, qreal n_textWidth);
     bool measureByLines(const QString &n_text, qreal n_textWidth, Geometry &n_geometry);
     ShapedParagraph &shaped(const QString &n_paragraph);
     QGraphicsTextItem &textItem(const QString &n_text, qreal n_textWidth);
 
     QFont m_font;
-    // The paragraphs shaped last, most recent first: a label is measured at several widths in
-    // a row, and neighbouring nodes share their texts.
+    // What was worked out last, most recent first: a label is measured at several widths in a
+    // row, and the nodes made for one parameter share their texts.
     std::list<ShapedParagraph> m_shaped;
+    std::list<Measured> m_measured;
+    std::list<Adjusted> m_adjusted;
     std::unique_ptr<QGraphicsTextItem> m_textItem;
 };
 
