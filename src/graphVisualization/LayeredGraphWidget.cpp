@@ -30,9 +30,9 @@ const QColor EDGE_INCOMING_COLOR(60, 179, 113, 255);
 const double EDGE_LINE_WIDTH = 1.2;
 const double EDGE_ARROW_SIZE = 18;
 const double EDGE_ARROW_ANGLE_DIVISOR = 2.4;
-// The depth of a drawing's item index: the toolkit's own choice grows with the number of
-// items and, on a long and narrow drawing, enters every item into hundreds of cells; a
-// thousand cells find the items in sight as fast at a fraction of the memory.
+// The depth of a drawing's item index. The toolkit's own choice grows with the number of items
+// and enters each node of a long, narrow drawing into hundreds of cells; a thousand cells hold
+// it in a fraction of the memory and still find the items in sight at once.
 const int INDEX_DEPTH = 10;
 
 // Placement of the printed tiles and their footers on the page, in the units of the
