@@ -42,6 +42,9 @@ void wConsoleArea::setInformation(QStringList n_lines)
 {
     QTextCursor cursor(ui->teConsole->document());
     cursor.movePosition(QTextCursor::End);
+    // All lines go in as one edit: the text is laid out and the view updated once, after the
+    // last line, instead of after every paragraph of a run's long result.
+    cursor.beginEditBlock();
     // The first line of an empty console takes the paragraph that is already there.
     bool startNewParagraph = !ui->teConsole->document()->isEmpty();
     for (const QString &line : qAsConst(n_lines)) {
@@ -50,6 +53,7 @@ void wConsoleArea::setInformation(QStringList n_lines)
         cursor.insertText(line);
         startNewParagraph = true;
     }
+    cursor.endEditBlock();
     ui->teConsole->moveCursor(QTextCursor::End);
     ui->teConsole->ensureCursorVisible();
 }

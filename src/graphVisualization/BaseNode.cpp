@@ -178,7 +178,7 @@ void BaseNode::setPickedOutAllEdges()
         edge->setPickedOut(this);
 }
 
-const QGraphicsTextItem &BaseNode::labelItem() const
+const PlainTextItem &BaseNode::labelItem() const
 {
     return m_label;
 }

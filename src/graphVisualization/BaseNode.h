@@ -2,10 +2,10 @@
 #define BASENODE_H
 
 #include "BaseSelkoObj.h"
+#include "PlainTextItem.h"
 
 #include <QColor>
 #include <QGraphicsItem>
-#include <QGraphicsTextItem>
 #include <QList>
 #include <QRectF>
 
@@ -49,7 +49,7 @@ public:
     void setPickedOutAllEdges();
 
     // The label item, for reading its geometry and scale.
-    const QGraphicsTextItem &labelItem() const;
+    const PlainTextItem &labelItem() const;
 
     static const int TYPE_NODE = 0;
     static const int TYPE_PARAMETER = 1;
@@ -69,7 +69,7 @@ protected:
     // n_heightShare of the node's height; the text width stays n_textWidth.
     void fitLabel(double n_textWidth, double n_heightShare);
 
-    QGraphicsTextItem m_label;
+    PlainTextItem m_label;
 
 private:
     QColor m_color;

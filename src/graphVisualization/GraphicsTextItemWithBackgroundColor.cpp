@@ -3,7 +3,7 @@
 #include <QPainter>
 
 GraphicsTextItemWithBackgroundColor::GraphicsTextItemWithBackgroundColor(QGraphicsItem *n_parent)
-    : QGraphicsTextItem(n_parent)
+    : PlainTextItem(n_parent)
 {
 }
 
@@ -12,5 +12,5 @@ void GraphicsTextItemWithBackgroundColor::paint(
 {
     n_painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
     n_painter->drawRect(boundingRect());
-    QGraphicsTextItem::paint(n_painter, n_option, n_widget);
+    PlainTextItem::paint(n_painter, n_option, n_widget);
 }

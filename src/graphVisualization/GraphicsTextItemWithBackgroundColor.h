@@ -1,14 +1,12 @@
 #ifndef GRAPHICSTEXTITEMWITHBACKGROUNDCOLOR_H
 #define GRAPHICSTEXTITEMWITHBACKGROUNDCOLOR_H
 
-#include <QGraphicsTextItem>
+#include "PlainTextItem.h"
 
 // A text item on a white box outlined with the painter's pen, so a value stays readable over
 // edges that pass under it.
-class GraphicsTextItemWithBackgroundColor : public QGraphicsTextItem
+class GraphicsTextItemWithBackgroundColor : public PlainTextItem
 {
-    Q_OBJECT
-
 public:
     explicit GraphicsTextItemWithBackgroundColor(QGraphicsItem *n_parent = nullptr);
 

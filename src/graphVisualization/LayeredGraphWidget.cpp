@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QSet>
 #include <QWheelEvent>
 
@@ -29,6 +30,10 @@ const QColor EDGE_INCOMING_COLOR(60, 179, 113, 255);
 const double EDGE_LINE_WIDTH = 1.2;
 const double EDGE_ARROW_SIZE = 18;
 const double EDGE_ARROW_ANGLE_DIVISOR = 2.4;
+// The depth of a drawing's item index. The toolkit's own choice grows with the number of items
+// and enters each node of a long, narrow drawing into hundreds of cells; a thousand cells hold
+// it in a fraction of the memory and still find the items in sight at once.
+const int INDEX_DEPTH = 10;
 
 // Placement of the printed tiles and their footers on the page, in the units of the
 // never-shown view through which the scene is rendered.
@@ -111,6 +116,7 @@ void LayeredGraphWidget::replaceScene()
 {
     delete m_scene;
     m_scene = new QGraphicsScene(this);
+    m_scene->setBspTreeDepth(INDEX_DEPTH);
     m_scene->setSceneRect(QRectF());
     setScene(m_scene);
 }
@@ -344,6 +350,14 @@ void LayeredGraphWidget::mouseReleaseEvent(QMouseEvent *n_event)
     setViewportUpdateMode(NoViewportUpdate);
 }
 
+// The view repaints nothing by itself while no button is down, and a scroll is no change of
+// the scene: what scrolls into it is drawn here, however it was scrolled.
+void LayeredGraphWidget::scrollContentsBy(int n_dx, int n_dy)
+{
+    QGraphicsView::scrollContentsBy(n_dx, n_dy);
+    viewport()->update();
+}
+
 LayeredGraphWidget::PreviewRunner &LayeredGraphWidget::previewRunner()
 {
     static PreviewRunner runner;
@@ -400,7 +414,13 @@ void LayeredGraphWidget::printerPreview(QPrinter *n_printer)
     const int rows = pagesCount(drawing.height(), height);
     const int total = columns * rows;
 
-    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    // Every page asks the scene for the items under its tile: an index answers without
+    // looking at each node of a long drawing. The scene is left without one, as printing
+    // always left it.
+    m_scene->setItemIndexMethod(QGraphicsScene::BspTreeIndex);
+    m_scene->setBspTreeDepth(INDEX_DEPTH);
+    const auto withoutIndex
+        = qScopeGuard([this] { m_scene->setItemIndexMethod(QGraphicsScene::NoIndex); });
     QGraphicsView renderView(m_scene);
 
     QPainter painter;

@@ -86,6 +86,7 @@ protected:
     void mousePressEvent(QMouseEvent *n_event) override;
     void mouseReleaseEvent(QMouseEvent *n_event) override;
     void wheelEvent(QWheelEvent *n_event) override;
+    void scrollContentsBy(int n_dx, int n_dy) override;
 
     void createEdgeItems(
         QVector<BaseNode *> *n_inputs, BaseNode *n_rule, QVector<BaseNode *> *n_outputs);

@@ -5,8 +5,11 @@
 #include <QSet>
 #include <QtGlobal>
 
+#include <cmath>
+
 LayersManager::LayersManager()
     : m_rightBorder(0)
+    , m_layerVisits(0)
 {
 }
 
@@ -55,10 +58,12 @@ bool LayersManager::allInputsFound(
 LayersManager::Entries LayersManager::findItem(const QString &n_id) const
 {
     Entries entries;
-    for (const Layer &layer : m_layers) {
-        const auto it = layer.FindItem(n_id);
-        if (it != layer.End())
-            entries.append(Entry(it.key(), it.value()));
+    const auto placed = m_placedById.constFind(n_id);
+    if (placed == m_placedById.constEnd())
+        return entries;
+    for (const PlacedNode &node : *placed) {
+        ++m_layerVisits;
+        entries.append(Entry(n_id, node.second));
     }
     return entries;
 }
@@ -71,17 +76,17 @@ LayersManager::Entries LayersManager::findAllItems(const QVector<BaseNode *> *n_
     return entries;
 }
 
-QPointF LayersManager::placeInRow(const QVector<BaseNode *> &n_nodes, QPointF n_start,
-    Layer &n_layer, QVector<BaseNode *> &n_placed)
+QPointF LayersManager::placeInRow(
+    const QVector<BaseNode *> &n_nodes, QPointF n_start, int n_layer, QVector<BaseNode *> &n_placed)
 {
     QPointF position = n_start;
     for (BaseNode *node : n_nodes) {
         // A second node for one id stays with the caller.
-        if (n_layer.FindItem(node->getId()) != n_layer.End())
+        const Layer &layer = m_layers.at(n_layer);
+        if (layer.FindItem(node->getId()) != layer.End())
             continue;
         node->setPos(position);
-        n_layer.AddItem(node);
-        updateRightBorder(n_layer);
+        addToLayer(n_layer, node);
         n_placed.append(node);
         position.rx() += COLUMN_STEP;
     }
@@ -93,9 +98,7 @@ InputItemsPlace LayersManager::addInputParamItemsToUnfoundEmpty(QVector<BaseNode
     InputItemsPlace place;
     place.first = QPointF(m_rightBorder, 0);
     place.row = 0;
-    Layer layer;
-    place.last = placeInRow(*n_inputs, place.first, layer, place.items);
-    m_layers.append(layer);
+    place.last = placeInRow(*n_inputs, place.first, appendLayer(), place.items);
     return place;
 }
 
@@ -104,7 +107,7 @@ InputItemsPlace LayersManager::addInputParamItemsToUnfoundNotEmpty(QVector<BaseN
     InputItemsPlace place;
     place.first = QPointF(m_rightBorder + COLUMN_STEP, 0);
     place.row = 0;
-    place.last = placeInRow(*n_inputs, place.first, m_layers[0], place.items);
+    place.last = placeInRow(*n_inputs, place.first, 0, place.items);
     return place;
 }
 
@@ -127,10 +130,8 @@ InputItemsPlace LayersManager::addInputParamItemsToSomefound(
     for (const Entry &entry : n_found)
         place.items.append(entry.second);
 
-    Layer layer;
-    place.last = placeInRow(
-        unfound, QPointF(m_rightBorder + COLUMN_STEP, place.row * ROW_HEIGHT), layer, place.items);
-    m_layers.append(layer);
+    const QPointF start(m_rightBorder + COLUMN_STEP, place.row * ROW_HEIGHT);
+    place.last = placeInRow(unfound, start, appendLayer(), place.items);
     return place;
 }
 
@@ -158,24 +159,38 @@ double LayersManager::shiftFromOverlap(double n_x, double n_y) const
     double x = n_x;
     int count = 0;
     do {
-        count = 0;
-        for (const Layer &layer : m_layers) {
-            if (layer.getRuleY() > n_y - OVERLAP_Y && n_y + OVERLAP_Y > layer.getRuleY()
-                && layer.getRuleX() >= x - OVERLAP_X && x + OVERLAP_X >= layer.getRuleX())
-                ++count;
-        }
+        count = countOverlapping(x, n_y);
         x += COLUMN_STEP * count;
     } while (count != 0);
     return x;
 }
 
+// The layers whose rule y lies strictly within the window are in the bands the window
+// touches; within a band only those whose rule x lies within the window are looked at.
+int LayersManager::countOverlapping(double n_x, double n_y) const
+{
+    int count = 0;
+    const double left = n_x - OVERLAP_X;
+    const double right = n_x + OVERLAP_X;
+    for (qint64 rows = band(n_y - OVERLAP_Y); rows <= band(n_y + OVERLAP_Y); ++rows) {
+        const auto inBand = m_layersByBand.constFind(rows);
+        if (inBand == m_layersByBand.constEnd())
+            continue;
+        for (auto it = inBand->lower_bound(left); it != inBand->end() && it->first <= right; ++it) {
+            ++m_layerVisits;
+            const Layer &layer = m_layers.at(it->second);
+            if (layer.getRuleY() > n_y - OVERLAP_Y && n_y + OVERLAP_Y > layer.getRuleY()
+                && layer.getRuleX() >= left && right >= layer.getRuleX())
+                ++count;
+        }
+    }
+    return count;
+}
+
 RuleItemPlace LayersManager::placeRule(BaseNode *n_rule, QPointF n_position)
 {
     n_rule->setPos(n_position);
-    Layer layer;
-    layer.AddItem(n_rule);
-    updateRightBorder(layer);
-    m_layers.append(layer);
+    addToLayer(appendLayer(), n_rule);
 
     RuleItemPlace place;
     place.position = n_position;
@@ -189,10 +204,8 @@ QVector<BaseNode *> LayersManager::addOutputParameterItems(
     const int n = n_outputs->size();
     const double firstX
         = n_rulePosition.x() - (n * OUTPUT_SPREAD + (n - 1) * COLUMN_STEP - OUTPUT_SPREAD) * 0.5;
-    Layer layer;
     QVector<BaseNode *> placed;
-    placeInRow(*n_outputs, QPointF(firstX, n_ruleY + ROW_HEIGHT), layer, placed);
-    m_layers.append(layer);
+    placeInRow(*n_outputs, QPointF(firstX, n_ruleY + ROW_HEIGHT), appendLayer(), placed);
     // The layout owns every output it is given: a second node for one id is not drawn.
     for (BaseNode *output : qAsConst(*n_outputs)) {
         if (!placed.contains(output))
@@ -205,6 +218,56 @@ void LayersManager::updateRightBorder(const Layer &n_layer)
 {
     if (n_layer.getRightX() > m_rightBorder)
         m_rightBorder = n_layer.getRightX();
+}
+
+int LayersManager::appendLayer()
+{
+    m_layers.append(Layer());
+    const int layer = m_layers.size() - 1;
+    indexLayer(layer);
+    return layer;
+}
+
+// Adding a node may move the layer's rule position, so the layer is indexed anew.
+void LayersManager::addToLayer(int n_layer, BaseNode *n_node)
+{
+    unindexLayer(n_layer);
+    const bool added = m_layers[n_layer].AddItem(n_node);
+    indexLayer(n_layer);
+    if (added) {
+        QVector<PlacedNode> &placed = m_placedById[n_node->getId()];
+        auto at = placed.end();
+        while (at != placed.begin() && (at - 1)->first > n_layer)
+            --at;
+        placed.insert(at, PlacedNode(n_layer, n_node));
+    }
+    updateRightBorder(m_layers.at(n_layer));
+}
+
+qint64 LayersManager::band(double n_y)
+{
+    return static_cast<qint64>(std::floor(n_y / OVERLAP_Y));
+}
+
+void LayersManager::indexLayer(int n_layer)
+{
+    const Layer &layer = m_layers.at(n_layer);
+    m_layersByBand[band(layer.getRuleY())].emplace(layer.getRuleX(), n_layer);
+}
+
+void LayersManager::unindexLayer(int n_layer)
+{
+    const Layer &layer = m_layers.at(n_layer);
+    const auto inBand = m_layersByBand.find(band(layer.getRuleY()));
+    if (inBand == m_layersByBand.end())
+        return;
+    const auto range = inBand->equal_range(layer.getRuleX());
+    for (auto it = range.first; it != range.second; ++it) {
+        if (it->second == n_layer) {
+            inBand->erase(it);
+            return;
+        }
+    }
 }
 
 void LayersManager::AddToScene(QGraphicsScene *n_scene) const
@@ -230,6 +293,9 @@ void LayersManager::Delete()
     for (Layer &layer : m_layers)
         layer.Delete();
     m_layers.clear();
+    m_placedById.clear();
+    m_layersByBand.clear();
+    m_layerVisits = 0;
 }
 
 double LayersManager::getRightBorder() const
@@ -240,4 +306,9 @@ double LayersManager::getRightBorder() const
 const QVector<Layer> &LayersManager::getLayers() const
 {
     return m_layers;
+}
+
+int LayersManager::getLayerVisits() const
+{
+    return m_layerVisits;
 }

@@ -35,6 +35,7 @@ private slots:
     void consoleLinesBecomeParagraphs_data();
     void consoleLinesBecomeParagraphs();
     void consoleShowsMarkupAsText();
+    void consoleKeepsItsLastLineInView();
     void consoleClearActionEmptiesIt();
     void consoleTexts_data();
     void consoleTexts();
@@ -289,6 +290,28 @@ void tst_FrameInformationArea::consoleShowsMarkupAsText()
     console.setInformation({ "<b>x</b> < 3 & y", "<i>z</i>" });
     auto *text = console.findChild<QTextEdit *>("teConsole");
     QCOMPARE(text->toPlainText(), QStringLiteral("<b>x</b> < 3 & y\n<i>z</i>"));
+}
+
+// A run's result fills many paragraphs at once; each batch leaves the console at its end with
+// the last line shown.
+void tst_FrameInformationArea::consoleKeepsItsLastLineInView()
+{
+    wConsoleArea console;
+    console.resize(745, 300);
+    console.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&console));
+    auto *text = console.findChild<QTextEdit *>("teConsole");
+    for (int batch = 1; batch <= 2; ++batch) {
+        QStringList lines;
+        for (int step = 1; step <= 500; ++step)
+            lines << QStringLiteral("Шаг №%1\nРезультат: x=%2;").arg(step).arg(batch);
+        console.setInformation(lines);
+        QVERIFY(text->textCursor().atEnd());
+        QVERIFY(text->viewport()->rect().contains(text->cursorRect()));
+        QCOMPARE(
+            text->document()->lastBlock().text(), QStringLiteral("Результат: x=%1;").arg(batch));
+    }
+    QCOMPARE(text->document()->blockCount(), 2000);
 }
 
 void tst_FrameInformationArea::consoleClearActionEmptiesIt()

@@ -1,5 +1,6 @@
 #include "graphVisualization/EdgeItem.h"
 #include "graphVisualization/ParameterItem.h"
+#include "graphVisualization/PlainTextItem.h"
 #include "graphVisualization/RuleItem.h"
 
 #include "ParameterModel.h"
@@ -8,6 +9,7 @@
 #include "SelkoClass.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
@@ -23,6 +25,8 @@ class tst_GraphItems : public QObject
 private slots:
     void labels_data();
     void labels();
+    void labelsLayOutAsTextItems_data();
+    void labelsLayOutAsTextItems();
     void valueLabel_data();
     void valueLabel();
     void nameLabelNamesTheOwningClass();
@@ -48,6 +52,7 @@ private:
     static std::unique_ptr<EdgeItem> join(BaseNode *n_source, BaseNode *n_destination);
     static Chain chain();
     static QColor renderedFill(BaseNode *n_node);
+    static QImage rendered(QGraphicsItem *n_item);
 };
 
 std::unique_ptr<EdgeItem> tst_GraphItems::join(BaseNode *n_source, BaseNode *n_destination)
@@ -123,6 +128,79 @@ void tst_GraphItems::labels()
             node.setLabelName(first);
         QCOMPARE(node.getLabelName(), shown);
     }
+}
+
+// A label takes the size and the pixels of the toolkit's text item given the same text and
+// width, also for texts that only a text document lays out right, in a font whose leading is
+// nought and in one whose leading is negative (lines then stand closer than their height).
+void tst_GraphItems::labelsLayOutAsTextItems_data()
+{
+    const double adjusted = -2;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("fontPixels");
+
+    for (int pixels : { 16, 17 }) {
+        const auto row = [pixels](const char *n_name) -> QTestData & {
+            return QTest::addRow("%s, %d px", n_name, pixels);
+        };
+        row("name within its width") << "Speed[Car]" << 123.5 << pixels;
+        row("Cyrillic name") << "Скорость[Машина]" << 123.5 << pixels;
+        row("text wrapping over lines")
+            << "the description of a rule wrapped over several lines" << 117.0 << pixels;
+        row("description over code") << "r1\nB = A + 1;" << 117.0 << pixels;
+        row("no width: a line a paragraph") << "B = A + 1;\nC = B;" << -1.0 << pixels;
+        row("empty") << "" << 123.5 << pixels;
+        row("size adjusted to a short text") << "Speed[Car]" << adjusted << pixels;
+        row("size adjusted to a long text") << QString(60, QLatin1Char('w')) << adjusted << pixels;
+        row("word wider than its width") << "WWWWWWWWWWWWWWWWWW" << 50.0 << pixels;
+        row("tab") << "a\tb" << 123.5 << pixels;
+        row("right to left") << "שלום עולם" << 123.5 << pixels;
+    }
+}
+
+void tst_GraphItems::labelsLayOutAsTextItems()
+{
+    QFETCH(QString, text);
+    QFETCH(double, width);
+    QFETCH(int, fontPixels);
+
+    const QFont original = QApplication::font();
+    QFont font = original;
+    font.setPixelSize(fontPixels);
+    QApplication::setFont(font);
+    PlainTextItem label;
+    QGraphicsTextItem reference;
+    label.setPlainText(text);
+    reference.setPlainText(text);
+    if (width == -2) {
+        label.adjustSize();
+        reference.adjustSize();
+    } else {
+        label.setTextWidth(width);
+        reference.setTextWidth(width);
+    }
+    const QImage labelPixels = rendered(&label);
+    const QImage referencePixels = rendered(&reference);
+    QApplication::setFont(original);
+
+    QCOMPARE(label.textWidth(), reference.textWidth());
+    QCOMPARE(label.boundingRect(), reference.boundingRect());
+    QCOMPARE(labelPixels, referencePixels);
+}
+
+QImage tst_GraphItems::rendered(QGraphicsItem *n_item)
+{
+    QGraphicsScene scene;
+    scene.addItem(n_item);
+    const QRectF area = n_item->boundingRect().adjusted(-2, -2, 2, 2);
+    QImage image(area.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(), area);
+    painter.end();
+    scene.removeItem(n_item);
+    return image;
 }
 
 void tst_GraphItems::valueLabel_data()

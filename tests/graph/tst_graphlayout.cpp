@@ -19,6 +19,7 @@ private slots:
     void placement_data();
     void placement();
     void inputNotPlacedStaysWithTheCaller();
+    void longChainLooksIntoEachLayerOnce();
 
 private:
     static QVector<BaseNode *> parameters(const QString &n_ids);
@@ -58,6 +59,13 @@ void tst_GraphLayout::placement_data()
     QTest::newRow("rule without inputs after a drawing")
         << QStringList { first, "X:>Y" } << firstPlaced + QStringList { "X@375,160", "Y@375,320" }
         << 375.0 << 0;
+
+    // X stands at x -75, but its layer's right x never falls below 0: A's first place, 150,
+    // lies within 160 of that layer and moves once.
+    QTest::newRow("rule beside a rule left of 0 shifts off its layer's right x")
+        << QStringList { "X:>Y", "A:P>Q" }
+        << QStringList { "X@-75,160", "Y@-75,320", "P@150,0", "A@300,160", "Q@300,320" } << 300.0
+        << 1;
 
     QTest::newRow("two outputs lean left")
         << QStringList { "A:P,Q>R,S" }
@@ -141,6 +149,31 @@ void tst_GraphLayout::inputNotPlacedStaysWithTheCaller()
     QCOMPARE(placed.inputs.first(), inputs.first());
     QVERIFY(extra->scene() == nullptr);
     layout.Delete();
+}
+
+// Each rule of a chain finds its input by id and tests its overlap against the layers of its
+// own row, never walking the layers placed before.
+void tst_GraphLayout::longChainLooksIntoEachLayerOnce()
+{
+    const int rules = 500;
+    LayersManager layout;
+    for (int rule = 0; rule < rules; ++rule) {
+        QVector<BaseNode *> inputs = parameters(QStringLiteral("P%1").arg(rule));
+        QVector<BaseNode *> outputs = parameters(QStringLiteral("P%1").arg(rule + 1));
+        const AlgorithmItems placed = layout.AddSingeAlgorithmItems(
+            &inputs, new RuleItem(QStringLiteral("R%1").arg(rule)), &outputs);
+        for (BaseNode *input : qAsConst(inputs)) {
+            if (!placed.inputs.contains(input))
+                delete input;
+        }
+    }
+    QCOMPARE(layout.getLayers().size(), 2 * rules + 1);
+    QCOMPARE(layout.findItem(QStringLiteral("P%1").arg(rules)).first().second->pos(),
+        QPointF(0, 2 * rules * LayersManager::ROW_HEIGHT));
+    QVERIFY2(layout.getLayerVisits() <= layout.getLayers().size(),
+        qPrintable(QString::number(layout.getLayerVisits())));
+    layout.Delete();
+    QCOMPARE(layout.getLayerVisits(), 0);
 }
 
 QTEST_MAIN(tst_GraphLayout)

@@ -6,6 +6,7 @@
 #include "graphVisualization/ParameterItem.h"
 #include "graphVisualization/RuleItem.h"
 
+#include <QScrollBar>
 #include <QtTest>
 
 // The graph view draws a solution's chain of rules, picks out a clicked rule's edges and
@@ -17,6 +18,8 @@ class tst_GraphWidget : public QObject
 private slots:
     void drawing_data();
     void drawing();
+    void drawingOfARun_data();
+    void drawingOfARun();
     void nodesShowNamesValuesAndCode();
     void secondDrawingStartsAtTheOldBorder();
     void clickPicksOutOneRuleAtATime();
@@ -25,9 +28,12 @@ private slots:
     void scaleViewClampsItsFactor_data();
     void scaleViewClampsItsFactor();
     void pressRepaintsWholeViewUntilRelease();
+    void scrollingRepaints_data();
+    void scrollingRepaints();
 
 private:
     static QStringList positions(const LayeredGraphWidget &n_widget);
+    static QStringList drawingOf(const LayeredGraphWidget &n_widget);
     static BaseNode *node(const LayeredGraphWidget &n_widget, const QString &n_id);
     static void click(LayeredGraphWidget &n_widget, BaseNode *n_node);
     static void wheel(LayeredGraphWidget &n_widget, int n_delta);
@@ -104,6 +110,113 @@ void tst_GraphWidget::drawing()
     const int drawnEdges
         = widget.getParamToRuleEdges().size() + widget.getRuleToParamEdges().size();
     QCOMPARE(drawnEdges, edges);
+}
+
+// Every node as "id@x,y label", a parameter's with "=" and the text under it, sorted; then
+// every edge as "source>destination" in the order the widget made them.
+QStringList tst_GraphWidget::drawingOf(const LayeredGraphWidget &n_widget)
+{
+    QStringList nodes;
+    const QList<QGraphicsItem *> items = n_widget.scene()->items();
+    for (QGraphicsItem *item : items) {
+        auto *node = dynamic_cast<BaseNode *>(item);
+        if (!node)
+            continue;
+        QString line = QStringLiteral("%1@%2,%3 %4")
+                           .arg(node->getId())
+                           .arg(node->pos().x())
+                           .arg(node->pos().y())
+                           .arg(node->getLabelName());
+        if (auto *parameter = dynamic_cast<ParameterItem *>(node))
+            line += QLatin1Char('=') + parameter->getValueLabel()->toPlainText();
+        nodes << line;
+    }
+    nodes.sort();
+    const QVector<EdgeItem *> edges
+        = n_widget.getParamToRuleEdges() + n_widget.getRuleToParamEdges();
+    for (const EdgeItem *edge : edges)
+        nodes << edge->getSoureceNode()->getId() + QLatin1Char('>')
+                + edge->getDestinationNode()->getId();
+    return nodes;
+}
+
+// Rules are written "id|inputs|outputs|body" and constraints "id|inputs|body"; every known
+// parameter is given 2.
+void tst_GraphWidget::drawingOfARun_data()
+{
+    QTest::addColumn<QStringList>("rules");
+    QTest::addColumn<QStringList>("constraints");
+    QTest::addColumn<QStringList>("known");
+    QTest::addColumn<QStringList>("wanted");
+    QTest::addColumn<QStringList>("drawing");
+
+    QTest::newRow("fan-in") << QStringList { "r1|A,B,C|D|D = A + B + C;" } << QStringList()
+                            << QStringList { "A", "B", "C" } << QStringList { "D" }
+                            << QStringList { "A@0,0 A=2", "B@150,0 B=2", "C@300,0 C=2",
+                                   "D@150,320 D=6", "r1@150,160 r1\nD = A + B + C;", "A>r1", "B>r1",
+                                   "C>r1", "r1>D" };
+    QTest::newRow("fan-out") << QStringList { "r1|A|B,C,D|B = A; C = A + 1; D = A + 2;" }
+                             << QStringList() << QStringList { "A" }
+                             << QStringList { "B", "C", "D" }
+                             << QStringList { "A@0,0 A=2", "B@-60,320 B=2", "C@90,320 C=3",
+                                    "D@-210,320 D=4", "r1@0,160 r1\nB = A; C = A + 1; ...", "A>r1",
+                                    "r1>D", "r1>B", "r1>C" };
+    QTest::newRow("shared inputs")
+        << QStringList { "r1|A,B|C|C = A * B;", "r2|A,B|D|D = A - B;", "r3|C,D|E|E = C + D;" }
+        << QStringList() << QStringList { "A", "B" } << QStringList { "E" }
+        << QStringList { "A@0,0 A=2", "B@150,0 B=2", "C@375,320 C=4", "D@75,320 D=0",
+               "E@225,640 E=4", "r1@375,160 r1\nC = A * B;", "r2@75,160 r2\nD = A - B;",
+               "r3@225,480 r3\nE = C + D;", "A>r2", "B>r2", "A>r1", "B>r1", "D>r3", "C>r3", "r2>D",
+               "r1>C", "r3>E" };
+    QTest::newRow("chain") << QStringList { "r1|A|B|B = A + 1;", "r2|B|C|C = B + 1;",
+        "r3|C|D|D = C + 1;" }
+                           << QStringList() << QStringList { "A" } << QStringList { "D" }
+                           << QStringList { "A@0,0 A=2", "B@0,320 B=3", "C@0,640 C=4",
+                                  "D@0,960 D=5", "r1@0,160 r1\nB = A + 1;",
+                                  "r2@0,480 r2\nC = B + 1;", "r3@0,800 r3\nD = C + 1;", "A>r1",
+                                  "B>r2", "C>r3", "r1>B", "r2>C", "r3>D" };
+    QTest::newRow("rule failed, searched again")
+        << QStringList { "r1|A|X|X = null;", "r2|A|Y|Y = A + 1;", "r3|Y|X|X = Y * 10;",
+               "r4|X|D|D = X + 1;" }
+        << QStringList() << QStringList { "A" } << QStringList { "D" }
+        << QStringList { "A@0,0 A=2", "D@150,960 D=31", "X@0,320 X=30", "X@300,640 X=30",
+               "Y@300,320 Y=3", "r1@0,160 r1\nX = null;", "r2@300,160 r2\nY = A + 1;",
+               "r3@300,480 r3\nX = Y * 10;", "r4@150,800 r4\nD = X + 1;", "A>r1", "A>r2", "Y>r3",
+               "X>r4", "X>r4", "r1>X", "r2>Y", "r3>X", "r4>D" };
+    QTest::newRow("constraint failed")
+        << QStringList { "r1|A|Z|Z = A - 5;", "r2|Z|D|D = Z * 2;" }
+        << QStringList { "k1|Z|flag = Z > 0;" } << QStringList { "A" } << QStringList { "D" }
+        << QStringList { "A@0,0 A=2", "D@0,640 D=", "Z@0,320 Z=-3", "r1@0,160 r1\nZ = A - 5;",
+               "r2@0,480 r2\nD = Z * 2;", "A>r1", "Z>r2", "r1>Z", "r2>D" };
+}
+
+void tst_GraphWidget::drawingOfARun()
+{
+    QFETCH(QStringList, rules);
+    QFETCH(QStringList, constraints);
+    QFETCH(QStringList, known);
+    QFETCH(QStringList, wanted);
+    QFETCH(QStringList, drawing);
+
+    GraphModel m;
+    const auto ids
+        = [](const QString &n_list) { return n_list.split(QLatin1Char(','), Qt::SkipEmptyParts); };
+    for (const QString &rule : qAsConst(rules)) {
+        const QStringList parts = rule.split(QLatin1Char('|'));
+        m.rule(parts.at(0), ids(parts.at(1)), ids(parts.at(2)), parts.at(3));
+    }
+    for (const QString &constraint : qAsConst(constraints)) {
+        const QStringList parts = constraint.split(QLatin1Char('|'));
+        m.constraint(parts.at(0), ids(parts.at(1)), parts.at(2));
+    }
+    QHash<QString, QVariant> given;
+    for (const QString &id : qAsConst(known))
+        given.insert(id, 2.0);
+    AlgorithmSolution solution = m.run(given, wanted);
+
+    LayeredGraphWidget widget(m.modelClass());
+    widget.ChangeDataFromTestActions(solution);
+    QCOMPARE(drawingOf(widget), drawing);
 }
 
 void tst_GraphWidget::nodesShowNamesValuesAndCode()
@@ -248,6 +361,75 @@ void tst_GraphWidget::pressRepaintsWholeViewUntilRelease()
     QCOMPARE(widget.viewportUpdateMode(), QGraphicsView::FullViewportUpdate);
     QTest::mouseRelease(widget.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
     QCOMPARE(widget.viewportUpdateMode(), QGraphicsView::NoViewportUpdate);
+}
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *n_widget) { n_widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *n_event) override
+    {
+        if (n_event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+void tst_GraphWidget::scrollingRepaints_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("scroll bar dragged") << "drag";
+    QTest::newRow("page down key") << "key";
+    QTest::newRow("wheel over the scroll bar") << "wheel";
+}
+
+// The view repaints nothing by itself when the scene changes, but it draws what scrolls into
+// it, however it is scrolled.
+void tst_GraphWidget::scrollingRepaints()
+{
+    QFETCH(QString, how);
+
+    GraphModel m;
+    QStringList chain;
+    for (int rule = 1; rule <= 10; ++rule) {
+        chain << QStringLiteral("r%1").arg(rule);
+        m.rule(chain.last(), { QStringLiteral("P%1").arg(rule) },
+            { QStringLiteral("P%1").arg(rule + 1) });
+    }
+    LayeredGraphWidget widget(m.modelClass());
+    AlgorithmSolution solution = m.solution(chain);
+    widget.ChangeDataFromTestActions(solution);
+    widget.resize(300, 300);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QApplication::processEvents();
+    PaintCounter counter(widget.viewport());
+
+    node(widget, "r1")->setPickedOut();
+    QApplication::processEvents();
+    QCOMPARE(counter.paints, 0);
+
+    QScrollBar *bar = widget.verticalScrollBar();
+    const int top = bar->value();
+    if (how == QLatin1String("drag")) {
+        bar->setSliderDown(true);
+        bar->setSliderPosition(bar->maximum() / 2);
+        bar->setSliderDown(false);
+    } else if (how == QLatin1String("key")) {
+        QTest::keyClick(&widget, Qt::Key_PageDown);
+    } else {
+        const QPointF at = bar->rect().center();
+        QWheelEvent event(at, bar->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &event);
+    }
+    QVERIFY(bar->value() > top);
+    QTRY_VERIFY(counter.paints > 0);
 }
 
 QTEST_MAIN(tst_GraphWidget)
