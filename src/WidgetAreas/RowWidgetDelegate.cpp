@@ -56,9 +56,7 @@ void RowWidgetDelegate::setEditorData(QWidget *editor, const QModelIndex &index)
         m_source->bindWidget(m_tree->rowOf(index), m_column, editor);
 }
 
-void RowWidgetDelegate::setModelData(QWidget *, QAbstractItemModel *, const QModelIndex &) const
-{
-}
+void RowWidgetDelegate::setModelData(QWidget *, QAbstractItemModel *, const QModelIndex &) const { }
 
 // The toolkit measures a row holding a widget by the widget's size hint within its minimum
 // and maximum sizes, and by what the cell itself asks for.
@@ -87,7 +85,7 @@ QSize RowWidgetDelegate::widgetSize() const
     QWidget *widget = m_pool.last();
     if (QLayout *layout = widget->layout())
         layout->activate();
-    m_widgetSize = widget->sizeHint().expandedTo(widget->minimumSize()).boundedTo(
-        widget->maximumSize());
+    m_widgetSize
+        = widget->sizeHint().expandedTo(widget->minimumSize()).boundedTo(widget->maximumSize());
     return m_widgetSize;
 }

@@ -62,8 +62,8 @@ wClassTestArea::wClassTestArea(bool, QWidget *parent)
 {
     ui->setupUi(this);
     ui->objectsTree->setRowWidgetSource(m_rowWidgets.get());
-    // The rows are listed in ascending order from the first opening of a row on. Built in that
-    // order, rows that nobody sees yet, they need not be sorted again when the first row opens.
+    // Rows are listed in ascending order once a row was opened. Built in that order while nobody
+    // sees them yet, they need not be sorted again when the first row opens.
     ui->objectsTree->header()->setSortIndicator(0, Qt::AscendingOrder);
     setWindowIcon(QIcon(QStringLiteral(":/prog/Images/24x24/console.png")));
     m_ideErrorBase = ErrorDictionary::Instance()->getSelkoIDEBeginKey();

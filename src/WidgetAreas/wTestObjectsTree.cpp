@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -43,7 +44,8 @@ wTestObjectsTree::wTestObjectsTree(QWidget *parent)
 {
     setItemDelegate(m_measures);
     QAbstractItemModel *rows = model();
-    connect(rows, &QAbstractItemModel::rowsAboutToBeRemoved, this, &wTestObjectsTree::rowsAboutToGo);
+    connect(
+        rows, &QAbstractItemModel::rowsAboutToBeRemoved, this, &wTestObjectsTree::rowsAboutToGo);
     connect(rows, &QAbstractItemModel::rowsRemoved, this, &wTestObjectsTree::rowsGone);
     connect(rows, &QAbstractItemModel::columnsRemoved, this, &wTestObjectsTree::rowsGone);
     connect(rows, &QAbstractItemModel::modelReset, this, &wTestObjectsTree::rowsGone);
@@ -82,9 +84,8 @@ QTreeWidgetItem *wTestObjectsTree::rowOf(const QModelIndex &n_index) const
     return itemFromIndex(n_index);
 }
 
-// The rows that hold widgets are the first cells of the rows that had them, whose widgets went
-// with them when they were taken out of the tree. A row that no longer shows widgets is on its
-// way out of the tree, and its widgets go with it.
+// Of the rows that held widgets, those taken out of the tree, or whose widgets the toolkit closed
+// on its own, hold none any more.
 void wTestObjectsTree::placeWidgetsInSight()
 {
     if (!m_source || m_widgetDelegates.isEmpty() || m_placing)
@@ -96,11 +97,10 @@ void wTestObjectsTree::placeWidgetsInSight()
     const int firstColumn = m_widgetDelegates.first()->column();
     QVector<QPersistentModelIndex> withWidgets;
     for (const QPersistentModelIndex &row : std::exchange(m_rowsWithWidgets, {})) {
-        if (!row.isValid() || !QAbstractItemView::isPersistentEditorOpen(row.sibling(row.row(), firstColumn)))
+        const QModelIndex cell = row.sibling(row.row(), firstColumn);
+        if (!row.isValid() || !QAbstractItemView::isPersistentEditorOpen(cell))
             continue;
-        if (!hasWidgets(row))
-            closeRowWidgets(row, false);
-        else if (toOpen.remove(row) || holdsFocus(row))
+        if (toOpen.remove(row) || holdsFocus(row))
             withWidgets.append(row);
         else
             closeRowWidgets(row, true);
@@ -272,8 +272,7 @@ QModelIndex wTestObjectsTree::nextWidgetCell(const QModelIndex &n_cell, bool n_f
 // out, not in the order of the rows; past them the chain goes on as it would from the tree.
 bool wTestObjectsTree::focusOutsideTree(bool n_forward)
 {
-    for (QWidget *widget = n_forward ? nextInFocusChain() : previousInFocusChain();
-         widget != this;
+    for (QWidget *widget = n_forward ? nextInFocusChain() : previousInFocusChain(); widget != this;
          widget = n_forward ? widget->nextInFocusChain() : widget->previousInFocusChain()) {
         if (!isAncestorOf(widget) && takesTabFocus(widget, window())) {
             widget->setFocus(n_forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);

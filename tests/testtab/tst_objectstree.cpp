@@ -1,4 +1,5 @@
 #include "WidgetAreas/RowWidgetSource.h"
+#include "WidgetAreas/TestTreeRow.h"
 #include "WidgetAreas/wTestObjectsTree.h"
 
 #include <QCheckBox>
@@ -107,12 +108,15 @@ class tst_ObjectsTree : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
     void followsTheToolkitsTree_data();
     void followsTheToolkitsTree();
     void widgetsLeftOutOfSightAreUsedAgain();
+    void testRowsSortAsTheToolkitSorts_data();
+    void testRowsSortAsTheToolkitSorts();
 
 private:
     void place(QTreeWidgetItem *n_plainRow, QTreeWidgetItem *n_pacedRow);
@@ -125,6 +129,13 @@ private:
     PathSource m_source;
     int m_rowsWithWidgets = 0;
 };
+
+// Rows sort by collating their names in the default locale: in the Russian one, which the
+// program is written for, that is not the order of the characters' codes.
+void tst_ObjectsTree::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+}
 
 void tst_ObjectsTree::init()
 {
@@ -229,6 +240,47 @@ void tst_ObjectsTree::widgetsLeftOutOfSightAreUsedAgain()
         qPrintable(QString("%1 then %2").arg(madeForTheTop).arg(m_source.made)));
 }
 
+void tst_ObjectsTree::testRowsSortAsTheToolkitSorts_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("letters of both cases") << QStringList { "b", "B", "a", "A", "ab", "Ab", "aB" };
+    QTest::newRow("digits and punctuation")
+        << QStringList { "a10", "a2", "a1", "10", "9", "_x", "x y", "x-y", "x.y", "(x)" };
+    QTest::newRow("accents and Cyrillic")
+        << QStringList { "ä", "Ä", "a", "z", "яблоко", "Яблоко", "ёж", "еж", "Ель", "ель", "ж" };
+    QTest::newRow("equal and empty names") << QStringList { "p", "", "p", "q", "", "p", "P", "q" };
+}
+
+// Rows of equal names keep their order, so the rows are told apart by their ids; a row renamed
+// takes its new place at the next sorting.
+void tst_ObjectsTree::testRowsSortAsTheToolkitSorts()
+{
+    QFETCH(QStringList, names);
+    QTreeWidget plain;
+    QTreeWidget keyed;
+    for (int i = 0; i < names.size(); ++i) {
+        auto *plainRow = new QTreeWidgetItem(&plain, { names.at(i) });
+        plainRow->setData(0, Qt::UserRole, QString::number(i));
+        keyed.addTopLevelItem(new TestTreeRow(names.at(i), QString::number(i)));
+    }
+    const auto ids = [](QTreeWidget &n_tree) {
+        QStringList shown;
+        for (int i = 0; i < n_tree.topLevelItemCount(); ++i)
+            shown << pathOf(n_tree.topLevelItem(i));
+        return shown;
+    };
+    for (Qt::SortOrder order : { Qt::AscendingOrder, Qt::DescendingOrder, Qt::AscendingOrder }) {
+        plain.sortItems(0, order);
+        keyed.sortItems(0, order);
+        QCOMPARE(ids(keyed), ids(plain));
+    }
+    for (QTreeWidget *tree : { &plain, &keyed })
+        tree->topLevelItem(0)->setText(0, "zz");
+    plain.sortItems(0, Qt::AscendingOrder);
+    keyed.sortItems(0, Qt::AscendingOrder);
+    QCOMPARE(ids(keyed), ids(plain));
+}
+
 void tst_ObjectsTree::apply(const QString &n_step)
 {
     const QString verb = n_step.section(' ', 0, 0);
@@ -280,8 +332,9 @@ void tst_ObjectsTree::compare(const QString &n_step)
         QCOMPARE(m_paced->columnWidth(column), m_plain->columnWidth(column));
     m_rowsWithWidgets = 0;
     compareRows(m_plain->invisibleRootItem(), m_paced->invisibleRootItem(), n_step);
-    const int rowsInSight = m_plain->viewport()->height() / m_plain->visualItemRect(
-                                m_plain->topLevelItem(0)).height() + 1;
+    const int rowsInSight
+        = m_plain->viewport()->height() / m_plain->visualItemRect(m_plain->topLevelItem(0)).height()
+        + 1;
     QVERIFY2(m_rowsWithWidgets <= rowsInSight + 2 * wTestObjectsTree::MARGIN_ROWS,
         qPrintable(QString("%1: %2 rows with widgets").arg(n_step).arg(m_rowsWithWidgets)));
 }
@@ -307,8 +360,7 @@ void tst_ObjectsTree::compareRows(
                 continue;
             }
             if (!expected->isVisible() || !expected->geometry().intersects(inSight)) {
-                QVERIFY2(!actual || !actual->geometry().intersects(inSight)
-                        || !actual->isVisible(),
+                QVERIFY2(!actual || !actual->geometry().intersects(inSight) || !actual->isVisible(),
                     qPrintable(where));
                 continue;
             }

@@ -26,8 +26,7 @@ QString largeModel()
     }
     for (int i = 0; i < FILLERS; ++i) {
         const QString name = QString("p%1").arg(i, 4, 10, QLatin1Char('0'));
-        const QString byDefault
-            = i % 7 == 0 ? QString(" defaultValue=\"%1\"").arg(i) : QString();
+        const QString byDefault = i % 7 == 0 ? QString(" defaultValue=\"%1\"").arg(i) : QString();
         parameters += QString("<parameter id=\"P%1\" shortName=\"%1\" type=\"double\"%2/>\n")
                           .arg(name, byDefault);
     }
@@ -291,8 +290,10 @@ void tst_TestTabLarge::filterAndClearReachRowsOutOfSight()
     for (QTreeWidgetItem *inSight : rowsInSight()) {
         if (inSight == top())
             continue;
-        shown << inSight->text(0) + "=" + lineOf(qobject_cast<widgetLineEditWithUIDMember *>(
-                                               tree()->itemWidget(inSight, 1)))->text();
+        shown << inSight->text(0) + "="
+                + lineOf(
+                    qobject_cast<widgetLineEditWithUIDMember *>(tree()->itemWidget(inSight, 1)))
+                      ->text();
     }
     QCOMPARE(shown, QStringList({ "a_wanted=4", "p2500x=2", "zz_last=3" }));
 
