@@ -52,7 +52,7 @@ const QCollatorSortKey &TestTreeRow::sortKey() const
 {
     if (!m_sortKey) {
         static const QCollator collator;
-        m_sortKey = std::make_unique<QCollatorSortKey>(collator.sortKey(text(0)));
+        m_sortKey = collator.sortKey(text(0));
     }
     return *m_sortKey;
 }

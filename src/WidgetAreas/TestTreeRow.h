@@ -5,7 +5,7 @@
 #include <QSharedPointer>
 #include <QTreeWidgetItem>
 
-#include <memory>
+#include <optional>
 
 class ValueInputState;
 
@@ -35,7 +35,7 @@ private:
 
     QSharedPointer<ValueInputState> m_input;
     bool m_placed = false;
-    mutable std::unique_ptr<QCollatorSortKey> m_sortKey;
+    mutable std::optional<QCollatorSortKey> m_sortKey;
 };
 
 #endif // TESTTREEROW_H
