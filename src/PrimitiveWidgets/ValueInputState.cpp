@@ -130,6 +130,16 @@ bool ValueInputState::isChanged() const
     return m_changedFlag;
 }
 
+void ValueInputState::setWanted(bool n_wanted)
+{
+    m_wanted = n_wanted;
+}
+
+bool ValueInputState::isWanted() const
+{
+    return m_wanted;
+}
+
 void ValueInputState::textChanged(const QString &n_text)
 {
     m_text = n_text;
@@ -140,7 +150,8 @@ void ValueInputState::textChanged(const QString &n_text)
 }
 
 // The line edit is given the text without signalling a change: what it shows is no news to the
-// state.
+// state. A line edit may have shown another state before, so one that was never coloured gets
+// the default palette back.
 void ValueInputState::showIn(QLineEdit *n_line)
 {
     m_line = n_line;
@@ -150,6 +161,8 @@ void ValueInputState::showIn(QLineEdit *n_line)
     m_line->setText(m_text);
     if (m_coloured)
         applyColour();
+    else
+        m_line->setPalette(QPalette());
 }
 
 void ValueInputState::stopShowingIn(QLineEdit *n_line)

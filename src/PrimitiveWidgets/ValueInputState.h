@@ -7,11 +7,12 @@
 class QLineEdit;
 
 // What a typed value input holds and how it reacts to its setters: the text and its colour, the
-// default, previous and hint texts and the two flags. A test tab keeps one for every parameter
-// and builds the input's widget only when the parameter's row is shown, so an input nobody has
-// looked at costs a few strings. While a line edit shows the state, every text and colour goes
-// through that line edit, whose owner hands each change of its text back to textChanged; so an
-// input answers alike whether it was shown or not when a run wrote into it.
+// default, previous and hint texts, the two flags, and the tick of the parameter's wanted box. A
+// test tab keeps one for every parameter and gives its row a field and a box only while the row
+// is in sight, so an input nobody looks at costs a few strings. While a line edit shows the
+// state, every text and colour goes through that line edit, whose owner hands each change of its
+// text back to textChanged; so an input answers alike whether it was shown or not when a run
+// wrote into it.
 class ValueInputState
 {
 public:
@@ -36,6 +37,9 @@ public:
     bool checkType() const;
     bool getResultFlag() const;
     bool isChanged() const;
+
+    void setWanted(bool n_wanted);
+    bool isWanted() const;
 
     // The reaction to every change of the text, typed or set.
     void textChanged(const QString &n_text);
@@ -67,6 +71,7 @@ private:
     // The palette of a line edit is left alone until a colour is set.
     bool m_coloured = false;
     Qt::GlobalColor m_colour = Qt::black;
+    bool m_wanted = false;
 };
 
 #endif // VALUEINPUTSTATE_H

@@ -129,17 +129,29 @@ void widgetLineEditWithUIDMember::showState(const QSharedPointer<ValueInputState
     m_state->showIn(ui->lineEdit);
 }
 
+void widgetLineEditWithUIDMember::releaseState()
+{
+    m_state->stopShowingIn(ui->lineEdit);
+    m_state = QSharedPointer<ValueInputState>::create();
+    m_parentTreeWidgetItem = nullptr;
+}
+
 void widgetLineEditWithUIDMember::on_lineEdit_textChanged(const QString &n_text)
 {
     m_state->textChanged(n_text);
 }
 
-// A number field takes only what reads as a number; any other field takes any text.
+// A number field takes only what reads as a number; any other field takes any text. The only
+// validator a field is given is that of numbers, which a field coming to another number's row
+// keeps.
 void widgetLineEditWithUIDMember::applyAllowedType()
 {
     ui->lineEdit->setPlaceholderText(m_state->getHint());
     const QValidator *former = ui->lineEdit->validator();
-    if (m_state->getAllowedType() == QVariant::Double) {
+    const bool number = m_state->getAllowedType() == QVariant::Double;
+    if ((former != nullptr) == number)
+        return;
+    if (number) {
         auto *validator = new QDoubleValidator(ui->lineEdit);
         validator->setNotation(QDoubleValidator::StandardNotation);
         ui->lineEdit->setValidator(validator);

@@ -53,8 +53,12 @@ public:
     bool getResultFlag() const;
     bool isChanged() const;
 
-    // Shows n_state from now on: an input that was filled before its field was built.
+    // Shows n_state from now on: an input that was filled before its field was built, or whose
+    // row this field has just come to.
     void showState(const QSharedPointer<ValueInputState> &n_state);
+    // Gives the text back to the state shown so far and leaves the field bound to nothing, until
+    // it is given a state again.
+    void releaseState();
 
 private slots:
     void on_lineEdit_textChanged(const QString &n_text);

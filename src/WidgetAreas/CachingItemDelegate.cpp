@@ -21,29 +21,14 @@ QSize CachingItemDelegate::sizeHint(
     return size;
 }
 
-// A widget already where it was put for the same cell rectangle stays there.
-void CachingItemDelegate::updateEditorGeometry(
-    QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const
-{
-    keepMeasure(option);
-    const Cell cell = cellOf(index);
-    const auto known = m_placements.constFind(cell);
-    if (known != m_placements.constEnd() && known->editor == editor
-        && known->cellRect == option.rect && known->geometry == editor->geometry())
-        return;
-    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
-    m_placements.insert(cell, { editor, option.rect, editor->geometry() });
-}
-
 void CachingItemDelegate::forget(const QModelIndex &n_topLeft, const QModelIndex &n_bottomRight)
 {
-    if (m_sizes.isEmpty() && m_placements.isEmpty())
+    if (m_sizes.isEmpty())
         return;
     for (int row = n_topLeft.row(); row <= n_bottomRight.row(); ++row) {
         const QModelIndex first = n_topLeft.sibling(row, n_topLeft.column());
         for (int column = n_topLeft.column(); column <= n_bottomRight.column(); ++column) {
             m_sizes.remove({ first.internalPointer(), column });
-            m_placements.remove({ first.internalPointer(), column });
         }
     }
 }
@@ -51,7 +36,6 @@ void CachingItemDelegate::forget(const QModelIndex &n_topLeft, const QModelIndex
 void CachingItemDelegate::forgetAll()
 {
     m_sizes.clear();
-    m_placements.clear();
 }
 
 bool CachingItemDelegate::Measure::operator==(const Measure &n_other) const
@@ -90,6 +74,5 @@ void CachingItemDelegate::keepMeasure(const QStyleOptionViewItem &n_option) cons
     if (measure == m_measure)
         return;
     m_sizes.clear();
-    m_placements.clear();
     m_measure = measure;
 }

@@ -4,18 +4,16 @@
 #include <QFont>
 #include <QHash>
 #include <QPair>
-#include <QRect>
 #include <QStyledItemDelegate>
 
 class QStyle;
 
-// The toolkit's own item delegate that remembers what it measured for each cell: the size of
-// its contents and where a cell widget goes for a given cell rectangle. Measuring a text is what
-// fitting a column to its contents and laying out rows costs most, and a tree asks for the same
-// cells again each time one more row is opened or the rows move. Cells are told apart as a tree
-// widget tells them apart, by their row's item and their column. What is remembered of a cell
-// goes when its data changes (forget), all of it when rows go (forgetAll) or when the view's
-// options that a measure depends on change.
+// The toolkit's own item delegate that remembers the size it measured for the contents of each
+// cell. Measuring a text is what fitting a column to its contents and laying out rows costs
+// most, and a tree asks for the same cells again each time one more row is opened or the rows
+// move. Cells are told apart as a tree widget tells them apart, by their row's item and their
+// column. What is remembered of a cell goes when its data changes (forget), all of it when rows
+// go (forgetAll) or when the view's options that a measure depends on change.
 class CachingItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -24,8 +22,6 @@ public:
     explicit CachingItemDelegate(QObject *parent = nullptr);
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-        const QModelIndex &index) const override;
 
     // The cells from n_topLeft to n_bottomRight, which have the same parent.
     void forget(const QModelIndex &n_topLeft, const QModelIndex &n_bottomRight);
@@ -50,21 +46,12 @@ private:
         bool operator==(const Measure &n_other) const;
     };
 
-    // Where a cell widget was put for a cell rectangle.
-    struct Placement
-    {
-        const QWidget *editor = nullptr;
-        QRect cellRect;
-        QRect geometry;
-    };
-
     static Measure measureOf(const QStyleOptionViewItem &n_option);
     static Cell cellOf(const QModelIndex &n_index);
     void keepMeasure(const QStyleOptionViewItem &n_option) const;
 
     mutable Measure m_measure;
     mutable QHash<Cell, QSize> m_sizes;
-    mutable QHash<Cell, Placement> m_placements;
 };
 
 #endif // CACHINGITEMDELEGATE_H

@@ -14,17 +14,17 @@
 #include "PrimitiveWidgets/ValueInputHints.h"
 #include "PrimitiveWidgets/ValueInputState.h"
 #include "PrimitiveWidgets/dialogAlgGraph.h"
-#include "PrimitiveWidgets/widgetLineEditWithUIDMember.h"
 #include "RelationModel.h"
 #include "RuleModel.h"
 #include "SelkoClass.h"
 #include "TestModelColleague.h"
+#include "TestRowWidgets.h"
+#include "TestTreeRow.h"
 #include "TestValueText.h"
 #include "UserMessageBox.h"
 #include "ValuesTypesMismatchExceptionSelko.h"
 #include "wTestObjectsTree.h"
 
-#include <QCheckBox>
 #include <QDebug>
 #include <QHeaderView>
 #include <QIcon>
@@ -41,12 +41,9 @@ QString uidOf(const QTreeWidgetItem *n_row)
     return n_row->data(0, Qt::UserRole).toString();
 }
 
-QTreeWidgetItem *newRow(const QString &n_shortName, const QString &n_id)
+TestTreeRow *newRow(const QString &n_shortName, const QString &n_id)
 {
-    auto *row = new QTreeWidgetItem(0);
-    row->setText(0, n_shortName);
-    row->setData(0, Qt::UserRole, n_id);
-    return row;
+    return new TestTreeRow(n_shortName, n_id);
 }
 
 QString withDescription(const QString &n_name, const QString &n_description)
@@ -61,8 +58,13 @@ QString withDescription(const QString &n_name, const QString &n_description)
 wClassTestArea::wClassTestArea(bool, QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::wClassTestArea)
+    , m_rowWidgets(new TestRowWidgets)
 {
     ui->setupUi(this);
+    ui->objectsTree->setRowWidgetSource(m_rowWidgets.get());
+    // Rows are listed in ascending order once a row was opened. Built in that order while nobody
+    // sees them yet, they need not be sorted again when the first row opens.
+    ui->objectsTree->header()->setSortIndicator(0, Qt::AscendingOrder);
     setWindowIcon(QIcon(QStringLiteral(":/prog/Images/24x24/console.png")));
     m_ideErrorBase = ErrorDictionary::Instance()->getSelkoIDEBeginKey();
     ui->testButton->hide();
@@ -71,7 +73,11 @@ wClassTestArea::wClassTestArea(bool, QWidget *parent)
     ui->onlyResultsCB->hide();
 }
 
-wClassTestArea::~wClassTestArea() = default;
+// The tree and its widgets outlive the inputs, which go with this tab's members.
+wClassTestArea::~wClassTestArea()
+{
+    ui->objectsTree->setRowWidgetSource(nullptr);
+}
 
 void wClassTestArea::setRootClass(QSharedPointer<SelkoClass> n_class)
 {
@@ -112,7 +118,6 @@ void wClassTestArea::updateObjectsTree()
 {
     QTreeWidgetItem *root = newRow(m_testedClass->getShortName(), m_testedClass->getId());
     clearParameterDataWidgets();
-    clearParameterCheckBoxWidgets();
     ui->objectsTree->clear();
     m_unsortedRows.clear();
     createObjectTree(m_testedClass, root, ValueInputHints());
@@ -131,53 +136,47 @@ void wClassTestArea::createObjectTree(QSharedPointer<SelkoClass> n_class,
         n_parentRow->addChild(row);
     }
     for (const QSharedPointer<ParameterModel> &parameter : n_class->getOwnParametersSet()) {
-        QTreeWidgetItem *row = newRow(parameter->getShortName(), parameter->getId());
-        addParameterValue(parameter, n_hints);
-        n_parentRow->addChild(row);
+        n_parentRow->addChild(addParameterRow(parameter, n_hints));
     }
 }
 
 // The hints are those of the language in force when the input is made, as they would be for a
 // field built then.
-void wClassTestArea::addParameterValue(
+TestTreeRow *wClassTestArea::addParameterRow(
     QSharedPointer<ParameterModel> n_parameter, const ValueInputHints &n_hints)
 {
-    auto value = QSharedPointer<ValueInputState>::create(n_parameter->getId());
+    const QString id = n_parameter->getId();
+    auto value = QSharedPointer<ValueInputState>::create(id);
     const QVariant::Type type = n_parameter->getValueType();
     value->setAllowedType(type, n_hints.forType(type));
     if (n_parameter->hasDefaultValue())
         value->setDefaultValue(n_parameter->getDefaultValueStr());
-    m_valueInputs.insert(n_parameter->getId(), value);
+    m_valueInputs.insert(id, value);
+    TestTreeRow *row = newRow(n_parameter->getShortName(), id);
+    row->setInput(value);
+    m_parameterRows.insert(id, row);
+    return row;
 }
 
-void wClassTestArea::placeParameterWidgets(QTreeWidgetItem *n_row)
+// A new row is shown, which is what the filter wants of it as long as it hides nothing.
+void wClassTestArea::placeParameterRow(TestTreeRow *n_row)
 {
-    const QString id = uidOf(n_row);
-    auto *input = new widgetLineEditWithUIDMember();
-    input->showState(m_valueInputs.value(id));
-    input->setParentTreeWidgetItem(n_row);
-    ui->objectsTree->placeRowWidget(n_row, 1, input);
-    auto *box = new QCheckBox();
-    ui->objectsTree->placeRowWidget(n_row, 2, box);
-    m_placedInputs.insert(id, input);
-    m_wantedBoxes.insert(id, box);
-    m_filterPending.insert(id);
+    n_row->place();
+    if (m_filterHides)
+        m_filterPending.insert(uidOf(n_row));
 }
 
 void wClassTestArea::on_objectsTree_itemExpanded(QTreeWidgetItem *item)
 {
     for (int i = 0; i < item->childCount(); ++i) {
-        QTreeWidgetItem *child = item->child(i);
-        if (child->childCount() > 0 || ui->objectsTree->itemWidget(child, 1))
-            continue;
-        const QString id = uidOf(child);
-        if (id.isEmpty() || !m_valueInputs.contains(id))
-            continue;
-        placeParameterWidgets(child);
+        auto *child = static_cast<TestTreeRow *>(item->child(i));
+        if (child->childCount() == 0 && child->input() && !child->isPlaced())
+            placeParameterRow(child);
     }
     ui->objectsTree->resizeColumnToContents(0);
     sortObjectsTree();
     showHideTestNotResultParameters(m_onlyResults);
+    ui->objectsTree->placeWidgetsInSight();
 }
 
 // Sorting rows that are in order already leaves them as they are, so once the whole tree is in
@@ -274,11 +273,10 @@ bool wClassTestArea::updateNode(QTreeWidgetItem *n_row, TypeWorkSpaceWindow n_ki
             const QSharedPointer<ParameterModel> parameter = m_testedClass->getParameterPtr(n_id);
             CommandItem removal(CRUD_DELETE, WORKSPACE_PARAMETER, n_id);
             deleteItem(&removal);
-            QTreeWidgetItem *row = newRow(parameter->getShortName(), parameter->getId());
+            TestTreeRow *row = addParameterRow(parameter, ValueInputHints());
             n_row->addChild(row);
             childrenChanged(n_row);
-            addParameterValue(parameter, ValueInputHints());
-            placeParameterWidgets(row);
+            placeParameterRow(row);
             return true;
         }
         return false;
@@ -306,45 +304,34 @@ void wClassTestArea::deleteNode(QTreeWidgetItem *n_row, const QString &n_id)
         deleteNode(n_row->child(i), n_id);
     if (uidOf(n_row) != n_id)
         return;
-    // Every input and box below the row goes with it, so none is left behind in the hashes
-    // pointing at a row that no longer exists.
+    // Every input below the row goes with it, so none is left behind in the hashes pointing at
+    // a row that no longer exists; the row's widgets go with the row.
     QList<QTreeWidgetItem *> rows { n_row };
     while (!rows.isEmpty()) {
         QTreeWidgetItem *row = rows.takeLast();
         m_unsortedRows.remove(row);
-        discardParameterWidgets(uidOf(row));
+        discardParameterValue(uidOf(row));
         for (int i = 0; i < row->childCount(); ++i)
             rows.append(row->child(i));
     }
     delete n_row;
 }
 
-void wClassTestArea::discardParameterWidgets(const QString &n_id)
+void wClassTestArea::discardParameterValue(const QString &n_id)
 {
     m_valueInputs.remove(n_id);
-    if (widgetLineEditWithUIDMember *input = m_placedInputs.take(n_id))
-        input->deleteLater();
-    if (QCheckBox *box = m_wantedBoxes.take(n_id))
-        box->deleteLater();
+    m_parameterRows.remove(n_id);
     m_filterPending.remove(n_id);
     m_keptResults.remove(n_id);
 }
 
+// The fields and boxes go with the rows of the tree.
 void wClassTestArea::clearParameterDataWidgets()
 {
-    for (widgetLineEditWithUIDMember *input : qAsConst(m_placedInputs))
-        input->deleteLater();
-    m_placedInputs.clear();
     m_valueInputs.clear();
+    m_parameterRows.clear();
     m_filterPending.clear();
     m_keptResults.clear();
-}
-
-void wClassTestArea::clearParameterCheckBoxWidgets()
-{
-    for (QCheckBox *box : qAsConst(m_wantedBoxes))
-        box->deleteLater();
-    m_wantedBoxes.clear();
 }
 
 // Results
@@ -368,7 +355,8 @@ void wClassTestArea::showHideTestNotResultParameters(bool n_hide)
     if (n_hide != m_filterHides) {
         m_filterHides = n_hide;
         m_keptResults.clear();
-        followFilter(QSet<QString>(m_placedInputs.keyBegin(), m_placedInputs.keyEnd()), n_hide);
+        for (auto it = m_parameterRows.cbegin(); it != m_parameterRows.cend(); ++it)
+            followFilter(it.key(), it.value(), n_hide);
     } else if (n_hide) {
         followFilter(m_filterPending + m_keptResults, n_hide);
     } else {
@@ -379,19 +367,22 @@ void wClassTestArea::showHideTestNotResultParameters(bool n_hide)
 
 void wClassTestArea::followFilter(const QSet<QString> &n_ids, bool n_hide)
 {
-    for (const QString &id : n_ids) {
-        const widgetLineEditWithUIDMember *input = m_placedInputs.value(id);
-        QTreeWidgetItem *row = input ? input->getParentTreeWidgetItem() : nullptr;
-        if (!row || !row->treeWidget())
-            continue;
-        const bool result = input->getResultFlag();
-        if (row->isHidden() != (n_hide && !result))
-            ui->objectsTree->hideRow(row, n_hide && !result);
-        if (result)
-            m_keptResults.insert(id);
-        else
-            m_keptResults.remove(id);
-    }
+    for (const QString &id : n_ids)
+        followFilter(id, m_parameterRows.value(id), n_hide);
+}
+
+// Rows never placed are left as they are.
+void wClassTestArea::followFilter(const QString &n_id, TestTreeRow *n_row, bool n_hide)
+{
+    if (!n_row || !n_row->isPlaced() || !n_row->treeWidget())
+        return;
+    const bool result = n_row->input()->getResultFlag();
+    if (n_row->isHidden() != (n_hide && !result))
+        n_row->setHidden(n_hide && !result);
+    if (result)
+        m_keptResults.insert(n_id);
+    else
+        m_keptResults.remove(n_id);
 }
 
 void wClassTestArea::on_onlyResultsCB_clicked()
@@ -482,11 +473,12 @@ bool wClassTestArea::gatherRunInput(QHash<QString, QVariant> &n_known, QList<QSt
 {
     const QList<QString> ids = m_valueInputs.keys();
     for (const QString &id : ids) {
-        const QCheckBox *box = m_wantedBoxes.value(id);
-        if (box && box->isChecked())
-            n_wanted.append(id);
         const QSharedPointer<ValueInputState> input = m_valueInputs.value(id);
-        if (!input || input->isEmpty())
+        if (!input)
+            continue;
+        if (input->isWanted())
+            n_wanted.append(id);
+        if (input->isEmpty())
             continue;
         const QSharedPointer<ParameterModel> parameter = m_testedClass->parametersContains(id)
             ? m_testedClass->getParameter(id)

@@ -15,17 +15,17 @@
 
 #include <memory>
 
-class QCheckBox;
 class QTreeWidgetItem;
 class CommandItem;
 class ParameterModel;
 class RuleModel;
 class SelkoClass;
 class TestModelColleague;
+class TestRowWidgets;
+class TestTreeRow;
 class ValueInputHints;
 class ValueInputState;
 class dialogAlgGraph;
-class widgetLineEditWithUIDMember;
 
 namespace Ui {
 class wClassTestArea;
@@ -35,7 +35,8 @@ class wClassTestArea;
 // value input and a wanted box for every parameter. A run takes the filled inputs as known
 // values and the ticked boxes as wanted parameters, calculates the class and writes the
 // outcome into the console and, in red, into the inputs of the calculated parameters. An input
-// is a plain state until its row is first shown; its field and wanted box are built then.
+// is a plain state, which holds the tick of the wanted box as well; a placed row shows its input
+// in a field and a box only while it is in sight.
 class wClassTestArea : public QWidget, public BaseCRUD, public BaseWidget
 {
     Q_OBJECT
@@ -76,22 +77,22 @@ private:
     void updateObjectsTree();
     void createObjectTree(QSharedPointer<SelkoClass> n_class, QTreeWidgetItem *n_parentRow,
         const ValueInputHints &n_hints);
-    void addParameterValue(
+    TestTreeRow *addParameterRow(
         QSharedPointer<ParameterModel> n_parameter, const ValueInputHints &n_hints);
-    void placeParameterWidgets(QTreeWidgetItem *n_row);
+    void placeParameterRow(TestTreeRow *n_row);
     void sortObjectsTree();
     void childrenChanged(QTreeWidgetItem *n_row);
     bool updateNode(QTreeWidgetItem *n_row, TypeWorkSpaceWindow n_kind, const QString &n_parentId,
         const QString &n_id);
     void deleteNode(QTreeWidgetItem *n_row, const QString &n_id);
     QTreeWidgetItem *findTreeWidgetItem(QTreeWidgetItem *n_row, const QString &n_id) const;
-    void discardParameterWidgets(const QString &n_id);
+    void discardParameterValue(const QString &n_id);
     void clearParameterDataWidgets();
-    void clearParameterCheckBoxWidgets();
 
     void showOnlyResult();
     void showHideTestNotResultParameters(bool n_hide);
     void followFilter(const QSet<QString> &n_ids, bool n_hide);
+    void followFilter(const QString &n_id, TestTreeRow *n_row, bool n_hide);
 
     void runTest();
     bool gatherRunInput(QHash<QString, QVariant> &n_known, QList<QString> &n_wanted);
@@ -117,10 +118,10 @@ private:
     QSharedPointer<SelkoClass> m_testedClass;
     // Every parameter's input, in the order in which a run meets them.
     QHash<QString, QSharedPointer<ValueInputState>> m_valueInputs;
-    // The fields and wanted boxes of the rows shown so far; a row never shown has no box, and so
-    // its parameter is never wanted.
-    QHash<QString, widgetLineEditWithUIDMember *> m_placedInputs;
-    QHash<QString, QCheckBox *> m_wantedBoxes;
+    // The rows of the parameters, each holding its input. A row is placed once the row above it
+    // was opened; a row never placed never shows a box, and so its parameter is never wanted.
+    QHash<QString, TestTreeRow *> m_parameterRows;
+    std::unique_ptr<TestRowWidgets> m_rowWidgets;
     AlgorithmSolution m_solution;
     QStringList m_resultText;
     dialogAlgGraph *m_graphDialog = nullptr;

@@ -94,16 +94,31 @@ inline QTreeWidgetItem *findRow(wClassTestArea *n_tab, const QString &n_id)
     return nullptr;
 }
 
-inline widgetLineEditWithUIDMember *inputOf(wClassTestArea *n_tab, const QString &n_id)
+// The row of the id, brought into sight as a user scrolls to it when every row above it is
+// open; a row below a closed one stays where it is.
+inline QTreeWidgetItem *rowInSight(wClassTestArea *n_tab, const QString &n_id)
 {
     QTreeWidgetItem *row = findRow(n_tab, n_id);
+    if (!row)
+        return nullptr;
+    for (QTreeWidgetItem *above = row->parent(); above; above = above->parent()) {
+        if (!above->isExpanded())
+            return row;
+    }
+    objectsTree(n_tab)->scrollToItem(row);
+    return row;
+}
+
+inline widgetLineEditWithUIDMember *inputOf(wClassTestArea *n_tab, const QString &n_id)
+{
+    QTreeWidgetItem *row = rowInSight(n_tab, n_id);
     return row ? qobject_cast<widgetLineEditWithUIDMember *>(objectsTree(n_tab)->itemWidget(row, 1))
                : nullptr;
 }
 
 inline QCheckBox *boxOf(wClassTestArea *n_tab, const QString &n_id)
 {
-    QTreeWidgetItem *row = findRow(n_tab, n_id);
+    QTreeWidgetItem *row = rowInSight(n_tab, n_id);
     return row ? qobject_cast<QCheckBox *>(objectsTree(n_tab)->itemWidget(row, 2)) : nullptr;
 }
 

@@ -285,11 +285,14 @@ void tst_TestTab::rowsNeverOpenedTakePartInTheRun()
     QCOMPARE(lineOf(resultInput)->text(), u);
     QCOMPARE(textColour(resultInput), uColour);
     QCOMPARE(resultInput->getResultFlag(), !cleared);
+    QCOMPARE(findRow(m_tab.get(), "Pv")->isHidden(), filtered);
+    QVERIFY(!findRow(m_tab.get(), "Pu")->isHidden());
+    // A row the filter hides is out of sight: the filter is lifted to look at its field.
+    if (filtered)
+        m_tab->filterResult();
     widgetLineEditWithUIDMember *defaultInput = inputOf(m_tab.get(), "Pv");
     QCOMPARE(lineOf(defaultInput)->text(), QStringLiteral("3"));
     QCOMPARE(textColour(defaultInput), QColor(Qt::blue));
-    QCOMPARE(findRow(m_tab.get(), "Pv")->isHidden(), filtered);
-    QVERIFY(!findRow(m_tab.get(), "Pu")->isHidden());
 }
 
 namespace {
