@@ -1,9 +1,12 @@
 #ifndef RULEPATHSET_H
 #define RULEPATHSET_H
 
-#include <QHash>
+#include <QExplicitlySharedDataPointer>
 #include <QList>
+#include <QSharedData>
 #include <QSharedPointer>
+#include <QVarLengthArray>
+#include <QVector>
 #include <QWeakPointer>
 
 class RuleVertex;
@@ -13,193 +16,83 @@ class RuleVertex;
 // references would keep a whole model alive after its classes are gone. Members are
 // compared by object identity; a member whose rule was destroyed still counts in size().
 //
-// Along a chain of derivations every set is the one before it plus one rule, so copying a
-// flat set at each step would make a chain of n rules cost n * n / 2 entries. A set is kept
-// instead as a flat part, shared between copies, plus a short stack of rules added on top of
-// it, shared as well; the stack is folded into the flat part once it reaches a few entries,
-// which keeps look-ups short and the copying down to a small fraction.
+// Along a chain of derivations every set is the one before it plus one rule, so a set that
+// copied its members at each step would make a chain of n rules hold n * n / 2 entries. The
+// members are kept instead in a persistent hash trie: copies share it, and adding a rule copies
+// only the few nodes on the way to that rule's slot, so a chain costs memory in proportion to
+// its length and every look-up a few steps.
 class RulePathSet
 {
-    using Entries = QHash<const RuleVertex *, QWeakPointer<RuleVertex>>;
+    struct Entry
+    {
+        const RuleVertex *key;
+        QWeakPointer<RuleVertex> rule;
+    };
+    struct Node;
+    using NodePtr = QExplicitlySharedDataPointer<Node>;
 
 public:
     using RuleSharedPtr = QSharedPointer<RuleVertex>;
 
+    // Walks the members in no particular order, depth first through the trie.
     class const_iterator
     {
     public:
-        explicit const_iterator(Entries::const_iterator n_it)
-            : m_it(n_it)
-        {
-        }
-        RuleSharedPtr operator*() const { return m_it.value().toStrongRef(); }
-        const_iterator &operator++()
-        {
-            ++m_it;
-            return *this;
-        }
-        bool operator==(const const_iterator &n_other) const { return m_it == n_other.m_it; }
-        bool operator!=(const const_iterator &n_other) const { return m_it != n_other.m_it; }
+        explicit const_iterator(const Node *n_root = nullptr);
+        RuleSharedPtr operator*() const;
+        const_iterator &operator++();
+        bool operator==(const const_iterator &n_other) const;
+        bool operator!=(const const_iterator &n_other) const { return !(*this == n_other); }
 
     private:
-        Entries::const_iterator m_it;
+        friend class RulePathSet;
+        const Entry &entry() const;
+
+        struct Frame
+        {
+            const Node *node;
+            int entry;
+            int child;
+        };
+        void settle();
+
+        QVarLengthArray<Frame, 16> m_frames;
     };
 
-    int size() const { return m_flat.size() + m_stackSize; }
+    RulePathSet();
+    ~RulePathSet();
+    RulePathSet(const RulePathSet &n_other);
+    RulePathSet &operator=(const RulePathSet &n_other);
+
+    int size() const { return m_size; }
     int count() const { return size(); }
     bool isEmpty() const { return size() == 0; }
-    void clear()
-    {
-        m_flat.clear();
-        m_stack.reset();
-        m_stackSize = 0;
-    }
+    void clear();
 
-    bool contains(const RuleSharedPtr &n_rule) const
-    {
-        const auto it = m_flat.constFind(n_rule.data());
-        if (it != m_flat.constEnd()) {
-            return it.value().toStrongRef() == n_rule;
-        }
-        const Added *added = findAdded(n_rule.data());
-        return added && added->rule.toStrongRef() == n_rule;
-    }
-
+    bool contains(const RuleSharedPtr &n_rule) const;
     // A rule already present stays once; an entry left by a destroyed rule at the same
     // address is taken over by the new rule.
-    void insert(const RuleSharedPtr &n_rule)
-    {
-        if (n_rule.isNull()) {
-            return;
-        }
-        const RuleVertex *key = n_rule.data();
-        // Asked first without touching: a flat part shared with other sets is copied only
-        // when it really changes.
-        if (m_flat.contains(key)) {
-            m_flat.insert(key, n_rule.toWeakRef());
-            return;
-        }
-        if (!findAdded(key) && m_stackSize < MAX_STACK) {
-            m_stack = QSharedPointer<Added>::create(Added { m_stack, key, n_rule.toWeakRef() });
-            ++m_stackSize;
-            return;
-        }
-        fold();
-        m_flat.insert(key, n_rule.toWeakRef());
-    }
-
-    RulePathSet &unite(const RulePathSet &n_other)
-    {
-        // An empty set takes the other's entries as they are, and a set that shares them gains
-        // nothing: both are the common case of a chain, and sharing keeps them O(1).
-        if (isEmpty()) {
-            *this = n_other;
-            return *this;
-        }
-        // Nothing to add: folding here would copy a flat part shared along a chain at every
-        // rule whose other input is a known value, n * n / 2 entries over a chain of n rules.
-        if (n_other.isEmpty()) {
-            return *this;
-        }
-        if (m_flat.isSharedWith(n_other.m_flat) && m_stack == n_other.m_stack) {
-            return *this;
-        }
-        fold();
-        for (auto it = n_other.m_flat.cbegin(); it != n_other.m_flat.cend(); ++it) {
-            uniteEntry(it.key(), it.value());
-        }
-        for (const Added *added = n_other.m_stack.data(); added; added = added->below.data()) {
-            uniteEntry(added->key, added->rule);
-        }
-        return *this;
-    }
+    void insert(const RuleSharedPtr &n_rule);
+    RulePathSet &unite(const RulePathSet &n_other);
 
     // The live members, in no particular order.
-    QList<RuleSharedPtr> values() const
-    {
-        fold();
-        QList<RuleSharedPtr> result;
-        result.reserve(m_flat.size());
-        for (const QWeakPointer<RuleVertex> &weak : m_flat) {
-            const RuleSharedPtr rule = weak.toStrongRef();
-            if (!rule.isNull()) {
-                result.append(rule);
-            }
-        }
-        return result;
-    }
+    QList<RuleSharedPtr> values() const;
 
-    const_iterator begin() const
-    {
-        fold();
-        return const_iterator(m_flat.cbegin());
-    }
-    const_iterator end() const
-    {
-        fold();
-        return const_iterator(m_flat.cend());
-    }
+    const_iterator begin() const { return const_iterator(m_root.data()); }
+    const_iterator end() const { return const_iterator(); }
 
-    bool operator==(const RulePathSet &n_other) const
-    {
-        fold();
-        n_other.fold();
-        return m_flat == n_other.m_flat;
-    }
+    bool operator==(const RulePathSet &n_other) const;
     bool operator!=(const RulePathSet &n_other) const { return !(*this == n_other); }
 
 private:
-    // One rule added on top of the rest of the set; shared between sets, so never changed
-    // once made.
-    struct Added
-    {
-        QSharedPointer<Added> below;
-        const RuleVertex *key;
-        QWeakPointer<RuleVertex> rule;
-    };
+    const Entry *find(const RuleVertex *n_key) const;
+    // Enters n_rule under n_key; an entry already there takes the rule only when n_replace.
+    void put(const RuleVertex *n_key, const QWeakPointer<RuleVertex> &n_rule, bool n_replace);
+    static bool putBelow(NodePtr &n_node, const Entry &n_entry, quint64 n_hash, int n_level);
+    template <typename Visit> void forEachEntry(Visit n_visit) const;
 
-    static const int MAX_STACK = 16;
-
-    const Added *findAdded(const RuleVertex *n_key) const
-    {
-        for (const Added *added = m_stack.data(); added; added = added->below.data()) {
-            if (added->key == n_key) {
-                return added;
-            }
-        }
-        return nullptr;
-    }
-
-    // The stack's keys are distinct and absent from the flat part, so folding changes no
-    // member; it only changes how the members are held.
-    void fold() const
-    {
-        if (m_stackSize == 0) {
-            return;
-        }
-        m_flat.reserve(m_flat.size() + m_stackSize);
-        for (const Added *added = m_stack.data(); added; added = added->below.data()) {
-            m_flat.insert(added->key, added->rule);
-        }
-        m_stack.reset();
-        m_stackSize = 0;
-    }
-
-    void uniteEntry(const RuleVertex *n_key, const QWeakPointer<RuleVertex> &n_rule)
-    {
-        const RuleSharedPtr rule = n_rule.toStrongRef();
-        if (!rule.isNull()) {
-            m_flat.insert(rule.data(), n_rule);
-        } else if (!m_flat.contains(n_key)) {
-            m_flat.insert(n_key, n_rule);
-        }
-    }
-
-    // Mutable only so that reading members in order may fold the stack first; the members
-    // themselves never change through a const operation.
-    mutable Entries m_flat;
-    mutable QSharedPointer<Added> m_stack;
-    mutable int m_stackSize = 0;
+    NodePtr m_root;
+    int m_size = 0;
 };
 
 #endif // RULEPATHSET_H

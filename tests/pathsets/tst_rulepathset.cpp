@@ -1,5 +1,5 @@
-// Path sets are shared between the vertices of a derivation and folded lazily; these cases
-// check that members, sizes and independence of copies are those of a plain set throughout.
+// Path sets share their members between the vertices of a derivation; these cases check that
+// members, sizes and independence of copies are those of a plain set throughout.
 #include "RulePathSet.h"
 #include "RuleVertex.h"
 
@@ -26,16 +26,16 @@ private slots:
     void chainCopiesStayIndependent_data();
     void chainCopiesStayIndependent();
     void reinsertKeepsOneEntry();
-    void uniteOfStackedSets();
+    void uniteOfOverlappingSets();
     void destroyedMemberStillCounts();
 };
 
 void TestRulePathSet::chainCopiesStayIndependent_data()
 {
     QTest::addColumn<int>("length");
-    QTest::newRow("below the fold") << 5;
-    QTest::newRow("at the fold") << 16;
-    QTest::newRow("past several folds") << 70;
+    QTest::newRow("one level") << 5;
+    QTest::newRow("two levels") << 70;
+    QTest::newRow("three levels and more") << 1500;
 }
 
 // Each step copies the set before it and adds one rule, as a derivation chain does.
@@ -83,7 +83,7 @@ void TestRulePathSet::reinsertKeepsOneEntry()
     QCOMPARE(copy.size(), 40);
 }
 
-void TestRulePathSet::uniteOfStackedSets()
+void TestRulePathSet::uniteOfOverlappingSets()
 {
     const QList<QSharedPointer<RuleVertex>> rules = makeRules(30);
     RulePathSet left;
