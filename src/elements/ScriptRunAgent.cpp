@@ -286,10 +286,14 @@ int ScriptRunAgent::takePendingFinally(
         if (holding.scriptId != n_scriptId || !holding.exception.strictlyEquals(n_exception)) {
             continue;
         }
-        // The frame is still where the finally block caught it, or within that block.
+        // The frame is still where the finally block caught it, or within that block; the
+        // same value thrown by a statement of the block is a throw of its own.
         const QSharedPointer<const ScriptTextOutline> outline = outlineOf(n_scriptId);
-        if (n_run.line == holding.caughtOnLine
-            || outline->isInFinallyBlock(holding.tryStatement, n_run.line)) {
+        const bool inBlock = outline->isInFinallyBlock(holding.tryStatement, n_run.line);
+        int lastLine = -1;
+        const bool thrownByStatement
+            = inBlock && outline->hasThrowStatementAt(n_run.line, &lastLine);
+        if ((n_run.line == holding.caughtOnLine || inBlock) && !thrownByStatement) {
             const int tryStatement = holding.tryStatement;
             pending.resize(i);
             return tryStatement;
