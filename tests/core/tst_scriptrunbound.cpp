@@ -384,6 +384,9 @@ void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes_data()
            "  y = 2;\n}";
     QTest::newRow("error in finally replaces the pending one")
         << "try {\n  null.x;\n} finally {\n  y = 1;\n  undefined.q;\n}";
+    QTest::newRow("pending error thrown again by the finally block")
+        << "var err = null;\ntry {\n  null.x;\n} catch (e) {\n  err = e;\n  throw e;\n"
+           "} finally {\n  y = 1;\n  if (err) {\n    throw err;\n  }\n}";
     QTest::newRow("value in finally replaces the pending one")
         << "try {\n  null.x;\n} finally {\n  throw 'other';\n}";
     QTest::newRow("first of forty caught objects thrown again")
