@@ -272,18 +272,8 @@ bool ScriptTextOutline::is(int n_token, const char *n_text) const
 
 bool ScriptTextOutline::endsExpression(int n_token) const
 {
-    switch (m_tokens.at(n_token).kind) {
-    case TokenKind::Number:
-    case TokenKind::Text:
-    case TokenKind::Pattern:
-        return true;
-    case TokenKind::Word:
-        return !allowsPattern(n_token);
-    case TokenKind::Mark:
-        return is(n_token, ")") || is(n_token, "]") || is(n_token, "}") || is(n_token, "++")
-            || is(n_token, "--");
-    }
-    return false;
+    // A closing brace ends a block as well as an object literal.
+    return !allowsPattern(n_token) || is(n_token, "}");
 }
 
 bool ScriptTextOutline::continuesExpression(int n_token) const
