@@ -334,11 +334,13 @@ void ScriptRunAgent::noteUncaughtThrow(
     uncaught.line = n_run.line;
     // The engine places a throw at the code it runs: a hidden throw at the end of a finally
     // block after the code of its try or catch block, a throw statement after its expression,
-    // and an error of the engine where it arose, which the error object tells.
+    // and an error of the engine where it arose, which the error object tells when it was
+    // placed in this script (an error of a text given to eval is placed in that text).
     const QSharedPointer<const ScriptTextOutline> outline = outlineOf(n_scriptId);
-    const QScriptValue objectLine = n_exception.isObject()
-        ? n_exception.property(QStringLiteral("lineNumber"))
-        : QScriptValue();
+    const bool placedHere = n_exception.isObject()
+        && qint64(n_exception.property(QStringLiteral("sourceId")).toNumber()) == n_scriptId;
+    const QScriptValue objectLine
+        = placedHere ? n_exception.property(QStringLiteral("lineNumber")) : QScriptValue();
     int lastLine = -1;
     if (n_run.lastRethrowingTry >= 0) {
         uncaught.outline = outline;

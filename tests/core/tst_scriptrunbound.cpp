@@ -361,6 +361,7 @@ void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes_data()
         << "var k = [3, 1, 2];\nk.sort(function (p, q) {\n  return p.r.s; });";
     QTest::newRow("stack overflow") << "function r(n) { return r(n + 1); }\ny = r(0);";
     QTest::newRow("not compilable") << "y = x;\ny = = 2;";
+    QTest::newRow("text given to eval not compilable") << "y = x;\neval('\\n\\nq = = 1');";
     QTest::newRow("through finally") << "try {\n  null.x;\n} finally {\n  y = 1;\n}";
     QTest::newRow("through finally in a function")
         << "function f() {\n  try {\n    null.x;\n  } finally {\n    y = 1;\n  }\n}\nf();";
