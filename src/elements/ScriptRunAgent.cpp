@@ -1,14 +1,15 @@
 #include "ScriptRunAgent.h"
 
+#include "ScriptTextOutline.h"
+
 #include <QElapsedTimer>
+#include <QScriptClass>
 #include <QScriptContext>
 #include <QScriptEngine>
 
 #include <ctime>
 
 namespace {
-
-const int RECENT_THROWS_KEPT = 16;
 
 // Milliseconds on a monotonic clock. It is read before every statement of a bounded run, so
 // the coarse clock is taken where there is one: it costs a few nanoseconds instead of tens.
@@ -66,10 +67,52 @@ void replaceLineNumber(QString *n_frame, int n_line)
 
 } // namespace
 
+// The engine's global object once a run is stopped. Every name the script looks up through
+// it, and every property of this, stops the run again: the lookup raises the stop itself
+// instead of an error the script could catch. Outside a stopped run it is an empty object,
+// should the script have kept it.
+class ScriptRunAgent::StoppingGlobal : public QScriptClass
+{
+public:
+    StoppingGlobal(QScriptEngine *n_engine, const ScriptRunAgent *n_agent)
+        : QScriptClass(n_engine)
+        , m_agent(n_agent)
+    {
+    }
+
+    QueryFlags queryProperty(
+        const QScriptValue &, const QScriptString &, QueryFlags n_flags, uint *) override
+    {
+        if (!isStopping()) {
+            return QueryFlags();
+        }
+        engine()->abortEvaluation();
+        return n_flags;
+    }
+
+    QScriptValue property(const QScriptValue &, const QScriptString &, uint) override
+    {
+        engine()->abortEvaluation();
+        return QScriptValue();
+    }
+
+    void setProperty(QScriptValue &, const QScriptString &, uint, const QScriptValue &) override
+    {
+        engine()->abortEvaluation();
+    }
+
+private:
+    bool isStopping() const { return m_agent->m_run != nullptr && m_agent->m_run->stopped; }
+
+    const ScriptRunAgent *m_agent;
+};
+
 ScriptRunAgent::ScriptRunAgent(QScriptEngine *n_engine)
     : QScriptEngineAgent(n_engine)
 {
 }
+
+ScriptRunAgent::~ScriptRunAgent() = default;
 
 ScriptRunAgent *ScriptRunAgent::install(QScriptEngine *n_engine)
 {
@@ -102,19 +145,52 @@ void ScriptRunAgent::finish(Run &n_run)
         n_run.ownGlobal = QScriptValue();
     }
     m_run = n_run.outer;
-    m_lastNoted = n_run.exceptionNoted;
-    m_lastLine = n_run.exceptionLine;
-    m_lastBacktrace = n_run.exceptionBacktrace;
+    m_last = n_run.uncaught;
 }
 
-bool ScriptRunAgent::lastUncaughtException(int *n_line, QStringList *n_backtrace) const
+bool ScriptRunAgent::lastUncaughtException(int *n_line, QStringList *n_backtrace)
 {
-    if (!m_lastNoted) {
+    if (!m_last.noted) {
         return false;
     }
-    *n_line = m_lastLine;
-    *n_backtrace = m_lastBacktrace;
+    if (m_last.outline) {
+        m_last.line = m_last.rethrowingTry >= 0
+            ? m_last.outline->rethrowLine(m_last.rethrowingTry)
+            : m_last.outline->throwLine(m_last.throwStatementLine);
+        if (!m_last.backtrace.isEmpty()) {
+            replaceLineNumber(&m_last.backtrace.first(), m_last.line);
+        }
+        m_last.outline.reset();
+    }
+    *n_line = m_last.line;
+    *n_backtrace = m_last.backtrace;
     return true;
+}
+
+void ScriptRunAgent::scriptLoad(
+    qint64 n_scriptId, const QString &n_program, const QString &, int n_baseLineNumber)
+{
+    if (ScriptTextOutline::isWorthOutlining(n_program)) {
+        m_scripts.insert(n_scriptId, { n_program, n_baseLineNumber, {} });
+    }
+}
+
+void ScriptRunAgent::scriptUnload(qint64 n_scriptId)
+{
+    m_scripts.remove(n_scriptId);
+}
+
+QSharedPointer<const ScriptTextOutline> ScriptRunAgent::outlineOf(qint64 n_scriptId)
+{
+    const auto script = m_scripts.find(n_scriptId);
+    if (script == m_scripts.end()) {
+        return {};
+    }
+    if (!script->outline) {
+        script->outline
+            = QSharedPointer<const ScriptTextOutline>::create(script->text, script->firstLine);
+    }
+    return script->outline;
 }
 
 void ScriptRunAgent::functionEntry(qint64)
@@ -147,26 +223,83 @@ void ScriptRunAgent::positionChange(qint64, int n_lineNumber, int)
     }
 }
 
-void ScriptRunAgent::exceptionThrow(qint64, const QScriptValue &n_exception, bool n_hasHandler)
+void ScriptRunAgent::exceptionThrow(
+    qint64 n_scriptId, const QScriptValue &n_exception, bool n_hasHandler)
 {
     Run *run = m_run;
-    if (run == nullptr || run->exceptionNoted) {
+    if (run == nullptr || run->stopped) {
         return;
     }
-    bool firstThrowOfObject = false;
-    if (n_exception.isObject()) {
-        const qint64 id = n_exception.objectId();
-        firstThrowOfObject = !run->recentlyThrown.contains(id);
-        if (firstThrowOfObject) {
-            if (run->recentlyThrown.size() == RECENT_THROWS_KEPT) {
-                run->recentlyThrown.removeFirst();
-            }
-            run->recentlyThrown.append(id);
+    run->lastRethrowingTry = takePendingFinally(*run, n_scriptId, n_exception);
+    run->lastThrowDepth = run->callerLines.size();
+    if (!n_hasHandler && !run->uncaught.noted) {
+        noteUncaughtThrow(*run, n_scriptId, n_exception);
+    }
+}
+
+void ScriptRunAgent::exceptionCatch(qint64 n_scriptId, const QScriptValue &n_exception)
+{
+    Run *run = m_run;
+    if (run == nullptr) {
+        return;
+    }
+    if (run->stopped) {
+        // Any error raised replaces a pending stop, and this handler would go on with it.
+        engine()->abortEvaluation();
+        return;
+    }
+    const QSharedPointer<const ScriptTextOutline> outline = outlineOf(n_scriptId);
+    if (!outline) {
+        return;
+    }
+    const int depth = run->callerLines.size();
+    const int after = run->lastThrowDepth == depth ? run->lastRethrowingTry : -1;
+    const int tryStatement = outline->finallyTaking(run->line, after);
+    if (tryStatement < 0) {
+        return;
+    }
+    // Of the finally blocks already holding an exception, only those around this one can
+    // still pass theirs on.
+    QVector<PendingFinally> &pending = run->pendingFinallies;
+    while (!pending.isEmpty()
+        && (pending.last().depth > depth
+            || (pending.last().depth == depth
+                && (pending.last().scriptId != n_scriptId
+                    || !outline->isWithinFinallyOf(tryStatement, pending.last().tryStatement))))) {
+        pending.removeLast();
+    }
+    pending.append({ depth, tryStatement, run->line, n_scriptId, n_exception });
+}
+
+// The try statement whose finally block passes n_exception on with this throw, -1 when the
+// throw is not such a hidden one.
+int ScriptRunAgent::takePendingFinally(
+    Run &n_run, qint64 n_scriptId, const QScriptValue &n_exception)
+{
+    QVector<PendingFinally> &pending = n_run.pendingFinallies;
+    const int depth = n_run.callerLines.size();
+    while (!pending.isEmpty() && pending.last().depth > depth) {
+        pending.removeLast();
+    }
+    for (int i = pending.size() - 1; i >= 0 && pending.at(i).depth == depth; --i) {
+        const PendingFinally &holding = pending.at(i);
+        if (holding.scriptId != n_scriptId || !holding.exception.strictlyEquals(n_exception)) {
+            continue;
+        }
+        // The frame is still where the finally block caught it, or within that block; the
+        // same value thrown by a statement of the block is a throw of its own.
+        const QSharedPointer<const ScriptTextOutline> outline = outlineOf(n_scriptId);
+        const bool inBlock = outline->isInFinallyBlock(holding.tryStatement, n_run.line);
+        int lastLine = -1;
+        const bool thrownByStatement
+            = inBlock && outline->hasThrowStatementAt(n_run.line, &lastLine);
+        if ((n_run.line == holding.caughtOnLine || inBlock) && !thrownByStatement) {
+            const int tryStatement = holding.tryStatement;
+            pending.resize(i);
+            return tryStatement;
         }
     }
-    if (!n_hasHandler) {
-        noteUncaughtException(*run, n_exception, firstThrowOfObject);
-    }
+    return -1;
 }
 
 void ScriptRunAgent::stop(Run &n_run)
@@ -175,39 +308,62 @@ void ScriptRunAgent::stop(Run &n_run)
     if (!n_run.stopped) {
         n_run.stopped = true;
         // A call between script functions that find each other through the global object
-        // never looks for a pending abort, so such a recursion would run on. Under a stand-in
-        // global object every lookup of them takes the way that does look.
+        // never looks for a pending stop, so such a recursion would run on. Under the stand-in
+        // every lookup of them raises the stop.
         n_run.ownGlobal = scriptEngine->globalObject();
-        scriptEngine->setGlobalObject(scriptEngine->newObject());
+        if (!m_stoppingGlobal) {
+            m_stoppingGlobal = std::make_unique<StoppingGlobal>(scriptEngine, this);
+        }
+        scriptEngine->setGlobalObject(scriptEngine->newObject(m_stoppingGlobal.get()));
     }
     // The same holds for a method that calls itself through this.
     QScriptContext *context = scriptEngine->currentContext();
     if (context->parentContext() != nullptr) {
         context->setThisObject(scriptEngine->globalObject());
     }
-    // Aborted again at every later statement: a script error raised before the abort took
-    // effect replaces it, and the script may catch that error.
+    // Stopped again at every later statement: a script error raised before the stop took
+    // effect replaces it.
     scriptEngine->abortEvaluation();
 }
 
-void ScriptRunAgent::noteUncaughtException(
-    Run &n_run, const QScriptValue &n_exception, bool n_firstThrowOfObject)
+void ScriptRunAgent::noteUncaughtThrow(
+    Run &n_run, qint64 n_scriptId, const QScriptValue &n_exception)
 {
-    n_run.exceptionNoted = true;
-    // An object is given the line of its first throw; a value that is no object, or an object
-    // thrown again, is placed at the statement that throws it.
-    n_run.exceptionLine = n_firstThrowOfObject
-        ? n_exception.property(QStringLiteral("lineNumber")).toInt32()
-        : n_run.line;
-    // The engine lists no frames for a stack overflow: there would be thousands.
-    if (isStackOverflow(n_exception)) {
+    UncaughtThrow &uncaught = n_run.uncaught;
+    uncaught.noted = true;
+    uncaught.line = n_run.line;
+    // The engine places a throw at the code it runs: a hidden throw at the end of a finally
+    // block after the code of its try or catch block, a throw statement after its expression,
+    // and an error of the engine where it arose, which the error object tells when it was
+    // placed in this script (an error of a text given to eval is placed in that text).
+    const QSharedPointer<const ScriptTextOutline> outline = outlineOf(n_scriptId);
+    const bool placedHere = n_exception.isObject()
+        && qint64(n_exception.property(QStringLiteral("sourceId")).toNumber()) == n_scriptId;
+    const QScriptValue objectLine
+        = placedHere ? n_exception.property(QStringLiteral("lineNumber")) : QScriptValue();
+    int lastLine = -1;
+    if (n_run.lastRethrowingTry >= 0) {
+        uncaught.outline = outline;
+        uncaught.rethrowingTry = n_run.lastRethrowingTry;
+    } else if (outline && outline->hasThrowStatementAt(n_run.line, &lastLine)
+        && !(objectLine.isNumber() && objectLine.toInt32() >= n_run.line
+            && objectLine.toInt32() <= lastLine)) {
+        if (lastLine != n_run.line) {
+            uncaught.outline = outline;
+            uncaught.throwStatementLine = n_run.line;
+        }
+    } else if (objectLine.isNumber()) {
+        uncaught.line = objectLine.toInt32();
+    }
+    // The engine lists no frames for a text it could not compile, which ran no statement, nor
+    // for a stack overflow: there would be thousands.
+    if ((n_run.line < 0 && n_run.callerLines.size() <= 1) || isStackOverflow(n_exception)) {
         return;
     }
-    // The engine places the throwing frame at the noted line, and the agent mechanism at the
-    // line of the thrown object: the frames that called it are placed alike.
-    QStringList backtrace = engine()->currentContext()->backtrace();
-    if (!backtrace.isEmpty()) {
-        replaceLineNumber(&backtrace.first(), n_run.exceptionLine);
+    // The agent mechanism places the throwing frame at the line of the thrown object; the
+    // frames that called it are placed as the engine places them.
+    uncaught.backtrace = engine()->currentContext()->backtrace();
+    if (!uncaught.backtrace.isEmpty()) {
+        replaceLineNumber(&uncaught.backtrace.first(), uncaught.line);
     }
-    n_run.exceptionBacktrace = backtrace;
 }

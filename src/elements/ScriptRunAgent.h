@@ -1,17 +1,24 @@
 #ifndef SCRIPTRUNAGENT_H
 #define SCRIPTRUNAGENT_H
 
+#include <QHash>
 #include <QScriptEngineAgent>
 #include <QScriptValue>
+#include <QSharedPointer>
 #include <QStringList>
 #include <QVarLengthArray>
 #include <QVector>
 
+#include <memory>
+
+class ScriptTextOutline;
+
 // Follows the statements an engine runs during a bounded run (ScriptRunBound) and stops the run
 // at its deadline, whatever each statement does: a loop with slow iterations or a recursion
-// without a loop is stopped when its next statement starts. An agent is put on an engine at its
-// first bounded run and kept as long as the engine lives (the engine deletes it): only code
-// compiled while an agent is installed reports its statements.
+// without a loop is stopped when its next statement starts, and no handler of the script
+// catches the stop. An agent is put on an engine at its first bounded run and kept as long as
+// the engine lives (the engine deletes it): only code compiled while an agent is installed
+// reports its statements.
 //
 // While an agent is installed the engine no longer notes where its uncaught exception was
 // thrown, so the agent notes it as the engine does: the line and the backtrace of the first
@@ -19,6 +26,30 @@
 class ScriptRunAgent : public QScriptEngineAgent
 {
 public:
+    // A finally block that caught an exception and passes it on when it ends, unless it
+    // leaves otherwise.
+    struct PendingFinally
+    {
+        int depth;
+        int tryStatement;
+        // The line the frame was on when the finally block caught the exception.
+        int caughtOnLine;
+        qint64 scriptId;
+        QScriptValue exception;
+    };
+
+    // Where the first throw that no handler catches took place. Its line may depend on the
+    // code the engine compiled for the statement: it is then worked out when first asked.
+    struct UncaughtThrow
+    {
+        bool noted = false;
+        int line = -1;
+        QStringList backtrace;
+        QSharedPointer<const ScriptTextOutline> outline;
+        int rethrowingTry = -1;
+        int throwStatementLine = -1;
+    };
+
     // What the agent keeps for one bounded run. A run started on the same engine while
     // another runs (from an event handled meanwhile) nests inside it.
     struct Run
@@ -31,13 +62,13 @@ public:
         // that called into it; kept inline, as every run enters at least its own frame.
         int line = -1;
         QVarLengthArray<int, 32> callerLines;
-        // The objects thrown last: a thrown object keeps the line of its first throw. A few
-        // are enough to see one thrown again from its handler; a script that throws in a loop
-        // must not make the list grow.
-        QVector<qint64> recentlyThrown;
-        bool exceptionNoted = false;
-        int exceptionLine = -1;
-        QStringList exceptionBacktrace;
+        // The finally blocks holding an exception, innermost last: one per try statement
+        // around the running code at the most, whatever the script throws.
+        QVector<PendingFinally> pendingFinallies;
+        // The frame of the last throw, and the try statement whose finally block it ended.
+        int lastThrowDepth = -1;
+        int lastRethrowingTry = -1;
+        UncaughtThrow uncaught;
         Run *outer = nullptr;
     };
 
@@ -46,6 +77,8 @@ public:
     static ScriptRunAgent *install(QScriptEngine *n_engine);
     // The agent of n_engine, or nullptr when none was installed.
     static ScriptRunAgent *find(QScriptEngine *n_engine);
+
+    ~ScriptRunAgent() override;
 
     // Watches n_run, which must end within n_boundMs from now, until finish(n_run).
     void start(Run &n_run, qint64 n_boundMs);
@@ -58,25 +91,39 @@ public:
 
     // Where the uncaught exception of the last finished run was thrown, as the engine tells
     // it when no agent is installed; false when the run noted no such exception.
-    bool lastUncaughtException(int *n_line, QStringList *n_backtrace) const;
+    bool lastUncaughtException(int *n_line, QStringList *n_backtrace);
 
+    void scriptLoad(qint64 n_scriptId, const QString &n_program, const QString &n_fileName,
+        int n_baseLineNumber) override;
+    void scriptUnload(qint64 n_scriptId) override;
     void functionEntry(qint64 n_scriptId) override;
     void functionExit(qint64 n_scriptId, const QScriptValue &n_returnValue) override;
     void positionChange(qint64 n_scriptId, int n_lineNumber, int n_columnNumber) override;
     void exceptionThrow(
         qint64 n_scriptId, const QScriptValue &n_exception, bool n_hasHandler) override;
+    void exceptionCatch(qint64 n_scriptId, const QScriptValue &n_exception) override;
 
 private:
+    class StoppingGlobal;
+    // A loaded script whose text has try or throw statements, outlined when first needed.
+    struct LoadedScript
+    {
+        QString text;
+        int firstLine;
+        QSharedPointer<const ScriptTextOutline> outline;
+    };
+
     explicit ScriptRunAgent(QScriptEngine *n_engine);
 
     void stop(Run &n_run);
-    void noteUncaughtException(
-        Run &n_run, const QScriptValue &n_exception, bool n_firstThrowOfObject);
+    QSharedPointer<const ScriptTextOutline> outlineOf(qint64 n_scriptId);
+    int takePendingFinally(Run &n_run, qint64 n_scriptId, const QScriptValue &n_exception);
+    void noteUncaughtThrow(Run &n_run, qint64 n_scriptId, const QScriptValue &n_exception);
 
     Run *m_run = nullptr;
-    bool m_lastNoted = false;
-    int m_lastLine = -1;
-    QStringList m_lastBacktrace;
+    QHash<qint64, LoadedScript> m_scripts;
+    std::unique_ptr<StoppingGlobal> m_stoppingGlobal;
+    UncaughtThrow m_last;
 };
 
 #endif // SCRIPTRUNAGENT_H

@@ -14,8 +14,10 @@
 
 namespace {
 
-// The longest pause between two looks at the event queue while a script runs.
-const int LONGEST_EVENTS_INTERVAL_MS = 100;
+// The longest pause between two looks at the event queue while a script runs. The engine also
+// raises a pending stop there, which is all that stops a loop that only catches errors it
+// raises itself from local values: none of its statements looks anything up.
+const int LONGEST_EVENTS_INTERVAL_MS = 10;
 
 std::atomic<int> g_boundMs { ScriptRunBound::DEFAULT_BOUND_MS };
 
@@ -176,7 +178,7 @@ QScriptValue evaluateBounded(QScriptEngine *n_engine, bool *n_timedOut, Evaluati
 // Where the agent of n_engine saw the engine's uncaught exception thrown, when it saw it.
 bool notedException(QScriptEngine *n_engine, int *n_line, QStringList *n_backtrace)
 {
-    const ScriptRunAgent *agent = ScriptRunAgent::find(n_engine);
+    ScriptRunAgent *agent = ScriptRunAgent::find(n_engine);
     return n_engine->hasUncaughtException() && agent != nullptr
         && agent->lastUncaughtException(n_line, n_backtrace);
 }

@@ -14,10 +14,11 @@ class QScriptEngine;
 //
 // The deadline is looked at before every statement the script runs (ScriptRunAgent), so the
 // script is stopped within a few milliseconds of the bound whatever it does between two
-// statements: loops whose iterations are slow, and recursion without a loop. A single call
-// of a built-in function that itself runs long (a regular expression that backtracks) is not
-// interrupted; the script is stopped at its next statement. An engine that carries an agent
-// of another kind cannot be watched; there the evaluation simply runs.
+// statements: loops whose iterations are slow, and recursion without a loop. No catch or
+// finally block of the script runs for the stop. A single call of a built-in function that
+// itself runs long (a regular expression that backtracks) is not interrupted; the script is
+// stopped at its next statement. An engine that carries an agent of another kind cannot be
+// watched; there the evaluation simply runs.
 //
 // While a bounded script loops, the engine also processes events at short intervals. The
 // deadline is looked at there too, which stops a loop whose body runs no statement; that

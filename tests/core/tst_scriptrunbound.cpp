@@ -24,7 +24,7 @@ QSharedPointer<MParameter> bound(const QString &n_id, const QVariant &n_value = 
     return parameter;
 }
 
-// One class, two rules on one input: R1 runs n_body into P2, R2 computes P3 = 3 * P1.
+// One class, two rules on one input: R1 runs n_body into P2, R2 computes P3 = 3 * |P1|.
 QString twoRuleModel(const QString &n_body)
 {
     return QString("<model formatXmlVersion=\"2.0\" id=\"M1\"><class id=\"C1\"><parameters>"
@@ -37,7 +37,7 @@ QString twoRuleModel(const QString &n_body)
                    "<relation id=\"F1\" inObj=\"a:double\" outObj=\"b:double\" "
                    "relationType=\"prog\">%1</relation>"
                    "<relation id=\"F2\" inObj=\"a:double\" outObj=\"c:double\" "
-                   "relationType=\"simple\">c = a * 3</relation>"
+                   "relationType=\"simple\">c = Math.abs(a) * 3</relation>"
                    "</relations></model>")
         .arg(n_body.toHtmlEscaped());
 }
@@ -79,6 +79,8 @@ private slots:
     void modelRunFailsAtTheBoundAndRunsAgain();
     void slowBodyStopsNearTheBound_data();
     void slowBodyStopsNearTheBound();
+    void noHandlerRunsForTheStop_data();
+    void noHandlerRunsForTheStop();
     void scriptErrorIsReportedAsTheEngineDoes_data();
     void scriptErrorIsReportedAsTheEngineDoes();
 };
@@ -245,6 +247,22 @@ void TestScriptRunBound::slowBodyStopsNearTheBound_data()
     QTest::newRow("recursion of an inner function")
         << "b = (function () { function g(n) { if (n > 40) { return 0; } "
            "return g(n + 1) + g(n + 1); } return g(0); })();";
+    QTest::newRow("empty catch around a global lookup")
+        << "while (true) { try { Math.sqrt(a); } catch (e) {} } b = a;";
+    QTest::newRow("catch in a recursion")
+        << "function f(n) { try { return f(n + 1) + f(n + 1); } catch (e) { return 0; } } "
+           "b = f(0);";
+    QTest::newRow("catch in a recursion of a method")
+        << "var o = { m: function (n) { try { return this.m(n + 1) + this.m(n + 1); } "
+           "catch (e) { return 1; } } }; b = o.m(0);";
+    QTest::newRow("finally that loops on")
+        << "while (true) { try { while (true) { Math.sqrt(a); } } finally { continue; } } b = a;";
+    QTest::newRow("finally that loops itself")
+        << "try { while (true) {} } finally { while (true) {} } b = a;";
+    QTest::newRow("catch that enters the loop again")
+        << "function f() { try { while (true) {} } catch (e) { f(); } } f(); b = a;";
+    QTest::newRow("errors of local values caught")
+        << "b = (function () { var o = null; while (true) { try { o.x; } catch (e) {} } })();";
 }
 
 void TestScriptRunBound::slowBodyStopsNearTheBound()
@@ -276,6 +294,59 @@ void TestScriptRunBound::slowBodyStopsNearTheBound()
     QCOMPARE(runner.getOutputs().value("P3")->value.toDouble(), 6.0);
 }
 
+void TestScriptRunBound::noHandlerRunsForTheStop_data()
+{
+    // Each body counts the handlers that ran for an error its try block did not raise itself
+    // (COUNT). It counts in an array held by a local variable: a lookup through the global
+    // object or this would raise the stop on its own.
+    QTest::addColumn<QString>("body");
+    const auto counting = [](QString n_loop) {
+        return QString("(function () { var handled = [0]; counted = handled; %1 })();")
+            .arg(n_loop.replace("COUNT", "handled[0] = handled[0] + 1;"));
+    };
+    QTest::newRow("empty catch around a global lookup")
+        << counting("while (true) { var done = false; "
+                    "try { Math.sqrt(a); done = true; } catch (e) {} if (!done) { COUNT } }");
+    QTest::newRow("catch in a recursion through the global object")
+        << counting("f = function (n) { if (n > 20) { return 1; } var done = false, r = 0; "
+                    "try { r = f(n + 1) + f(n + 1); done = true; } catch (e) {} "
+                    "if (!done) { COUNT } return r; }; while (true) { f(0); }");
+    QTest::newRow("catch in a recursion of a method")
+        << counting("var o = { m: function (n) { if (n > 20) { return 1; } "
+                    "var done = false, r = 0; try { r = this.m(n + 1) + this.m(n + 1); "
+                    "done = true; } catch (e) {} if (!done) { COUNT } return r; } }; "
+                    "while (true) { o.m(0); }");
+    QTest::newRow("finally that loops on")
+        << counting("while (true) { try { while (true) { Math.sqrt(a); } } "
+                    "finally { COUNT continue; } }");
+    QTest::newRow("finally that loops on with an error pending")
+        << counting("while (true) { var done = false; try { Math.sqrt(a); done = true; } "
+                    "finally { if (!done) { COUNT continue; } } }");
+}
+
+void TestScriptRunBound::noHandlerRunsForTheStop()
+{
+    QFETCH(QString, body);
+    QScriptEngine engine;
+    RelationVertex endless("F1", body, &engine);
+    endless.addInputParameterType("a", QVariant::Double);
+    endless.setInputParameterValue("a", 2.0);
+    try {
+        endless.calculate();
+        QFAIL("a never-ending body must be stopped");
+    } catch (const CalculationExceptionSelko &exception) {
+        QCOMPARE(exception.getScriptExceptionMessage(), ScriptRunBound::timedOutMessage());
+    }
+    QCOMPARE(engine.globalObject().property("counted").property(0).toInt32(), 0);
+
+    RelationVertex next("F2", "y = Math.abs(a) * 3;", &engine);
+    next.addInputParameterType("a", QVariant::Double);
+    next.addOutputParameterType("y", QVariant::Double);
+    next.setInputParameterValue("a", -2.0);
+    next.calculate();
+    QCOMPARE(next.getOutputParameterValue("y").toDouble(), 6.0);
+}
+
 void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes_data()
 {
     QTest::addColumn<QString>("body");
@@ -289,6 +360,44 @@ void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes_data()
     QTest::newRow("in a callback")
         << "var k = [3, 1, 2];\nk.sort(function (p, q) {\n  return p.r.s; });";
     QTest::newRow("stack overflow") << "function r(n) { return r(n + 1); }\ny = r(0);";
+    QTest::newRow("not compilable") << "y = x;\ny = = 2;";
+    QTest::newRow("text given to eval not compilable") << "y = x;\neval('\\n\\nq = = 1');";
+    QTest::newRow("through finally") << "try {\n  null.x;\n} finally {\n  y = 1;\n}";
+    QTest::newRow("through finally in a function")
+        << "function f() {\n  try {\n    null.x;\n  } finally {\n    y = 1;\n  }\n}\nf();";
+    QTest::newRow("through finally after more of the try block")
+        << "try {\n  null.x;\n  for (var i = 0;\n       i < 3; i++) {\n    y = i;\n  }\n"
+           "} finally {\n  y = 1;\n}";
+    QTest::newRow("thrown again from catch, then finally")
+        << "try {\n  null.x;\n} catch (e) {\n  throw e;\n} finally {\n  y = 1;\n}";
+    QTest::newRow("through nested finally blocks")
+        << "try {\n  try {\n    null.x;\n  } finally {\n    y = 1;\n  }\n  y = 2;\n"
+           "} finally {\n  y = 3;\n}";
+    QTest::newRow("through finally in a callback")
+        << "[1].forEach(function () {\n  try {\n    null.x;\n    y = 1;\n  } finally {\n"
+           "    y = 2;\n  }\n});";
+    QTest::newRow("recursion through finally")
+        << "function r(n) {\n  try {\n    if (n == 0) {\n      null.x;\n    }\n    r(n - 1);\n"
+           "  } finally {\n    y = n;\n  }\n}\nr(3);";
+    QTest::newRow("value through finally") << "try {\n  throw 'no';\n} finally {\n  y = 1;\n}";
+    QTest::newRow("caught in finally, then passed on")
+        << "try {\n  null.x;\n} finally {\n  try {\n    undefined.q;\n  } catch (e) {\n  }\n"
+           "  y = 2;\n}";
+    QTest::newRow("error in finally replaces the pending one")
+        << "try {\n  null.x;\n} finally {\n  y = 1;\n  undefined.q;\n}";
+    QTest::newRow("pending error thrown again by the finally block")
+        << "var err = null;\ntry {\n  null.x;\n} catch (e) {\n  err = e;\n  throw e;\n"
+           "} finally {\n  y = 1;\n  if (err) {\n    throw err;\n  }\n}";
+    QTest::newRow("value in finally replaces the pending one")
+        << "try {\n  null.x;\n} finally {\n  throw 'other';\n}";
+    QTest::newRow("first of forty caught objects thrown again")
+        << "var kept = [];\nfor (var i = 0; i < 40; ++i) {\n  try {\n    throw { n: i };\n"
+           "  } catch (e) {\n    kept.push(e);\n  }\n}\ny = 1;\nthrow kept[0];";
+    QTest::newRow("thrown again by a function above")
+        << "function check(e) {\n  throw e;\n}\ntry {\n  null.x;\n} catch (e) {\n  check(e);\n}";
+    QTest::newRow("value over several lines") << "throw 'x is ' + x +\n  ' here';";
+    QTest::newRow("uncaught in a callback, caught outside")
+        << "try { [1].forEach(function () { null.x; }); } catch (e) { }\nnull.y;";
 }
 
 void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes()

@@ -195,6 +195,23 @@ void tst_BodyEditors::neverEndingScriptIsStopped_data()
         << "var o = { g: function (n) { return n > 40 ? 0 : this.g(n + 1) + this.g(n + 1); } }; "
            "var r = o.g(0);"
         << "o";
+    QTest::newRow("every error caught")
+        << "var n = 0; while (true) { try { Math.sqrt(n); } catch (e) {} }"
+        << "n";
+    QTest::newRow("catch in a recursion")
+        << "function f(n) { try { return f(n + 1) + f(n + 1); } catch (e) { return 0; } } "
+           "var r = f(0);"
+        << "f";
+    QTest::newRow("catch in a recursion of a method")
+        << "var o = { g: function (n) { try { return this.g(n + 1) + this.g(n + 1); } "
+           "catch (e) { return 1; } } }; var r = o.g(0);"
+        << "o";
+    QTest::newRow("finally that loops on") << "var n = 0; while (true) { try { while (true) { "
+                                              "Math.sqrt(n); } } finally { continue; } }"
+                                           << "n";
+    QTest::newRow("catch that enters the loop again")
+        << "function f() { try { while (true) {} } catch (e) { f(); } } f();"
+        << "f";
 }
 
 void tst_BodyEditors::neverEndingScriptIsStopped()

@@ -277,6 +277,8 @@ void tst_FormulaChecker::neverEndingFormulaIsStopped_data()
 
     QTest::newRow("empty loop in a formula") << "y = x; while (x) {}" << false;
     QTest::newRow("busy loop in a formula") << "y = x; for (;;) { x++ }" << false;
+    QTest::newRow("every error caught in a formula")
+        << "y = x; while (x) { try { Math.sqrt(x) } catch (e) {} }" << false;
     QTest::newRow("loop in a clause branch") << "y = 1; while (a) {}" << true;
 }
 
