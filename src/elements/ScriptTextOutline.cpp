@@ -1,10 +1,14 @@
 #include "ScriptTextOutline.h"
 
+#include <QAbstractEventDispatcher>
 #include <QScriptEngine>
 
 #include <cstring>
 
 namespace {
+
+// How long a copy of a statement may run; it throws at once unless the text was misread.
+const int PROBE_PATIENCE_MS = 50;
 
 // Multi-character punctuators, longest first; any other character is a punctuator of its own.
 const char *const LONG_MARKS[]
@@ -434,12 +438,25 @@ QString ScriptTextOutline::keptOnly(int n_from, int n_to) const
 int ScriptTextOutline::engineLine(const QString &n_probe, int n_fallback) const
 {
     // A function around the copy lets a return inside it compile; nothing outside the copy
-    // runs, and the copy throws 1 before anything of its own.
+    // runs, and the copy throws 1 before anything of its own. Should the outline have misread
+    // the text, the copy could run anything, for ever: it is stopped the first time the engine
+    // looks at the event queue, and the line the outline found stands.
     QScriptEngine engine;
+    engine.setProcessEventsInterval(PROBE_PATIENCE_MS);
+    bool stopped = false;
+    QMetaObject::Connection watch;
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance()) {
+        watch = QObject::connect(
+            dispatcher, &QAbstractEventDispatcher::awake, [&engine, &stopped]() {
+                stopped = true;
+                engine.abortEvaluation();
+            });
+    }
     engine.evaluate(QStringLiteral("(function () {") + n_probe + QStringLiteral("\n})();"),
         QString(), m_firstLine);
+    QObject::disconnect(watch);
     const QScriptValue thrown = engine.uncaughtException();
-    if (engine.hasUncaughtException() && thrown.isNumber() && thrown.toInt32() == 1) {
+    if (!stopped && engine.hasUncaughtException() && thrown.isNumber() && thrown.toInt32() == 1) {
         return engine.uncaughtExceptionLineNumber();
     }
     return n_fallback;

@@ -390,6 +390,11 @@ void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes_data()
            "} finally {\n  y = 1;\n  if (err) {\n    throw err;\n  }\n}";
     QTest::newRow("value in finally replaces the pending one")
         << "try {\n  null.x;\n} finally {\n  throw 'other';\n}";
+    // Braces inside regular expressions where a division could stand: a handler of the copy
+    // that tells the line would loop for ever if it ran.
+    QTest::newRow("statement read amiss")
+        << "try { if (1) /} catch (q) {/;\nif (1) /{/; null.x;\n"
+           "} catch (e) { while (e === 1) {} if (1) /}/; throw e;\n} finally {\n  y = 1;\n}";
     QTest::newRow("first of forty caught objects thrown again")
         << "var kept = [];\nfor (var i = 0; i < 40; ++i) {\n  try {\n    throw { n: i };\n"
            "  } catch (e) {\n    kept.push(e);\n  }\n}\ny = 1;\nthrow kept[0];";
