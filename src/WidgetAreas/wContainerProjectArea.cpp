@@ -307,24 +307,25 @@ void wContainerProjectArea::filter(QString filterText)
 
 void wContainerProjectArea::filterTree(const QString &n_filterText)
 {
-    const QString wanted = n_filterText.toLower();
-    for (int i = 0; i < ui->treeWidget->topLevelItemCount(); ++i)
-        filterTreeItems(ui->treeWidget->topLevelItem(i), wanted);
+    filterTreeItems(ui->treeWidget->invisibleRootItem(), QModelIndex(), n_filterText.toLower());
 }
 
-bool wContainerProjectArea::filterTreeItems(QTreeWidgetItem *n_item, const QString &n_filterText)
+// Every node is decided anew from the current text, hidden ones included, so narrowing and
+// widening the text give the same view as typing it at once. A row is hidden by its place under
+// its parent: the view finds an item itself only by searching its siblings, which costs a class
+// of many thousands of parameters that many times over.
+bool wContainerProjectArea::filterTreeItems(
+    QTreeWidgetItem *n_item, const QModelIndex &n_index, const QString &n_filterText)
 {
-    // Every node is decided anew from the current text, hidden ones included, so narrowing and
-    // widening the text give the same view as typing it at once.
+    QTreeWidget *tree = ui->treeWidget;
     bool anyChildVisible = false;
     for (int i = 0; i < n_item->childCount(); ++i) {
-        if (filterTreeItems(n_item->child(i), n_filterText))
-            anyChildVisible = true;
+        const bool visible = filterTreeItems(
+            n_item->child(i), tree->model()->index(i, 0, n_index), n_filterText);
+        tree->setRowHidden(i, n_index, !visible);
+        anyChildVisible = anyChildVisible || visible;
     }
-    const bool visible
-        = n_item->text(COLUMN_NAME).toLower().contains(n_filterText) || anyChildVisible;
-    n_item->setHidden(!visible);
-    return visible;
+    return anyChildVisible || n_item->text(COLUMN_NAME).toLower().contains(n_filterText);
 }
 
 QList<QTreeWidgetItem *> wContainerProjectArea::findItemsById(const QString &n_id) const

@@ -22,6 +22,7 @@ class ParameterModel;
 class ProjectColleague;
 class QAction;
 class QMenu;
+class QModelIndex;
 class QTreeWidgetItem;
 class SelkoClass;
 
@@ -93,7 +94,8 @@ private:
     void sortAllTree(QTreeWidgetItem *n_item);
     void expandAllTree(QTreeWidgetItem *n_item, bool n_expand);
     void filterTree(const QString &n_filterText);
-    bool filterTreeItems(QTreeWidgetItem *n_item, const QString &n_filterText);
+    bool filterTreeItems(
+        QTreeWidgetItem *n_item, const QModelIndex &n_index, const QString &n_filterText);
     void copyExpandTreeItem(QTreeWidgetItem *n_source, QTreeWidgetItem *n_target);
 
     QList<QTreeWidgetItem *> findItemsById(const QString &n_id) const;
