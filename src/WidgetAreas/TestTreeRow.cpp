@@ -1,6 +1,6 @@
 #include "TestTreeRow.h"
 
-#include <QCollator>
+#include "PrimitiveWidgets/TextCollation.h"
 
 #include <typeinfo>
 
@@ -46,13 +46,9 @@ bool TestTreeRow::operator<(const QTreeWidgetItem &other) const
     return sortKey().compare(static_cast<const TestTreeRow &>(other).sortKey()) < 0;
 }
 
-// The toolkit collates with the collator of the default locale, which nothing changes while
-// the program runs.
 const QCollatorSortKey &TestTreeRow::sortKey() const
 {
-    if (!m_sortKey) {
-        static const QCollator collator;
-        m_sortKey = collator.sortKey(text(0));
-    }
+    if (!m_sortKey)
+        m_sortKey = TextCollation::sortKey(text(0));
     return *m_sortKey;
 }

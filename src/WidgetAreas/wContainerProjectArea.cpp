@@ -7,6 +7,7 @@
 #include "ExceptionSelko.h"
 #include "ParameterModel.h"
 #include "PrimitiveWidgets/CompactTreeItem.h"
+#include "PrimitiveWidgets/TextCollation.h"
 #include "ProjectColleague.h"
 #include "SelkoClass.h"
 #include "UserMessageBox.h"
@@ -20,6 +21,8 @@
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -57,15 +60,21 @@ bool childrenInOrder(const QTreeWidgetItem *n_item)
 // Orders a subtree that is not in the view yet as sorting every node in the view would: a
 // stable sort of each node's children by the nodes' own order. The view sorts only nodes it
 // holds.
+// Each name is collated once, instead of at every comparison of the sort.
 void sortDetachedTree(QTreeWidgetItem *n_item)
 {
     QList<QTreeWidgetItem *> children = n_item->takeChildren();
-    for (QTreeWidgetItem *child : qAsConst(children))
+    std::vector<std::pair<QCollatorSortKey, QTreeWidgetItem *>> keyed;
+    keyed.reserve(children.size());
+    for (QTreeWidgetItem *child : qAsConst(children)) {
         sortDetachedTree(child);
-    std::stable_sort(children.begin(), children.end(),
-        [](const QTreeWidgetItem *n_left, const QTreeWidgetItem *n_right) {
-            return *n_left < *n_right;
-        });
+        keyed.emplace_back(TextCollation::sortKey(child->text(0)), child);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &n_left, const auto &n_right) {
+        return n_left.first.compare(n_right.first) < 0;
+    });
+    for (int i = 0; i < children.size(); ++i)
+        children[i] = keyed[i].second;
     n_item->addChildren(children);
 }
 
