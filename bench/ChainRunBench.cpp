@@ -150,7 +150,15 @@ double ChainFigures::msPerPage() const
 
 double ChainFigures::probeMsPerPage() const
 {
+    if (longerProbePages > probePages)
+        return (longerProbeMs - probeMs) / (longerProbePages - probePages);
     return probePages > 0 ? probeMs / probePages : 0;
+}
+
+double ChainFigures::foreseenMs() const
+{
+    const double shared = std::max(0.0, probeMs - probeMsPerPage() * probePages);
+    return shared + probeMsPerPage() * pages;
 }
 
 ChainRunBench::ChainRunBench(IdleWait &n_idle, double n_capSeconds)
@@ -269,8 +277,8 @@ dialogAlgGraph *ChainRunBench::measureShowGraph(BenchWindow &n_window, ChainFigu
     return dialog;
 }
 
-// The print button's preview, rendered without its window: the first pages alone, and then
-// every page when the first pages foretell that all fit in the cap.
+// The print button's preview, rendered without its window: the first pages alone, then twice as
+// many, and then every page when those two foretell that all fit in the cap.
 void ChainRunBench::measurePrint(dialogAlgGraph *n_dialog, ChainFigures &n_figures)
 {
     const double capEnd = wallMs() + m_capSeconds * MS_PER_S;
@@ -286,11 +294,16 @@ void ChainRunBench::measurePrint(dialogAlgGraph *n_dialog, ChainFigures &n_figur
             LayeredGraphWidget::pagesCount(drawing.width(), page.width())
                 * LayeredGraphWidget::pagesCount(drawing.height(), page.height()));
         printer->setPrintRange(QPrinter::PageRange);
-        printer->setFromTo(1, std::min(total, PROBE_PAGES));
-        n_figures.probeMs = m_idle.timed([&] { pages->updatePreview(); });
-        n_figures.probePages = pages->pageCount();
+        const auto probe = [&](int n_pages, double &n_ms) {
+            printer->setFromTo(1, std::min(total, n_pages));
+            n_ms = m_idle.timed([&] { pages->updatePreview(); });
+            return pages->pageCount();
+        };
         n_figures.pages = total;
-        if (n_figures.probePages == 0 || wallMs() + n_figures.probeMsPerPage() * total > capEnd)
+        n_figures.probePages = probe(PROBE_PAGES, n_figures.probeMs);
+        if (n_figures.probePages == PROBE_PAGES)
+            n_figures.longerProbePages = probe(2 * PROBE_PAGES, n_figures.longerProbeMs);
+        if (n_figures.probePages == 0 || wallMs() + n_figures.foreseenMs() > capEnd)
             return;
         printer->setPrintRange(QPrinter::AllPages);
         n_figures.printMs = m_idle.timed([&] { pages->updatePreview(); });
@@ -385,5 +398,5 @@ void ChainRunBench::printTable(QTextStream &n_out, const QString &n_clock, doubl
     n_out << "* over the goal: tab Run 5x core run and its ratio 1.25x that at a quarter of the "
              "rules, show graph 5x core run, run and graph 500 MB, a page of the preview 1.5x one "
              "at the fewest rules; ~ from the first "
-          << PROBE_PAGES << " pages alone" << Qt::endl;
+          << PROBE_PAGES << " and " << 2 * PROBE_PAGES << " pages alone" << Qt::endl;
 }

@@ -31,12 +31,16 @@ struct ChainFigures
     bool printed = false;
     int pages = 0;
     double printMs = 0;
-    // The first pages rendered alone, from which the time of all pages is foreseen.
+    // The first pages rendered alone, and twice as many, from which the time of all pages is
+    // foreseen: each preview also pays once for what every page shares.
     int probePages = 0;
     double probeMs = 0;
+    int longerProbePages = 0;
+    double longerProbeMs = 0;
 
     double msPerPage() const;
     double probeMsPerPage() const;
+    double foreseenMs() const;
 };
 
 class ChainRunBench

@@ -9,6 +9,7 @@
 #include "RuleItem.h"
 #include "RuleModel.h"
 #include "SelkoClass.h"
+#include "TilePrinter.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -16,7 +17,6 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QScopeGuard>
 #include <QSet>
 #include <QWheelEvent>
 
@@ -414,13 +414,7 @@ void LayeredGraphWidget::printerPreview(QPrinter *n_printer)
     const int rows = pagesCount(drawing.height(), height);
     const int total = columns * rows;
 
-    // Every page asks the scene for the items under its tile: an index answers without
-    // looking at each node of a long drawing. The scene is left without one, as printing
-    // always left it.
-    m_scene->setItemIndexMethod(QGraphicsScene::BspTreeIndex);
-    m_scene->setBspTreeDepth(INDEX_DEPTH);
-    const auto withoutIndex
-        = qScopeGuard([this] { m_scene->setItemIndexMethod(QGraphicsScene::NoIndex); });
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     QGraphicsView renderView(m_scene);
 
     QPainter painter;
@@ -440,6 +434,7 @@ void LayeredGraphWidget::printerPreview(QPrinter *n_printer)
         return;
     }
 
+    TilePrinter tiles(renderView, QSizeF(width, height));
     const bool pageRange = n_printer->printRange() == QPrinter::PageRange;
     bool printedAny = false;
     int pageNumber = 0;
@@ -466,9 +461,7 @@ void LayeredGraphWidget::printerPreview(QPrinter *n_printer)
             footer.setText(tr("Page #") + QString::number(pageNumber) + QStringLiteral(" of ")
                 + QString::number(total));
             placeFooter(footer, renderView, source);
-            m_scene->addItem(&footer);
-            renderView.render(&painter, target, source, Qt::KeepAspectRatio);
-            m_scene->removeItem(&footer);
+            tiles.render(&painter, target, source, &footer);
         }
     }
     painter.end();

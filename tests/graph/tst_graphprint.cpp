@@ -1,6 +1,7 @@
 #include "GraphModel.h"
 
 #include "graphVisualization/LayeredGraphWidget.h"
+#include "graphVisualization/TilePrinter.h"
 
 #include "SelkoClass.h"
 
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <functional>
 
 // The drawing is printed on landscape A4 pages, cut into tiles row by row when it does not
 // fit on one, each tile with a "Page #n of N" footer in its bottom right corner. Pages are read
@@ -32,6 +35,8 @@ private slots:
     void footersLieInsideTheirPages_data();
     void footersLieInsideTheirPages();
     void printOpensANewPreviewEachTime();
+    void tilesRenderAsTheDrawingsView_data();
+    void tilesRenderAsTheDrawingsView();
 
 private:
     struct PrintedWord
@@ -363,6 +368,86 @@ void tst_GraphPrint::printOpensANewPreviewEachTime()
     // The kept preview's printer outlives the print command.
     QCOMPARE(widget.getPrintPreviewDialog()->printer()->pageLayout().orientation(),
         QPageLayout::Landscape);
+}
+
+namespace {
+
+// A drawing of overlapping items: raised and lowered ones, children above and behind their
+// parents, a hidden one, one that caches its picture, one that wants its exposed part, text, and
+// one that spans every tile.
+void fillDrawing(QGraphicsScene &n_scene, const QString &n_shape)
+{
+    const QColor colours[] = { Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan };
+    for (int i = 0; i < 40; ++i) {
+        auto *node = n_scene.addEllipse(0, 0, 140, 60, QPen(Qt::black, 2), colours[i % 5]);
+        node->setPos((i % 8) * 95.0, (i / 8) * 70.0 + (i % 3) * 11.5);
+        node->setZValue((i % 7) - 3);
+        if (n_shape == QLatin1String("cached"))
+            node->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        auto *label = new QGraphicsSimpleTextItem(QStringLiteral("node %1").arg(i), node);
+        label->setPos(20, 20);
+        if (i % 4 == 0)
+            label->setFlag(QGraphicsItem::ItemStacksBehindParent);
+        if (i % 9 == 0)
+            node->setVisible(false);
+    }
+    auto *text = n_scene.addText(QStringLiteral("A long line of text over several tiles"));
+    text->setPos(30, 150);
+    text->setZValue(1);
+    text->setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
+    n_scene.addLine(-40, -40, 900, 420, QPen(Qt::darkMagenta, 5))->setZValue(-10);
+}
+
+QImage rendered(const std::function<void(QPainter &)> &n_render)
+{
+    QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    n_render(painter);
+    return image;
+}
+
+} // namespace
+
+void tst_GraphPrint::tilesRenderAsTheDrawingsView_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::newRow("painted each time") << "plain";
+    QTest::newRow("pictures cached") << "cached";
+}
+
+// Every tile shows what the drawing's own view renders of it with the footer added to the
+// drawing, in the same stacking order, tile after tile.
+void tst_GraphPrint::tilesRenderAsTheDrawingsView()
+{
+    QFETCH(QString, shape);
+    QGraphicsScene drawing;
+    fillDrawing(drawing, shape);
+    QGraphicsScene reference;
+    fillDrawing(reference, shape);
+    QGraphicsView drawingView(&drawing);
+    QGraphicsView referenceView(&reference);
+    const QSizeF tile(230, 170);
+    TilePrinter tiles(drawingView, tile);
+    const QRectF target(0, 0, 390, 300);
+    QGraphicsSimpleTextItem footer(QStringLiteral("Page #1"));
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const QRect source(-99 + column * 228, -40 + row * 170, 232, 170);
+            footer.setPos(drawingView.mapToScene(source.bottomRight()) - QPointF(70, 25));
+            const QImage printed = rendered([&](QPainter &n_painter) {
+                tiles.render(&n_painter, target, source, &footer);
+            });
+            reference.addItem(&footer);
+            const QImage expected = rendered([&](QPainter &n_painter) {
+                referenceView.render(&n_painter, target, source, Qt::KeepAspectRatio);
+            });
+            reference.removeItem(&footer);
+            QVERIFY2(printed == expected, qPrintable(QStringLiteral("tile %1, %2").arg(row).arg(column)));
+        }
+    }
+    QVERIFY(!footer.scene());
 }
 
 QTEST_MAIN(tst_GraphPrint)
