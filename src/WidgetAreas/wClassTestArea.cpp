@@ -135,9 +135,11 @@ void wClassTestArea::createObjectTree(QSharedPointer<SelkoClass> n_class,
         createObjectTree(child, row, n_hints);
         n_parentRow->addChild(row);
     }
-    for (const QSharedPointer<ParameterModel> &parameter : n_class->getOwnParametersSet()) {
+    // Read from the class's own table: the rows are sorted once they are all in.
+    const QHash<QString, QSharedPointer<ParameterModel>> parameters
+        = n_class->getOwnParametersHash();
+    for (const QSharedPointer<ParameterModel> &parameter : parameters)
         n_parentRow->addChild(addParameterRow(parameter, n_hints));
-    }
 }
 
 // The hints are those of the language in force when the input is made, as they would be for a

@@ -228,9 +228,12 @@ bool wContainerProjectArea::isAdmitted(const QSharedPointer<ParameterModel> &n_p
     return !m_excludedParameters.contains(n_parameter);
 }
 
+// The class's own table is read as it is: the rows are sorted afterwards, and a set made of a
+// class of many thousands of parameters would cost more than the rows.
 void wContainerProjectArea::addOwnParameters(SelkoClass *n_class, QTreeWidgetItem *n_item)
 {
-    const QSet<QSharedPointer<ParameterModel>> parameters = n_class->getOwnParametersSet();
+    const QHash<QString, QSharedPointer<ParameterModel>> parameters
+        = n_class->getOwnParametersHash();
     for (const QSharedPointer<ParameterModel> &parameter : parameters) {
         if (isAdmitted(parameter)) {
             addTreeChild(
