@@ -55,6 +55,8 @@ void RulePathSet::clear()
 {
     m_root.reset();
     m_size = 0;
+    m_stack.reset();
+    m_stackSize = 0;
 }
 
 const RulePathSet::Entry *RulePathSet::find(const RuleVertex *n_key) const
@@ -73,10 +75,35 @@ const RulePathSet::Entry *RulePathSet::find(const RuleVertex *n_key) const
     return nullptr;
 }
 
+const RulePathSet::Entry *RulePathSet::findAdded(const RuleVertex *n_key) const
+{
+    for (const Added *added = m_stack.data(); added; added = added->below.data()) {
+        if (added->entry.key == n_key)
+            return &added->entry;
+    }
+    return nullptr;
+}
+
 bool RulePathSet::contains(const RuleSharedPtr &n_rule) const
 {
     const Entry *entry = find(n_rule.data());
+    if (entry == nullptr)
+        entry = findAdded(n_rule.data());
     return entry != nullptr && entry->rule.toStrongRef() == n_rule;
+}
+
+void RulePathSet::fold() const
+{
+    if (m_stackSize == 0)
+        return;
+    if (!m_root)
+        m_root = NodePtr(new Node);
+    for (const Added *added = m_stack.data(); added; added = added->below.data()) {
+        putBelow(m_root, added->entry, hashOf(added->entry.key), 0);
+        ++m_size;
+    }
+    m_stack.reset();
+    m_stackSize = 0;
 }
 
 // Enters n_entry below n_node, which is copied first when another set shares it, and so is
@@ -130,11 +157,19 @@ void RulePathSet::put(
     }
 }
 
+// A new rule goes on the stack while there is room; a rule present already takes its entry over.
 void RulePathSet::insert(const RuleSharedPtr &n_rule)
 {
-    if (!n_rule.isNull()) {
-        put(n_rule.data(), n_rule.toWeakRef(), true);
+    if (n_rule.isNull())
+        return;
+    const RuleVertex *key = n_rule.data();
+    if (m_stackSize < MAX_STACK && !find(key) && !findAdded(key)) {
+        m_stack = QSharedPointer<Added>::create(Added { m_stack, Entry { key, n_rule.toWeakRef() } });
+        ++m_stackSize;
+        return;
     }
+    fold();
+    put(key, n_rule.toWeakRef(), true);
 }
 
 RulePathSet &RulePathSet::unite(const RulePathSet &n_other)
@@ -145,9 +180,10 @@ RulePathSet &RulePathSet::unite(const RulePathSet &n_other)
         *this = n_other;
         return *this;
     }
-    if (n_other.isEmpty() || m_root == n_other.m_root) {
+    if (n_other.isEmpty() || (m_root == n_other.m_root && m_stack == n_other.m_stack)) {
         return *this;
     }
+    fold();
     // A live rule takes over the entry its address may have left; the entry of a destroyed
     // rule only fills an empty place.
     n_other.forEachEntry(
@@ -157,15 +193,16 @@ RulePathSet &RulePathSet::unite(const RulePathSet &n_other)
 
 template <typename Visit> void RulePathSet::forEachEntry(Visit n_visit) const
 {
-    for (const_iterator it = begin(); it != end(); ++it) {
+    for (const_iterator it = const_iterator(m_root.data()); it != end(); ++it)
         n_visit(it.entry());
-    }
+    for (const Added *added = m_stack.data(); added; added = added->below.data())
+        n_visit(added->entry);
 }
 
 QList<RulePathSet::RuleSharedPtr> RulePathSet::values() const
 {
     QList<RuleSharedPtr> result;
-    result.reserve(m_size);
+    result.reserve(size());
     for (const RuleSharedPtr &rule : *this) {
         if (!rule.isNull()) {
             result.append(rule);
@@ -176,12 +213,12 @@ QList<RulePathSet::RuleSharedPtr> RulePathSet::values() const
 
 bool RulePathSet::operator==(const RulePathSet &n_other) const
 {
-    if (m_size != n_other.m_size) {
+    if (size() != n_other.size())
         return false;
-    }
-    if (m_root == n_other.m_root) {
+    fold();
+    n_other.fold();
+    if (m_root == n_other.m_root)
         return true;
-    }
     for (const_iterator it = begin(); it != end(); ++it) {
         const Entry *other = n_other.find(it.entry().key);
         if (other == nullptr || other->rule != it.entry().rule) {

@@ -18,9 +18,10 @@ class RuleVertex;
 //
 // Along a chain of derivations every set is the one before it plus one rule, so a set that
 // copied its members at each step would make a chain of n rules hold n * n / 2 entries. The
-// members are kept instead in a persistent hash trie: copies share it, and adding a rule copies
-// only the few nodes on the way to that rule's slot, so a chain costs memory in proportion to
-// its length and every look-up a few steps.
+// members are kept instead in a persistent hash trie, shared between copies, plus a short stack
+// of rules added on top of it, shared as well. The stack is folded into the trie once it reaches
+// a few entries; folding copies only the nodes on the way to the new rules' slots, so a chain
+// costs memory in proportion to its length and every look-up a few steps.
 class RulePathSet
 {
     struct Entry
@@ -30,6 +31,13 @@ class RulePathSet
     };
     struct Node;
     using NodePtr = QExplicitlySharedDataPointer<Node>;
+    // One rule added on top of the rest of the set; shared between sets, so never changed
+    // once made.
+    struct Added
+    {
+        QSharedPointer<Added> below;
+        Entry entry;
+    };
 
 public:
     using RuleSharedPtr = QSharedPointer<RuleVertex>;
@@ -64,7 +72,7 @@ public:
     RulePathSet(const RulePathSet &n_other);
     RulePathSet &operator=(const RulePathSet &n_other);
 
-    int size() const { return m_size; }
+    int size() const { return m_size + m_stackSize; }
     int count() const { return size(); }
     bool isEmpty() const { return size() == 0; }
     void clear();
@@ -78,21 +86,35 @@ public:
     // The live members, in no particular order.
     QList<RuleSharedPtr> values() const;
 
-    const_iterator begin() const { return const_iterator(m_root.data()); }
+    const_iterator begin() const
+    {
+        fold();
+        return const_iterator(m_root.data());
+    }
     const_iterator end() const { return const_iterator(); }
 
     bool operator==(const RulePathSet &n_other) const;
     bool operator!=(const RulePathSet &n_other) const { return !(*this == n_other); }
 
 private:
+    static const int MAX_STACK = 16;
+
     const Entry *find(const RuleVertex *n_key) const;
+    const Entry *findAdded(const RuleVertex *n_key) const;
+    // The stack's keys are distinct and absent from the trie, so folding changes no member; it
+    // only changes how the members are held.
+    void fold() const;
     // Enters n_rule under n_key; an entry already there takes the rule only when n_replace.
     void put(const RuleVertex *n_key, const QWeakPointer<RuleVertex> &n_rule, bool n_replace);
     static bool putBelow(NodePtr &n_node, const Entry &n_entry, quint64 n_hash, int n_level);
     template <typename Visit> void forEachEntry(Visit n_visit) const;
 
-    NodePtr m_root;
-    int m_size = 0;
+    // Mutable only so that reading members in order may fold the stack first; the members
+    // themselves never change through a const operation.
+    mutable NodePtr m_root;
+    mutable int m_size = 0;
+    mutable QSharedPointer<Added> m_stack;
+    mutable int m_stackSize = 0;
 };
 
 #endif // RULEPATHSET_H

@@ -33,9 +33,9 @@ private slots:
 void TestRulePathSet::chainCopiesStayIndependent_data()
 {
     QTest::addColumn<int>("length");
-    QTest::newRow("one level") << 5;
-    QTest::newRow("two levels") << 70;
-    QTest::newRow("three levels and more") << 1500;
+    QTest::newRow("below the fold") << 5;
+    QTest::newRow("past several folds") << 70;
+    QTest::newRow("a long chain, deep in the trie") << 1500;
 }
 
 // Each step copies the set before it and adds one rule, as a derivation chain does.
