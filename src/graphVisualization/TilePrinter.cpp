@@ -55,10 +55,6 @@ void TilePrinter::render(
     for (QGraphicsItem *standIn : qAsConst(m_staged))
         m_tile.removeItem(standIn);
     m_staged.clear();
-    // The drawing takes the footer in and out as when the tile is rendered through it, so that
-    // its extent follows alike.
-    m_drawing->addItem(n_footer);
-    m_drawing->removeItem(n_footer);
 }
 
 // Every shown item is filed under each cell its bounds cover. A footer added last lies above
