@@ -69,6 +69,8 @@ QSize RowWidgetDelegate::sizeHint(
     return cell.expandedTo(widgetSize());
 }
 
+// The item delegate's own filter would end an "edit" on Tab, Return or a lost focus and close
+// the widget; these widgets are no editors, so their keys and focus stay their own.
 bool RowWidgetDelegate::eventFilter(QObject *, QEvent *)
 {
     return false;
