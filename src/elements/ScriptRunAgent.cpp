@@ -131,39 +131,55 @@ ScriptRunAgent *ScriptRunAgent::find(QScriptEngine *n_engine)
     return dynamic_cast<ScriptRunAgent *>(n_engine->agent());
 }
 
+qint64 ScriptRunAgent::clockMs()
+{
+    return nowMs();
+}
+
+qint64 ScriptRunAgent::deadlineIn(qint64 n_boundMs)
+{
+    return nowMs() + n_boundMs + clockStepMs();
+}
+
 void ScriptRunAgent::start(Run &n_run, qint64 n_boundMs)
 {
-    n_run.deadlineMs = nowMs() + n_boundMs + clockStepMs();
+    n_run.deadlineMs = deadlineIn(n_boundMs);
     n_run.outer = m_run;
     m_run = &n_run;
 }
 
 void ScriptRunAgent::finish(Run &n_run)
 {
-    if (n_run.ownGlobal.isValid()) {
-        engine()->setGlobalObject(n_run.ownGlobal);
-        n_run.ownGlobal = QScriptValue();
-    }
+    restoreGlobal(n_run);
     m_run = n_run.outer;
     m_last = n_run.uncaught;
 }
 
+void ScriptRunAgent::restoreGlobal(Run &n_run)
+{
+    if (n_run.ownGlobal.isValid()) {
+        engine()->setGlobalObject(n_run.ownGlobal);
+        n_run.ownGlobal = QScriptValue();
+    }
+}
+
 bool ScriptRunAgent::lastUncaughtException(int *n_line, QStringList *n_backtrace)
 {
-    if (!m_last.noted) {
+    // While a run is in progress, its evaluations are the last ones.
+    UncaughtThrow &last = m_run != nullptr ? m_run->uncaught : m_last;
+    if (!last.noted) {
         return false;
     }
-    if (m_last.outline) {
-        m_last.line = m_last.rethrowingTry >= 0
-            ? m_last.outline->rethrowLine(m_last.rethrowingTry)
-            : m_last.outline->throwLine(m_last.throwStatementLine);
-        if (!m_last.backtrace.isEmpty()) {
-            replaceLineNumber(&m_last.backtrace.first(), m_last.line);
+    if (last.outline) {
+        last.line = last.rethrowingTry >= 0 ? last.outline->rethrowLine(last.rethrowingTry)
+                                            : last.outline->throwLine(last.throwStatementLine);
+        if (!last.backtrace.isEmpty()) {
+            replaceLineNumber(&last.backtrace.first(), last.line);
         }
-        m_last.outline.reset();
+        last.outline.reset();
     }
-    *n_line = m_last.line;
-    *n_backtrace = m_last.backtrace;
+    *n_line = last.line;
+    *n_backtrace = last.backtrace;
     return true;
 }
 
@@ -197,6 +213,7 @@ void ScriptRunAgent::functionEntry(qint64)
 {
     if (m_run != nullptr) {
         m_run->callerLines.append(m_run->line);
+        ++m_run->functionEntries;
     }
 }
 
