@@ -1,5 +1,6 @@
 #include "ScriptRunAgent.h"
 
+#include "ScriptBacktrace.h"
 #include "ScriptTextOutline.h"
 
 #include <QElapsedTimer>
@@ -358,6 +359,10 @@ void ScriptRunAgent::noteUncaughtThrow(
         && qint64(n_exception.property(QStringLiteral("sourceId")).toNumber()) == n_scriptId;
     const QScriptValue objectLine
         = placedHere ? n_exception.property(QStringLiteral("lineNumber")) : QScriptValue();
+    // A thrown object's getters are its own code, which the bound may have stopped.
+    if (n_run.stopped) {
+        return;
+    }
     int lastLine = -1;
     if (n_run.lastRethrowingTry >= 0) {
         uncaught.outline = outline;
@@ -374,12 +379,13 @@ void ScriptRunAgent::noteUncaughtThrow(
     }
     // The engine lists no frames for a text it could not compile, which ran no statement, nor
     // for a stack overflow: there would be thousands.
-    if ((n_run.line < 0 && n_run.callerLines.size() <= 1) || isStackOverflow(n_exception)) {
+    if ((n_run.line < 0 && n_run.callerLines.size() <= 1) || isStackOverflow(n_exception)
+        || n_run.stopped) {
         return;
     }
     // The agent mechanism places the throwing frame at the line of the thrown object; the
     // frames that called it are placed as the engine places them.
-    uncaught.backtrace = engine()->currentContext()->backtrace();
+    uncaught.backtrace = ScriptBacktrace::of(engine()->currentContext());
     if (!uncaught.backtrace.isEmpty()) {
         replaceLineNumber(&uncaught.backtrace.first(), uncaught.line);
     }
