@@ -359,10 +359,16 @@ void RelationVertex::resetValues(QSet<QString> *n_nulledNames)
         global = m_engine->globalObject();
         nullValue = m_engine->nullValue();
     }
+    // Setters the script left on the names run within a bound, shared with the relations
+    // reset together.
+    ScriptRunBound::Scope *shared = ScriptRunBound::Scope::innermost();
+    const bool ownBound = shared == nullptr || shared->engine() != m_engine.data();
+    ScriptRunBound::Scope own(ownBound ? m_engine.data() : nullptr);
+    ScriptRunBound::Scope &run = ownBound ? own : *shared;
     // Interned names, as a run uses: every relation is reset before each test run, and a
     // name looked up as text is hashed again on every call.
     const auto clear
-        = [this, &global, &nullValue, n_nulledNames](
+        = [this, &global, &nullValue, &run, n_nulledNames](
               const QHash<QString, QVariant::Type> &n_types, QHash<QString, QVariant> &n_values) {
               for (auto it = n_types.cbegin(); it != n_types.cend(); ++it) {
                   n_values.insert(it.key(), QVariant());
@@ -376,7 +382,8 @@ void RelationVertex::resetValues(QSet<QString> *n_nulledNames)
                           continue;
                       }
                   }
-                  if (!setGlobal(global, scriptName(it.key()), nullValue)) {
+                  const QScriptString name = scriptName(it.key());
+                  if (!run.call([&]() { global.setProperty(name, nullValue); })) {
                       throw timedOut(QStringLiteral("resetAllValues()"));
                   }
               }
@@ -530,12 +537,8 @@ QVariant RelationVertex::getPropertyFromEngine(const QString &n_name)
     const QScriptValue global = m_engine->globalObject();
     const QScriptString name = scriptName(n_name);
     QScriptValue property;
-    if (global.propertyFlags(name) & QScriptValue::PropertyGetter) {
-        if (!runBounded([&]() { property = global.property(name); })) {
-            throw timedOut(method);
-        }
-    } else {
-        property = global.property(name);
+    if (!runBounded([&]() { property = global.property(name); })) {
+        throw timedOut(method);
     }
     if (!property.isValid() || property.isNull() || property.isUndefined()) {
         return QVariant();
@@ -594,20 +597,7 @@ bool RelationVertex::nullEngineNames()
 bool RelationVertex::setGlobal(
     QScriptValue &n_global, const QScriptString &n_name, const QScriptValue &n_value)
 {
-    if (n_global.propertyFlags(n_name) & QScriptValue::PropertySetter) {
-        return runBounded([&]() { n_global.setProperty(n_name, n_value); });
-    }
-    n_global.setProperty(n_name, n_value);
-    return true;
-}
-
-bool RelationVertex::runBounded(const std::function<void()> &n_work)
-{
-    if (m_run != nullptr) {
-        return m_run->call(n_work);
-    }
-    ScriptRunBound::Scope own(m_engine);
-    return own.call(n_work);
+    return runBounded([&]() { n_global.setProperty(n_name, n_value); });
 }
 
 CalculationExceptionSelko RelationVertex::timedOut(const QString &n_method) const

@@ -14,8 +14,6 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <functional>
-
 // A relation: script text with typed input and output variables and one current value per
 // variable. A run puts the inputs into the engine's global object, evaluates the text, reads
 // the outputs back and sets the variables to null again. All relations of a model share one
@@ -107,7 +105,14 @@ private:
     void resetValues(QSet<QString> *n_nulledNames);
     // Runs n_work, which may make the engine run script code, within the bound of the run in
     // progress (of a bound of its own outside a run); false once the bound has passed.
-    bool runBounded(const std::function<void()> &n_work);
+    template <typename Work> bool runBounded(Work &&n_work)
+    {
+        if (m_run != nullptr) {
+            return m_run->call(n_work);
+        }
+        ScriptRunBound::Scope own(m_engine);
+        return own.call(n_work);
+    }
     CalculationExceptionSelko timedOut(const QString &n_method) const;
     // Sets the global n_name to n_value, through a setter the script defined within the bound;
     // false when the bound has passed.

@@ -87,19 +87,19 @@ public:
         if (!isStopping()) {
             return QueryFlags();
         }
-        engine()->abortEvaluation();
+        ScriptRunAgent::abortEvaluation(engine());
         return n_flags;
     }
 
     QScriptValue property(const QScriptValue &, const QScriptString &, uint) override
     {
-        engine()->abortEvaluation();
+        ScriptRunAgent::abortEvaluation(engine());
         return QScriptValue();
     }
 
     void setProperty(QScriptValue &, const QScriptString &, uint, const QScriptValue &) override
     {
-        engine()->abortEvaluation();
+        ScriptRunAgent::abortEvaluation(engine());
     }
 
 private:
@@ -130,6 +130,20 @@ ScriptRunAgent *ScriptRunAgent::install(QScriptEngine *n_engine)
 ScriptRunAgent *ScriptRunAgent::find(QScriptEngine *n_engine)
 {
     return dynamic_cast<ScriptRunAgent *>(n_engine->agent());
+}
+
+void ScriptRunAgent::abortEvaluation(QScriptEngine *n_engine)
+{
+    if (n_engine->isEvaluating()) {
+        n_engine->abortEvaluation();
+        return;
+    }
+    // Script code that native code made the engine run (a getter read through
+    // QScriptValue::property, a toString) runs outside every evaluation, where the engine
+    // ignores a stop; within a context pushed for the moment it takes it.
+    n_engine->pushContext();
+    n_engine->abortEvaluation();
+    n_engine->popContext();
 }
 
 qint64 ScriptRunAgent::clockMs()
@@ -263,7 +277,7 @@ void ScriptRunAgent::exceptionCatch(qint64 n_scriptId, const QScriptValue &n_exc
     }
     if (run->stopped) {
         // Any error raised replaces a pending stop, and this handler would go on with it.
-        engine()->abortEvaluation();
+        ScriptRunAgent::abortEvaluation(engine());
         return;
     }
     const QSharedPointer<const ScriptTextOutline> outline = outlineOf(n_scriptId);
@@ -341,7 +355,7 @@ void ScriptRunAgent::stop(Run &n_run)
     }
     // Stopped again at every later statement: a script error raised before the stop took
     // effect replaces it.
-    scriptEngine->abortEvaluation();
+    abortEvaluation(scriptEngine);
 }
 
 void ScriptRunAgent::noteUncaughtThrow(

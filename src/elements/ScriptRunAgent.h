@@ -82,6 +82,8 @@ public:
 
     ~ScriptRunAgent() override;
 
+    // Stops the script code n_engine is running, also when native code made it run.
+    static void abortEvaluation(QScriptEngine *n_engine);
     // Milliseconds on the monotonic clock the deadlines are set on.
     static qint64 clockMs();
     // The deadline of a run that must end within n_boundMs from now.

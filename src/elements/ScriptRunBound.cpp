@@ -10,7 +10,6 @@
 #include <QThread>
 
 #include <atomic>
-#include <exception>
 #include <memory>
 
 namespace {
@@ -67,26 +66,6 @@ struct ThreadState
 };
 
 thread_local ThreadState t_state;
-
-// The native work of ScriptRunBound::Scope::call, run from inside a call of a native function:
-// only there does the engine take a stop for the script code the work makes it run.
-struct NativeWork
-{
-    const std::function<void()> *work;
-    std::exception_ptr error;
-};
-
-QScriptValue runNativeWork(QScriptContext *, QScriptEngine *, void *n_work)
-{
-    auto *native = static_cast<NativeWork *>(n_work);
-    // No C++ exception may cross the engine's frames.
-    try {
-        (*native->work)();
-    } catch (...) {
-        native->error = std::current_exception();
-    }
-    return QScriptValue();
-}
 
 // Where the agent of n_engine saw the engine's uncaught exception thrown, when it saw it.
 bool notedException(QScriptEngine *n_engine, int *n_line, QStringList *n_backtrace)
@@ -198,7 +177,7 @@ void ScriptRunBound::Scope::checkDeadline()
         m_stopped = true;
     }
     if (m_stopped) {
-        m_engine->abortEvaluation();
+        ScriptRunAgent::abortEvaluation(m_engine);
     }
 }
 
@@ -247,21 +226,18 @@ QScriptValue ScriptRunBound::Scope::evaluate(
     });
 }
 
-bool ScriptRunBound::Scope::call(const std::function<void()> &n_work)
+bool ScriptRunBound::Scope::stoppedDuringCall()
 {
-    if (m_engine == nullptr) {
-        n_work();
-        return true;
+    if (!timedOut()) {
+        return false;
     }
-    NativeWork native { &n_work, nullptr };
-    evaluateWith([&]() {
-        m_engine->newFunction(&runNativeWork, &native).call();
-        return QScriptValue();
-    });
-    if (native.error) {
-        std::rethrow_exception(native.error);
-    }
-    return !timedOut();
+    settleStop();
+    return true;
+}
+
+ScriptRunBound::Scope *ScriptRunBound::Scope::innermost()
+{
+    return t_state.innermost;
 }
 
 int ScriptRunBound::boundMs()

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 class QObject;
@@ -44,9 +43,9 @@ public:
     static void setBoundMs(int n_ms);
 
     // One bounded run on an engine: every piece of script code the engine runs while the
-    // scope lives shares its one deadline, the evaluations and also what native code makes
-    // the engine run (a getter or a setter of a property, a value's toString) when it goes
-    // through call(). Once stopped, the scope runs nothing more.
+    // scope lives shares its one deadline: the evaluations and also what native code makes
+    // the engine run (a getter or a setter of a property, a value's toString). Once stopped,
+    // the scope evaluates nothing more, and script code run for native work stops at once.
     class Scope
     {
     public:
@@ -67,11 +66,17 @@ public:
         QScriptValue evaluate(const QScriptProgram &n_program);
         QScriptValue evaluate(
             const QString &n_program, const QString &n_fileName = QString(), int n_lineNumber = 1);
-        // Runs native work that may make the engine run script code, so that the bound stops
-        // that code too; false when the run is stopped, before or during the work. A C++
-        // exception of the work passes on once the engine is left.
-        bool call(const std::function<void()> &n_work);
+        // Runs native work that may make the engine run script code; the bound stops that
+        // code too, at once when it has passed already. False when the run is stopped.
+        template <typename Work> bool call(Work &&n_work)
+        {
+            n_work();
+            return !stoppedDuringCall();
+        }
         bool timedOut() const;
+        // The innermost scope alive on this thread, nullptr when none is.
+        static Scope *innermost();
+        QScriptEngine *engine() const { return m_engine; }
         // How many functions, native ones included, the run has entered so far; counted only
         // under a watch of statements.
         int functionEntries() const { return m_watch.functionEntries; }
@@ -86,6 +91,7 @@ public:
         void duringRun();
         void checkDeadline();
         void settleStop();
+        bool stoppedDuringCall();
 
         QScriptEngine *m_engine;
         ScriptRunAgent *m_agent = nullptr;
