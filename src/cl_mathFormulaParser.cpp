@@ -190,8 +190,24 @@ bool cl_mathFormulaParser::simpleFormulaSecondStep(QString n_text)
     for (const QString &name : qAsConst(m_outputVariables))
         global.setProperty(name, QScriptValue(1));
 
+    // The text of a thrown object is its own script code, under the same bound as the run;
+    // every box waits until the run is over.
     bool timedOut = false;
-    ScriptRunBound::evaluate(&engine, n_text, QString(), 1, &timedOut);
+    bool threw = false;
+    int line = -1;
+    QString exceptionText;
+    {
+        ScriptRunBound::Scope run(&engine);
+        run.evaluate(n_text);
+        timedOut = run.timedOut();
+        if (!timedOut && engine.hasUncaughtException()) {
+            threw = true;
+            const QScriptValue exception = engine.uncaughtException();
+            line = ScriptRunBound::uncaughtExceptionLineNumber(&engine);
+            engine.clearExceptions();
+            timedOut = !run.call([&]() { exceptionText = exception.toString(); });
+        }
+    }
 
     const QScriptSyntaxCheckResult syntax = QScriptEngine::checkSyntax(n_text);
     if (!syntax.errorMessage().isEmpty()) {
@@ -208,11 +224,9 @@ bool cl_mathFormulaParser::simpleFormulaSecondStep(QString n_text)
         m_flag = false;
         return false;
     }
-    if (engine.hasUncaughtException()) {
-        const QScriptValue exception = engine.uncaughtException();
-        qDebug() << "uncaught exception at line" << engine.uncaughtExceptionLineNumber() << ":"
-                 << exception.toString();
-        showMessage(exception.toString() + QLatin1Char(' ') + tr("in") + QLatin1Char(' ') + n_text);
+    if (threw) {
+        qDebug() << "uncaught exception at line" << line << ":" << exceptionText;
+        showMessage(exceptionText + QLatin1Char(' ') + tr("in") + QLatin1Char(' ') + n_text);
         m_flag = false;
         return false;
     }

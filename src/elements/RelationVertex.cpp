@@ -8,9 +8,11 @@
 #include "NoElementExceptionSelko.h"
 #include "PointerIsNull.h"
 #include "ScriptProgramCache.h"
-#include "ScriptRunBound.h"
+#include "ScriptResultConversion.h"
 
 #include <QtMath>
+
+#include <new>
 
 namespace {
 const QString CLASS_NAME = QStringLiteral("RelationVertex");
@@ -23,11 +25,24 @@ void requireDeclared(
     }
 }
 
-bool spellsNoNumber(const QString &n_text)
+// Makes the relation the holder of the run's bound for as long as the run lasts.
+class RunInProgress
 {
-    return n_text.compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0
-        || n_text.compare(QLatin1String("Infinity"), Qt::CaseInsensitive) == 0;
-}
+public:
+    RunInProgress(ScriptRunBound::Scope *&n_holder, ScriptRunBound::Scope *n_run)
+        : m_holder(n_holder)
+        , m_outer(n_holder)
+    {
+        m_holder = n_run;
+    }
+    ~RunInProgress() { m_holder = m_outer; }
+    RunInProgress(const RunInProgress &) = delete;
+    RunInProgress &operator=(const RunInProgress &) = delete;
+
+private:
+    ScriptRunBound::Scope *&m_holder;
+    ScriptRunBound::Scope *m_outer;
+};
 
 } // namespace
 
@@ -302,16 +317,25 @@ QHash<QString, QVariant> RelationVertex::getOutputMapOfParameters() const
 
 void RelationVertex::calculate()
 {
-    QScriptEngine *engine = engineOrThrow(QStringLiteral("calculate()"));
+    const QString method = QStringLiteral("calculate()");
+    QScriptEngine *engine = engineOrThrow(method);
+    ScriptRunBound::Scope run(engine);
+    const RunInProgress inProgress(m_run, &run);
     // A failed run clears what it pushed, as a successful one does, so no value of this run
     // is seen by the next relation that reads a variable of the same name.
     try {
         preparationBeforeCalculation();
         calculation(m_code);
         preparationAfterCalculation();
+    } catch (const std::bad_alloc &) {
+        // A result or an error too big for the memory left fails this run alone.
+        engine->clearExceptions();
+        nullEngineNames();
+        throw CalculationExceptionSelko(getId(), m_code,
+            QStringLiteral("The script ran out of memory"), 0, QStringList(), CLASS_NAME, method);
     } catch (...) {
         engine->clearExceptions();
-        resetScriptEngine();
+        nullEngineNames();
         throw;
     }
     resetScriptEngine();
@@ -335,10 +359,16 @@ void RelationVertex::resetValues(QSet<QString> *n_nulledNames)
         global = m_engine->globalObject();
         nullValue = m_engine->nullValue();
     }
+    // Setters the script left on the names run within a bound, shared with the relations
+    // reset together.
+    ScriptRunBound::Scope *shared = ScriptRunBound::Scope::innermost();
+    const bool ownBound = shared == nullptr || shared->engine() != m_engine.data();
+    ScriptRunBound::Scope own(ownBound ? m_engine.data() : nullptr);
+    ScriptRunBound::Scope &run = ownBound ? own : *shared;
     // Interned names, as a run uses: every relation is reset before each test run, and a
     // name looked up as text is hashed again on every call.
     const auto clear
-        = [this, &global, &nullValue, n_nulledNames](
+        = [this, &global, &nullValue, &run, n_nulledNames](
               const QHash<QString, QVariant::Type> &n_types, QHash<QString, QVariant> &n_values) {
               for (auto it = n_types.cbegin(); it != n_types.cend(); ++it) {
                   n_values.insert(it.key(), QVariant());
@@ -352,7 +382,10 @@ void RelationVertex::resetValues(QSet<QString> *n_nulledNames)
                           continue;
                       }
                   }
-                  global.setProperty(scriptName(it.key()), nullValue);
+                  const QScriptString name = scriptName(it.key());
+                  if (!run.call([&]() { global.setProperty(name, nullValue); })) {
+                      throw timedOut(QStringLiteral("resetAllValues()"));
+                  }
               }
           };
     clear(m_inputTypes, m_inputValues);
@@ -439,25 +472,29 @@ QScriptValue RelationVertex::convertFromQVariantToQScriptValue(const QVariant &n
 
 void RelationVertex::setPropertyToEngine(const QString &n_name, QScriptValue &n_value)
 {
-    m_engine->globalObject().setProperty(scriptName(n_name), n_value);
+    QScriptValue global = m_engine->globalObject();
+    if (!setGlobal(global, scriptName(n_name), n_value)) {
+        throw timedOut(QStringLiteral("addInputVariablesToEngine()"));
+    }
 }
 
 void RelationVertex::calculation(const QString &n_code)
 {
     // A body that loops for ever would hold the whole program; it is stopped at the bound
     // and the run fails as for a script error.
-    bool timedOut = false;
+    ScriptRunBound::Scope own(m_run == nullptr ? m_engine.data() : nullptr);
+    ScriptRunBound::Scope &run = m_run == nullptr ? own : *m_run;
     if (n_code == m_code) {
         // Compiled once per engine and text, shared by every relation with the same body.
         if (m_programEngine != m_engine.data()) {
             m_program = ScriptProgramCache::program(m_engine, m_code);
             m_programEngine = m_engine.data();
         }
-        ScriptRunBound::evaluate(m_engine, m_program, &timedOut);
+        run.evaluate(m_program);
     } else {
-        ScriptRunBound::evaluate(m_engine, n_code, QString(), 1, &timedOut);
+        run.evaluate(n_code);
     }
-    if (timedOut) {
+    if (run.timedOut()) {
         throw CalculationExceptionSelko(getId(), n_code, ScriptRunBound::timedOutMessage(), 0,
             QStringList(), CLASS_NAME, QStringLiteral("calculation(const QString &n_code)"));
     }
@@ -465,11 +502,19 @@ void RelationVertex::calculation(const QString &n_code)
 
 void RelationVertex::preparationAfterCalculation()
 {
+    const QString method = QStringLiteral("preparationAfterCalculation()");
     if (checkEngineLastException()) {
-        throw CalculationExceptionSelko(getId(), m_code, m_engine->uncaughtException().toString(),
-            ScriptRunBound::uncaughtExceptionLineNumber(m_engine),
-            ScriptRunBound::uncaughtExceptionBacktrace(m_engine), CLASS_NAME,
-            QStringLiteral("preparationAfterCalculation()"));
+        const QScriptValue exception = m_engine->uncaughtException();
+        const int line = ScriptRunBound::uncaughtExceptionLineNumber(m_engine);
+        const QStringList backtrace = ScriptRunBound::uncaughtExceptionBacktrace(m_engine);
+        m_engine->clearExceptions();
+        // The text of a thrown object may be its own script code.
+        QString message;
+        if (!runBounded([&]() { message = exception.toString(); })) {
+            throw timedOut(method);
+        }
+        throw CalculationExceptionSelko(
+            getId(), m_code, message, line, backtrace, CLASS_NAME, method);
     }
     getOutputVariablesFromEngine();
 }
@@ -488,7 +533,13 @@ void RelationVertex::getOutputVariablesFromEngine()
 
 QVariant RelationVertex::getPropertyFromEngine(const QString &n_name)
 {
-    const QScriptValue property = m_engine->globalObject().property(scriptName(n_name));
+    const QString method = QStringLiteral("getOutputVariablesFromEngine()");
+    const QScriptValue global = m_engine->globalObject();
+    const QScriptString name = scriptName(n_name);
+    QScriptValue property;
+    if (!runBounded([&]() { property = global.property(name); })) {
+        throw timedOut(method);
+    }
     if (!property.isValid() || property.isNull() || property.isUndefined()) {
         return QVariant();
     }
@@ -502,22 +553,57 @@ QVariant RelationVertex::getPropertyFromEngine(const QString &n_name)
     if (property.isBool()) {
         return QVariant(property.toBool());
     }
-    if (spellsNoNumber(property.toString())) {
-        return QVariant();
+    if (property.isString()) {
+        const QString text = property.toString();
+        return ScriptResultConversion::spellsNoNumber(text) ? QVariant() : QVariant(text);
     }
-    return property.toVariant();
+    QVariant value;
+    QString refusal;
+    if (!runBounded([&]() {
+            value = ScriptResultConversion::objectResult(
+                property, m_outputTypes.value(n_name), &refusal);
+        })) {
+        throw timedOut(method);
+    }
+    if (!refusal.isEmpty()) {
+        throw CalculationExceptionSelko(getId(), m_code,
+            refusal + QStringLiteral(" (output ") + n_name + QLatin1Char(')'), 0, QStringList(),
+            CLASS_NAME, method);
+    }
+    return value;
 }
 
 void RelationVertex::resetScriptEngine()
 {
+    if (!nullEngineNames()) {
+        throw timedOut(QStringLiteral("resetScriptEngine()"));
+    }
+}
+
+bool RelationVertex::nullEngineNames()
+{
     QScriptValue global = m_engine->globalObject();
     const QScriptValue nullValue = m_engine->nullValue();
+    bool done = true;
     for (auto it = m_inputTypes.cbegin(); it != m_inputTypes.cend(); ++it) {
-        global.setProperty(scriptName(it.key()), nullValue);
+        done = setGlobal(global, scriptName(it.key()), nullValue) && done;
     }
     for (auto it = m_outputTypes.cbegin(); it != m_outputTypes.cend(); ++it) {
-        global.setProperty(scriptName(it.key()), nullValue);
+        done = setGlobal(global, scriptName(it.key()), nullValue) && done;
     }
+    return done;
+}
+
+bool RelationVertex::setGlobal(
+    QScriptValue &n_global, const QScriptString &n_name, const QScriptValue &n_value)
+{
+    return runBounded([&]() { n_global.setProperty(n_name, n_value); });
+}
+
+CalculationExceptionSelko RelationVertex::timedOut(const QString &n_method) const
+{
+    return CalculationExceptionSelko(getId(), m_code, ScriptRunBound::timedOutMessage(), 0,
+        QStringList(), CLASS_NAME, n_method);
 }
 
 QScriptString RelationVertex::scriptName(const QString &n_name)

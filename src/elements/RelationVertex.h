@@ -2,6 +2,7 @@
 #define RELATIONVERTEX_H
 
 #include "BaseSelkoObj.h"
+#include "ScriptRunBound.h"
 
 #include <QHash>
 #include <QPointer>
@@ -16,7 +17,12 @@
 // A relation: script text with typed input and output variables and one current value per
 // variable. A run puts the inputs into the engine's global object, evaluates the text, reads
 // the outputs back and sets the variables to null again. All relations of a model share one
-// engine, so variables of the same name share one global property.
+// engine, so variables of the same name share one global property. Every piece of script code
+// a run makes the engine run (setters of the inputs, the text, getters and conversions of the
+// outputs, the text of an error, setters met when the names are reset) shares the run's one
+// time bound (ScriptRunBound).
+class CalculationExceptionSelko;
+
 class RelationVertex : public BaseSelkoObj
 {
 public:
@@ -97,6 +103,22 @@ protected:
 private:
     QScriptEngine *engineOrThrow(const QString &n_method) const;
     void resetValues(QSet<QString> *n_nulledNames);
+    // Runs n_work, which may make the engine run script code, within the bound of the run in
+    // progress (of a bound of its own outside a run); false once the bound has passed.
+    template <typename Work> bool runBounded(Work &&n_work)
+    {
+        if (m_run != nullptr) {
+            return m_run->call(n_work);
+        }
+        ScriptRunBound::Scope own(m_engine);
+        return own.call(n_work);
+    }
+    CalculationExceptionSelko timedOut(const QString &n_method) const;
+    // Sets the global n_name to n_value, through a setter the script defined within the bound;
+    // false when the bound has passed.
+    bool setGlobal(QScriptValue &n_global, const QScriptString &n_name, const QScriptValue &n_value);
+    // Sets every declared name to null; false when a setter did not end within the bound.
+    bool nullEngineNames();
     QScriptString scriptName(const QString &n_name);
 
     QString m_code;
@@ -111,6 +133,8 @@ private:
     // Variable names interned in the engine, so a run converts no name text.
     QHash<QString, QScriptString> m_scriptNames;
     QScriptEngine *m_scriptNamesEngine = nullptr;
+    // The bound of the run in progress.
+    ScriptRunBound::Scope *m_run = nullptr;
 };
 
 #endif // RELATIONVERTEX_H

@@ -1,5 +1,6 @@
 #include "ScriptRunAgent.h"
 
+#include "ScriptBacktrace.h"
 #include "ScriptTextOutline.h"
 
 #include <QElapsedTimer>
@@ -86,19 +87,19 @@ public:
         if (!isStopping()) {
             return QueryFlags();
         }
-        engine()->abortEvaluation();
+        ScriptRunAgent::abortEvaluation(engine());
         return n_flags;
     }
 
     QScriptValue property(const QScriptValue &, const QScriptString &, uint) override
     {
-        engine()->abortEvaluation();
+        ScriptRunAgent::abortEvaluation(engine());
         return QScriptValue();
     }
 
     void setProperty(QScriptValue &, const QScriptString &, uint, const QScriptValue &) override
     {
-        engine()->abortEvaluation();
+        ScriptRunAgent::abortEvaluation(engine());
     }
 
 private:
@@ -131,39 +132,69 @@ ScriptRunAgent *ScriptRunAgent::find(QScriptEngine *n_engine)
     return dynamic_cast<ScriptRunAgent *>(n_engine->agent());
 }
 
+void ScriptRunAgent::abortEvaluation(QScriptEngine *n_engine)
+{
+    if (n_engine->isEvaluating()) {
+        n_engine->abortEvaluation();
+        return;
+    }
+    // Script code that native code made the engine run (a getter read through
+    // QScriptValue::property, a toString) runs outside every evaluation, where the engine
+    // ignores a stop; within a context pushed for the moment it takes it.
+    n_engine->pushContext();
+    n_engine->abortEvaluation();
+    n_engine->popContext();
+}
+
+qint64 ScriptRunAgent::clockMs()
+{
+    return nowMs();
+}
+
+qint64 ScriptRunAgent::deadlineIn(qint64 n_boundMs)
+{
+    return nowMs() + n_boundMs + clockStepMs();
+}
+
 void ScriptRunAgent::start(Run &n_run, qint64 n_boundMs)
 {
-    n_run.deadlineMs = nowMs() + n_boundMs + clockStepMs();
+    n_run.deadlineMs = deadlineIn(n_boundMs);
     n_run.outer = m_run;
     m_run = &n_run;
 }
 
 void ScriptRunAgent::finish(Run &n_run)
 {
-    if (n_run.ownGlobal.isValid()) {
-        engine()->setGlobalObject(n_run.ownGlobal);
-        n_run.ownGlobal = QScriptValue();
-    }
+    restoreGlobal(n_run);
     m_run = n_run.outer;
     m_last = n_run.uncaught;
 }
 
+void ScriptRunAgent::restoreGlobal(Run &n_run)
+{
+    if (n_run.ownGlobal.isValid()) {
+        engine()->setGlobalObject(n_run.ownGlobal);
+        n_run.ownGlobal = QScriptValue();
+    }
+}
+
 bool ScriptRunAgent::lastUncaughtException(int *n_line, QStringList *n_backtrace)
 {
-    if (!m_last.noted) {
+    // While a run is in progress, its evaluations are the last ones.
+    UncaughtThrow &last = m_run != nullptr ? m_run->uncaught : m_last;
+    if (!last.noted) {
         return false;
     }
-    if (m_last.outline) {
-        m_last.line = m_last.rethrowingTry >= 0
-            ? m_last.outline->rethrowLine(m_last.rethrowingTry)
-            : m_last.outline->throwLine(m_last.throwStatementLine);
-        if (!m_last.backtrace.isEmpty()) {
-            replaceLineNumber(&m_last.backtrace.first(), m_last.line);
+    if (last.outline) {
+        last.line = last.rethrowingTry >= 0 ? last.outline->rethrowLine(last.rethrowingTry)
+                                            : last.outline->throwLine(last.throwStatementLine);
+        if (!last.backtrace.isEmpty()) {
+            replaceLineNumber(&last.backtrace.first(), last.line);
         }
-        m_last.outline.reset();
+        last.outline.reset();
     }
-    *n_line = m_last.line;
-    *n_backtrace = m_last.backtrace;
+    *n_line = last.line;
+    *n_backtrace = last.backtrace;
     return true;
 }
 
@@ -197,6 +228,7 @@ void ScriptRunAgent::functionEntry(qint64)
 {
     if (m_run != nullptr) {
         m_run->callerLines.append(m_run->line);
+        ++m_run->functionEntries;
     }
 }
 
@@ -245,7 +277,7 @@ void ScriptRunAgent::exceptionCatch(qint64 n_scriptId, const QScriptValue &n_exc
     }
     if (run->stopped) {
         // Any error raised replaces a pending stop, and this handler would go on with it.
-        engine()->abortEvaluation();
+        ScriptRunAgent::abortEvaluation(engine());
         return;
     }
     const QSharedPointer<const ScriptTextOutline> outline = outlineOf(n_scriptId);
@@ -323,7 +355,7 @@ void ScriptRunAgent::stop(Run &n_run)
     }
     // Stopped again at every later statement: a script error raised before the stop took
     // effect replaces it.
-    scriptEngine->abortEvaluation();
+    abortEvaluation(scriptEngine);
 }
 
 void ScriptRunAgent::noteUncaughtThrow(
@@ -341,6 +373,10 @@ void ScriptRunAgent::noteUncaughtThrow(
         && qint64(n_exception.property(QStringLiteral("sourceId")).toNumber()) == n_scriptId;
     const QScriptValue objectLine
         = placedHere ? n_exception.property(QStringLiteral("lineNumber")) : QScriptValue();
+    // A thrown object's getters are its own code, which the bound may have stopped.
+    if (n_run.stopped) {
+        return;
+    }
     int lastLine = -1;
     if (n_run.lastRethrowingTry >= 0) {
         uncaught.outline = outline;
@@ -357,12 +393,13 @@ void ScriptRunAgent::noteUncaughtThrow(
     }
     // The engine lists no frames for a text it could not compile, which ran no statement, nor
     // for a stack overflow: there would be thousands.
-    if ((n_run.line < 0 && n_run.callerLines.size() <= 1) || isStackOverflow(n_exception)) {
+    if ((n_run.line < 0 && n_run.callerLines.size() <= 1) || isStackOverflow(n_exception)
+        || n_run.stopped) {
         return;
     }
     // The agent mechanism places the throwing frame at the line of the thrown object; the
     // frames that called it are placed as the engine places them.
-    uncaught.backtrace = engine()->currentContext()->backtrace();
+    uncaught.backtrace = ScriptBacktrace::of(engine()->currentContext());
     if (!uncaught.backtrace.isEmpty()) {
         replaceLineNumber(&uncaught.backtrace.first(), uncaught.line);
     }

@@ -68,6 +68,8 @@ public:
         // The frame of the last throw, and the try statement whose finally block it ended.
         int lastThrowDepth = -1;
         int lastRethrowingTry = -1;
+        // How many functions the run has entered, native ones included.
+        int functionEntries = 0;
         UncaughtThrow uncaught;
         Run *outer = nullptr;
     };
@@ -80,17 +82,28 @@ public:
 
     ~ScriptRunAgent() override;
 
+    // Stops the script code n_engine is running, also when native code made it run.
+    static void abortEvaluation(QScriptEngine *n_engine);
+    // Milliseconds on the monotonic clock the deadlines are set on.
+    static qint64 clockMs();
+    // The deadline of a run that must end within n_boundMs from now.
+    static qint64 deadlineIn(qint64 n_boundMs);
+
     // Watches n_run, which must end within n_boundMs from now, until finish(n_run).
     void start(Run &n_run, qint64 n_boundMs);
     // Ends the watch and puts back what stopping the run changed.
     void finish(Run &n_run);
+    // Puts back the engine's own global object once n_run is stopped, so that what follows
+    // the stop (the names reset after a run) reaches it.
+    void restoreGlobal(Run &n_run);
     // Stops the run in progress once its deadline has passed. Called before every statement;
     // a loop with an empty body runs no statements, so whoever gets control while such a
     // loop runs calls it too.
     void checkDeadline();
 
-    // Where the uncaught exception of the last finished run was thrown, as the engine tells
-    // it when no agent is installed; false when the run noted no such exception.
+    // Where the uncaught exception of the run in progress, or else of the last finished run,
+    // was thrown, as the engine tells it when no agent is installed; false when the run noted
+    // no such exception.
     bool lastUncaughtException(int *n_line, QStringList *n_backtrace);
 
     void scriptLoad(qint64 n_scriptId, const QString &n_program, const QString &n_fileName,

@@ -58,122 +58,14 @@ public:
     }
 };
 
-// One bounded evaluation in progress; nested ones (a run started from an event handled while
-// another runs) form a stack.
-struct ActiveRun
-{
-    ScriptRunAgent *agent = nullptr;
-    ActiveRun *outer = nullptr;
-    std::unique_ptr<InputBlocker> blocker;
-};
-
 struct ThreadState
 {
-    ActiveRun *innermost = nullptr;
+    ScriptRunBound::Scope *innermost = nullptr;
     QPointer<QAbstractEventDispatcher> watched;
     bool blocking = false;
 };
 
 thread_local ThreadState t_state;
-
-// Called each time the thread's dispatcher wakes, which a bounded engine makes happen at
-// short intervals while a script loops.
-void duringRun()
-{
-    ActiveRun *run = t_state.innermost;
-    if (run == nullptr) {
-        return;
-    }
-    QCoreApplication *application = QCoreApplication::instance();
-    if (!t_state.blocking && application != nullptr
-        && application->thread() == QThread::currentThread()) {
-        run->blocker = std::make_unique<InputBlocker>();
-        application->installEventFilter(run->blocker.get());
-        t_state.blocking = true;
-    }
-    if (run->agent != nullptr) {
-        run->agent->checkDeadline();
-    }
-}
-
-void watchDispatcher()
-{
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    if (dispatcher == nullptr || dispatcher == t_state.watched.data()) {
-        return;
-    }
-    t_state.watched = dispatcher;
-    QObject::connect(
-        dispatcher, &QAbstractEventDispatcher::awake, dispatcher, &duringRun, Qt::DirectConnection);
-}
-
-template <typename Evaluation>
-QScriptValue evaluateBounded(QScriptEngine *n_engine, bool *n_timedOut, Evaluation n_evaluate)
-{
-    if (n_timedOut != nullptr) {
-        *n_timedOut = false;
-    }
-    if (n_engine == nullptr) {
-        return QScriptValue();
-    }
-    watchDispatcher();
-
-    ActiveRun run;
-    run.outer = t_state.innermost;
-    const int boundMs = ScriptRunBound::boundMs();
-    const int previousInterval = n_engine->processEventsInterval();
-    int interval = qBound(1, boundMs / 10, LONGEST_EVENTS_INTERVAL_MS);
-    if (previousInterval > 0 && previousInterval < interval) {
-        interval = previousInterval;
-    }
-    ScriptRunAgent *agent = ScriptRunAgent::install(n_engine);
-    run.agent = agent;
-    ScriptRunAgent::Run watch;
-
-    // Put back on every way out, exceptions of event handlers included.
-    struct Restore
-    {
-        QScriptEngine *engine;
-        ActiveRun &run;
-        int previousInterval;
-        ScriptRunAgent *agent;
-        ScriptRunAgent::Run &watch;
-        ~Restore()
-        {
-            if (agent != nullptr) {
-                agent->finish(watch);
-            }
-            engine->setProcessEventsInterval(previousInterval);
-            t_state.innermost = run.outer;
-            if (run.blocker) {
-                if (QCoreApplication *application = QCoreApplication::instance()) {
-                    application->removeEventFilter(run.blocker.get());
-                }
-                t_state.blocking = false;
-            }
-        }
-    };
-
-    QScriptValue result;
-    {
-        const Restore restore { n_engine, run, previousInterval, agent, watch };
-        n_engine->setProcessEventsInterval(interval);
-        t_state.innermost = &run;
-        if (agent != nullptr) {
-            agent->start(watch, boundMs);
-        }
-        result = n_evaluate();
-    }
-    if (watch.stopped) {
-        // A stopped script may end on an error of its own instead of the abort.
-        n_engine->clearExceptions();
-        result = QScriptValue();
-        if (n_timedOut != nullptr) {
-            *n_timedOut = true;
-        }
-    }
-    return result;
-}
 
 // Where the agent of n_engine saw the engine's uncaught exception thrown, when it saw it.
 bool notedException(QScriptEngine *n_engine, int *n_line, QStringList *n_backtrace)
@@ -184,6 +76,169 @@ bool notedException(QScriptEngine *n_engine, int *n_line, QStringList *n_backtra
 }
 
 } // namespace
+
+void ScriptRunBound::Scope::watchDispatcher()
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher == nullptr || dispatcher == t_state.watched.data()) {
+        return;
+    }
+    t_state.watched = dispatcher;
+    // Each time the dispatcher wakes, which a bounded engine makes happen at short intervals
+    // while a script loops.
+    QObject::connect(
+        dispatcher, &QAbstractEventDispatcher::awake, dispatcher,
+        []() {
+            if (t_state.innermost != nullptr) {
+                t_state.innermost->duringRun();
+            }
+        },
+        Qt::DirectConnection);
+}
+
+void ScriptRunBound::Scope::duringRun()
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!t_state.blocking && application != nullptr
+        && application->thread() == QThread::currentThread()) {
+        m_blocker = std::make_unique<InputBlocker>();
+        application->installEventFilter(m_blocker.get());
+        t_state.blocking = true;
+    }
+    checkDeadline();
+}
+
+ScriptRunBound::Scope::Scope(QScriptEngine *n_engine, int n_boundMs, Watch n_watch)
+    : m_engine(n_engine)
+{
+    if (m_engine == nullptr) {
+        return;
+    }
+    watchDispatcher();
+    m_outer = t_state.innermost;
+    m_previousInterval = m_engine->processEventsInterval();
+    int interval = qBound(1, n_boundMs / 10, LONGEST_EVENTS_INTERVAL_MS);
+    if (m_previousInterval > 0 && m_previousInterval < interval) {
+        interval = m_previousInterval;
+    }
+    m_engine->setProcessEventsInterval(interval);
+    if (n_watch == Watch::Statements) {
+        m_agent = ScriptRunAgent::install(m_engine);
+    }
+    m_deadlineMs = ScriptRunAgent::deadlineIn(n_boundMs);
+    if (m_agent != nullptr) {
+        m_agent->start(m_watch, n_boundMs);
+    }
+    t_state.innermost = this;
+}
+
+ScriptRunBound::Scope::~Scope()
+{
+    if (m_engine == nullptr) {
+        return;
+    }
+    if (m_agent != nullptr) {
+        m_agent->finish(m_watch);
+    }
+    m_engine->setProcessEventsInterval(m_previousInterval);
+    t_state.innermost = m_outer;
+    if (m_blocker) {
+        if (QCoreApplication *application = QCoreApplication::instance()) {
+            application->removeEventFilter(m_blocker.get());
+        }
+        t_state.blocking = false;
+    }
+    if (timedOut()) {
+        // A stop leaves the engine aborting whatever script code it runs next, until an
+        // evaluation starts afresh; the next run may set its inputs through setters first.
+        m_engine->evaluate(QString());
+        m_engine->clearExceptions();
+    }
+}
+
+bool ScriptRunBound::Scope::timedOut() const
+{
+    return m_stopped || m_watch.stopped;
+}
+
+qint64 ScriptRunBound::Scope::remainingMs() const
+{
+    if (timedOut()) {
+        return 0;
+    }
+    return qMax<qint64>(0, m_deadlineMs - ScriptRunAgent::clockMs());
+}
+
+void ScriptRunBound::Scope::checkDeadline()
+{
+    if (m_agent != nullptr) {
+        m_agent->checkDeadline();
+    } else if (!m_stopped && ScriptRunAgent::clockMs() >= m_deadlineMs) {
+        m_stopped = true;
+    }
+    if (m_stopped) {
+        ScriptRunAgent::abortEvaluation(m_engine);
+    }
+}
+
+// Once stopped, the engine's own global object is put back and its pending error dropped:
+// what the run does after the stop, resetting its names, reaches the engine as usual.
+void ScriptRunBound::Scope::settleStop()
+{
+    if (m_settled || !timedOut()) {
+        return;
+    }
+    m_settled = true;
+    if (m_agent != nullptr) {
+        m_agent->restoreGlobal(m_watch);
+    }
+    m_engine->clearExceptions();
+}
+
+template <typename Evaluation>
+QScriptValue ScriptRunBound::Scope::evaluateWith(Evaluation n_evaluate)
+{
+    if (m_engine == nullptr || timedOut()) {
+        return QScriptValue();
+    }
+    QScriptValue result = n_evaluate();
+    if (timedOut()) {
+        settleStop();
+        result = QScriptValue();
+    }
+    return result;
+}
+
+QScriptValue ScriptRunBound::Scope::evaluate(const QScriptProgram &n_program)
+{
+    return evaluateWith([&]() {
+        m_watch.uncaught = ScriptRunAgent::UncaughtThrow();
+        return m_engine->evaluate(n_program);
+    });
+}
+
+QScriptValue ScriptRunBound::Scope::evaluate(
+    const QString &n_program, const QString &n_fileName, int n_lineNumber)
+{
+    return evaluateWith([&]() {
+        m_watch.uncaught = ScriptRunAgent::UncaughtThrow();
+        return m_engine->evaluate(n_program, n_fileName, n_lineNumber);
+    });
+}
+
+bool ScriptRunBound::Scope::stoppedDuringCall()
+{
+    if (!timedOut()) {
+        return false;
+    }
+    settleStop();
+    return true;
+}
+
+ScriptRunBound::Scope *ScriptRunBound::Scope::innermost()
+{
+    return t_state.innermost;
+}
 
 int ScriptRunBound::boundMs()
 {
@@ -198,14 +253,28 @@ void ScriptRunBound::setBoundMs(int n_ms)
 QScriptValue ScriptRunBound::evaluate(QScriptEngine *n_engine, const QString &n_program,
     const QString &n_fileName, int n_lineNumber, bool *n_timedOut)
 {
-    return evaluateBounded(n_engine, n_timedOut,
-        [&]() { return n_engine->evaluate(n_program, n_fileName, n_lineNumber); });
+    Scope run(n_engine);
+    const QScriptValue result = run.evaluate(n_program, n_fileName, n_lineNumber);
+    if (n_timedOut != nullptr) {
+        *n_timedOut = run.timedOut();
+    }
+    return result;
 }
 
 QScriptValue ScriptRunBound::evaluate(
     QScriptEngine *n_engine, const QScriptProgram &n_program, bool *n_timedOut)
 {
-    return evaluateBounded(n_engine, n_timedOut, [&]() { return n_engine->evaluate(n_program); });
+    Scope run(n_engine);
+    const QScriptValue result = run.evaluate(n_program);
+    if (n_timedOut != nullptr) {
+        *n_timedOut = run.timedOut();
+    }
+    return result;
+}
+
+qint64 ScriptRunBound::remainingMs()
+{
+    return t_state.innermost != nullptr ? t_state.innermost->remainingMs() : -1;
 }
 
 int ScriptRunBound::uncaughtExceptionLineNumber(QScriptEngine *n_engine)

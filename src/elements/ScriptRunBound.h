@@ -1,16 +1,21 @@
 #ifndef SCRIPTRUNBOUND_H
 #define SCRIPTRUNBOUND_H
 
+#include "ScriptRunAgent.h"
+
 #include <QScriptProgram>
 #include <QScriptValue>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QObject;
 class QScriptEngine;
 
-// The time bound on one evaluation of a script: a text still running when the bound has
-// passed is stopped with QScriptEngine::abortEvaluation and the call reports it. The
-// engine stays usable for the next evaluation.
+// The time bound on the script code of one run: code still running when the bound has passed
+// is stopped with QScriptEngine::abortEvaluation and the run reports it. The engine stays
+// usable for the next run.
 //
 // The deadline is looked at before every statement the script runs (ScriptRunAgent), so the
 // script is stopped within a few milliseconds of the bound whatever it does between two
@@ -37,7 +42,69 @@ public:
     // back DEFAULT_BOUND_MS. Meant for tests and fuzzing, which cannot wait ten seconds.
     static void setBoundMs(int n_ms);
 
-    // Evaluates under the bound. *n_timedOut (when given) tells whether the text was
+    // One bounded run on an engine: every piece of script code the engine runs while the
+    // scope lives shares its one deadline: the evaluations and also what native code makes
+    // the engine run (a getter or a setter of a property, a value's toString). Once stopped,
+    // the scope evaluates nothing more, and script code run for native work stops at once.
+    class Scope
+    {
+    public:
+        // How a run is watched: before every statement and at every look at the event queue,
+        // or at the looks at the event queue alone, which keeps the engine free of an agent
+        // (an engine notes the lines of its uncaught exceptions only without one) but cannot
+        // stop a recursion without a loop.
+        enum class Watch { Statements, EventChecks };
+
+        explicit Scope(QScriptEngine *n_engine, int n_boundMs = ScriptRunBound::boundMs(),
+            Watch n_watch = Watch::Statements);
+        ~Scope();
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+
+        // Evaluates within the bound; a stopped evaluation returns an invalid value and
+        // leaves no uncaught exception in the engine.
+        QScriptValue evaluate(const QScriptProgram &n_program);
+        QScriptValue evaluate(
+            const QString &n_program, const QString &n_fileName = QString(), int n_lineNumber = 1);
+        // Runs native work that may make the engine run script code; the bound stops that
+        // code too, at once when it has passed already. False when the run is stopped.
+        template <typename Work> bool call(Work &&n_work)
+        {
+            n_work();
+            return !stoppedDuringCall();
+        }
+        bool timedOut() const;
+        // The innermost scope alive on this thread, nullptr when none is.
+        static Scope *innermost();
+        QScriptEngine *engine() const { return m_engine; }
+        // How many functions, native ones included, the run has entered so far; counted only
+        // under a watch of statements.
+        int functionEntries() const { return m_watch.functionEntries; }
+        // What is left of the bound, in milliseconds; 0 once it has passed.
+        qint64 remainingMs() const;
+
+    private:
+        friend class ScriptRunBound;
+
+        static void watchDispatcher();
+        template <typename Evaluation> QScriptValue evaluateWith(Evaluation n_evaluate);
+        void duringRun();
+        void checkDeadline();
+        void settleStop();
+        bool stoppedDuringCall();
+
+        QScriptEngine *m_engine;
+        ScriptRunAgent *m_agent = nullptr;
+        ScriptRunAgent::Run m_watch;
+        qint64 m_deadlineMs = 0;
+        bool m_stopped = false;
+        bool m_settled = false;
+        int m_previousInterval = -1;
+        Scope *m_outer = nullptr;
+        std::unique_ptr<QObject> m_blocker;
+    };
+
+    // Evaluates in a scope of its own. *n_timedOut (when given) tells whether the text was
     // stopped; a stopped evaluation returns an invalid value and leaves no uncaught exception
     // in the engine.
     static QScriptValue evaluate(QScriptEngine *n_engine, const QString &n_program,
@@ -50,6 +117,10 @@ public:
     // than from the engine after a bounded evaluation.
     static int uncaughtExceptionLineNumber(QScriptEngine *n_engine);
     static QStringList uncaughtExceptionBacktrace(QScriptEngine *n_engine);
+
+    // What is left of the bound of the innermost run in progress on this thread, in
+    // milliseconds; -1 when no run is in progress.
+    static qint64 remainingMs();
 
     // The text telling that a script did not finish within the bound now in force.
     static QString timedOutMessage();

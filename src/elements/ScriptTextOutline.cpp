@@ -1,6 +1,7 @@
 #include "ScriptTextOutline.h"
 
-#include <QAbstractEventDispatcher>
+#include "ScriptRunBound.h"
+
 #include <QScriptEngine>
 
 #include <cstring>
@@ -9,6 +10,22 @@ namespace {
 
 // How long a copy of a statement may run; it throws at once unless the text was misread.
 const int PROBE_PATIENCE_MS = 50;
+// The functions a copy that throws at once enters: its program and the function around it.
+const int PROBE_FUNCTION_ENTRIES = 2;
+
+// Takes from an engine what would let two runs of the same text differ.
+void makeSteady(QScriptEngine &n_engine)
+{
+    QScriptValue global = n_engine.globalObject();
+    global.setProperty(QStringLiteral("Date"), QScriptValue());
+    global.property(QStringLiteral("Math")).setProperty(QStringLiteral("random"), QScriptValue());
+}
+
+bool threwOne(const QScriptEngine &n_engine)
+{
+    const QScriptValue thrown = n_engine.uncaughtException();
+    return n_engine.hasUncaughtException() && thrown.isNumber() && thrown.toInt32() == 1;
+}
 
 // Multi-character punctuators, longest first; any other character is a punctuator of its own.
 const char *const LONG_MARKS[]
@@ -439,24 +456,36 @@ int ScriptTextOutline::engineLine(const QString &n_probe, int n_fallback) const
 {
     // A function around the copy lets a return inside it compile; nothing outside the copy
     // runs, and the copy throws 1 before anything of its own. Should the outline have misread
-    // the text, the copy could run anything, for ever: it is stopped the first time the engine
-    // looks at the event queue, and the line the outline found stands.
-    QScriptEngine engine;
-    engine.setProcessEventsInterval(PROBE_PATIENCE_MS);
-    bool stopped = false;
-    QMetaObject::Connection watch;
-    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance()) {
-        watch = QObject::connect(
-            dispatcher, &QAbstractEventDispatcher::awake, [&engine, &stopped]() {
-                stopped = true;
-                engine.abortEvaluation();
-            });
+    // the text, the copy could run anything, for ever. An engine notes the line of its
+    // uncaught exception only while no agent watches it, and then a recursion without a loop
+    // cannot be stopped: so the copy runs first under a watch of every statement, and only a
+    // copy that threw at once there, entering no function of its own, runs again unwatched,
+    // to the same end on an engine alike. A copy that does not end within its time leaves the
+    // line the outline found; so does one that runs while a run has no time left.
+    qint64 patience = PROBE_PATIENCE_MS;
+    const qint64 runLeft = ScriptRunBound::remainingMs();
+    if (runLeft >= 0) {
+        patience = qMin(patience, runLeft);
     }
-    engine.evaluate(QStringLiteral("(function () {") + n_probe + QStringLiteral("\n})();"),
-        QString(), m_firstLine);
-    QObject::disconnect(watch);
-    const QScriptValue thrown = engine.uncaughtException();
-    if (!stopped && engine.hasUncaughtException() && thrown.isNumber() && thrown.toInt32() == 1) {
+    if (patience <= 0) {
+        return n_fallback;
+    }
+    const QString copy = QStringLiteral("(function () {") + n_probe + QStringLiteral("\n})();");
+    {
+        QScriptEngine watched;
+        makeSteady(watched);
+        ScriptRunBound::Scope run(&watched, int(patience));
+        run.evaluate(copy, QString(), m_firstLine);
+        if (run.timedOut() || run.functionEntries() > PROBE_FUNCTION_ENTRIES
+            || !threwOne(watched)) {
+            return n_fallback;
+        }
+    }
+    QScriptEngine engine;
+    makeSteady(engine);
+    ScriptRunBound::Scope run(&engine, int(patience), ScriptRunBound::Scope::Watch::EventChecks);
+    run.evaluate(copy, QString(), m_firstLine);
+    if (!run.timedOut() && threwOne(engine)) {
         return engine.uncaughtExceptionLineNumber();
     }
     return n_fallback;

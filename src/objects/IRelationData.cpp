@@ -4,6 +4,7 @@
 #include "NoElementExceptionSelko.h"
 #include "PointerIsNull.h"
 #include "RelationModel.h"
+#include "ScriptRunBound.h"
 
 namespace {
 const QString CLASS_NAME = QStringLiteral("IRelationData");
@@ -95,13 +96,12 @@ void IRelationData::resetRelations()
     // The relations of a model share an engine and mostly a handful of variable names: each
     // name's global is set to null once, not once per relation that declares it.
     QSet<QString> nulledNames;
-    QScriptEngine *sharedEngine = nullptr;
-    bool first = true;
+    QScriptEngine *sharedEngine = m_relations.isEmpty()
+        ? nullptr
+        : m_relations.constBegin().value()->getScriptEngine();
+    // Setters a script left on the names share one bound.
+    const ScriptRunBound::Scope run(sharedEngine);
     for (const RelationSharedPtr &relation : qAsConst(m_relations)) {
-        if (first) {
-            sharedEngine = relation->getScriptEngine();
-            first = false;
-        }
         if (relation->getScriptEngine() == sharedEngine) {
             relation->resetAllValues(nulledNames);
         } else {

@@ -83,6 +83,9 @@ private slots:
     void noHandlerRunsForTheStop();
     void scriptErrorIsReportedAsTheEngineDoes_data();
     void scriptErrorIsReportedAsTheEngineDoes();
+    void codeAroundTheBodyIsBounded_data();
+    void codeAroundTheBodyIsBounded();
+    void closeIsNotDeliveredWhileTheLineIsSought();
 };
 
 void TestScriptRunBound::init()
@@ -403,6 +406,11 @@ void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes_data()
     QTest::newRow("value over several lines") << "throw 'x is ' + x +\n  ' here';";
     QTest::newRow("uncaught in a callback, caught outside")
         << "try { [1].forEach(function () { null.x; }); } catch (e) { }\nnull.y;";
+    QTest::newRow("arguments of every kind")
+        << "function f(s, n, o, k) {\n  null.x; }\nf('text', 2.5, { a: 1 }, [1, [2, 'x']], "
+           "null, undefined, true, function g() { return 1; });";
+    QTest::newRow("in a text given to eval in a function")
+        << "function f(a) {\n  eval('\\nnull.y'); }\nf(1, 'x');";
 }
 
 void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes()
@@ -428,6 +436,132 @@ void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes()
             QCOMPARE(exception.getScriptExceptionBacktrace(), bare.uncaughtExceptionBacktrace());
         }
     }
+}
+
+// Script code that a run makes the engine run around the body: each row would hold the
+// program for good without the bound. The relation has the number input a and the number
+// output b unless the row says otherwise; a setup body, when given, runs first as a relation
+// of its own on the same engine.
+void TestScriptRunBound::codeAroundTheBodyIsBounded_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("outputType");
+    QTest::addColumn<bool>("timesOut");
+
+    const int number = QVariant::Double;
+    const int list = QVariant::List;
+    QTest::newRow("toString of the result")
+        << "" << "b = { toString: function () { for (;;) {} } };" << "a" << "b" << number << true;
+    QTest::newRow("toString of a thrown object")
+        << "" << "throw { toString: function () { for (;;) {} } };" << "a" << "b" << number
+        << true;
+    QTest::newRow("getter of the result")
+        << "" << "this.__defineGetter__('b', function () { for (;;) {} });" << "a" << "b"
+        << number << true;
+    QTest::newRow("getter of a member of the result")
+        << "" << "b = [{ get x() { for (;;) {} } }];" << "a" << "b" << list << true;
+    QTest::newRow("setter of the next relation's input")
+        << "this.__defineSetter__('z', function (v) { for (;;) {} }); b = a;"
+        << "c = z * 2;" << "z" << "c" << number << true;
+    // The copy of the statement, run to find the error's line, recurses for ever if it runs
+    // the handler: the run ends with the script's own error.
+    QTest::newRow("copy run to find the error's line")
+        << ""
+        << "try { if (1) /} catch (q) {/;\nif (1) /{/; null.x;\n} catch (e) { if (e === 1) { "
+           "(function f(n) { return n > 45 ? 0 : f(n + 1) + f(n + 1); })(0); } "
+           "if (1) /}/; throw e;\n} finally {\n  b = 1;\n}"
+        << "a" << "b" << number << false;
+    QTest::newRow("valueOf of the result")
+        << "" << "b = { toString: function () { return {}; }, valueOf: function () { for (;;) {} } };"
+        << "a" << "b" << number << true;
+    QTest::newRow("getter on an input's name")
+        << "" << "this.__defineGetter__('a', function () { for (;;) {} }); b = 1;" << "a" << "a"
+        << number << true;
+    QTest::newRow("setter on an input's name, met when the names are reset")
+        << "" << "this.__defineSetter__('a', function (v) { for (;;) {} }); b = 1;" << "a" << "b"
+        << number << true;
+    QTest::newRow("getter of a thrown error")
+        << ""
+        << "var e = new Error('x'); e.__defineGetter__('message', function () { for (;;) {} }); "
+           "throw e;"
+        << "a" << "b" << number << true;
+    QTest::newRow("getter of a thrown object read where it is thrown")
+        << "" << "throw { get sourceId() { for (;;) {} } };" << "a" << "b" << number << true;
+    QTest::newRow("array whose join never returns")
+        << "" << "b = [1, { toString: function () { for (;;) {} } }];" << "a" << "b" << number
+        << true;
+    QTest::newRow("getter inherited by the result's name")
+        << "" << "Object.prototype.__defineGetter__('b', function () { for (;;) {} }); delete b;"
+        << "a" << "b" << number << true;
+    QTest::newRow("toString that recurses without a loop")
+        << ""
+        << "b = { toString: function () { "
+           "return (function f(n) { return n > 45 ? 0 : f(n + 1) + f(n + 1); })(0); } };"
+        << "a" << "b" << number << true;
+}
+
+void TestScriptRunBound::codeAroundTheBodyIsBounded()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, body);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QFETCH(int, outputType);
+    QFETCH(bool, timesOut);
+
+    QScriptEngine engine;
+    if (!setup.isEmpty()) {
+        RelationVertex first("F0", setup, &engine);
+        first.addInputParameterType("a", QVariant::Double);
+        first.addOutputParameterType("b", QVariant::Double);
+        first.setInputParameterValue("a", 1.0);
+        first.calculate();
+    }
+    RelationVertex hostile("F1", body, &engine);
+    hostile.addInputParameterType(input, QVariant::Double);
+    hostile.addOutputParameterType(output, static_cast<QVariant::Type>(outputType));
+    hostile.setInputParameterValue(input, 2.0);
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        hostile.calculate();
+        QFAIL("the run must fail");
+    } catch (const CalculationExceptionSelko &exception) {
+        QCOMPARE(exception.getRelationId(), QString("F1"));
+        QCOMPARE(exception.getScriptExceptionMessage() == ScriptRunBound::timedOutMessage(),
+            timesOut);
+    }
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed < SHORT_BOUND_MS + MARGIN_MS, qPrintable(QString::number(elapsed)));
+    qInfo("stopped after %lld ms", elapsed);
+
+    RelationVertex healthy("F2", "y = Math.abs(q) * 3;", &engine);
+    healthy.addInputParameterType("q", QVariant::Double);
+    healthy.addOutputParameterType("y", QVariant::Double);
+    healthy.setInputParameterValue("q", -2.0);
+    healthy.calculate();
+    QCOMPARE(healthy.getOutputParameterValue("y").toDouble(), 6.0);
+}
+
+// The copy of a statement run to find an error's line loops here: a close posted meanwhile
+// is dropped, as during the body, while other events go on.
+void TestScriptRunBound::closeIsNotDeliveredWhileTheLineIsSought()
+{
+    QScriptEngine engine;
+    RelationVertex relation("F1",
+        "try { if (1) /} catch (q) {/;\nif (1) /{/; null.x;\n"
+        "} catch (e) { while (e === 1) {} if (1) /}/; throw e;\n} finally {\n  y = 1;\n}",
+        &engine);
+    relation.addOutputParameterType("y", QVariant::Double);
+    EventCounter receiver;
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::Close));
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    QVERIFY_EXCEPTION_THROWN(relation.calculate(), CalculationExceptionSelko);
+    QCOMPARE(receiver.others, 1);
+    QCOMPARE(receiver.closes, 0);
 }
 
 QTEST_GUILESS_MAIN(TestScriptRunBound)

@@ -280,6 +280,8 @@ void tst_FormulaChecker::neverEndingFormulaIsStopped_data()
     QTest::newRow("every error caught in a formula")
         << "y = x; while (x) { try { Math.sqrt(x) } catch (e) {} }" << false;
     QTest::newRow("loop in a clause branch") << "y = 1; while (a) {}" << true;
+    QTest::newRow("loop in the text of a thrown object")
+        << "y = x; throw { toString: function () { while (x) {} } }" << false;
 }
 
 void tst_FormulaChecker::neverEndingFormulaIsStopped()
