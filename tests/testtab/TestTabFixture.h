@@ -142,4 +142,46 @@ inline void expandAll(QTreeWidgetItem *n_row)
     }
 }
 
+// One class of many parameters, p0000 on, one for each filler, every seventh with its number as
+// its default. Three rules lead from a_known, first in the tree, through p2500x, which sorts just
+// after p2500, and zz_last, the last one, to a_wanted, second in the tree: y = x + 1 each.
+inline QString flatModelText(int n_fillers)
+{
+    QString parameters;
+    for (const char *name : { "a_known", "a_wanted", "p2500x", "zz_last" }) {
+        parameters += QString("<parameter id=\"P%1\" shortName=\"%1\" type=\"double\"/>\n")
+                          .arg(QLatin1String(name));
+    }
+    for (int i = 0; i < n_fillers; ++i) {
+        const QString name = QString("p%1").arg(i, 4, 10, QLatin1Char('0'));
+        const QString byDefault = i % 7 == 0 ? QString(" defaultValue=\"%1\"").arg(i) : QString();
+        parameters += QString("<parameter id=\"P%1\" shortName=\"%1\" type=\"double\"%2/>\n")
+                          .arg(name, byDefault);
+    }
+    QString rules;
+    const QStringList chain = { "a_known", "p2500x", "zz_last", "a_wanted" };
+    for (int i = 0; i + 1 < chain.size(); ++i) {
+        rules += QString("<rule id=\"R%1\" shortName=\"r%1\" initId=\"x:P%2\" resultId=\"y:P%3\" "
+                         "relation=\"Fnext\"/>\n")
+                     .arg(i)
+                     .arg(chain.at(i), chain.at(i + 1));
+    }
+    return QString("<model formatXmlVersion=\"2.0\" id=\"{large}\" shortName=\"large\">\n"
+                   "<class id=\"Croot\" shortName=\"large\">\n<parameters>\n%1</parameters>\n"
+                   "<rules>\n%2</rules>\n<constraints/>\n<classes/>\n</class>\n<relations>\n"
+                   "<relation id=\"Fnext\" shortName=\"next\" relationType=\"simple\" "
+                   "inObj=\"x:double\" outObj=\"y:double\">y = x + 1</relation>\n"
+                   "</relations>\n</model>\n")
+        .arg(parameters, rules);
+}
+
+// The value a parameter row of flatModelText shows before anything was typed or run.
+inline QString defaultShown(const QString &n_name)
+{
+    const int number = n_name.mid(1).toInt();
+    if (n_name.size() == 5 && n_name.startsWith('p') && number % 7 == 0)
+        return QString::number(number);
+    return QString();
+}
+
 #endif // TESTTABFIXTURE_H
