@@ -7,14 +7,18 @@
 #include "PrimitiveWidgets/widgetLineEditWithUIDMember.h"
 #include "SelkoClass.h"
 #include "SelkoModel.h"
+#include "TestModelColleague.h"
 #include "UserMessageBox.h"
 #include "WidgetAreas/wClassTestArea.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <memory>
 
 // Stands in for the test mediator: keeps what the tab sends to the error list and console.
 class RecordingMediator : public BaseMediator
@@ -182,6 +186,63 @@ inline QString defaultShown(const QString &n_name)
     if (n_name.size() == 5 && n_name.startsWith('p') && number % 7 == 0)
         return QString::number(number);
     return QString();
+}
+
+// The flat class of flatModelText, written once into a temporary file and opened afresh for each
+// test into a tab, whose colleague sends to a recording mediator.
+class FlatClassModel
+{
+public:
+    explicit FlatClassModel(int n_fillers)
+        : m_fillers(n_fillers)
+    {
+    }
+
+    bool write()
+    {
+        QFile file(path());
+        return file.open(QIODevice::WriteOnly) && file.write(flatModelText(m_fillers).toUtf8()) > 0;
+    }
+
+    void bindTo(wClassTestArea *n_tab)
+    {
+        m_manager = std::make_unique<ModelManager>();
+        m_mediator = std::make_unique<RecordingMediator>();
+        m_colleague = std::make_unique<TestModelColleague>(m_mediator.get());
+        n_tab->setColleague(m_colleague.get());
+        QFile file(path());
+        m_manager->loadModel(file);
+        n_tab->setRootClass(m_manager->getActiveModel()->getRootClass());
+    }
+
+    // Once the tab is gone.
+    void release()
+    {
+        m_colleague.reset();
+        m_mediator.reset();
+        m_manager.reset();
+    }
+
+private:
+    QString path() const { return m_dir.filePath(QStringLiteral("flat.xml")); }
+
+    const int m_fillers;
+    QTemporaryDir m_dir;
+    std::unique_ptr<ModelManager> m_manager;
+    std::unique_ptr<RecordingMediator> m_mediator;
+    std::unique_ptr<TestModelColleague> m_colleague;
+};
+
+// The rows of a tree in sight, from the top of its viewport down.
+inline QList<QTreeWidgetItem *> rowsInSight(const QTreeWidget *n_tree)
+{
+    QList<QTreeWidgetItem *> rows;
+    for (QTreeWidgetItem *row = n_tree->itemAt(1, 1); row; row = n_tree->itemBelow(row)) {
+        if (n_tree->visualItemRect(row).top() >= n_tree->viewport()->height())
+            break;
+        rows.append(row);
+    }
+    return rows;
 }
 
 #endif // TESTTABFIXTURE_H

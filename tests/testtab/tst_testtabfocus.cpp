@@ -2,7 +2,6 @@
 
 #include "CommandItem.h"
 #include "PrimitiveWidgets/ValueInputState.h"
-#include "TestModelColleague.h"
 #include "WidgetAreas/TestTreeRow.h"
 #include "WidgetAreas/wTestObjectsTree.h"
 
@@ -12,7 +11,6 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -60,16 +58,12 @@ private:
         return static_cast<TestTreeRow *>(findRow(m_tab, "P" + n_name));
     }
     QHash<QString, InputShown> inputsShown() const;
-    QList<QTreeWidgetItem *> rowsInSight() const;
+    QList<QTreeWidgetItem *> rowsInSight() const { return ::rowsInSight(tree()); }
     bool inSight(const QWidget *n_widget) const;
     void roll(int n_steps);
     void comeBackFrom(const QString &n_trip);
 
-    QTemporaryDir m_dir;
-    QString m_path;
-    std::unique_ptr<ModelManager> m_manager;
-    std::unique_ptr<RecordingMediator> m_mediator;
-    std::unique_ptr<TestModelColleague> m_colleague;
+    FlatClassModel m_model { FILLERS };
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<QWidget> m_otherWindow;
     QTabWidget *m_workspace = nullptr;
@@ -79,24 +73,17 @@ private:
 
 void tst_TestTabFocus::initTestCase()
 {
-    m_path = m_dir.filePath("flat.xml");
-    QFile file(m_path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(flatModelText(FILLERS).toUtf8());
+    QVERIFY(m_model.write());
 }
 
 // The tab among the workspace's tabs, beside an editor, in a window about ten rows high; a
 // second window to go to.
 void tst_TestTabFocus::init()
 {
-    m_manager = std::make_unique<ModelManager>();
-    m_mediator = std::make_unique<RecordingMediator>();
-    m_colleague = std::make_unique<TestModelColleague>(m_mediator.get());
     m_window = std::make_unique<QWidget>();
     auto *layout = new QVBoxLayout(m_window.get());
     m_workspace = new QTabWidget;
     m_tab = new wClassTestArea(false, nullptr);
-    m_tab->setColleague(m_colleague.get());
     m_workspace->addTab(m_tab, QStringLiteral("test"));
     m_otherEditor = new QLineEdit;
     m_workspace->addTab(m_otherEditor, QStringLiteral("editor"));
@@ -107,9 +94,7 @@ void tst_TestTabFocus::init()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     m_otherWindow = std::make_unique<QLineEdit>();
 
-    QFile file(m_path);
-    m_manager->loadModel(file);
-    m_tab->setRootClass(m_manager->getActiveModel()->getRootClass());
+    m_model.bindTo(m_tab);
     tree()->topLevelItem(0)->setExpanded(true);
     QCOMPARE(tree()->topLevelItem(0)->childCount(), FILLERS + 4);
     QVERIFY(rowsInSight().size() < 2 * wTestObjectsTree::MARGIN_ROWS);
@@ -120,9 +105,7 @@ void tst_TestTabFocus::cleanup()
     UserMessageBox::setPresenter(nullptr);
     m_otherWindow.reset();
     m_window.reset();
-    m_colleague.reset();
-    m_mediator.reset();
-    m_manager.reset();
+    m_model.release();
 }
 
 QHash<QString, InputShown> tst_TestTabFocus::inputsShown() const
@@ -135,17 +118,6 @@ QHash<QString, InputShown> tst_TestTabFocus::inputsShown() const
         shown.insert(parameterRow->text(0), { input->getValue(), input->isWanted() });
     }
     return shown;
-}
-
-QList<QTreeWidgetItem *> tst_TestTabFocus::rowsInSight() const
-{
-    QList<QTreeWidgetItem *> rows;
-    for (QTreeWidgetItem *shown = tree()->itemAt(1, 1); shown; shown = tree()->itemBelow(shown)) {
-        if (tree()->visualItemRect(shown).top() >= tree()->viewport()->height())
-            break;
-        rows.append(shown);
-    }
-    return rows;
 }
 
 bool tst_TestTabFocus::inSight(const QWidget *n_widget) const

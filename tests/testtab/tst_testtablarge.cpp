@@ -1,11 +1,9 @@
 #include "TestTabFixture.h"
 
-#include "TestModelColleague.h"
 #include "WidgetAreas/wTestObjectsTree.h"
 
 #include <QPointer>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -45,15 +43,11 @@ private:
     int rowsWithWidgetsAtMost() const;
     int liveFields() const;
     int liveBoxes() const;
-    QList<QTreeWidgetItem *> rowsInSight() const;
+    QList<QTreeWidgetItem *> rowsInSight() const { return ::rowsInSight(tree()); }
     void scrollTo(int n_value);
     void runChain();
 
-    QTemporaryDir m_dir;
-    QString m_path;
-    std::unique_ptr<ModelManager> m_manager;
-    std::unique_ptr<RecordingMediator> m_mediator;
-    std::unique_ptr<TestModelColleague> m_colleague;
+    FlatClassModel m_model { FILLERS };
     std::unique_ptr<BoxRecorder> m_boxes;
     std::unique_ptr<QWidget> m_window;
     wClassTestArea *m_tab = nullptr;
@@ -62,23 +56,16 @@ private:
 
 void tst_TestTabLarge::initTestCase()
 {
-    m_path = m_dir.filePath("large.xml");
-    QFile file(m_path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(flatModelText(FILLERS).toUtf8());
+    QVERIFY(m_model.write());
 }
 
 // The tab in a window with one more field below it, where the focus can go.
 void tst_TestTabLarge::init()
 {
-    m_manager = std::make_unique<ModelManager>();
-    m_mediator = std::make_unique<RecordingMediator>();
-    m_colleague = std::make_unique<TestModelColleague>(m_mediator.get());
     m_boxes = std::make_unique<BoxRecorder>();
     m_window = std::make_unique<QWidget>();
     auto *layout = new QVBoxLayout(m_window.get());
     m_tab = new wClassTestArea(false, nullptr);
-    m_tab->setColleague(m_colleague.get());
     layout->addWidget(m_tab);
     m_elsewhere = new QLineEdit;
     layout->addWidget(m_elsewhere);
@@ -87,9 +74,7 @@ void tst_TestTabLarge::init()
     QApplication::setActiveWindow(m_window.get());
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 
-    QFile file(m_path);
-    m_manager->loadModel(file);
-    m_tab->setRootClass(m_manager->getActiveModel()->getRootClass());
+    m_model.bindTo(m_tab);
     top()->setExpanded(true);
     QCOMPARE(top()->childCount(), FILLERS + 4);
 }
@@ -98,9 +83,7 @@ void tst_TestTabLarge::cleanup()
 {
     m_window.reset();
     m_boxes.reset();
-    m_colleague.reset();
-    m_mediator.reset();
-    m_manager.reset();
+    m_model.release();
 }
 
 // The rows the viewport holds, with the rows kept on either side and one kept for the focus.
@@ -120,17 +103,6 @@ int tst_TestTabLarge::liveBoxes() const
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return tree()->findChildren<QCheckBox *>().size();
-}
-
-QList<QTreeWidgetItem *> tst_TestTabLarge::rowsInSight() const
-{
-    QList<QTreeWidgetItem *> rows;
-    for (QTreeWidgetItem *row = tree()->itemAt(1, 1); row; row = tree()->itemBelow(row)) {
-        if (tree()->visualItemRect(row).top() >= tree()->viewport()->height())
-            break;
-        rows.append(row);
-    }
-    return rows;
 }
 
 void tst_TestTabLarge::scrollTo(int n_value)
