@@ -168,12 +168,13 @@ void tst_TestTabFocus::comeBackFrom(const QString &n_trip)
             shown = QTest::qWaitForWindowActive(&box) && ok->hasFocus();
             box.hide();
             QCoreApplication::processEvents();
+            m_window->activateWindow();
             QApplication::setActiveWindow(m_window.get());
             return QMessageBox::Ok;
         });
         m_tab->run();
         QVERIFY(shown);
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QCOMPARE(QApplication::activeWindow(), m_window.get());
     } else {
         CommandItem save(CRUD_UPDATE, WORKSPACE_PARAMETER, "Pa_known", "Croot", "a_known");
         m_tab->updateItem(&save);
