@@ -438,6 +438,15 @@ void wTestObjectsTree::rowsAboutToBeRemoved(const QModelIndex &parent, int start
     QTreeWidget::rowsAboutToBeRemoved(parent, start, end);
 }
 
+// A key typed while the tree has the focus stays with the tree: the toolkit would put the focus
+// into the widget of the current cell, which may be the box of a row the user has since left.
+bool wTestObjectsTree::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    if (trigger == AnyKeyPressed && isPersistentEditorOpen(index))
+        return false;
+    return QTreeWidget::edit(index, trigger, event);
+}
+
 // A row that goes may leave its place in memory to a new one.
 void wTestObjectsTree::rowsGone()
 {

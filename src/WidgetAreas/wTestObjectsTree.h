@@ -54,6 +54,7 @@ protected:
     void dataChanged(const QModelIndex &n_topLeft, const QModelIndex &n_bottomRight,
         const QVector<int> &n_roles = QVector<int>()) override;
     void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
 
 private:
     // A placement asked for while one runs, once the rows moved meanwhile, is made after it.

@@ -50,6 +50,7 @@ private slots:
     void keysReachOnlyTheFieldLeftAfterARoundTrip();
     void wheelMovesTheViewOneWayWithEveryRowShown_data();
     void wheelMovesTheViewOneWayWithEveryRowShown();
+    void keysTypedIntoTheTreeStayWithTheTree();
 
 private:
     wTestObjectsTree *tree() const { return m_tab->findChild<wTestObjectsTree *>(); }
@@ -60,6 +61,8 @@ private:
     QHash<QString, InputShown> inputsShown() const;
     QList<QTreeWidgetItem *> rowsInSight() const { return ::rowsInSight(tree()); }
     bool inSight(const QWidget *n_widget) const;
+    void clickName(QTreeWidgetItem *n_row);
+    void clickBox(QTreeWidgetItem *n_row);
     void roll(int n_steps);
     void comeBackFrom(const QString &n_trip);
 
@@ -120,6 +123,25 @@ QHash<QString, InputShown> tst_TestTabFocus::inputsShown() const
     return shown;
 }
 
+void tst_TestTabFocus::clickName(QTreeWidgetItem *n_row)
+{
+    const int nameRight
+        = tree()->header()->sectionViewportPosition(0) + tree()->header()->sectionSize(0) - 5;
+    QTest::mouseClick(tree()->viewport(), Qt::LeftButton, Qt::NoModifier,
+        QPoint(nameRight, tree()->visualItemRect(n_row).center().y()));
+}
+
+void tst_TestTabFocus::clickBox(QTreeWidgetItem *n_row)
+{
+    auto *box = qobject_cast<QCheckBox *>(tree()->itemWidget(n_row, 2));
+    QVERIFY(box);
+    QStyleOptionButton option;
+    option.initFrom(box);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier,
+        box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box).center());
+    QVERIFY(box->isChecked());
+}
+
 bool tst_TestTabFocus::inSight(const QWidget *n_widget) const
 {
     const QRect placed(n_widget->mapTo(tree()->viewport(), QPoint(0, 0)), n_widget->size());
@@ -141,8 +163,8 @@ void tst_TestTabFocus::roll(int n_steps)
 }
 
 // The focus goes away from the tab and comes back: to the workspace's other tab, to another
-// window, into a message box over the window, or the row of a_known is rebuilt by a save of its
-// parameter in another tab.
+// window, into a message box over the window (shown as every box of the system is), or the row
+// of a_known is rebuilt by a save of its parameter in another tab.
 void tst_TestTabFocus::comeBackFrom(const QString &n_trip)
 {
     if (n_trip == "tab") {
@@ -172,7 +194,8 @@ void tst_TestTabFocus::comeBackFrom(const QString &n_trip)
             QApplication::setActiveWindow(m_window.get());
             return QMessageBox::Ok;
         });
-        m_tab->run();
+        UserMessageBox::show(
+            m_tab, QMessageBox::Information, QStringLiteral("title"), QStringLiteral("text"));
         QVERIFY(shown);
         QCOMPARE(QApplication::activeWindow(), m_window.get());
     } else {
@@ -201,8 +224,9 @@ void tst_TestTabFocus::keysReachOnlyTheFieldLeftAfterARoundTrip_data()
     QTest::newRow("row rebuilt by a save, the field in sight") << "save" << false << false << false;
 }
 
-// Type into a_known (A), maybe go on to its box and tick it, scroll A past the rows kept on
-// either side of those in sight or not, make the round trip, then type and press Space: A's
+// Tick a row further down, whose box becomes the current cell; type into a_known (A), maybe go on
+// to its box and tick it, scroll A past the rows kept on either side of those in sight, which
+// brings the ticked row into sight, or not; make the round trip, then type and press Space: A's
 // field, or the box it left, takes them when it is in sight; otherwise the tree does. No input
 // but A's changes.
 void tst_TestTabFocus::keysReachOnlyTheFieldLeftAfterARoundTrip()
@@ -211,6 +235,12 @@ void tst_TestTabFocus::keysReachOnlyTheFieldLeftAfterARoundTrip()
     QFETCH(bool, onBox);
     QFETCH(bool, scrolledAway);
     QFETCH(bool, backInA);
+    roll(2 * wTestObjectsTree::MARGIN_ROWS);
+    QTreeWidgetItem *ticked = rowsInSight().at(3);
+    clickName(ticked);
+    clickBox(ticked);
+    QCOMPARE(tree()->currentIndex().column(), 2);
+    roll(-2 * wTestObjectsTree::MARGIN_ROWS);
     QLineEdit *field = lineOf(inputOf(m_tab, "Pa_known"));
     QTest::mouseClick(field, Qt::LeftButton);
     QVERIFY(field->hasFocus());
@@ -276,19 +306,10 @@ void tst_TestTabFocus::wheelMovesTheViewOneWayWithEveryRowShown()
         = fromTheBottom ? tree()->itemAbove(clicked) : tree()->itemBelow(clicked);
     QTreeWidgetItem *other = fromTheBottom ? tree()->itemAbove(tree()->itemAbove(current))
                                            : tree()->itemBelow(tree()->itemBelow(current));
-    const int nameRight
-        = tree()->header()->sectionViewportPosition(0) + tree()->header()->sectionSize(0) - 5;
-    QTest::mouseClick(tree()->viewport(), Qt::LeftButton, Qt::NoModifier,
-        QPoint(nameRight, tree()->visualItemRect(clicked).center().y()));
+    clickName(clicked);
     QVERIFY(tree()->hasFocus());
-    for (QTreeWidgetItem *ticked : { current, other }) {
-        auto *box = qobject_cast<QCheckBox *>(tree()->itemWidget(ticked, 2));
-        QStyleOptionButton option;
-        option.initFrom(box);
-        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier,
-            box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box).center());
-        QVERIFY(box->isChecked());
-    }
+    for (QTreeWidgetItem *ticked : { current, other })
+        clickBox(ticked);
     QCOMPARE(tree()->currentItem(), current);
     QCOMPARE(tree()->currentIndex().column(), 2);
 
@@ -316,6 +337,23 @@ void tst_TestTabFocus::wheelMovesTheViewOneWayWithEveryRowShown()
             }
         }
     }
+}
+
+// The focus given back to the tree while the current cell is a ticked box in sight, as a window
+// taller than the rows kept around those in sight leaves it: keys typed then do not go on into
+// that box.
+void tst_TestTabFocus::keysTypedIntoTheTreeStayWithTheTree()
+{
+    QTreeWidgetItem *ticked = rowsInSight().at(3);
+    clickName(ticked);
+    clickBox(ticked);
+    QCOMPARE(tree()->currentIndex().column(), 2);
+    const QHash<QString, InputShown> before = inputsShown();
+    tree()->setFocus();
+    QTest::keyClicks(tree(), "7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), tree());
+    QVERIFY(inputsShown() == before);
 }
 
 QTEST_MAIN(tst_TestTabFocus)
