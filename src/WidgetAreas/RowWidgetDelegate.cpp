@@ -24,11 +24,12 @@ int RowWidgetDelegate::column() const
     return m_column;
 }
 
-void RowWidgetDelegate::closeForReuse(QAbstractItemView *n_view, const QModelIndex &n_cell)
+void RowWidgetDelegate::closeWidget(
+    QAbstractItemView *n_view, const QModelIndex &n_cell, Closing n_closing)
 {
-    m_reusing = true;
+    m_closing = n_closing;
     n_view->closePersistentEditor(n_cell);
-    m_reusing = false;
+    m_closing = Closing::Delete;
 }
 
 QWidget *RowWidgetDelegate::createEditor(
@@ -44,9 +45,9 @@ void RowWidgetDelegate::destroyEditor(QWidget *editor, const QModelIndex &) cons
 {
     if (m_source)
         m_source->unbindWidget(m_column, editor);
-    if (m_reusing)
+    if (m_closing == Closing::Reuse)
         m_pool.append(editor);
-    else
+    else if (m_closing == Closing::Delete)
         editor->deleteLater();
 }
 

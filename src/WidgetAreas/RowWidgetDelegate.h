@@ -25,8 +25,11 @@ public:
     void setSource(RowWidgetSource *n_source);
     int column() const;
 
-    // Closes the widget of n_cell, keeping it for another row.
-    void closeForReuse(QAbstractItemView *n_view, const QModelIndex &n_cell);
+    // What becomes of a widget whose cell is closed: deleted, kept for another row, or left
+    // to whoever holds it.
+    enum class Closing { Delete, Reuse, Leave };
+
+    void closeWidget(QAbstractItemView *n_view, const QModelIndex &n_cell, Closing n_closing);
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
         const QModelIndex &index) const override;
@@ -46,7 +49,7 @@ private:
     wTestObjectsTree *m_tree;
     RowWidgetSource *m_source = nullptr;
     mutable QVector<QWidget *> m_pool;
-    bool m_reusing = false;
+    Closing m_closing = Closing::Delete;
     mutable QSize m_widgetSize;
 };
 

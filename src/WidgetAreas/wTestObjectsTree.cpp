@@ -44,22 +44,31 @@ wTestObjectsTree::wTestObjectsTree(QWidget *parent)
 {
     setItemDelegate(m_measures);
     QAbstractItemModel *rows = model();
-    connect(
-        rows, &QAbstractItemModel::rowsAboutToBeRemoved, this, &wTestObjectsTree::rowsAboutToGo);
-    connect(rows, &QAbstractItemModel::rowsRemoved, this, &wTestObjectsTree::rowsGone);
-    connect(rows, &QAbstractItemModel::columnsRemoved, this, &wTestObjectsTree::rowsGone);
-    connect(rows, &QAbstractItemModel::modelReset, this, &wTestObjectsTree::rowsGone);
-    // A widget kept for the focus out of sight goes once the focus has left it.
-    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *n_old) {
-        if (n_old && viewport()->isAncestorOf(n_old))
-            placeWidgetsInSight();
-    });
+    m_watches = {
+        connect(rows, &QAbstractItemModel::rowsRemoved, this,
+            [this] {
+                m_closing = std::max(0, m_closing - 1);
+                rowsGone();
+            }),
+        connect(rows, &QAbstractItemModel::columnsRemoved, this, &wTestObjectsTree::rowsGone),
+        connect(rows, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] {
+                ++m_closing;
+                for (const QPersistentModelIndex &row : std::exchange(m_rowsWithWidgets, {}))
+                    closeWidgetsOfRowGoing(row);
+                --m_closing;
+            }),
+        connect(rows, &QAbstractItemModel::modelReset, this, &wTestObjectsTree::rowsGone),
+        connect(qApp, &QApplication::focusChanged, this, &wTestObjectsTree::focusMoved),
+    };
 }
 
-// The widgets go after this tree's own parts, and so may the focus: neither is followed then.
+// The widgets and the rows go after this tree's own parts, and so may the focus: none of them is
+// followed then.
 wTestObjectsTree::~wTestObjectsTree()
 {
-    disconnect(m_focusWatch);
+    for (const QMetaObject::Connection &watch : qAsConst(m_watches))
+        disconnect(watch);
     setRowWidgetSource(nullptr);
 }
 
@@ -84,13 +93,30 @@ QTreeWidgetItem *wTestObjectsTree::rowOf(const QModelIndex &n_index) const
     return itemFromIndex(n_index);
 }
 
-// Of the rows that held widgets, those taken out of the tree, or whose widgets the toolkit closed
-// on its own, hold none any more.
+// Rows that go are followed by a layout of the rows, which places the widgets then.
 void wTestObjectsTree::placeWidgetsInSight()
 {
-    if (!m_source || m_widgetDelegates.isEmpty() || m_placing)
+    if (!m_source || m_widgetDelegates.isEmpty() || m_closing > 0)
         return;
+    if (m_placing) {
+        m_placeAgain = true;
+        return;
+    }
     m_placing = true;
+    for (int pass = 0; pass < MAX_PLACEMENT_PASSES; ++pass) {
+        m_placeAgain = false;
+        placeOnce();
+        if (!m_placeAgain)
+            break;
+    }
+    m_placing = false;
+    dropForgottenWidgets();
+}
+
+// Of the rows that held widgets, those taken out of the tree, or whose widgets the toolkit closed
+// on its own, hold none any more.
+void wTestObjectsTree::placeOnce()
+{
     executeDelayedItemsLayout();
     const QVector<QModelIndex> inSight = rowsInSight();
     QSet<QModelIndex> toOpen(inSight.cbegin(), inSight.cend());
@@ -112,11 +138,12 @@ void wTestObjectsTree::placeWidgetsInSight()
         }
     }
     m_rowsWithWidgets = withWidgets;
-    m_placing = false;
 }
 
 void wTestObjectsTree::scrollTo(const QModelIndex &index, ScrollHint hint)
 {
+    if (m_placing || m_closing > 0)
+        return;
     QTreeWidget::scrollTo(index, hint);
     placeWidgetsInSight();
 }
@@ -146,9 +173,10 @@ void wTestObjectsTree::scrollContentsBy(int dx, int dy)
 bool wTestObjectsTree::focusNextPrevChild(bool next)
 {
     const QModelIndex from = cellHoldingFocus();
-    if (!from.isValid())
+    if (!from.isValid() && !hasFocus())
         return QTreeWidget::focusNextPrevChild(next);
-    const QModelIndex to = nextWidgetCell(from, next);
+    const QModelIndex to
+        = from.isValid() ? nextWidgetCell(from, next) : firstWidgetCellInSight(next);
     if (!to.isValid())
         return focusOutsideTree(next);
     scrollTo(to);
@@ -222,15 +250,111 @@ void wTestObjectsTree::openRowWidgets(const QModelIndex &n_row)
         QAbstractItemView::openPersistentEditor(n_row.siblingAtColumn(delegate->column()));
 }
 
+// Closing the widget of the current cell, the toolkit would make the cell of another widget
+// current, the focused one, and scroll to it; the row's first cell is made current instead.
 void wTestObjectsTree::closeRowWidgets(const QModelIndex &n_row, bool n_forReuse)
 {
+    ++m_closing;
+    const QModelIndex current = currentIndex();
+    if (current.column() != 0 && current.siblingAtColumn(0) == n_row)
+        selectionModel()->setCurrentIndex(n_row, QItemSelectionModel::NoUpdate);
     for (RowWidgetDelegate *delegate : qAsConst(m_widgetDelegates)) {
         const QModelIndex cell = n_row.siblingAtColumn(delegate->column());
-        if (n_forReuse)
-            delegate->closeForReuse(this, cell);
-        else
-            QAbstractItemView::closePersistentEditor(cell);
+        QWidget *widget = indexWidget(cell);
+        RowWidgetDelegate::Closing closing
+            = n_forReuse ? RowWidgetDelegate::Closing::Reuse : RowWidgetDelegate::Closing::Delete;
+        if (widget && !forgetFocusIn(widget))
+            closing = RowWidgetDelegate::Closing::Leave;
+        delegate->closeWidget(this, cell, closing);
     }
+    --m_closing;
+}
+
+// A row that goes takes its widgets with it, the focus in one of them handed to the tree first:
+// the toolkit would hide the widget with the focus in it and pass the focus on to the next one.
+void wTestObjectsTree::closeWidgetsOfRowGoing(const QModelIndex &n_row)
+{
+    if (!n_row.isValid()
+        || !isPersistentEditorOpen(n_row.siblingAtColumn(m_widgetDelegates.first()->column())))
+        return;
+    if (holdsFocus(n_row))
+        setFocus(Qt::OtherFocusReason);
+    closeRowWidgets(n_row, false);
+}
+
+// Whoever above the viewport remembers a child of n_widget as its last focused one forgets it:
+// the window, whose focus is that child or none, remembers the tree from now on; any other
+// widget keeps the child, which hands the focus on to the tree, and n_widget is kept for as long
+// as it is remembered. Answers whether n_widget may show another row, or go.
+bool wTestObjectsTree::forgetFocusIn(QWidget *n_widget)
+{
+    QWidget *remembered = rememberedIn(n_widget);
+    if (!remembered)
+        return true;
+    if (window()->focusWidget() == remembered) {
+        setFocus(Qt::OtherFocusReason);
+        remembered = rememberedIn(n_widget);
+        if (!remembered)
+            return true;
+    }
+    remembered->setFocusProxy(this);
+    m_keptForFocus.append(n_widget);
+    return false;
+}
+
+QWidget *wTestObjectsTree::rememberedIn(const QWidget *n_widget) const
+{
+    for (const QWidget *above = this; above;
+         above = above->isWindow() ? nullptr : above->parentWidget()) {
+        QWidget *remembered = above->focusWidget();
+        if (remembered && (remembered == n_widget || n_widget->isAncestorOf(remembered)))
+            return remembered;
+    }
+    return nullptr;
+}
+
+// A widget whose focus is handed on counts as having the focus of the one it hands it to, and
+// would take that focus with it when it goes.
+void wTestObjectsTree::dropForgottenWidgets()
+{
+    for (auto kept = m_keptForFocus.begin(); kept != m_keptForFocus.end();) {
+        if (*kept && rememberedIn(*kept)) {
+            ++kept;
+            continue;
+        }
+        if (QWidget *widget = *kept) {
+            QList<QWidget *> parts = widget->findChildren<QWidget *>();
+            parts.append(widget);
+            for (QWidget *part : qAsConst(parts)) {
+                if (part->focusProxy() == this)
+                    part->setFocusProxy(nullptr);
+            }
+            widget->deleteLater();
+        }
+        kept = m_keptForFocus.erase(kept);
+    }
+}
+
+// The focus given to a widget out of sight, by the toolkit giving it back to the widget it
+// remembers or by a key typed into the tree, goes to the tree; a widget kept for the focus out
+// of sight goes once the focus has left it.
+void wTestObjectsTree::focusMoved(QWidget *n_old, QWidget *n_now)
+{
+    if (n_now && viewport()->isAncestorOf(n_now) && isVisible() && !isInSight(n_now)) {
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if ((n_old && viewport()->isAncestorOf(n_old)) || !m_keptForFocus.isEmpty())
+        placeWidgetsInSight();
+}
+
+bool wTestObjectsTree::isInSight(const QWidget *n_widget) const
+{
+    const QWidget *rowWidget = n_widget;
+    while (rowWidget->parentWidget() != viewport())
+        rowWidget = rowWidget->parentWidget();
+    return rowWidget->isVisibleTo(viewport())
+        && viewport()->rect().intersects(rowWidget->geometry());
 }
 
 QModelIndex wTestObjectsTree::cellHoldingFocus() const
@@ -245,6 +369,21 @@ QModelIndex wTestObjectsTree::cellHoldingFocus() const
             if (widget && (widget == focus || widget->isAncestorOf(focus)))
                 return cell;
         }
+    }
+    return QModelIndex();
+}
+
+// From the tree itself Tab goes to the first widget of the rows in sight, Shift+Tab to what comes
+// before the tree.
+QModelIndex wTestObjectsTree::firstWidgetCellInSight(bool n_forward) const
+{
+    if (!n_forward)
+        return QModelIndex();
+    const int bottom = viewport()->height();
+    for (QModelIndex row = indexAt(QPoint(0, 0)).siblingAtColumn(0);
+         row.isValid() && visualRect(row).top() < bottom; row = indexBelow(row)) {
+        if (hasWidgets(row))
+            return row.siblingAtColumn(m_widgetDelegates.first()->column());
     }
     return QModelIndex();
 }
@@ -282,17 +421,30 @@ bool wTestObjectsTree::focusOutsideTree(bool n_forward)
     return false;
 }
 
-// The toolkit takes the widgets of the rows that go, but not those of the rows below them.
-void wTestObjectsTree::rowsAboutToGo(const QModelIndex &n_parent, int n_first, int n_last)
+// The toolkit takes the widgets of the rows that go, but not those of the rows below them; the
+// tree takes them all before. While the rows go, the toolkit moves the current cell and would
+// scroll to the new one: the view stays where it is until the rows are gone.
+void wTestObjectsTree::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
 {
+    ++m_closing;
     const QVector<QPersistentModelIndex> rows = m_rowsWithWidgets;
     for (const QPersistentModelIndex &row : rows) {
         QModelIndex inRange = row;
-        while (inRange.isValid() && inRange.parent() != n_parent)
+        while (inRange.isValid() && inRange.parent() != parent)
             inRange = inRange.parent();
-        if (inRange.isValid() && inRange.row() >= n_first && inRange.row() <= n_last)
-            closeRowWidgets(row, false);
+        if (inRange.isValid() && inRange.row() >= start && inRange.row() <= end)
+            closeWidgetsOfRowGoing(row);
     }
+    QTreeWidget::rowsAboutToBeRemoved(parent, start, end);
+}
+
+// A key typed while the tree has the focus stays with the tree: the toolkit would put the focus
+// into the widget of the current cell, which may be the box of a row the user has since left.
+bool wTestObjectsTree::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    if (trigger == AnyKeyPressed && isPersistentEditorOpen(index))
+        return false;
+    return QTreeWidget::edit(index, trigger, event);
 }
 
 // A row that goes may leave its place in memory to a new one.

@@ -2,6 +2,7 @@
 #define WTESTOBJECTSTREE_H
 
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QTreeWidget>
 #include <QVector>
 
@@ -16,6 +17,12 @@ class RowWidgetSource;
 // widget shows lives with its row's source, not in the widget. A widget holding the focus stays
 // with its row, in sight or not, until the focus leaves it; Tab and Shift+Tab go from widget to
 // widget along the rows, bringing the next row into sight.
+//
+// The focus never stays behind in a widget that leaves its row: the toolkit remembers in every
+// widget above a field the child that last had the focus, and gives the focus back to it when
+// its window, or its page among others, comes back. A widget a row gives up is forgotten there
+// first, and a widget given the focus out of sight hands it on to the tree: coming back, the
+// focus is in the field it left when that field is in sight, else in the tree.
 class wTestObjectsTree : public QTreeWidget
 {
     Q_OBJECT
@@ -35,6 +42,8 @@ public:
     // instead of once the toolkit lays the rows out again.
     void placeWidgetsInSight();
 
+    // Scrolls the toolkit asks for while the tree closes widgets are not made: they would take
+    // the view back to a cell that has just become current on its own.
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     void reset() override;
 
@@ -44,17 +53,29 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void dataChanged(const QModelIndex &n_topLeft, const QModelIndex &n_bottomRight,
         const QVector<int> &n_roles = QVector<int>()) override;
+    void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
 
 private:
+    // A placement asked for while one runs, once the rows moved meanwhile, is made after it.
+    static const int MAX_PLACEMENT_PASSES = 4;
+
+    void placeOnce();
     QVector<QModelIndex> rowsInSight() const;
     bool hasWidgets(const QModelIndex &n_row) const;
     bool holdsFocus(const QModelIndex &n_row) const;
     void openRowWidgets(const QModelIndex &n_row);
     void closeRowWidgets(const QModelIndex &n_row, bool n_forReuse);
+    void closeWidgetsOfRowGoing(const QModelIndex &n_row);
+    bool forgetFocusIn(QWidget *n_widget);
+    QWidget *rememberedIn(const QWidget *n_widget) const;
+    void dropForgottenWidgets();
+    void focusMoved(QWidget *n_old, QWidget *n_now);
+    bool isInSight(const QWidget *n_widget) const;
     QModelIndex cellHoldingFocus() const;
+    QModelIndex firstWidgetCellInSight(bool n_forward) const;
     QModelIndex nextWidgetCell(const QModelIndex &n_cell, bool n_forward) const;
     bool focusOutsideTree(bool n_forward);
-    void rowsAboutToGo(const QModelIndex &n_parent, int n_first, int n_last);
     void rowsGone();
 
     CachingItemDelegate *m_measures;
@@ -63,8 +84,15 @@ private:
     QVector<RowWidgetDelegate *> m_widgetDelegates;
     // The first cells of the rows that hold widgets.
     QVector<QPersistentModelIndex> m_rowsWithWidgets;
+    // Widgets that left their rows while a widget above the tree still remembered one of them as
+    // its last focused child: they hand the focus on to the tree, and go once nobody remembers
+    // them.
+    QVector<QPointer<QWidget>> m_keptForFocus;
     bool m_placing = false;
-    QMetaObject::Connection m_focusWatch;
+    bool m_placeAgain = false;
+    // While the tree closes widgets, or rows go.
+    int m_closing = 0;
+    QVector<QMetaObject::Connection> m_watches;
 };
 
 #endif // WTESTOBJECTSTREE_H

@@ -1,11 +1,9 @@
 #include "TestTabFixture.h"
 
-#include "TestModelColleague.h"
 #include "WidgetAreas/wTestObjectsTree.h"
 
 #include <QPointer>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -13,48 +11,6 @@
 namespace {
 
 const int FILLERS = 5000;
-
-// One class of thousands of parameters, p0000 to p4999, every seventh with its number as its
-// default. Three rules lead from a_known, first in the tree, through p2500x in the middle and
-// zz_last at the end, to a_wanted, second in the tree: y = x + 1 each.
-QString largeModel()
-{
-    QString parameters;
-    for (const char *name : { "a_known", "a_wanted", "p2500x", "zz_last" }) {
-        parameters += QString("<parameter id=\"P%1\" shortName=\"%1\" type=\"double\"/>\n")
-                          .arg(QLatin1String(name));
-    }
-    for (int i = 0; i < FILLERS; ++i) {
-        const QString name = QString("p%1").arg(i, 4, 10, QLatin1Char('0'));
-        const QString byDefault = i % 7 == 0 ? QString(" defaultValue=\"%1\"").arg(i) : QString();
-        parameters += QString("<parameter id=\"P%1\" shortName=\"%1\" type=\"double\"%2/>\n")
-                          .arg(name, byDefault);
-    }
-    QString rules;
-    const QStringList chain = { "a_known", "p2500x", "zz_last", "a_wanted" };
-    for (int i = 0; i + 1 < chain.size(); ++i) {
-        rules += QString("<rule id=\"R%1\" shortName=\"r%1\" initId=\"x:P%2\" resultId=\"y:P%3\" "
-                         "relation=\"Fnext\"/>\n")
-                     .arg(i)
-                     .arg(chain.at(i), chain.at(i + 1));
-    }
-    return QString("<model formatXmlVersion=\"2.0\" id=\"{large}\" shortName=\"large\">\n"
-                   "<class id=\"Croot\" shortName=\"large\">\n<parameters>\n%1</parameters>\n"
-                   "<rules>\n%2</rules>\n<constraints/>\n<classes/>\n</class>\n<relations>\n"
-                   "<relation id=\"Fnext\" shortName=\"next\" relationType=\"simple\" "
-                   "inObj=\"x:double\" outObj=\"y:double\">y = x + 1</relation>\n"
-                   "</relations>\n</model>\n")
-        .arg(parameters, rules);
-}
-
-// The value a parameter row shows before anything was typed or run.
-QString defaultShown(const QString &n_name)
-{
-    const int number = n_name.mid(1).toInt();
-    if (n_name.size() == 5 && n_name.startsWith('p') && number % 7 == 0)
-        return QString::number(number);
-    return QString();
-}
 
 } // namespace
 
@@ -87,15 +43,11 @@ private:
     int rowsWithWidgetsAtMost() const;
     int liveFields() const;
     int liveBoxes() const;
-    QList<QTreeWidgetItem *> rowsInSight() const;
+    QList<QTreeWidgetItem *> rowsInSight() const { return ::rowsInSight(tree()); }
     void scrollTo(int n_value);
     void runChain();
 
-    QTemporaryDir m_dir;
-    QString m_path;
-    std::unique_ptr<ModelManager> m_manager;
-    std::unique_ptr<RecordingMediator> m_mediator;
-    std::unique_ptr<TestModelColleague> m_colleague;
+    FlatClassModel m_model { FILLERS };
     std::unique_ptr<BoxRecorder> m_boxes;
     std::unique_ptr<QWidget> m_window;
     wClassTestArea *m_tab = nullptr;
@@ -104,23 +56,16 @@ private:
 
 void tst_TestTabLarge::initTestCase()
 {
-    m_path = m_dir.filePath("large.xml");
-    QFile file(m_path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(largeModel().toUtf8());
+    QVERIFY(m_model.write());
 }
 
 // The tab in a window with one more field below it, where the focus can go.
 void tst_TestTabLarge::init()
 {
-    m_manager = std::make_unique<ModelManager>();
-    m_mediator = std::make_unique<RecordingMediator>();
-    m_colleague = std::make_unique<TestModelColleague>(m_mediator.get());
     m_boxes = std::make_unique<BoxRecorder>();
     m_window = std::make_unique<QWidget>();
     auto *layout = new QVBoxLayout(m_window.get());
     m_tab = new wClassTestArea(false, nullptr);
-    m_tab->setColleague(m_colleague.get());
     layout->addWidget(m_tab);
     m_elsewhere = new QLineEdit;
     layout->addWidget(m_elsewhere);
@@ -129,9 +74,7 @@ void tst_TestTabLarge::init()
     QApplication::setActiveWindow(m_window.get());
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 
-    QFile file(m_path);
-    m_manager->loadModel(file);
-    m_tab->setRootClass(m_manager->getActiveModel()->getRootClass());
+    m_model.bindTo(m_tab);
     top()->setExpanded(true);
     QCOMPARE(top()->childCount(), FILLERS + 4);
 }
@@ -140,9 +83,7 @@ void tst_TestTabLarge::cleanup()
 {
     m_window.reset();
     m_boxes.reset();
-    m_colleague.reset();
-    m_mediator.reset();
-    m_manager.reset();
+    m_model.release();
 }
 
 // The rows the viewport holds, with the rows kept on either side and one kept for the focus.
@@ -162,17 +103,6 @@ int tst_TestTabLarge::liveBoxes() const
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return tree()->findChildren<QCheckBox *>().size();
-}
-
-QList<QTreeWidgetItem *> tst_TestTabLarge::rowsInSight() const
-{
-    QList<QTreeWidgetItem *> rows;
-    for (QTreeWidgetItem *row = tree()->itemAt(1, 1); row; row = tree()->itemBelow(row)) {
-        if (tree()->visualItemRect(row).top() >= tree()->viewport()->height())
-            break;
-        rows.append(row);
-    }
-    return rows;
 }
 
 void tst_TestTabLarge::scrollTo(int n_value)

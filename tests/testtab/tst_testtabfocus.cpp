@@ -1,0 +1,360 @@
+#include "TestTabFixture.h"
+
+#include "CommandItem.h"
+#include "PrimitiveWidgets/ValueInputState.h"
+#include "WidgetAreas/TestTreeRow.h"
+#include "WidgetAreas/wTestObjectsTree.h"
+
+#include <QDialog>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <memory>
+
+namespace {
+
+const int FILLERS = 200;
+
+// What an input holds that the user can change: its text and the tick of its box.
+struct InputShown
+{
+    QString text;
+    bool wanted;
+
+    bool operator==(const InputShown &n_other) const
+    {
+        return text == n_other.text && wanted == n_other.wanted;
+    }
+};
+
+} // namespace
+
+// The fields and boxes a test tab hands from row to row as the rows scroll: keys reach only the
+// field the user typed into, or nothing, whatever takes the focus away and gives it back, and
+// every row in sight shows its own input whatever moves the view.
+class tst_TestTabFocus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void keysReachOnlyTheFieldLeftAfterARoundTrip_data();
+    void keysReachOnlyTheFieldLeftAfterARoundTrip();
+    void wheelMovesTheViewOneWayWithEveryRowShown_data();
+    void wheelMovesTheViewOneWayWithEveryRowShown();
+    void keysTypedIntoTheTreeStayWithTheTree();
+
+private:
+    wTestObjectsTree *tree() const { return m_tab->findChild<wTestObjectsTree *>(); }
+    TestTreeRow *row(const QString &n_name) const
+    {
+        return static_cast<TestTreeRow *>(findRow(m_tab, "P" + n_name));
+    }
+    QHash<QString, InputShown> inputsShown() const;
+    QList<QTreeWidgetItem *> rowsInSight() const { return ::rowsInSight(tree()); }
+    bool inSight(const QWidget *n_widget) const;
+    void clickName(QTreeWidgetItem *n_row);
+    void clickBox(QTreeWidgetItem *n_row);
+    void roll(int n_steps);
+    void comeBackFrom(const QString &n_trip);
+
+    FlatClassModel m_model { FILLERS };
+    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<QWidget> m_otherWindow;
+    QTabWidget *m_workspace = nullptr;
+    QLineEdit *m_otherEditor = nullptr;
+    wClassTestArea *m_tab = nullptr;
+};
+
+void tst_TestTabFocus::initTestCase()
+{
+    QVERIFY(m_model.write());
+}
+
+// The tab among the workspace's tabs, beside an editor, in a window about ten rows high; a
+// second window to go to.
+void tst_TestTabFocus::init()
+{
+    m_window = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(m_window.get());
+    m_workspace = new QTabWidget;
+    m_tab = new wClassTestArea(false, nullptr);
+    m_workspace->addTab(m_tab, QStringLiteral("test"));
+    m_otherEditor = new QLineEdit;
+    m_workspace->addTab(m_otherEditor, QStringLiteral("editor"));
+    layout->addWidget(m_workspace);
+    m_window->resize(500, 330);
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_otherWindow = std::make_unique<QLineEdit>();
+
+    m_model.bindTo(m_tab);
+    tree()->topLevelItem(0)->setExpanded(true);
+    QCOMPARE(tree()->topLevelItem(0)->childCount(), FILLERS + 4);
+    QVERIFY(rowsInSight().size() < 2 * wTestObjectsTree::MARGIN_ROWS);
+}
+
+void tst_TestTabFocus::cleanup()
+{
+    UserMessageBox::setPresenter(nullptr);
+    m_otherWindow.reset();
+    m_window.reset();
+    m_model.release();
+}
+
+QHash<QString, InputShown> tst_TestTabFocus::inputsShown() const
+{
+    QHash<QString, InputShown> shown;
+    QTreeWidgetItem *top = tree()->topLevelItem(0);
+    for (int i = 0; i < top->childCount(); ++i) {
+        const auto *parameterRow = static_cast<const TestTreeRow *>(top->child(i));
+        const QSharedPointer<ValueInputState> input = parameterRow->input();
+        shown.insert(parameterRow->text(0), { input->getValue(), input->isWanted() });
+    }
+    return shown;
+}
+
+void tst_TestTabFocus::clickName(QTreeWidgetItem *n_row)
+{
+    const int nameRight
+        = tree()->header()->sectionViewportPosition(0) + tree()->header()->sectionSize(0) - 5;
+    QTest::mouseClick(tree()->viewport(), Qt::LeftButton, Qt::NoModifier,
+        QPoint(nameRight, tree()->visualItemRect(n_row).center().y()));
+}
+
+void tst_TestTabFocus::clickBox(QTreeWidgetItem *n_row)
+{
+    auto *box = qobject_cast<QCheckBox *>(tree()->itemWidget(n_row, 2));
+    QVERIFY(box);
+    QStyleOptionButton option;
+    option.initFrom(box);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier,
+        box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box).center());
+    QVERIFY(box->isChecked());
+}
+
+bool tst_TestTabFocus::inSight(const QWidget *n_widget) const
+{
+    const QRect placed(n_widget->mapTo(tree()->viewport(), QPoint(0, 0)), n_widget->size());
+    return n_widget->isVisible() && tree()->viewport()->rect().intersects(placed);
+}
+
+// Steps of the mouse wheel over the rows, down for a positive count.
+void tst_TestTabFocus::roll(int n_steps)
+{
+    QWidget *viewport = tree()->viewport();
+    const QPoint at = viewport->rect().center();
+    for (int step = 0; step < qAbs(n_steps); ++step) {
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(),
+            QPoint(0, n_steps > 0 ? -120 : 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+            false);
+        QApplication::sendEvent(viewport, &wheel);
+    }
+    QCoreApplication::processEvents();
+}
+
+// The focus goes away from the tab and comes back: to the workspace's other tab, to another
+// window, into a message box over the window (shown as every box of the system is), or the row
+// of a_known is rebuilt by a save of its parameter in another tab.
+void tst_TestTabFocus::comeBackFrom(const QString &n_trip)
+{
+    if (n_trip == "tab") {
+        m_workspace->setCurrentWidget(m_otherEditor);
+        m_otherEditor->setFocus();
+        QVERIFY(m_otherEditor->hasFocus());
+        m_workspace->setCurrentWidget(m_tab);
+    } else if (n_trip == "window") {
+        m_otherWindow->show();
+        QApplication::setActiveWindow(m_otherWindow.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_otherWindow.get()));
+        m_otherWindow->setFocus();
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    } else if (n_trip == "dialog") {
+        bool shown = false;
+        UserMessageBox::setPresenter([&](QWidget *n_parent, QMessageBox::Icon, const QString &,
+                                         const QString &, QMessageBox::StandardButtons) {
+            QDialog box(n_parent->window());
+            auto *ok = new QPushButton(QStringLiteral("OK"), &box);
+            box.show();
+            QApplication::setActiveWindow(&box);
+            shown = QTest::qWaitForWindowActive(&box) && ok->hasFocus();
+            box.hide();
+            QCoreApplication::processEvents();
+            m_window->activateWindow();
+            QApplication::setActiveWindow(m_window.get());
+            return QMessageBox::Ok;
+        });
+        UserMessageBox::show(
+            m_tab, QMessageBox::Information, QStringLiteral("title"), QStringLiteral("text"));
+        QVERIFY(shown);
+        QCOMPARE(QApplication::activeWindow(), m_window.get());
+    } else {
+        CommandItem save(CRUD_UPDATE, WORKSPACE_PARAMETER, "Pa_known", "Croot", "a_known");
+        m_tab->updateItem(&save);
+    }
+    QCoreApplication::processEvents();
+}
+
+void tst_TestTabFocus::keysReachOnlyTheFieldLeftAfterARoundTrip_data()
+{
+    QTest::addColumn<QString>("trip");
+    QTest::addColumn<bool>("onBox");
+    QTest::addColumn<bool>("scrolledAway");
+    QTest::addColumn<bool>("backInA");
+    QTest::newRow("another workspace tab") << "tab" << false << true << false;
+    QTest::newRow("another workspace tab, the field in sight") << "tab" << false << false << true;
+    QTest::newRow("window deactivated") << "window" << false << true << false;
+    QTest::newRow("modal dialog") << "dialog" << false << true << false;
+    QTest::newRow("modal dialog, the field in sight") << "dialog" << false << false << true;
+    QTest::newRow("focus on the wanted box, window deactivated")
+        << "window" << true << true << false;
+    QTest::newRow("focus on the wanted box, another workspace tab")
+        << "tab" << true << true << false;
+    QTest::newRow("row rebuilt by a save") << "save" << false << true << false;
+    QTest::newRow("row rebuilt by a save, the field in sight") << "save" << false << false << false;
+}
+
+// Tick a row further down, whose box becomes the current cell; type into a_known (A), maybe go on
+// to its box and tick it, scroll A past the rows kept on either side of those in sight, which
+// brings the ticked row into sight, or not; make the round trip, then type and press Space: A's
+// field, or the box it left, takes them when it is in sight; otherwise the tree does. No input
+// but A's changes.
+void tst_TestTabFocus::keysReachOnlyTheFieldLeftAfterARoundTrip()
+{
+    QFETCH(QString, trip);
+    QFETCH(bool, onBox);
+    QFETCH(bool, scrolledAway);
+    QFETCH(bool, backInA);
+    roll(2 * wTestObjectsTree::MARGIN_ROWS);
+    QTreeWidgetItem *ticked = rowsInSight().at(3);
+    clickName(ticked);
+    clickBox(ticked);
+    QCOMPARE(tree()->currentIndex().column(), 2);
+    roll(-2 * wTestObjectsTree::MARGIN_ROWS);
+    QLineEdit *field = lineOf(inputOf(m_tab, "Pa_known"));
+    QTest::mouseClick(field, Qt::LeftButton);
+    QVERIFY(field->hasFocus());
+    QTest::keyClicks(field, "12");
+    if (onBox) {
+        QTest::keyClick(field, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), tree()->itemWidget(row("a_known"), 2));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    }
+    const QHash<QString, InputShown> before = inputsShown();
+    if (scrolledAway) {
+        roll(2 * wTestObjectsTree::MARGIN_ROWS);
+        QVERIFY(tree()->visualItemRect(row("a_known")).bottom() < 0);
+    }
+
+    comeBackFrom(trip);
+    if (QTest::currentTestFailed())
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QWidget *leftIn = tree()->itemWidget(row("a_known"), onBox ? 2 : 1);
+    if (backInA) {
+        QVERIFY(leftIn && (focus == leftIn || leftIn->isAncestorOf(focus)));
+    } else {
+        QVERIFY2(focus == tree(), focus->metaObject()->className());
+    }
+    QTest::keyClicks(focus, "7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCoreApplication::processEvents();
+
+    focus = QApplication::focusWidget();
+    QVERIFY(focus == tree() || (tree()->viewport()->isAncestorOf(focus) && inSight(focus)));
+    QHash<QString, InputShown> after = inputsShown();
+    const QString typedIntoA = trip == "save" ? QString() : QStringLiteral("12");
+    QCOMPARE(after.take("a_known").text, backInA ? typedIntoA + "7" : typedIntoA);
+    QHash<QString, InputShown> others = before;
+    others.remove("a_known");
+    QVERIFY(after == others);
+}
+
+void tst_TestTabFocus::wheelMovesTheViewOneWayWithEveryRowShown_data()
+{
+    QTest::addColumn<bool>("fromTheBottom");
+    QTest::newRow("from the top, down and back up") << false;
+    QTest::newRow("from the bottom, up and back down") << true;
+}
+
+// A row is clicked, the box of a row below it ticked, which makes that box the current cell, and
+// the box of another row ticked; then the wheel rolls one step at a time until both rows are far
+// out of sight, and back. The view moves the way the wheel turns at every step, and every row in
+// sight shows its own field and box.
+void tst_TestTabFocus::wheelMovesTheViewOneWayWithEveryRowShown()
+{
+    QFETCH(bool, fromTheBottom);
+    QScrollBar *bar = tree()->verticalScrollBar();
+    if (fromTheBottom) {
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+    }
+    const QList<QTreeWidgetItem *> shownFirst = rowsInSight();
+    QTreeWidgetItem *clicked = shownFirst.at(fromTheBottom ? shownFirst.size() - 4 : 2);
+    QTreeWidgetItem *current
+        = fromTheBottom ? tree()->itemAbove(clicked) : tree()->itemBelow(clicked);
+    QTreeWidgetItem *other = fromTheBottom ? tree()->itemAbove(tree()->itemAbove(current))
+                                           : tree()->itemBelow(tree()->itemBelow(current));
+    clickName(clicked);
+    QVERIFY(tree()->hasFocus());
+    for (QTreeWidgetItem *ticked : { current, other })
+        clickBox(ticked);
+    QCOMPARE(tree()->currentItem(), current);
+    QCOMPARE(tree()->currentIndex().column(), 2);
+
+    const int down = fromTheBottom ? -1 : 1;
+    for (int way : { down, -down }) {
+        for (int step = 0; step < 3 * wTestObjectsTree::MARGIN_ROWS; ++step) {
+            const int value = bar->value();
+            roll(way);
+            const QString where = QString("step %1 of %2").arg(step).arg(way);
+            const bool atTheEnd = value == (way > 0 ? bar->maximum() : bar->minimum());
+            QVERIFY2(way > 0 ? bar->value() > value || atTheEnd : bar->value() < value || atTheEnd,
+                qPrintable(where));
+            for (QTreeWidgetItem *shown : rowsInSight()) {
+                const auto *parameterRow = static_cast<const TestTreeRow *>(shown);
+                if (!parameterRow->input())
+                    continue;
+                auto *field
+                    = qobject_cast<widgetLineEditWithUIDMember *>(tree()->itemWidget(shown, 1));
+                auto *box = qobject_cast<QCheckBox *>(tree()->itemWidget(shown, 2));
+                const QString what = where + ", " + shown->text(0);
+                QVERIFY2(field && box && field->isVisible() && box->isVisible(), qPrintable(what));
+                QCOMPARE(field->getParentTreeWidgetItem(), shown);
+                QCOMPARE(lineOf(field)->text(), defaultShown(shown->text(0)));
+                QCOMPARE(box->isChecked(), shown == current || shown == other);
+            }
+        }
+    }
+}
+
+// The focus given back to the tree while the current cell is a ticked box in sight, as a window
+// taller than the rows kept around those in sight leaves it: keys typed then do not go on into
+// that box.
+void tst_TestTabFocus::keysTypedIntoTheTreeStayWithTheTree()
+{
+    QTreeWidgetItem *ticked = rowsInSight().at(3);
+    clickName(ticked);
+    clickBox(ticked);
+    QCOMPARE(tree()->currentIndex().column(), 2);
+    const QHash<QString, InputShown> before = inputsShown();
+    tree()->setFocus();
+    QTest::keyClicks(tree(), "7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), tree());
+    QVERIFY(inputsShown() == before);
+}
+
+QTEST_MAIN(tst_TestTabFocus)
+#include "tst_testtabfocus.moc"
