@@ -115,6 +115,89 @@ QString otherParameter(int n_index)
         .arg(QString::number(n_index), QLatin1String(kind.type), defaultValue);
 }
 
+QString numberParameter(const QString &n_id)
+{
+    return QString("<parameter id=\"%1\" shortName=\"%1\" type=\"double\"/>\n").arg(n_id);
+}
+
+QString numberParameters(const QString &n_prefix, int n_first, int n_last)
+{
+    QString parameters;
+    for (int i = n_first; i <= n_last; ++i)
+        parameters += numberParameter(n_prefix + QString::number(i));
+    return parameters;
+}
+
+QString chainRule(int n_index, const QString &n_inputs, const QString &n_outputs)
+{
+    return QString("<rule id=\"R%1\" shortName=\"r%1\" initId=\"%2\" resultId=\"%3\" "
+                   "relation=\"F\"/>\n")
+        .arg(QString::number(n_index), n_inputs, n_outputs);
+}
+
+// The chain's one class, all its rules bound to the one relation F.
+GeneratedModel oneClassChain(const QString &n_parameters, const QString &n_ruleElements,
+    const QString &n_variables, const QString &n_body, int n_rules)
+{
+    GeneratedModel model;
+    model.rules = n_rules;
+    const QString relation = QString("<relation id=\"F\" shortName=\"f\" relationType=\"simple\" "
+                                     "%1>%2</relation>\n")
+                                 .arg(n_variables, n_body);
+    model.text = modelText(
+        classText(model, "root", "root", n_parameters, n_ruleElements, QString(), QString()),
+        relation);
+    model.expectedOutput = 1.0 + n_rules;
+    return model;
+}
+
+GeneratedModel constantInputChain(int n_rules)
+{
+    QString rules;
+    for (int i = 1; i <= n_rules; ++i) {
+        rules += chainRule(i, QString("x:P%1;c:K").arg(i - 1), QString("y:P%1").arg(i));
+    }
+    GeneratedModel model = oneClassChain(numberParameter("K") + numberParameters("P", 0, n_rules),
+        rules, "inObj=\"x:double;c:double\" outObj=\"y:double\"", "y = x + c", n_rules);
+    model.parameters = n_rules + 2;
+    model.inputs << "P0"
+                 << "K";
+    model.outputs << QString("P%1").arg(n_rules);
+    return model;
+}
+
+GeneratedModel twoOutputChain(int n_rules)
+{
+    QString rules;
+    for (int i = 1; i <= n_rules; ++i) {
+        rules += chainRule(i, QString("a:A%1;b:B%1").arg(i - 1), QString("c:A%1;d:B%1").arg(i));
+    }
+    GeneratedModel model = oneClassChain(
+        numberParameters("A", 0, n_rules) + numberParameters("B", 0, n_rules), rules,
+        "inObj=\"a:double;b:double\" outObj=\"c:double;d:double\"", "c = a + b; d = b;", n_rules);
+    model.parameters = 2 * (n_rules + 1);
+    model.inputs << "A0"
+                 << "B0";
+    model.outputs << QString("A%1").arg(n_rules);
+    return model;
+}
+
+GeneratedModel laggedChain(int n_rules)
+{
+    QString rules;
+    for (int i = 1; i <= n_rules; ++i) {
+        rules
+            += chainRule(i, QString("a:X%1;b:X%2").arg(i).arg(i - 1), QString("y:X%1").arg(i + 1));
+    }
+    GeneratedModel model = oneClassChain(numberParameters("X", 0, n_rules + 1), rules,
+        "inObj=\"a:double;b:double\" outObj=\"y:double\"", "y = Math.max(a, b) + 1", n_rules);
+    model.parameters = n_rules + 2;
+    model.inputs << "X0"
+                 << "X1";
+    model.outputs << QString("X%1").arg(n_rules + 1);
+    return model;
+}
+
 } // namespace
 
 GeneratedModel chainsModel(int n_rules)
@@ -271,10 +354,27 @@ QVector<ModelShape> windowShapes()
     return shapes;
 }
 
+QVector<ModelShape> chainShapes()
+{
+    return {
+        { "constant", "each rule takes the output before it and a constant input", "rules",
+            constantInputChain },
+        { "two-outputs", "each rule takes the two outputs of the rule before it", "rules",
+            twoOutputChain },
+        { "lagged", "each rule takes the outputs of the two rules before it", "rules",
+            laggedChain },
+    };
+}
+
 void prepareRun(MModel &n_runner, const GeneratedModel &n_model)
 {
     n_runner.getModelManager().loadModel(n_model.text);
     n_runner.setRootClass(n_runner.getModelManager().getActiveModel()->getRootClass());
+    bindRun(n_runner, n_model);
+}
+
+void bindRun(MModel &n_runner, const GeneratedModel &n_model)
+{
     for (const QString &id : n_model.inputs) {
         QSharedPointer<MParameter> input = QSharedPointer<MParameter>::create();
         input->id = id;
