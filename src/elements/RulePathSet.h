@@ -22,6 +22,11 @@ class RuleVertex;
 // of rules added on top of it, shared as well. The stack is folded into the trie once it reaches
 // a few entries; folding copies only the nodes on the way to the new rules' slots, so a chain
 // costs memory in proportion to its length and every look-up a few steps.
+//
+// A rule with several inputs unites their sets, which mostly grew from one another: a union
+// skips what the two sets share (the same nodes, the same stack below their tops) and looks only
+// at what differs, and when one side already holds every member of the result the result is
+// that side, so the sets further down the chain stay shared too.
 class RulePathSet
 {
     struct Entry
@@ -107,7 +112,14 @@ private:
     // Enters n_rule under n_key; an entry already there takes the rule only when n_replace.
     void put(const RuleVertex *n_key, const QWeakPointer<RuleVertex> &n_rule, bool n_replace);
     static bool putBelow(NodePtr &n_node, const Entry &n_entry, quint64 n_hash, int n_level);
-    template <typename Visit> void forEachEntry(Visit n_visit) const;
+    // Whether n_incoming takes the place of n_present, an entry under the same address.
+    static bool takesOver(const Entry &n_present, const Entry &n_incoming);
+    struct Merged;
+    static Merged merged(const NodePtr &n_mine, const NodePtr &n_other, int n_level);
+    static NodePtr nodeOf(const Entry &n_entry, int n_level);
+    void uniteStacks(const RulePathSet &n_other);
+    void uniteEntry(const Entry &n_entry);
+    void push(const Entry &n_entry);
 
     // Mutable only so that reading members in order may fold the stack first; the members
     // themselves never change through a const operation.
