@@ -122,14 +122,29 @@ void RulePathSet::fold() const
 {
     if (m_stackSize == 0)
         return;
-    if (!m_root)
-        m_root = NodePtr(new Node);
-    for (const Added *added = m_stack.data(); added; added = added->below.data()) {
-        putBelow(m_root, added->entry, hashOf(added->entry.key), 0);
-        ++m_size;
+    Added &top = *m_stack;
+    if (!foldIsKnown()) {
+        // The trie before folding stays as it is: other sets may hold it with this very stack.
+        NodePtr root = m_root ? m_root : NodePtr(new Node);
+        for (const Added *added = &top; added; added = added->below.data())
+            putBelow(root, added->entry, hashOf(added->entry.key), 0);
+        top.foldedOnto = m_root;
+        top.folded = root;
     }
+    m_root = top.folded;
+    m_size += m_stackSize;
     m_stack.reset();
     m_stackSize = 0;
+}
+
+bool RulePathSet::foldIsKnown() const
+{
+    return m_stackSize > 0 && m_stack->folded && m_stack->foldedOnto == m_root;
+}
+
+bool RulePathSet::foldsInto(const NodePtr &n_root) const
+{
+    return foldIsKnown() && m_stack->folded == n_root;
 }
 
 // Enters n_entry below n_node, which is copied first when another set shares it, and so is
@@ -170,38 +185,22 @@ bool RulePathSet::putBelow(NodePtr &n_node, const Entry &n_entry, quint64 n_hash
     return true;
 }
 
-void RulePathSet::put(
-    const RuleVertex *n_key, const QWeakPointer<RuleVertex> &n_rule, bool n_replace)
+void RulePathSet::put(const Entry &n_entry)
 {
-    // Asked first without touching: nodes shared with other sets are copied only when the
-    // set really changes.
-    if (const Entry *present = find(n_key)) {
-        if (!n_replace || present->rule == n_rule) {
-            return;
-        }
-    }
     if (!m_root) {
         m_root = NodePtr(new Node);
     }
-    if (putBelow(m_root, Entry { n_key, n_rule }, hashOf(n_key), 0)) {
+    if (putBelow(m_root, n_entry, hashOf(n_entry.key), 0)) {
         ++m_size;
     }
 }
 
-// A new rule goes on the stack while there is room; a rule present already takes its entry over.
+// A new rule goes on the stack, folded into the trie first when the stack is full; a rule present
+// already takes its entry over.
 void RulePathSet::insert(const RuleSharedPtr &n_rule)
 {
-    if (n_rule.isNull())
-        return;
-    const RuleVertex *key = n_rule.data();
-    if (m_stackSize < MAX_STACK && !find(key) && !findAdded(key)) {
-        m_stack
-            = QSharedPointer<Added>::create(Added { m_stack, Entry { key, n_rule.toWeakRef() } });
-        ++m_stackSize;
-        return;
-    }
-    fold();
-    put(key, n_rule.toWeakRef(), true);
+    if (!n_rule.isNull())
+        uniteEntry(Entry { n_rule.data(), n_rule.toWeakRef() });
 }
 
 // A live rule takes over the entry its address may have left; the entry of a destroyed rule only
@@ -213,7 +212,9 @@ bool RulePathSet::takesOver(const Entry &n_present, const Entry &n_incoming)
 
 void RulePathSet::push(const Entry &n_entry)
 {
-    m_stack = QSharedPointer<Added>::create(Added { m_stack, n_entry });
+    if (m_stackSize == MAX_STACK)
+        fold();
+    m_stack = QSharedPointer<Added>::create(Added { m_stack, n_entry, NodePtr(), NodePtr() });
     ++m_stackSize;
 }
 
@@ -223,13 +224,11 @@ void RulePathSet::uniteEntry(const Entry &n_entry)
     const Entry *present = find(n_entry.key);
     if (present == nullptr)
         present = findAdded(n_entry.key);
-    if (present == nullptr && m_stackSize < MAX_STACK) {
+    if (present == nullptr) {
         push(n_entry);
-        return;
-    }
-    if (present == nullptr || takesOver(*present, n_entry)) {
+    } else if (takesOver(*present, n_entry)) {
         fold();
-        put(n_entry.key, n_entry.rule, true);
+        put(n_entry);
     }
 }
 
@@ -244,11 +243,20 @@ RulePathSet &RulePathSet::unite(const RulePathSet &n_other)
     if (n_other.isEmpty() || (m_root == n_other.m_root && m_stack == n_other.m_stack)) {
         return *this;
     }
+    if (m_root != n_other.m_root) {
+        // Sets grown from one set may part only in how much of it they folded.
+        if (n_other.foldsInto(m_root)) {
+            n_other.fold();
+        } else {
+            fold();
+            if (n_other.foldsInto(m_root))
+                n_other.fold();
+        }
+    }
     if (m_root == n_other.m_root) {
         uniteStacks(n_other);
         return *this;
     }
-    fold();
     const Merged root = merged(m_root, n_other.m_root, 0);
     if (root.likeOther) {
         // Every member of this set is one of the other's trie, whose stack holds the rest.

@@ -37,11 +37,14 @@ class RulePathSet
     struct Node;
     using NodePtr = QExplicitlySharedDataPointer<Node>;
     // One rule added on top of the rest of the set; shared between sets, so never changed
-    // once made.
+    // once made. The outputs of one rule each fold the same trie and stack: the first fold is
+    // kept with the stack's top, and the others take its trie, so that their sets stay shared.
     struct Added
     {
         QSharedPointer<Added> below;
         Entry entry;
+        NodePtr foldedOnto;
+        NodePtr folded;
     };
 
 public:
@@ -109,8 +112,10 @@ private:
     // The stack's keys are distinct and absent from the trie, so folding changes no member; it
     // only changes how the members are held.
     void fold() const;
-    // Enters n_rule under n_key; an entry already there takes the rule only when n_replace.
-    void put(const RuleVertex *n_key, const QWeakPointer<RuleVertex> &n_rule, bool n_replace);
+    bool foldIsKnown() const;
+    bool foldsInto(const NodePtr &n_root) const;
+    // Enters n_entry in the trie, in place of an entry already there for its key.
+    void put(const Entry &n_entry);
     static bool putBelow(NodePtr &n_node, const Entry &n_entry, quint64 n_hash, int n_level);
     // Whether n_incoming takes the place of n_present, an entry under the same address.
     static bool takesOver(const Entry &n_present, const Entry &n_incoming);

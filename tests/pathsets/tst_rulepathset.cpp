@@ -191,6 +191,8 @@ void TestRulePathSet::uniteOfSharedSets_data()
         << 3000 << RuleRange(3020, 3026) << RuleRange(3000, 3040);
     QTest::newRow("common ancestor, both folded apart")
         << 3000 << RuleRange(3000, 3050) << RuleRange(3030, 3100);
+    QTest::newRow("common ancestor with a full stack, both past it")
+        << 3008 << RuleRange(3008, 3012) << RuleRange(3010, 3030);
     QTest::newRow("with itself") << 3000 << none << none;
     QTest::newRow("with a subset of it") << 3000 << RuleRange(3000, 3030) << none;
     QTest::newRow("with a superset of it") << 3000 << none << RuleRange(3000, 3030);
