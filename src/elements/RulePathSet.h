@@ -36,9 +36,10 @@ class RulePathSet
     };
     struct Node;
     using NodePtr = QExplicitlySharedDataPointer<Node>;
-    // One rule added on top of the rest of the set; shared between sets, so never changed
-    // once made. The outputs of one rule each fold the same trie and stack: the first fold is
-    // kept with the stack's top, and the others take its trie, so that their sets stay shared.
+    // One rule added on top of the rest of the set; shared between sets, so its rule and what
+    // lies below never change once made. The outputs of one rule each fold the same trie and
+    // stack: the first fold is kept with the stack's top (the trie it was folded onto and the
+    // trie it gave), and the others take that trie, so that their sets stay shared.
     struct Added
     {
         QSharedPointer<Added> below;
