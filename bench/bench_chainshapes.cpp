@@ -35,11 +35,13 @@ struct ShapeFigures
     double peakRssKb = 0;
 };
 
-// The child's part: "shapes-run <file> <expected> <inputs> <outputs>", the names separated by
-// commas. Prints load and run in thread CPU ms, the heap the run added and the peak resident
-// memory.
+// The child's part: "shapes-run <file> <expected> <inputs> <outputs> <time|heap>", the names
+// separated by commas. Prints load and run in thread CPU ms, the heap the run added (with "heap")
+// and the peak resident memory. Counting the heap takes longer than a short run, so a process
+// that counts it is not timed.
 int runOneModel(char **argv)
 {
+    const bool countHeap = qstrcmp(argv[6], "heap") == 0;
     GeneratedModel model;
     model.expectedOutput = QString(argv[3]).toDouble();
     model.inputs = QString(argv[4]).split(',');
@@ -51,12 +53,11 @@ int runOneModel(char **argv)
     runner.setRootClass(runner.getModelManager().getActiveModel()->getRootClass());
     bindRun(runner, model);
     const double load = threadMs() - start;
-    // Counting the heap takes a while: it stays out of the times.
-    const double heapBefore = heapInUse();
+    const double heapBefore = countHeap ? heapInUse() : 0;
     const double runStart = threadMs();
     runner.calculate();
     const double run = threadMs() - runStart;
-    const double heapAfter = heapInUse();
+    const double heapAfter = countHeap ? heapInUse() : 0;
     if (!gaveExpectedOutputs(runner, model)) {
         QTextStream(stderr) << "the run gave a wrong value\n";
         return 1;
@@ -68,37 +69,46 @@ int runOneModel(char **argv)
     return 0;
 }
 
+// Runs the model in a process of its own; answers what it printed and its wall-clock time.
+QStringList runChild(const QString &n_program, const QString &n_file, const GeneratedModel &n_model,
+    const QString &n_mode, double &n_processMs)
+{
+    QProcess child;
+    QElapsedTimer clock;
+    clock.start();
+    child.start(n_program,
+        { "shapes-run", n_file, QString::number(n_model.expectedOutput), n_model.inputs.join(','),
+            n_model.outputs.join(','), n_mode });
+    child.waitForFinished(-1);
+    n_processMs = clock.nsecsElapsed() / 1e6;
+    const QStringList fields
+        = QString::fromLatin1(child.readAllStandardOutput()).split(' ', Qt::SkipEmptyParts);
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || fields.size() != 4) {
+        throw ExceptionSelko(500,
+            n_file + ": " + QString::fromLocal8Bit(child.readAllStandardError()), "bench",
+            "runChild");
+    }
+    return fields;
+}
+
+// The best of a few timed processes, and the heap counted by one more.
 ShapeFigures runInProcess(
     const QString &n_program, const QString &n_file, const GeneratedModel &n_model)
 {
     ShapeFigures best;
     for (int i = 0; i < PROCESS_REPEATS; ++i) {
-        QProcess child;
-        QElapsedTimer clock;
-        clock.start();
-        child.start(n_program,
-            { "shapes-run", n_file, QString::number(n_model.expectedOutput),
-                n_model.inputs.join(','), n_model.outputs.join(',') });
-        child.waitForFinished(-1);
         ShapeFigures figures;
-        figures.process = clock.nsecsElapsed() / 1e6;
-        const QStringList fields
-            = QString::fromLatin1(child.readAllStandardOutput()).split(' ', Qt::SkipEmptyParts);
-        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0
-            || fields.size() != 4) {
-            throw ExceptionSelko(500,
-                n_file + ": " + QString::fromLocal8Bit(child.readAllStandardError()), "bench",
-                "runInProcess");
-        }
+        const QStringList fields = runChild(n_program, n_file, n_model, "time", figures.process);
         figures.load = fields.at(0).toDouble();
         figures.run = fields.at(1).toDouble();
-        figures.runHeapBytes = fields.at(2).toDouble();
         figures.peakRssKb = fields.at(3).toDouble();
         if (i == 0 || figures.process < best.process)
             best = figures;
         if (figures.process > REPEATED_PROCESS_MS)
             break;
     }
+    double countingMs = 0;
+    best.runHeapBytes = runChild(n_program, n_file, n_model, "heap", countingMs).at(2).toDouble();
     return best;
 }
 
@@ -147,7 +157,7 @@ int runChainShapesBench(int argc, char **argv)
 {
     qSetGlobalQHashSeed(0);
     QCoreApplication application(argc, argv);
-    if (argc == 6 && qstrcmp(argv[1], "shapes-run") == 0)
+    if (argc == 7 && qstrcmp(argv[1], "shapes-run") == 0)
         return runOneModel(argv);
 
     // "lunor_bench shapes [--runner program] [sizes...]": the runner, by default this program,
