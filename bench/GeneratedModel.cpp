@@ -128,74 +128,62 @@ QString numberParameters(const QString &n_prefix, int n_first, int n_last)
     return parameters;
 }
 
-QString chainRule(int n_index, const QString &n_inputs, const QString &n_outputs)
-{
-    return QString("<rule id=\"R%1\" shortName=\"r%1\" initId=\"%2\" resultId=\"%3\" "
-                   "relation=\"F\"/>\n")
-        .arg(QString::number(n_index), n_inputs, n_outputs);
-}
-
-// The chain's one class, all its rules bound to the one relation F.
-GeneratedModel oneClassChain(const QString &n_parameters, const QString &n_ruleElements,
-    const QString &n_variables, const QString &n_body, int n_rules)
+// One class holding a chain of n_rules rules, all bound to the one relation F; n_links gives the
+// input and output links of rule i, numbered from 1.
+GeneratedModel oneClassChain(int n_rules, const QString &n_parameters,
+    const std::function<QPair<QString, QString>(int)> &n_links, const QString &n_variables,
+    const QString &n_body, const QStringList &n_inputs, const QString &n_output)
 {
     GeneratedModel model;
-    model.rules = n_rules;
-    const QString relation = QString("<relation id=\"F\" shortName=\"f\" relationType=\"simple\" "
-                                     "%1>%2</relation>\n")
-                                 .arg(n_variables, n_body);
+    QString rules;
+    for (int i = 1; i <= n_rules; ++i) {
+        const QPair<QString, QString> links = n_links(i);
+        rules += QString("<rule id=\"R%1\" shortName=\"r%1\" initId=\"%2\" resultId=\"%3\" "
+                         "relation=\"F\"/>\n")
+                     .arg(QString::number(i), links.first, links.second);
+    }
+    const QString relation
+        = QString("<relation id=\"F\" shortName=\"f\" relationType=\"simple\" %1>%2</relation>\n")
+              .arg(n_variables, n_body);
     model.text = modelText(
-        classText(model, "root", "root", n_parameters, n_ruleElements, QString(), QString()),
-        relation);
+        classText(model, "root", "root", n_parameters, rules, QString(), QString()), relation);
+    model.rules = n_rules;
+    model.parameters = n_parameters.count(QLatin1String("<parameter "));
+    model.inputs = n_inputs;
+    model.outputs << n_output;
     model.expectedOutput = 1.0 + n_rules;
     return model;
 }
 
 GeneratedModel constantInputChain(int n_rules)
 {
-    QString rules;
-    for (int i = 1; i <= n_rules; ++i) {
-        rules += chainRule(i, QString("x:P%1;c:K").arg(i - 1), QString("y:P%1").arg(i));
-    }
-    GeneratedModel model = oneClassChain(numberParameter("K") + numberParameters("P", 0, n_rules),
-        rules, "inObj=\"x:double;c:double\" outObj=\"y:double\"", "y = x + c", n_rules);
-    model.parameters = n_rules + 2;
-    model.inputs << "P0"
-                 << "K";
-    model.outputs << QString("P%1").arg(n_rules);
-    return model;
+    return oneClassChain(
+        n_rules, numberParameter("K") + numberParameters("P", 0, n_rules),
+        [](int i) { return qMakePair(QString("x:P%1;c:K").arg(i - 1), QString("y:P%1").arg(i)); },
+        "inObj=\"x:double;c:double\" outObj=\"y:double\"", "y = x + c", { "P0", "K" },
+        QString("P%1").arg(n_rules));
 }
 
 GeneratedModel twoOutputChain(int n_rules)
 {
-    QString rules;
-    for (int i = 1; i <= n_rules; ++i) {
-        rules += chainRule(i, QString("a:A%1;b:B%1").arg(i - 1), QString("c:A%1;d:B%1").arg(i));
-    }
-    GeneratedModel model = oneClassChain(
-        numberParameters("A", 0, n_rules) + numberParameters("B", 0, n_rules), rules,
-        "inObj=\"a:double;b:double\" outObj=\"c:double;d:double\"", "c = a + b; d = b;", n_rules);
-    model.parameters = 2 * (n_rules + 1);
-    model.inputs << "A0"
-                 << "B0";
-    model.outputs << QString("A%1").arg(n_rules);
-    return model;
+    return oneClassChain(
+        n_rules, numberParameters("A", 0, n_rules) + numberParameters("B", 0, n_rules),
+        [](int i) {
+            return qMakePair(QString("a:A%1;b:B%1").arg(i - 1), QString("c:A%1;d:B%1").arg(i));
+        },
+        "inObj=\"a:double;b:double\" outObj=\"c:double;d:double\"", "c = a + b; d = b;",
+        { "A0", "B0" }, QString("A%1").arg(n_rules));
 }
 
 GeneratedModel laggedChain(int n_rules)
 {
-    QString rules;
-    for (int i = 1; i <= n_rules; ++i) {
-        rules
-            += chainRule(i, QString("a:X%1;b:X%2").arg(i).arg(i - 1), QString("y:X%1").arg(i + 1));
-    }
-    GeneratedModel model = oneClassChain(numberParameters("X", 0, n_rules + 1), rules,
-        "inObj=\"a:double;b:double\" outObj=\"y:double\"", "y = Math.max(a, b) + 1", n_rules);
-    model.parameters = n_rules + 2;
-    model.inputs << "X0"
-                 << "X1";
-    model.outputs << QString("X%1").arg(n_rules + 1);
-    return model;
+    return oneClassChain(
+        n_rules, numberParameters("X", 0, n_rules + 1),
+        [](int i) {
+            return qMakePair(QString("a:X%1;b:X%2").arg(i).arg(i - 1), QString("y:X%1").arg(i + 1));
+        },
+        "inObj=\"a:double;b:double\" outObj=\"y:double\"", "y = Math.max(a, b) + 1", { "X0", "X1" },
+        QString("X%1").arg(n_rules + 1));
 }
 
 } // namespace
