@@ -127,8 +127,8 @@ private:
     void uniteEntry(const Entry &n_entry);
     void push(const Entry &n_entry);
 
-    // Mutable only so that reading members in order may fold the stack first; the members
-    // themselves never change through a const operation.
+    // Mutable only so that reading members in order, or uniting another set with this one, may
+    // fold the stack first; the members themselves never change through a const operation.
     mutable NodePtr m_root;
     mutable int m_size = 0;
     mutable QSharedPointer<Added> m_stack;
