@@ -220,21 +220,28 @@ void TestRulePathSet::uniteOfSharedSets()
     const RulePathSet plainRight = plainCopy(right);
     RulePathSet expected = plainCopy(left);
     insertRange(expected, rules, rightAdds);
+    QSet<const RuleVertex *> members;
+    for (int i = 0; i < rules.size(); ++i) {
+        const bool added = (i >= leftAdds.first && i < leftAdds.second)
+            || (i >= rightAdds.first && i < rightAdds.second);
+        if (i < ancestor || added)
+            members.insert(rules.at(i).data());
+    }
 
     for (bool leftFirst : { true, false }) {
         RulePathSet united = leftFirst ? left : right;
         united.unite(leftFirst ? right : left);
         QVERIFY(united == expected);
-        QCOMPARE(united.size(), expected.size());
+        QCOMPARE(united.size(), members.size());
         for (const QSharedPointer<RuleVertex> &rule : rules) {
-            QCOMPARE(united.contains(rule), expected.contains(rule));
+            QCOMPARE(united.contains(rule), members.contains(rule.data()));
         }
         int iterated = 0;
         for (const QSharedPointer<RuleVertex> &member : united) {
-            QVERIFY(expected.contains(member));
+            QVERIFY(members.contains(member.data()));
             ++iterated;
         }
-        QCOMPARE(iterated, expected.size());
+        QCOMPARE(iterated, members.size());
         united.unite(united);
         QVERIFY(united == expected);
     }
