@@ -4,6 +4,10 @@
 // "lunor_bench [sizes...]" and "lunor_bench profile <chains|rich> <rules>": the core alone.
 int runModelFilesBench(int argc, char **argv);
 
+// "lunor_bench shapes [--runner program] [sizes...]": a chain of two-input rules in three shapes,
+// each loaded and run by the core in a process of its own ("lunor_bench shapes-run").
+int runChainShapesBench(int argc, char **argv);
+
 // "lunor_bench window [options] [sizes...]": the real main window around the core.
 int runWindowBench(int argc, char **argv);
 

@@ -115,6 +115,77 @@ QString otherParameter(int n_index)
         .arg(QString::number(n_index), QLatin1String(kind.type), defaultValue);
 }
 
+QString numberParameter(const QString &n_id)
+{
+    return QString("<parameter id=\"%1\" shortName=\"%1\" type=\"double\"/>\n").arg(n_id);
+}
+
+QString numberParameters(const QString &n_prefix, int n_first, int n_last)
+{
+    QString parameters;
+    for (int i = n_first; i <= n_last; ++i)
+        parameters += numberParameter(n_prefix + QString::number(i));
+    return parameters;
+}
+
+// One class holding a chain of n_rules rules, all bound to the one relation F; n_links gives the
+// input and output links of rule i, numbered from 1.
+GeneratedModel oneClassChain(int n_rules, const QString &n_parameters,
+    const std::function<QPair<QString, QString>(int)> &n_links, const QString &n_variables,
+    const QString &n_body, const QStringList &n_inputs, const QString &n_output)
+{
+    GeneratedModel model;
+    QString rules;
+    for (int i = 1; i <= n_rules; ++i) {
+        const QPair<QString, QString> links = n_links(i);
+        rules += QString("<rule id=\"R%1\" shortName=\"r%1\" initId=\"%2\" resultId=\"%3\" "
+                         "relation=\"F\"/>\n")
+                     .arg(QString::number(i), links.first, links.second);
+    }
+    const QString relation
+        = QString("<relation id=\"F\" shortName=\"f\" relationType=\"simple\" %1>%2</relation>\n")
+              .arg(n_variables, n_body);
+    model.text = modelText(
+        classText(model, "root", "root", n_parameters, rules, QString(), QString()), relation);
+    model.rules = n_rules;
+    model.parameters = n_parameters.count(QLatin1String("<parameter "));
+    model.inputs = n_inputs;
+    model.outputs << n_output;
+    model.expectedOutput = 1.0 + n_rules;
+    return model;
+}
+
+GeneratedModel constantInputChain(int n_rules)
+{
+    return oneClassChain(
+        n_rules, numberParameter("K") + numberParameters("P", 0, n_rules),
+        [](int i) { return qMakePair(QString("x:P%1;c:K").arg(i - 1), QString("y:P%1").arg(i)); },
+        "inObj=\"x:double;c:double\" outObj=\"y:double\"", "y = x + c", { "P0", "K" },
+        QString("P%1").arg(n_rules));
+}
+
+GeneratedModel twoOutputChain(int n_rules)
+{
+    return oneClassChain(
+        n_rules, numberParameters("A", 0, n_rules) + numberParameters("B", 0, n_rules),
+        [](int i) {
+            return qMakePair(QString("a:A%1;b:B%1").arg(i - 1), QString("c:A%1;d:B%1").arg(i));
+        },
+        "inObj=\"a:double;b:double\" outObj=\"c:double;d:double\"", "c = a + b; d = b;",
+        { "A0", "B0" }, QString("A%1").arg(n_rules));
+}
+
+GeneratedModel laggedChain(int n_rules)
+{
+    return oneClassChain(
+        n_rules, numberParameters("X", 0, n_rules + 1),
+        [](int i) {
+            return qMakePair(QString("a:X%1;b:X%2").arg(i).arg(i - 1), QString("y:X%1").arg(i + 1));
+        },
+        "inObj=\"a:double;b:double\" outObj=\"y:double\"", "y = Math.max(a, b) + 1", { "X0", "X1" },
+        QString("X%1").arg(n_rules + 1));
+}
+
 } // namespace
 
 GeneratedModel chainsModel(int n_rules)
@@ -271,10 +342,27 @@ QVector<ModelShape> windowShapes()
     return shapes;
 }
 
+QVector<ModelShape> chainShapes()
+{
+    return {
+        { "constant", "each rule takes the output before it and a constant input", "rules",
+            constantInputChain },
+        { "two-outputs", "each rule takes the two outputs of the rule before it", "rules",
+            twoOutputChain },
+        { "lagged", "each rule takes the outputs of the two rules before it", "rules",
+            laggedChain },
+    };
+}
+
 void prepareRun(MModel &n_runner, const GeneratedModel &n_model)
 {
     n_runner.getModelManager().loadModel(n_model.text);
     n_runner.setRootClass(n_runner.getModelManager().getActiveModel()->getRootClass());
+    bindRun(n_runner, n_model);
+}
+
+void bindRun(MModel &n_runner, const GeneratedModel &n_model)
+{
     for (const QString &id : n_model.inputs) {
         QSharedPointer<MParameter> input = QSharedPointer<MParameter>::create();
         input->id = id;

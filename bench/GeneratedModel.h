@@ -1,7 +1,7 @@
 #ifndef GENERATEDMODEL_H
 #define GENERATEDMODEL_H
 
-// Models in format "2.0" made for the benchmarks at any size, in three shapes, with what a test
+// Models in format "2.0" made for the benchmarks at any size, in several shapes, with what a test
 // run of them is given, what it must give back, and the script calls it makes.
 
 #include <QPair>
@@ -70,8 +70,17 @@ QVector<ModelShape> modelShapes();
 // The window's benchmark measures these and one class holding every parameter.
 QVector<ModelShape> windowShapes();
 
+// One class holding one chain of two-input rules, every input given 1 and the last output wanted,
+// in three shapes: each rule takes the output before it and a constant input ("constant"), the
+// two outputs of the rule before it ("two-outputs"), or the output of the rule before it and that
+// of the rule before that one ("lagged"). Each run gives n_rules + 1.
+QVector<ModelShape> chainShapes();
+
 // Loads the model into the runner with every input at 1 and every output wanted.
 void prepareRun(MModel &n_runner, const GeneratedModel &n_model);
+
+// Gives every input 1 and wants every output, on a model the runner holds already.
+void bindRun(MModel &n_runner, const GeneratedModel &n_model);
 
 // Whether the runner's last calculation gave every output its expected value.
 bool gaveExpectedOutputs(MModel &n_runner, const GeneratedModel &n_model);

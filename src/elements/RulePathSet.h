@@ -22,6 +22,11 @@ class RuleVertex;
 // of rules added on top of it, shared as well. The stack is folded into the trie once it reaches
 // a few entries; folding copies only the nodes on the way to the new rules' slots, so a chain
 // costs memory in proportion to its length and every look-up a few steps.
+//
+// A rule with several inputs unites their sets, which mostly grew from one another: a union
+// skips what the two sets share (the same nodes, the same stack below their tops) and looks only
+// at what differs, and when one side already holds every member of the result the result is
+// that side, so the sets further down the chain stay shared too.
 class RulePathSet
 {
     struct Entry
@@ -31,12 +36,16 @@ class RulePathSet
     };
     struct Node;
     using NodePtr = QExplicitlySharedDataPointer<Node>;
-    // One rule added on top of the rest of the set; shared between sets, so never changed
-    // once made.
+    // One rule added on top of the rest of the set; shared between sets, so its rule and what
+    // lies below never change once made. The outputs of one rule each fold the same trie and
+    // stack: the first fold is kept with the stack's top (the trie it was folded onto and the
+    // trie it gave), and the others take that trie, so that their sets stay shared.
     struct Added
     {
         QSharedPointer<Added> below;
         Entry entry;
+        NodePtr foldedOnto;
+        NodePtr folded;
     };
 
 public:
@@ -104,13 +113,22 @@ private:
     // The stack's keys are distinct and absent from the trie, so folding changes no member; it
     // only changes how the members are held.
     void fold() const;
-    // Enters n_rule under n_key; an entry already there takes the rule only when n_replace.
-    void put(const RuleVertex *n_key, const QWeakPointer<RuleVertex> &n_rule, bool n_replace);
+    bool foldIsKnown() const;
+    bool foldsInto(const NodePtr &n_root) const;
+    // Enters n_entry in the trie, in place of an entry already there for its key.
+    void put(const Entry &n_entry);
     static bool putBelow(NodePtr &n_node, const Entry &n_entry, quint64 n_hash, int n_level);
-    template <typename Visit> void forEachEntry(Visit n_visit) const;
+    // Whether n_incoming takes the place of n_present, an entry under the same address.
+    static bool takesOver(const Entry &n_present, const Entry &n_incoming);
+    struct Merged;
+    static Merged merged(const NodePtr &n_mine, const NodePtr &n_other, int n_level);
+    static NodePtr nodeOf(const Entry &n_entry, int n_level);
+    void uniteStacks(const RulePathSet &n_other);
+    void uniteEntry(const Entry &n_entry);
+    void push(const Entry &n_entry);
 
-    // Mutable only so that reading members in order may fold the stack first; the members
-    // themselves never change through a const operation.
+    // Mutable only so that reading members in order, or uniting another set with this one, may
+    // fold the stack first; the members themselves never change through a const operation.
     mutable NodePtr m_root;
     mutable int m_size = 0;
     mutable QSharedPointer<Added> m_stack;

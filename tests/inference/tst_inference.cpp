@@ -65,6 +65,43 @@ void buildDiamond(InferenceModelBuilder &n_model, bool n_r1ListedFirst)
     n_model.addRule("R2", { "B", "C" }, { "D" }, "D = B + C;");
 }
 
+// Chains of two-input rules R1..Rn, every rule needed for the last output, which is n + 1.
+enum class ChainShape { ConstantInput, TwoOutputs, Lagged };
+
+// The known inputs of the chain and its last output.
+QPair<QStringList, QString> buildChain(
+    InferenceModelBuilder &n_model, ChainShape n_shape, int n_rules)
+{
+    const auto name = [](const char *n_prefix, int n_index) {
+        return QLatin1String(n_prefix) + QString::number(n_index);
+    };
+    for (int i = 1; i <= n_rules; ++i) {
+        const QString rule = name("R", i);
+        switch (n_shape) {
+        case ChainShape::ConstantInput:
+            n_model.addRule(rule, { name("P", i - 1), "K" }, { name("P", i) },
+                QString("%1 = %2 + K;").arg(name("P", i), name("P", i - 1)));
+            break;
+        case ChainShape::TwoOutputs:
+            n_model.addRule(rule, { name("A", i - 1), name("B", i - 1) },
+                { name("A", i), name("B", i) },
+                QString("%1 = %3 + %4; %2 = %4;")
+                    .arg(name("A", i), name("B", i), name("A", i - 1), name("B", i - 1)));
+            break;
+        case ChainShape::Lagged:
+            n_model.addRule(rule, { name("X", i), name("X", i - 1) }, { name("X", i + 1) },
+                QString("%1 = Math.max(%2, %3) + 1;")
+                    .arg(name("X", i + 1), name("X", i), name("X", i - 1)));
+            break;
+        }
+    }
+    if (n_shape == ChainShape::ConstantInput)
+        return { { "P0", "K" }, name("P", n_rules) };
+    if (n_shape == ChainShape::TwoOutputs)
+        return { { "A0", "B0" }, name("A", n_rules) };
+    return { { "X0", "X1" }, name("X", n_rules + 1) };
+}
+
 } // namespace
 
 class tst_Inference : public QObject
@@ -76,6 +113,8 @@ private slots:
     void chainFollowsSearchParents();
     void searchRefusesMissingInputs();
     void oneRuleForTwoWantedOutputs();
+    void chainOfTwoInputRules_data();
+    void chainOfTwoInputRules();
     void emptyChain_data();
     void emptyChain();
     void defaultValuesCountAsKnown();
@@ -130,6 +169,38 @@ void tst_Inference::chainFollowsSearchParents()
     QCOMPARE(sortedIds(solution->getCalculatedParameters()), (QStringList { "B", "C", "D" }));
     QCOMPARE(sortedIds(solution->getUsedParameters()), (QStringList { "A", "B", "C", "D" }));
     QVERIFY(solution->isProblemRuleNull());
+}
+
+void tst_Inference::chainOfTwoInputRules_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::newRow("previous output and a constant") << int(ChainShape::ConstantInput);
+    QTest::newRow("both outputs of the previous rule") << int(ChainShape::TwoOutputs);
+    QTest::newRow("outputs of the two rules before") << int(ChainShape::Lagged);
+}
+
+// Long enough for the derivations' rule sets to be shared and united many times over.
+void tst_Inference::chainOfTwoInputRules()
+{
+    QFETCH(int, shape);
+    const int rules = 90;
+    InferenceModelBuilder model;
+    const auto ends = buildChain(model, ChainShape(shape), rules);
+    const auto algorithm = install(model, BaseAlgorithm::SEARCH_RUNTIME);
+    for (const QString &input : ends.first)
+        algorithm->addKnownParameter(input, 1.0);
+    algorithm->addRequiredParameter(ends.second);
+
+    QVERIFY(algorithm->calculate());
+    const auto solution = algorithm->getAlgorithmSolution();
+    QCOMPARE(solution->getSolutionStatus(), AlgorithmSolution::STATUS_SOLVED);
+    QStringList chain;
+    for (int i = 1; i <= rules; ++i)
+        chain << QString("R%1").arg(i);
+    QCOMPARE(ids(solution->getRulesOrder()), chain);
+    const ParameterPtr last = model.parameter(ends.second);
+    QCOMPARE(last->getValue().toDouble(), double(rules + 1));
+    QCOMPARE(last->m_pathSet.size(), rules);
 }
 
 void tst_Inference::searchRefusesMissingInputs()
