@@ -64,34 +64,32 @@ private:
     void bindFile(const QString &n_path);
     void runFor(const QString &n_typed, const QString &n_wanted);
 
+    // The tab and what it talks to; the tab goes first.
+    struct Harness
+    {
+        Harness() { tab.setColleague(&colleague); }
+
+        ModelManager manager;
+        RecordingMediator mediator;
+        TestModelColleague colleague { &mediator };
+        BoxRecorder boxes;
+        QSharedPointer<SelkoClass> rootClass;
+        wClassTestArea tab { false, nullptr };
+    };
+
     QTemporaryDir m_dir;
-    std::unique_ptr<ModelManager> m_manager;
-    std::unique_ptr<RecordingMediator> m_mediator;
-    std::unique_ptr<TestModelColleague> m_colleague;
-    std::unique_ptr<BoxRecorder> m_boxes;
-    std::unique_ptr<wClassTestArea> m_tab;
-    QSharedPointer<SelkoClass> m_class;
+    std::unique_ptr<Harness> m_run;
 };
 
 void tst_HostileModels::init()
 {
     ScriptRunBound::setBoundMs(SHORT_BOUND_MS);
-    m_manager = std::make_unique<ModelManager>();
-    m_mediator = std::make_unique<RecordingMediator>();
-    m_colleague = std::make_unique<TestModelColleague>(m_mediator.get());
-    m_boxes = std::make_unique<BoxRecorder>();
-    m_tab = std::make_unique<wClassTestArea>(false, nullptr);
-    m_tab->setColleague(m_colleague.get());
+    m_run = std::make_unique<Harness>();
 }
 
 void tst_HostileModels::cleanup()
 {
-    m_tab.reset();
-    m_boxes.reset();
-    m_colleague.reset();
-    m_mediator.reset();
-    m_class.reset();
-    m_manager.reset();
+    m_run.reset();
     ScriptRunBound::setBoundMs(0);
 }
 
@@ -109,22 +107,22 @@ QString tst_HostileModels::writeModel(
 void tst_HostileModels::bindFile(const QString &n_path)
 {
     QFile file(n_path);
-    m_manager->loadModel(file);
-    m_class = m_manager->getActiveModel()->getRootClass();
-    m_tab->setRootClass(m_class);
-    expandAll(objectsTree(m_tab.get())->topLevelItem(0));
+    m_run->manager.loadModel(file);
+    m_run->rootClass = m_run->manager.getActiveModel()->getRootClass();
+    m_run->tab.setRootClass(m_run->rootClass);
+    expandAll(objectsTree(&m_run->tab)->topLevelItem(0));
 }
 
 void tst_HostileModels::runFor(const QString &n_typed, const QString &n_wanted)
 {
-    m_tab->clearResult();
+    m_run->tab.clearResult();
     for (const char *id : { "Pb", "Pc", "Pd", "Pe" })
-        boxOf(m_tab.get(), id)->setChecked(false);
-    QLineEdit *line = lineOf(inputOf(m_tab.get(), "Pa"));
+        boxOf(&m_run->tab, id)->setChecked(false);
+    QLineEdit *line = lineOf(inputOf(&m_run->tab, "Pa"));
     line->clear();
     QTest::keyClicks(line, n_typed);
-    boxOf(m_tab.get(), n_wanted)->setChecked(true);
-    m_tab->run();
+    boxOf(&m_run->tab, n_wanted)->setChecked(true);
+    m_run->tab.run();
 }
 
 void tst_HostileModels::runEndsWithTheErrorBox_data()
@@ -203,20 +201,20 @@ void tst_HostileModels::runEndsWithTheErrorBox()
     bindFile(writeModel(body, type, condition));
 
     runFor(QStringLiteral("1"), wanted);
-    QCOMPARE(m_boxes->texts.size(), 1);
-    QVERIFY2(m_boxes->texts.first().contains(shown), qPrintable(m_boxes->texts.first()));
+    QCOMPARE(m_run->boxes.texts.size(), 1);
+    QVERIFY2(m_run->boxes.texts.first().contains(shown), qPrintable(m_run->boxes.texts.first()));
 
     if (engineSpared) {
         runFor(QStringLiteral("3"), QStringLiteral("Pe"));
-        QCOMPARE(m_boxes->texts.size(), 1);
-        QCOMPARE(lineOf(inputOf(m_tab.get(), "Pe"))->text(), QStringLiteral("6"));
+        QCOMPARE(m_run->boxes.texts.size(), 1);
+        QCOMPARE(lineOf(inputOf(&m_run->tab, "Pe"))->text(), QStringLiteral("6"));
     }
 
     // Another model opened afterwards runs as ever.
     bindFile(writeModel(HEALTHY_BODY, QStringLiteral("double"), HEALTHY_CONDITION));
     runFor(QStringLiteral("4"), QStringLiteral("Pc"));
-    QCOMPARE(lineOf(inputOf(m_tab.get(), "Pc"))->text(), QStringLiteral("8"));
-    QCOMPARE(m_boxes->texts.size(), 1);
+    QCOMPARE(lineOf(inputOf(&m_run->tab, "Pc"))->text(), QStringLiteral("8"));
+    QCOMPARE(m_run->boxes.texts.size(), 1);
 }
 
 QTEST_MAIN(tst_HostileModels)
