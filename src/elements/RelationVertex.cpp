@@ -25,25 +25,6 @@ void requireDeclared(
     }
 }
 
-// Makes the relation the holder of the run's bound for as long as the run lasts.
-class RunInProgress
-{
-public:
-    RunInProgress(ScriptRunBound::Scope *&n_holder, ScriptRunBound::Scope *n_run)
-        : m_holder(n_holder)
-        , m_outer(n_holder)
-    {
-        m_holder = n_run;
-    }
-    ~RunInProgress() { m_holder = m_outer; }
-    RunInProgress(const RunInProgress &) = delete;
-    RunInProgress &operator=(const RunInProgress &) = delete;
-
-private:
-    ScriptRunBound::Scope *&m_holder;
-    ScriptRunBound::Scope *m_outer;
-};
-
 } // namespace
 
 RelationVertex::RelationVertex(QScriptEngine *n_engine)
@@ -319,8 +300,8 @@ void RelationVertex::calculate()
 {
     const QString method = QStringLiteral("calculate()");
     QScriptEngine *engine = engineOrThrow(method);
-    ScriptRunBound::Scope run(engine);
-    const RunInProgress inProgress(m_run, &run);
+    // Every step below, and what it makes the engine run, shares this bound.
+    const ScriptRunBound::Scope run(engine);
     // A failed run clears what it pushed, as a successful one does, so no value of this run
     // is seen by the next relation that reads a variable of the same name.
     try {
@@ -361,10 +342,7 @@ void RelationVertex::resetValues(QSet<QString> *n_nulledNames)
     }
     // Setters the script left on the names run within a bound, shared with the relations
     // reset together.
-    ScriptRunBound::Scope *shared = ScriptRunBound::Scope::innermost();
-    const bool ownBound = shared == nullptr || shared->engine() != m_engine.data();
-    ScriptRunBound::Scope own(ownBound ? m_engine.data() : nullptr);
-    ScriptRunBound::Scope &run = ownBound ? own : *shared;
+    ScriptRunBound::RunOn run(m_engine.data());
     // Interned names, as a run uses: every relation is reset before each test run, and a
     // name looked up as text is hashed again on every call.
     const auto clear
@@ -383,7 +361,7 @@ void RelationVertex::resetValues(QSet<QString> *n_nulledNames)
                       }
                   }
                   const QScriptString name = scriptName(it.key());
-                  if (!run.call([&]() { global.setProperty(name, nullValue); })) {
+                  if (!run->call([&]() { global.setProperty(name, nullValue); })) {
                       throw timedOut(QStringLiteral("resetAllValues()"));
                   }
               }
@@ -482,19 +460,18 @@ void RelationVertex::calculation(const QString &n_code)
 {
     // A body that loops for ever would hold the whole program; it is stopped at the bound
     // and the run fails as for a script error.
-    ScriptRunBound::Scope own(m_run == nullptr ? m_engine.data() : nullptr);
-    ScriptRunBound::Scope &run = m_run == nullptr ? own : *m_run;
+    ScriptRunBound::RunOn run(m_engine.data());
     if (n_code == m_code) {
         // Compiled once per engine and text, shared by every relation with the same body.
         if (m_programEngine != m_engine.data()) {
             m_program = ScriptProgramCache::program(m_engine, m_code);
             m_programEngine = m_engine.data();
         }
-        run.evaluate(m_program);
+        run->evaluate(m_program);
     } else {
-        run.evaluate(n_code);
+        run->evaluate(n_code);
     }
-    if (run.timedOut()) {
+    if (run->timedOut()) {
         throw CalculationExceptionSelko(getId(), n_code, ScriptRunBound::timedOutMessage(), 0,
             QStringList(), CLASS_NAME, QStringLiteral("calculation(const QString &n_code)"));
     }

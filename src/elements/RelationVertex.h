@@ -107,11 +107,7 @@ private:
     // progress (of a bound of its own outside a run); false once the bound has passed.
     template <typename Work> bool runBounded(Work &&n_work)
     {
-        if (m_run != nullptr) {
-            return m_run->call(n_work);
-        }
-        ScriptRunBound::Scope own(m_engine);
-        return own.call(n_work);
+        return ScriptRunBound::RunOn(m_engine)->call(n_work);
     }
     CalculationExceptionSelko timedOut(const QString &n_method) const;
     // Sets the global n_name to n_value, through a setter the script defined within the bound;
@@ -133,8 +129,6 @@ private:
     // Variable names interned in the engine, so a run converts no name text.
     QHash<QString, QScriptString> m_scriptNames;
     QScriptEngine *m_scriptNamesEngine = nullptr;
-    // The bound of the run in progress.
-    ScriptRunBound::Scope *m_run = nullptr;
 };
 
 #endif // RELATIONVERTEX_H

@@ -235,9 +235,10 @@ bool ScriptRunBound::Scope::stoppedDuringCall()
     return true;
 }
 
-ScriptRunBound::Scope *ScriptRunBound::Scope::innermost()
+ScriptRunBound::Scope *ScriptRunBound::Scope::inProgressOn(const QScriptEngine *n_engine)
 {
-    return t_state.innermost;
+    Scope *run = t_state.innermost;
+    return run != nullptr && run->m_engine == n_engine ? run : nullptr;
 }
 
 int ScriptRunBound::boundMs()

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QObject;
 class QScriptEngine;
@@ -74,9 +75,8 @@ public:
             return !stoppedDuringCall();
         }
         bool timedOut() const;
-        // The innermost scope alive on this thread, nullptr when none is.
-        static Scope *innermost();
-        QScriptEngine *engine() const { return m_engine; }
+        // The innermost scope alive on this thread when it runs on n_engine, else nullptr.
+        static Scope *inProgressOn(const QScriptEngine *n_engine);
         // How many functions, native ones included, the run has entered so far; counted only
         // under a watch of statements.
         int functionEntries() const { return m_watch.functionEntries; }
@@ -102,6 +102,25 @@ public:
         int m_previousInterval = -1;
         Scope *m_outer = nullptr;
         std::unique_ptr<QObject> m_blocker;
+    };
+
+    // The bound of the run in progress on an engine, so that what a step of the run makes the
+    // engine run shares it; a bound of its own when no run is in progress there.
+    class RunOn
+    {
+    public:
+        explicit RunOn(QScriptEngine *n_engine)
+            : m_run(Scope::inProgressOn(n_engine))
+        {
+            if (m_run == nullptr) {
+                m_run = &m_own.emplace(n_engine);
+            }
+        }
+        Scope *operator->() const { return m_run; }
+
+    private:
+        std::optional<Scope> m_own;
+        Scope *m_run;
     };
 
     // Evaluates in a scope of its own. *n_timedOut (when given) tells whether the text was
