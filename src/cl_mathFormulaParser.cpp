@@ -2,6 +2,7 @@
 
 #include "Errors/ErrorDictionary.h"
 #include "ScriptRunBound.h"
+#include "ScriptValueText.h"
 #include "UserMessageBox.h"
 
 #include <QDebug>
@@ -199,13 +200,18 @@ bool cl_mathFormulaParser::simpleFormulaSecondStep(QString n_text)
     {
         ScriptRunBound::Scope run(&engine);
         run.evaluate(n_text);
-        timedOut = run.timedOut();
-        if (!timedOut && engine.hasUncaughtException()) {
+        if (!run.stopped() && engine.hasUncaughtException()) {
             threw = true;
             const QScriptValue exception = engine.uncaughtException();
             line = ScriptRunBound::uncaughtExceptionLineNumber(&engine);
             engine.clearExceptions();
-            timedOut = !run.call([&]() { exceptionText = exception.toString(); });
+            run.call([&]() { exceptionText = ScriptValueText::errorMessage(exception); });
+        }
+        timedOut = run.timedOut();
+        if (run.stopped() && !timedOut) {
+            // The memory ran out: told as an error of the formula.
+            threw = true;
+            exceptionText = run.stopMessage();
         }
     }
 

@@ -134,14 +134,22 @@ bool wProgramRelation::analyze()
         return false;
     }
 
+    // The boxes wait until the run is over: input is held during it.
     bool timedOut = false;
-    ScriptRunBound::evaluate(&m_engine, script, QString(), 1, &timedOut);
+    bool failed = false;
+    {
+        ScriptRunBound::Scope run(&m_engine);
+        run.evaluate(script);
+        timedOut = run.timedOut();
+        // A run stopped because the memory ran out is a failed check as well.
+        failed = run.stopped() || m_engine.hasUncaughtException();
+    }
     if (timedOut) {
         m_verified = false;
         showCheckMessage(errorText(m_timeLimitKey));
         return false;
     }
-    if (m_engine.hasUncaughtException()) {
+    if (failed) {
         m_engine.clearExceptions();
         m_verified = false;
         showCheckMessage(errorText(m_debugErrorKey));

@@ -9,6 +9,7 @@
 #include "PointerIsNull.h"
 #include "ScriptProgramCache.h"
 #include "ScriptResultConversion.h"
+#include "ScriptValueText.h"
 
 #include <QtMath>
 
@@ -362,7 +363,7 @@ void RelationVertex::resetValues(QSet<QString> *n_nulledNames)
                   }
                   const QScriptString name = scriptName(it.key());
                   if (!run->call([&]() { global.setProperty(name, nullValue); })) {
-                      throw timedOut(QStringLiteral("resetAllValues()"));
+                      throw stoppedRun(QStringLiteral("resetAllValues()"), *run);
                   }
               }
           };
@@ -450,10 +451,8 @@ QScriptValue RelationVertex::convertFromQVariantToQScriptValue(const QVariant &n
 
 void RelationVertex::setPropertyToEngine(const QString &n_name, QScriptValue &n_value)
 {
-    QScriptValue global = m_engine->globalObject();
-    if (!setGlobal(global, scriptName(n_name), n_value)) {
-        throw timedOut(QStringLiteral("addInputVariablesToEngine()"));
-    }
+    runBounded(QStringLiteral("addInputVariablesToEngine()"),
+        [&]() { m_engine->globalObject().setProperty(scriptName(n_name), n_value); });
 }
 
 void RelationVertex::calculation(const QString &n_code)
@@ -471,9 +470,9 @@ void RelationVertex::calculation(const QString &n_code)
     } else {
         run->evaluate(n_code);
     }
-    if (run->timedOut()) {
-        throw CalculationExceptionSelko(getId(), n_code, ScriptRunBound::timedOutMessage(), 0,
-            QStringList(), CLASS_NAME, QStringLiteral("calculation(const QString &n_code)"));
+    if (run->stopped()) {
+        throw CalculationExceptionSelko(getId(), n_code, run->stopMessage(), 0, QStringList(),
+            CLASS_NAME, QStringLiteral("calculation(const QString &n_code)"));
     }
 }
 
@@ -487,9 +486,7 @@ void RelationVertex::preparationAfterCalculation()
         m_engine->clearExceptions();
         // The text of a thrown object may be its own script code.
         QString message;
-        if (!runBounded([&]() { message = exception.toString(); })) {
-            throw timedOut(method);
-        }
+        runBounded(method, [&]() { message = ScriptValueText::errorMessage(exception); });
         throw CalculationExceptionSelko(
             getId(), m_code, message, line, backtrace, CLASS_NAME, method);
     }
@@ -514,9 +511,7 @@ QVariant RelationVertex::getPropertyFromEngine(const QString &n_name)
     const QScriptValue global = m_engine->globalObject();
     const QScriptString name = scriptName(n_name);
     QScriptValue property;
-    if (!runBounded([&]() { property = global.property(name); })) {
-        throw timedOut(method);
-    }
+    runBounded(method, [&]() { property = global.property(name); });
     if (!property.isValid() || property.isNull() || property.isUndefined()) {
         return QVariant();
     }
@@ -530,18 +525,9 @@ QVariant RelationVertex::getPropertyFromEngine(const QString &n_name)
     if (property.isBool()) {
         return QVariant(property.toBool());
     }
-    if (property.isString()) {
-        const QString text = property.toString();
-        return ScriptResultConversion::spellsNoNumber(text) ? QVariant() : QVariant(text);
-    }
     QVariant value;
     QString refusal;
-    if (!runBounded([&]() {
-            value = ScriptResultConversion::objectResult(
-                property, m_outputTypes.value(n_name), &refusal);
-        })) {
-        throw timedOut(method);
-    }
+    runBounded(method, [&]() { value = ScriptResultConversion::convert(property, &refusal); });
     if (!refusal.isEmpty()) {
         throw CalculationExceptionSelko(getId(), m_code,
             refusal + QStringLiteral(" (output ") + n_name + QLatin1Char(')'), 0, QStringList(),
@@ -552,8 +538,9 @@ QVariant RelationVertex::getPropertyFromEngine(const QString &n_name)
 
 void RelationVertex::resetScriptEngine()
 {
+    ScriptRunBound::RunOn run(m_engine.data());
     if (!nullEngineNames()) {
-        throw timedOut(QStringLiteral("resetScriptEngine()"));
+        throw stoppedRun(QStringLiteral("resetScriptEngine()"), *run);
     }
 }
 
@@ -574,13 +561,14 @@ bool RelationVertex::nullEngineNames()
 bool RelationVertex::setGlobal(
     QScriptValue &n_global, const QScriptString &n_name, const QScriptValue &n_value)
 {
-    return runBounded([&]() { n_global.setProperty(n_name, n_value); });
+    return ScriptRunBound::RunOn(m_engine)->call([&]() { n_global.setProperty(n_name, n_value); });
 }
 
-CalculationExceptionSelko RelationVertex::timedOut(const QString &n_method) const
+CalculationExceptionSelko RelationVertex::stoppedRun(
+    const QString &n_method, const ScriptRunBound::Scope &n_run) const
 {
-    return CalculationExceptionSelko(getId(), m_code, ScriptRunBound::timedOutMessage(), 0,
-        QStringList(), CLASS_NAME, n_method);
+    return CalculationExceptionSelko(
+        getId(), m_code, n_run.stopMessage(), 0, QStringList(), CLASS_NAME, n_method);
 }
 
 QScriptString RelationVertex::scriptName(const QString &n_name)

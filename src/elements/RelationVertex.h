@@ -104,12 +104,17 @@ private:
     QScriptEngine *engineOrThrow(const QString &n_method) const;
     void resetValues(QSet<QString> *n_nulledNames);
     // Runs n_work, which may make the engine run script code, within the bound of the run in
-    // progress (of a bound of its own outside a run); false once the bound has passed.
-    template <typename Work> bool runBounded(Work &&n_work)
+    // progress (of a bound of its own outside a run); the run fails once it is stopped.
+    template <typename Work> void runBounded(const QString &n_method, Work &&n_work)
     {
-        return ScriptRunBound::RunOn(m_engine)->call(n_work);
+        ScriptRunBound::RunOn run(m_engine);
+        if (!run->call(n_work)) {
+            throw stoppedRun(n_method, *run);
+        }
     }
-    CalculationExceptionSelko timedOut(const QString &n_method) const;
+    // The failure of n_run, stopped at its bound or for want of memory.
+    CalculationExceptionSelko stoppedRun(
+        const QString &n_method, const ScriptRunBound::Scope &n_run) const;
     // Sets the global n_name to n_value, through a setter the script defined within the bound;
     // false when the bound has passed.
     bool setGlobal(QScriptValue &n_global, const QScriptString &n_name, const QScriptValue &n_value);

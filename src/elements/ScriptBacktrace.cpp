@@ -1,35 +1,26 @@
 #include "ScriptBacktrace.h"
 
+#include "ScriptValueText.h"
+
 #include <QScriptContext>
 #include <QScriptContextInfo>
 #include <QScriptValue>
 
 namespace {
 
-const QString CUT = QStringLiteral("...");
-
-// Appends the text of n_argument to *n_text when it takes at most n_room characters.
+// Appends the text of n_argument to *n_text when it takes at most n_room characters; the text
+// is measured before it is made.
 bool appendArgument(const QScriptValue &n_argument, int n_room, QString *n_text)
 {
-    if (n_argument.isString()) {
-        // Its length is read from a wrapper, which does not copy the characters.
-        const QScriptValue length = n_argument.toObject().property(QStringLiteral("length"));
-        if (length.toNumber() + 2 > n_room) {
-            return false;
-        }
-        *n_text += QLatin1Char('\'') + n_argument.toString() + QLatin1Char('\'');
-        return true;
-    }
-    // An array's text has a comma between every two of its items.
-    if (n_argument.isArray()
-        && n_argument.property(QStringLiteral("length")).toNumber() > n_room + 1) {
+    // The engine puts a string between quotes.
+    const QString quote = n_argument.isString() ? QStringLiteral("'") : QString();
+    QString text;
+    if (n_room < 2 * quote.size()
+        || ScriptValueText::whole(n_argument, n_room - 2 * quote.size(), &text)
+            != ScriptValueText::Outcome::Made) {
         return false;
     }
-    const QString text = n_argument.toString();
-    if (text.size() > n_room) {
-        return false;
-    }
-    *n_text += text;
+    *n_text += quote + text + quote;
     return true;
 }
 
@@ -68,7 +59,7 @@ QString frameText(QScriptContext *n_context)
         const int room
             = ScriptBacktrace::MAX_FRAME_TEXT - (text.size() - argumentsStart) - argument.size();
         if (room < 0 || !appendArgument(n_context->argument(i), room, &argument)) {
-            text += (i > 0 ? QStringLiteral(", ") : QString()) + CUT;
+            text += (i > 0 ? QStringLiteral(", ") : QString()) + ScriptValueText::CUT;
             break;
         }
         text += argument;
@@ -79,6 +70,11 @@ QString frameText(QScriptContext *n_context)
         text += fileName + QLatin1Char(':');
     }
     text += QString::number(info.lineNumber());
+    // A function's name and a file's name are the engine's own, taken whole.
+    if (text.size() > ScriptBacktrace::MAX_LINE_TEXT) {
+        text.truncate(ScriptBacktrace::MAX_LINE_TEXT - ScriptValueText::CUT.size());
+        text += ScriptValueText::CUT;
+    }
     return text;
 }
 
@@ -90,7 +86,7 @@ QStringList ScriptBacktrace::of(QScriptContext *n_context)
     for (QScriptContext *context = n_context; context != nullptr;
          context = context->parentContext()) {
         if (frames.size() == MAX_FRAMES) {
-            frames.append(CUT);
+            frames.append(ScriptValueText::CUT);
             break;
         }
         frames.append(frameText(context));

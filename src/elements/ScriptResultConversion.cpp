@@ -1,5 +1,7 @@
 #include "ScriptResultConversion.h"
 
+#include "ScriptValueText.h"
+
 #include <QScriptValueIterator>
 #include <QVarLengthArray>
 
@@ -10,18 +12,11 @@ const QString LENGTH = QStringLiteral("length");
 // Whether toVariant() converts the value without looking into it.
 bool convertsWhole(const QScriptValue &n_value)
 {
-    return !n_value.isObject() || n_value.isDate() || n_value.isRegExp() || n_value.isVariant()
-        || n_value.isQObject();
+    return n_value.isDate() || n_value.isVariant() || n_value.isQObject();
 }
 
-QString tooManyItems()
-{
-    return QStringLiteral("The result holds more than %1 items")
-        .arg(ScriptResultConversion::MAX_LIST_ITEMS);
-}
-
-// The engine's conversion of arrays and objects, item by item within the limits. An array or
-// object met again inside itself converts to an empty one, as the engine has it.
+// The engine's conversion of a result, item by item within the limits. An array or object met
+// again inside itself converts to an empty one, as the engine has it.
 class BoundedWalk
 {
 public:
@@ -29,8 +24,17 @@ public:
 
     QVariant value(const QScriptValue &n_value)
     {
-        if (convertsWhole(n_value)) {
+        if (n_value.isString()) {
+            return text(n_value);
+        }
+        if (!n_value.isObject() || convertsWhole(n_value)) {
             return n_value.toVariant();
+        }
+        if (n_value.isRegExp()) {
+            // Its pattern is its text.
+            return count(ScriptValueText::lengthOf(n_value.property(QStringLiteral("source"))))
+                ? n_value.toVariant()
+                : QVariant();
         }
         const qint64 id = n_value.objectId();
         const bool array = n_value.isArray();
@@ -38,8 +42,8 @@ public:
             return array ? QVariant(QVariantList()) : QVariant(QVariantMap());
         }
         if (m_path.size() >= ScriptResultConversion::MAX_NESTING) {
-            refusal = QStringLiteral("The result nests arrays or objects more than %1 deep")
-                          .arg(ScriptResultConversion::MAX_NESTING);
+            refuse(QStringLiteral("The result nests arrays or objects more than %1 deep")
+                       .arg(ScriptResultConversion::MAX_NESTING));
             return QVariant();
         }
         m_path.append(id);
@@ -49,14 +53,56 @@ public:
     }
 
 private:
+    void refuse(const QString &n_reason)
+    {
+        if (refusal.isEmpty()) {
+            refusal = n_reason;
+        }
+    }
+
+    // Takes n_length more characters from what the result may hold.
+    bool count(qint64 n_length)
+    {
+        if (n_length > m_charactersLeft) {
+            refuse(QStringLiteral("The result holds more than %1 characters")
+                       .arg(ScriptResultConversion::MAX_TEXT));
+            return false;
+        }
+        m_charactersLeft -= n_length;
+        return true;
+    }
+
+    bool countItems(quint32 n_items)
+    {
+        if (n_items > m_itemsLeft) {
+            refuse(QStringLiteral("The result holds more than %1 items")
+                       .arg(ScriptResultConversion::MAX_LIST_ITEMS));
+            return false;
+        }
+        m_itemsLeft -= n_items;
+        return true;
+    }
+
+    QVariant text(const QScriptValue &n_string)
+    {
+        const qint64 length = ScriptValueText::lengthOf(n_string);
+        if (!count(length)) {
+            return QVariant();
+        }
+        const QString made = n_string.toString();
+        if (made.size() != length) {
+            refuse(QStringLiteral("A text of the result could not be made"));
+            return QVariant();
+        }
+        return made;
+    }
+
     QVariant list(const QScriptValue &n_array)
     {
         const quint32 length = n_array.property(LENGTH).toUInt32();
-        if (length > m_itemsLeft) {
-            refusal = tooManyItems();
+        if (!countItems(length)) {
             return QVariant();
         }
-        m_itemsLeft -= length;
         QVariantList items;
         items.reserve(int(length));
         for (quint32 i = 0; i < length && refusal.isEmpty(); ++i) {
@@ -71,19 +117,40 @@ private:
         QScriptValueIterator member(n_object);
         while (member.hasNext() && refusal.isEmpty()) {
             member.next();
-            if (m_itemsLeft == 0) {
-                refusal = tooManyItems();
+            if (!countItems(1)) {
                 break;
             }
-            --m_itemsLeft;
-            members.insert(member.name(), value(member.value()));
+            // A member's name is an identifier the engine holds already; it is counted once
+            // it is read.
+            const QString name = member.name();
+            if (count(name.size())) {
+                members.insert(name, value(member.value()));
+            }
         }
         return members;
     }
 
     quint32 m_itemsLeft = ScriptResultConversion::MAX_LIST_ITEMS;
+    qint64 m_charactersLeft = ScriptResultConversion::MAX_TEXT;
     QVarLengthArray<qint64, ScriptResultConversion::MAX_NESTING> m_path;
 };
+
+// Whether n_value's text spells a number that is none; such a text has at most eight
+// characters, so no longer one is made.
+bool spellsNoNumber(const QScriptValue &n_value, QString *n_refusal)
+{
+    QString text;
+    switch (ScriptValueText::whole(n_value, 8, &text)) {
+    case ScriptValueText::Outcome::Made:
+        return ScriptResultConversion::spellsNoNumber(text);
+    case ScriptValueText::Outcome::TooLong:
+        return false;
+    case ScriptValueText::Outcome::Failed:
+        break;
+    }
+    *n_refusal = QStringLiteral("A text of the result could not be made");
+    return false;
+}
 
 } // namespace
 
@@ -93,28 +160,19 @@ bool ScriptResultConversion::spellsNoNumber(const QString &n_text)
         || n_text.compare(QLatin1String("Infinity"), Qt::CaseInsensitive) == 0;
 }
 
-QVariant ScriptResultConversion::objectResult(
-    const QScriptValue &n_value, QVariant::Type n_type, QString *n_refusal)
+QVariant ScriptResultConversion::convert(const QScriptValue &n_value, QString *n_refusal)
 {
-    const bool array = n_value.isArray();
-    if (array && n_value.property(LENGTH).toUInt32() > MAX_LIST_ITEMS) {
-        *n_refusal = tooManyItems();
+    if (n_value.isObject() && (::spellsNoNumber(n_value, n_refusal) || !n_refusal->isEmpty())) {
         return QVariant();
     }
-    if (spellsNoNumber(n_value.toString())) {
+    BoundedWalk walk;
+    const QVariant result = walk.value(n_value);
+    *n_refusal = walk.refusal;
+    if (!walk.refusal.isEmpty()) {
         return QVariant();
     }
-    if (convertsWhole(n_value)) {
-        return n_value.toVariant();
+    if (n_value.isString() && spellsNoNumber(result.toString())) {
+        return QVariant();
     }
-    if ((array && n_type == QVariant::List) || (!array && n_type == QVariant::Map)) {
-        BoundedWalk walk;
-        const QVariant result = walk.value(n_value);
-        *n_refusal = walk.refusal;
-        return walk.refusal.isEmpty() ? result : QVariant();
-    }
-    *n_refusal = QStringLiteral("The result is %1, which an output of type %2 cannot hold")
-                     .arg(array ? QStringLiteral("an array") : QStringLiteral("an object"),
-                         QString::fromLatin1(QVariant::typeToName(int(n_type))));
-    return QVariant();
+    return result;
 }

@@ -1,38 +1,43 @@
 #ifndef SCRIPTRESULTCONVERSION_H
 #define SCRIPTRESULTCONVERSION_H
 
+#include "ScriptValueText.h"
+
 #include <QScriptValue>
 #include <QString>
 #include <QVariant>
 
-// A relation's result taken from the script engine, looked at only as deep and as wide as the
-// output's type can hold. A result that is an object converts as the engine converts it
-// (QScriptValue::toVariant), to the same value, but only when the output can take it: a list
-// output takes an array, holding at most MAX_LIST_ITEMS items over all the arrays and objects
-// nested in it, MAX_NESTING deep at the most; an output of a map takes a plain object within
-// the same limits. Dates, regular expressions and wrapped native values convert without a
-// walk, whatever the output. Anything else is refused, unless its text spells a number that
-// is none: that gives no value, as it does for every result that is not a number or a
-// boolean.
+// A relation's result that is a string or an object, taken from the script engine as the
+// engine converts it (QScriptValue::toVariant), to the same value, whatever the output's
+// declared type: the parameter that takes the value refuses what its type cannot hold. A
+// result whose text spells a number that is none gives no value.
 //
-// An array's text is asked of the engine only for the lengths a list can hold. The conversion
-// runs the result's own script code (toString, getters of its members), so it is meant to run
-// within the bound of the run.
+// The result is taken within limits, each looked at before what passes it is made: at most
+// MAX_LIST_ITEMS items over all the arrays and objects nested in it, nested MAX_NESTING deep at
+// the most, and MAX_TEXT characters in all its texts together (the result's own text, its
+// items', its members' names and its regular expressions' patterns). A string's length is read
+// before its characters are copied, and the text of an array or an object is never asked of
+// the engine as a whole (ScriptValueText). A result that passes a limit, or holds a text the
+// engine could not make, is refused.
+//
+// Reading a result runs its own script code (toString, getters of its members), so the
+// conversion is meant to run within the bound of the run.
 class ScriptResultConversion
 {
 public:
-    // The most items a list result holds, counted over all the arrays and objects in it.
+    // The most items a result holds, counted over all the arrays and objects in it.
     static constexpr quint32 MAX_LIST_ITEMS = 1000000;
     // The most arrays and objects a result may nest one inside the other.
     static constexpr int MAX_NESTING = 64;
+    // The most characters a result's texts hold together.
+    static constexpr int MAX_TEXT = ScriptValueText::MAX_MADE_TEXT;
 
     // Whether a result's text stands for a number that is none ("nan", "Infinity", any case).
     static bool spellsNoNumber(const QString &n_text);
 
-    // n_value, an object, as the value of an output of type n_type: no value (an invalid
-    // QVariant) or the converted value; refused with *n_refusal set to the reason.
-    static QVariant objectResult(
-        const QScriptValue &n_value, QVariant::Type n_type, QString *n_refusal);
+    // n_value, a string or an object, as an output's value: no value (an invalid QVariant) or
+    // the converted value; refused with *n_refusal set to the reason.
+    static QVariant convert(const QScriptValue &n_value, QString *n_refusal);
 
 private:
     ScriptResultConversion() = delete;

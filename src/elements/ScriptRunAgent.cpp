@@ -12,6 +12,8 @@
 
 namespace {
 
+void (*g_throwProbe)() = nullptr;
+
 // Milliseconds on a monotonic clock. It is read before every statement of a bounded run, so
 // the coarse clock is taken where there is one: it costs a few nanoseconds instead of tens.
 qint64 nowMs()
@@ -46,12 +48,20 @@ qint64 clockStepMs()
 #endif
 }
 
+// Whether n_value's text is n_text, made only when it is no longer.
+bool spells(const QScriptValue &n_value, QLatin1String n_text)
+{
+    QString text;
+    return ScriptValueText::whole(n_value, n_text.size(), &text) == ScriptValueText::Outcome::Made
+        && text == n_text;
+}
+
 bool isStackOverflow(const QScriptValue &n_exception)
 {
     return n_exception.isError()
-        && n_exception.property(QStringLiteral("name")).toString() == QLatin1String("RangeError")
-        && n_exception.property(QStringLiteral("message")).toString()
-        == QLatin1String("Maximum call stack size exceeded.");
+        && spells(n_exception.property(QStringLiteral("name")), QLatin1String("RangeError"))
+        && spells(n_exception.property(QStringLiteral("message")),
+            QLatin1String("Maximum call stack size exceeded."));
 }
 
 // A backtrace line ends with the line number of its frame.
@@ -110,7 +120,41 @@ private:
 
 ScriptRunAgent::ScriptRunAgent(QScriptEngine *n_engine)
     : QScriptEngineAgent(n_engine)
+    , m_builtins(ScriptValueText::Builtins::present(n_engine))
 {
+}
+
+template <typename Work> void ScriptRunAgent::guarded(Work &&n_work) noexcept
+{
+    try {
+        n_work();
+    } catch (const std::bad_alloc &) {
+        failRun(Failure::OutOfMemory);
+    } catch (...) {
+        failRun(Failure::Fault);
+    }
+}
+
+void ScriptRunAgent::setThrowProbe(void (*n_probe)())
+{
+    g_throwProbe = n_probe;
+}
+
+void ScriptRunAgent::failRun(Failure n_failure) noexcept
+{
+    if (m_run == nullptr) {
+        return;
+    }
+    if (m_run->failure == Failure::None) {
+        m_run->failure = n_failure;
+    }
+    try {
+        stop(*m_run);
+    } catch (...) {
+        // Stopping the engine needs no memory of ours; what failed is the stand-in global.
+        m_run->stopped = true;
+        abortEvaluation(engine());
+    }
 }
 
 ScriptRunAgent::~ScriptRunAgent() = default;
@@ -201,14 +245,16 @@ bool ScriptRunAgent::lastUncaughtException(int *n_line, QStringList *n_backtrace
 void ScriptRunAgent::scriptLoad(
     qint64 n_scriptId, const QString &n_program, const QString &, int n_baseLineNumber)
 {
-    if (ScriptTextOutline::isWorthOutlining(n_program)) {
-        m_scripts.insert(n_scriptId, { n_program, n_baseLineNumber, {} });
-    }
+    guarded([&]() {
+        if (ScriptTextOutline::isWorthOutlining(n_program)) {
+            m_scripts.insert(n_scriptId, { n_program, n_baseLineNumber, {} });
+        }
+    });
 }
 
 void ScriptRunAgent::scriptUnload(qint64 n_scriptId)
 {
-    m_scripts.remove(n_scriptId);
+    guarded([&]() { m_scripts.remove(n_scriptId); });
 }
 
 QSharedPointer<const ScriptTextOutline> ScriptRunAgent::outlineOf(qint64 n_scriptId)
@@ -227,7 +273,7 @@ QSharedPointer<const ScriptTextOutline> ScriptRunAgent::outlineOf(qint64 n_scrip
 void ScriptRunAgent::functionEntry(qint64)
 {
     if (m_run != nullptr) {
-        m_run->callerLines.append(m_run->line);
+        guarded([this]() { m_run->callerLines.append(m_run->line); });
         ++m_run->functionEntries;
     }
 }
@@ -251,7 +297,7 @@ void ScriptRunAgent::positionChange(qint64, int n_lineNumber, int)
 {
     if (m_run != nullptr) {
         m_run->line = n_lineNumber;
-        checkDeadline();
+        guarded([this]() { checkDeadline(); });
     }
 }
 
@@ -262,11 +308,16 @@ void ScriptRunAgent::exceptionThrow(
     if (run == nullptr || run->stopped) {
         return;
     }
-    run->lastRethrowingTry = takePendingFinally(*run, n_scriptId, n_exception);
-    run->lastThrowDepth = run->callerLines.size();
-    if (!n_hasHandler && !run->uncaught.noted) {
-        noteUncaughtThrow(*run, n_scriptId, n_exception);
-    }
+    guarded([&]() {
+        if (g_throwProbe != nullptr) {
+            g_throwProbe();
+        }
+        run->lastRethrowingTry = takePendingFinally(*run, n_scriptId, n_exception);
+        run->lastThrowDepth = run->callerLines.size();
+        if (!n_hasHandler && !run->uncaught.noted) {
+            noteUncaughtThrow(*run, n_scriptId, n_exception);
+        }
+    });
 }
 
 void ScriptRunAgent::exceptionCatch(qint64 n_scriptId, const QScriptValue &n_exception)
@@ -280,19 +331,26 @@ void ScriptRunAgent::exceptionCatch(qint64 n_scriptId, const QScriptValue &n_exc
         ScriptRunAgent::abortEvaluation(engine());
         return;
     }
+    guarded([&]() { notePendingFinally(*run, n_scriptId, n_exception); });
+}
+
+// A finally block that catches n_exception holds it until the block ends.
+void ScriptRunAgent::notePendingFinally(
+    Run &n_run, qint64 n_scriptId, const QScriptValue &n_exception)
+{
     const QSharedPointer<const ScriptTextOutline> outline = outlineOf(n_scriptId);
     if (!outline) {
         return;
     }
-    const int depth = run->callerLines.size();
-    const int after = run->lastThrowDepth == depth ? run->lastRethrowingTry : -1;
-    const int tryStatement = outline->finallyTaking(run->line, after);
+    const int depth = n_run.callerLines.size();
+    const int after = n_run.lastThrowDepth == depth ? n_run.lastRethrowingTry : -1;
+    const int tryStatement = outline->finallyTaking(n_run.line, after);
     if (tryStatement < 0) {
         return;
     }
     // Of the finally blocks already holding an exception, only those around this one can
     // still pass theirs on.
-    QVector<PendingFinally> &pending = run->pendingFinallies;
+    QVector<PendingFinally> &pending = n_run.pendingFinallies;
     while (!pending.isEmpty()
         && (pending.last().depth > depth
             || (pending.last().depth == depth
@@ -300,7 +358,7 @@ void ScriptRunAgent::exceptionCatch(qint64 n_scriptId, const QScriptValue &n_exc
                     || !outline->isWithinFinallyOf(tryStatement, pending.last().tryStatement))))) {
         pending.removeLast();
     }
-    pending.append({ depth, tryStatement, run->line, n_scriptId, n_exception });
+    pending.append({ depth, tryStatement, n_run.line, n_scriptId, n_exception });
 }
 
 // The try statement whose finally block passes n_exception on with this throw, -1 when the

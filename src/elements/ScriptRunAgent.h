@@ -1,6 +1,8 @@
 #ifndef SCRIPTRUNAGENT_H
 #define SCRIPTRUNAGENT_H
 
+#include "ScriptValueText.h"
+
 #include <QHash>
 #include <QScriptEngineAgent>
 #include <QScriptValue>
@@ -50,12 +52,17 @@ public:
         int throwStatementLine = -1;
     };
 
+    // Why a run was stopped before its bound: the agent's own work failed in a call of the
+    // engine, which no C++ exception may pass through.
+    enum class Failure { None, OutOfMemory, Fault };
+
     // What the agent keeps for one bounded run. A run started on the same engine while
     // another runs (from an event handled meanwhile) nests inside it.
     struct Run
     {
         qint64 deadlineMs = 0;
         bool stopped = false;
+        Failure failure = Failure::None;
         // The engine's own global object while a stand-in replaces it, see stop().
         QScriptValue ownGlobal;
         // The line of the statement running in the innermost frame, and of the statements
@@ -101,6 +108,16 @@ public:
     // loop runs calls it too.
     void checkDeadline();
 
+    // Called first in the agent's work when the engine reports a throw; a test sets it to
+    // raise there what that work may raise (std::bad_alloc). Null by default.
+    static void setThrowProbe(void (*n_probe)());
+
+    // Records n_failure on the run in progress and stops it; nothing without a run.
+    void failRun(Failure n_failure) noexcept;
+
+    // The engine's own built-in functions, as they were when the agent was put on the engine.
+    const ScriptValueText::Builtins &builtins() const { return m_builtins; }
+
     // Where the uncaught exception of the run in progress, or else of the last finished run,
     // was thrown, as the engine tells it when no agent is installed; false when the run noted
     // no such exception.
@@ -128,8 +145,12 @@ private:
 
     explicit ScriptRunAgent(QScriptEngine *n_engine);
 
+    // Runs the agent's work for a call of the engine: an exception it raises fails the run.
+    template <typename Work> void guarded(Work &&n_work) noexcept;
+
     void stop(Run &n_run);
     QSharedPointer<const ScriptTextOutline> outlineOf(qint64 n_scriptId);
+    void notePendingFinally(Run &n_run, qint64 n_scriptId, const QScriptValue &n_exception);
     int takePendingFinally(Run &n_run, qint64 n_scriptId, const QScriptValue &n_exception);
     void noteUncaughtThrow(Run &n_run, qint64 n_scriptId, const QScriptValue &n_exception);
 
@@ -137,6 +158,7 @@ private:
     QHash<qint64, LoadedScript> m_scripts;
     std::unique_ptr<StoppingGlobal> m_stoppingGlobal;
     UncaughtThrow m_last;
+    ScriptValueText::Builtins m_builtins;
 };
 
 #endif // SCRIPTRUNAGENT_H

@@ -21,8 +21,11 @@ const int LONGEST_EVENTS_INTERVAL_MS = 10;
 
 std::atomic<int> g_boundMs { ScriptRunBound::DEFAULT_BOUND_MS };
 
-// Drops user input while a long script holds the thread: a click or a key handled in the
-// middle of a run could start another run or delete what the running one works on.
+// Drops user input of every kind while a long script holds the thread: a click, a key or a
+// text committed by an input method handled in the middle of a run could start another run or
+// delete what the running one works on. What only ends an interaction begun before the run (a
+// drag leaving, a touch cancelled, a pen leaving the tablet) goes through, so that no widget
+// is left in the middle of one.
 class InputBlocker : public QObject
 {
 public:
@@ -36,17 +39,24 @@ public:
         case QEvent::NonClientAreaMouseButtonPress:
         case QEvent::NonClientAreaMouseButtonRelease:
         case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::NonClientAreaMouseMove:
         case QEvent::Wheel:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::Shortcut:
         case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
         case QEvent::ContextMenu:
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
         case QEvent::TabletPress:
+        case QEvent::TabletMove:
         case QEvent::TabletRelease:
+        case QEvent::TabletEnterProximity:
+        case QEvent::Gesture:
+        case QEvent::GestureOverride:
+        case QEvent::NativeGesture:
         case QEvent::DragEnter:
         case QEvent::DragMove:
         case QEvent::Drop:
@@ -98,14 +108,34 @@ void ScriptRunBound::Scope::watchDispatcher()
 
 void ScriptRunBound::Scope::duringRun()
 {
-    QCoreApplication *application = QCoreApplication::instance();
-    if (!t_state.blocking && application != nullptr
-        && application->thread() == QThread::currentThread()) {
-        m_blocker = std::make_unique<InputBlocker>();
-        application->installEventFilter(m_blocker.get());
-        t_state.blocking = true;
+    // Called from the event dispatcher, which no C++ exception may pass through.
+    try {
+        QCoreApplication *application = QCoreApplication::instance();
+        if (!t_state.blocking && application != nullptr
+            && application->thread() == QThread::currentThread()) {
+            m_blocker = std::make_unique<InputBlocker>();
+            application->installEventFilter(m_blocker.get());
+            t_state.blocking = true;
+        }
+        checkDeadline();
+    } catch (const std::bad_alloc &) {
+        failRun(ScriptRunAgent::Failure::OutOfMemory);
+    } catch (...) {
+        failRun(ScriptRunAgent::Failure::Fault);
     }
-    checkDeadline();
+}
+
+void ScriptRunBound::Scope::failRun(ScriptRunAgent::Failure n_failure) noexcept
+{
+    if (m_agent != nullptr) {
+        m_agent->failRun(n_failure);
+        return;
+    }
+    if (!stopped()) {
+        m_failure = n_failure;
+        m_stopped = true;
+    }
+    ScriptRunAgent::abortEvaluation(m_engine);
 }
 
 ScriptRunBound::Scope::Scope(QScriptEngine *n_engine, int n_boundMs, Watch n_watch)
@@ -148,7 +178,7 @@ ScriptRunBound::Scope::~Scope()
         }
         t_state.blocking = false;
     }
-    if (timedOut()) {
+    if (stopped()) {
         // A stop leaves the engine aborting whatever script code it runs next, until an
         // evaluation starts afresh; the next run may set its inputs through setters first.
         m_engine->evaluate(QString());
@@ -156,14 +186,37 @@ ScriptRunBound::Scope::~Scope()
     }
 }
 
-bool ScriptRunBound::Scope::timedOut() const
+bool ScriptRunBound::Scope::stopped() const
 {
     return m_stopped || m_watch.stopped;
 }
 
-qint64 ScriptRunBound::Scope::remainingMs() const
+bool ScriptRunBound::Scope::timedOut() const
+{
+    return stopped() && m_failure == ScriptRunAgent::Failure::None
+        && m_watch.failure == ScriptRunAgent::Failure::None;
+}
+
+QString ScriptRunBound::Scope::stopMessage() const
 {
     if (timedOut()) {
+        return timedOutMessage();
+    }
+    return outOfMemoryMessage();
+}
+
+// Work that ends after the bound, one long call of a built-in function that no watch can
+// stop, is as late as work that was stopped.
+void ScriptRunBound::Scope::noteLate()
+{
+    if (!stopped() && ScriptRunAgent::clockMs() >= m_deadlineMs) {
+        m_stopped = true;
+    }
+}
+
+qint64 ScriptRunBound::Scope::remainingMs() const
+{
+    if (stopped()) {
         return 0;
     }
     return qMax<qint64>(0, m_deadlineMs - ScriptRunAgent::clockMs());
@@ -185,7 +238,7 @@ void ScriptRunBound::Scope::checkDeadline()
 // what the run does after the stop, resetting its names, reaches the engine as usual.
 void ScriptRunBound::Scope::settleStop()
 {
-    if (m_settled || !timedOut()) {
+    if (m_settled || !stopped()) {
         return;
     }
     m_settled = true;
@@ -198,11 +251,12 @@ void ScriptRunBound::Scope::settleStop()
 template <typename Evaluation>
 QScriptValue ScriptRunBound::Scope::evaluateWith(Evaluation n_evaluate)
 {
-    if (m_engine == nullptr || timedOut()) {
+    if (m_engine == nullptr || stopped()) {
         return QScriptValue();
     }
     QScriptValue result = n_evaluate();
-    if (timedOut()) {
+    noteLate();
+    if (stopped()) {
         settleStop();
         result = QScriptValue();
     }
@@ -228,7 +282,10 @@ QScriptValue ScriptRunBound::Scope::evaluate(
 
 bool ScriptRunBound::Scope::stoppedDuringCall()
 {
-    if (!timedOut()) {
+    if (m_engine != nullptr) {
+        noteLate();
+    }
+    if (!stopped()) {
         return false;
     }
     settleStop();
@@ -292,6 +349,11 @@ QStringList ScriptRunBound::uncaughtExceptionBacktrace(QScriptEngine *n_engine)
     QStringList backtrace;
     return notedException(n_engine, &line, &backtrace) ? backtrace
                                                        : n_engine->uncaughtExceptionBacktrace();
+}
+
+QString ScriptRunBound::outOfMemoryMessage()
+{
+    return QStringLiteral("The script ran out of memory");
 }
 
 QString ScriptRunBound::timedOutMessage()

@@ -22,9 +22,10 @@ class QScriptEngine;
 // script is stopped within a few milliseconds of the bound whatever it does between two
 // statements: loops whose iterations are slow, and recursion without a loop. No catch or
 // finally block of the script runs for the stop. A single call of a built-in function that
-// itself runs long (a regular expression that backtracks) is not interrupted; the script is
-// stopped at its next statement. An engine that carries an agent of another kind cannot be
-// watched; there the evaluation simply runs.
+// itself runs long (a regular expression that backtracks, a join or an eval of gigabytes) is
+// not interrupted; the script is stopped at its next statement, and an evaluation or a call
+// that ends after the bound counts as stopped. An engine that carries an agent of another kind
+// cannot be watched; there the evaluation simply runs.
 //
 // While a bounded script loops, the engine also processes events at short intervals. The
 // deadline is looked at there too, which stops a loop whose body runs no statement; that
@@ -74,7 +75,14 @@ public:
             n_work();
             return !stoppedDuringCall();
         }
+        // Whether the run was stopped: at its bound, or because the work of the watch
+        // failed (the memory ran out).
+        bool stopped() const;
+        // Whether the run was stopped at its bound, also one whose evaluation or call ended
+        // after it.
         bool timedOut() const;
+        // What a report of the stop says.
+        QString stopMessage() const;
         // The innermost scope alive on this thread when it runs on n_engine, else nullptr.
         static Scope *inProgressOn(const QScriptEngine *n_engine);
         // How many functions, native ones included, the run has entered so far; counted only
@@ -91,6 +99,8 @@ public:
         void duringRun();
         void checkDeadline();
         void settleStop();
+        void noteLate();
+        void failRun(ScriptRunAgent::Failure n_failure) noexcept;
         bool stoppedDuringCall();
 
         QScriptEngine *m_engine;
@@ -98,6 +108,7 @@ public:
         ScriptRunAgent::Run m_watch;
         qint64 m_deadlineMs = 0;
         bool m_stopped = false;
+        ScriptRunAgent::Failure m_failure = ScriptRunAgent::Failure::None;
         bool m_settled = false;
         int m_previousInterval = -1;
         Scope *m_outer = nullptr;
@@ -117,6 +128,7 @@ public:
             }
         }
         Scope *operator->() const { return m_run; }
+        Scope &operator*() const { return *m_run; }
 
     private:
         std::optional<Scope> m_own;
@@ -143,6 +155,8 @@ public:
 
     // The text telling that a script did not finish within the bound now in force.
     static QString timedOutMessage();
+    // The text telling that a run was stopped because the memory ran out.
+    static QString outOfMemoryMessage();
 
 private:
     ScriptRunBound() = delete;

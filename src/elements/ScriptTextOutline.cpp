@@ -476,8 +476,7 @@ int ScriptTextOutline::engineLine(const QString &n_probe, int n_fallback) const
         makeSteady(watched);
         ScriptRunBound::Scope run(&watched, int(patience));
         run.evaluate(copy, QString(), m_firstLine);
-        if (run.timedOut() || run.functionEntries() > PROBE_FUNCTION_ENTRIES
-            || !threwOne(watched)) {
+        if (run.stopped() || run.functionEntries() > PROBE_FUNCTION_ENTRIES || !threwOne(watched)) {
             return n_fallback;
         }
     }
@@ -485,7 +484,7 @@ int ScriptTextOutline::engineLine(const QString &n_probe, int n_fallback) const
     makeSteady(engine);
     ScriptRunBound::Scope run(&engine, int(patience), ScriptRunBound::Scope::Watch::EventChecks);
     run.evaluate(copy, QString(), m_firstLine);
-    if (!run.timedOut() && threwOne(engine)) {
+    if (!run.stopped() && threwOne(engine)) {
         return engine.uncaughtExceptionLineNumber();
     }
     return n_fallback;

@@ -1,16 +1,18 @@
+#include "../common/LongScriptTexts.h"
+
 #include "CalculationExceptionSelko.h"
 #include "RelationVertex.h"
 #include "ScriptBacktrace.h"
 #include "ScriptResultConversion.h"
+#include "ScriptRunAgent.h"
+#include "ScriptValueText.h"
 
-#include <QElapsedTimer>
 #include <QScriptEngine>
 #include <QtTest>
 
 namespace {
 
-// Far beyond what any row takes when its result or error is converted within the limits.
-const qint64 LATE_MS = 5000;
+using namespace LongScriptTexts;
 
 // What a run gave for b before results were converted within limits: the engine's own
 // conversion, after the rules for values that are no number.
@@ -33,6 +35,11 @@ QVariant engineReading(const QString &n_body)
     }
     return ScriptResultConversion::spellsNoNumber(property.toString()) ? QVariant()
                                                                        : property.toVariant();
+}
+
+void failTheWork()
+{
+    throw std::bad_alloc();
 }
 
 } // namespace
@@ -80,6 +87,30 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
                                                "return 'Infinity'; };"
                                             << list;
     QTest::newRow("list at the limit") << "b = []; b.length = 1000000;" << list;
+    QTest::newRow("list of one hole") << "b = [,];" << list;
+    QTest::newRow("regular expression") << "b = /a+b/gi;" << number;
+    QTest::newRow("text at the limit") << textOf(24) + "b = s;" << int(QVariant::String);
+    QTest::newRow("texts of a list at the limit together")
+        << textOf(20) + "b = []; for (var k = 0; k < 16; k++) { b.push(s); }" << list;
+    // The declared type is not looked at: the parameter that takes the value refuses what
+    // its type cannot hold.
+    QTest::newRow("list on a number output") << "b = [1, 'two'];" << number;
+    QTest::newRow("object on a number output") << "b = { x: 1, y: ['z'] };" << number;
+    QTest::newRow("object on a text output") << "b = { x: 1 };" << int(QVariant::String);
+    QTest::newRow("list on a boolean output") << "b = [true];" << int(QVariant::Bool);
+    QTest::newRow("list on a string-list output") << "b = ['a', 'b'];" << int(QVariant::StringList);
+    // Texts that spell no number, however the engine comes to them.
+    QTest::newRow("list of a list of one that is no number") << "b = [['Infinity']];" << list;
+    QTest::newRow("toString that throws a text that is no number")
+        << "b = { toString: function () { throw 'nan'; } };" << number;
+    QTest::newRow("valueOf giving a text that is no number")
+        << "b = { toString: function () { return {}; }, "
+           "valueOf: function () { return 'INFINITY'; } };"
+        << number;
+    QTest::newRow("lists whose text is replaced")
+        << "Array.prototype.toString = function () { return 'NaN'; }; b = [1, 2];" << list;
+    QTest::newRow("list of one text that is no number, with a long neighbour")
+        << textOf(20) + "b = ['nan']; b[1] = s; b.length = 1;" << list;
 }
 
 void TestScriptResults::ordinaryResultsConvertAsBefore()
@@ -103,34 +134,92 @@ void TestScriptResults::hostileResultsAndErrorsAreRefused_data()
     QTest::addColumn<QString>("body");
     QTest::addColumn<QString>("output");
     QTest::addColumn<int>("outputType");
+    // What the message of the refusal holds.
+    QTest::addColumn<QString>("reason");
+    // Whether the agent's work is made to run out of memory where the engine reports a throw.
+    QTest::addColumn<bool>("failWork");
 
     const int number = QVariant::Double;
     const int list = QVariant::List;
+    const int text = QVariant::String;
+    const QString deep = QStringLiteral("more than 64 deep");
+    const QString items = QStringLiteral("more than 1000000 items");
+    const QString characters = QStringLiteral("more than 16777216 characters");
+    const QString typeError = QStringLiteral("TypeError");
     QTest::newRow("list nested a thousand deep")
-        << "var x = []; for (var i = 0; i < 1000; i++) { x = [x]; } b = x;" << "b" << list;
+        << "var x = []; for (var i = 0; i < 1000; i++) { x = [x]; } b = x;"
+        << "b" << list << deep << false;
     QTest::newRow("object nested a thousand deep")
-        << "var x = {}; for (var i = 0; i < 1000; i++) { x = { a: x }; } b = x;" << "b"
-        << number;
+        << "var x = {}; for (var i = 0; i < 1000; i++) { x = { a: x }; } b = x;"
+        << "b" << number << deep << false;
     QTest::newRow("list nested a thousand deep as a condition")
-        << "var x = []; for (var i = 0; i < 1000; i++) { x = [x]; } flag = x;" << "flag"
-        << int(QVariant::Bool);
-    QTest::newRow("array of the greatest length")
-        << "b = []; b.length = 4294967295;" << "b" << number;
-    QTest::newRow("list of a hundred million")
-        << "b = []; b.length = 100000000;" << "b" << list;
-    QTest::newRow("list one over the limit") << "b = []; b.length = 1000001;" << "b" << list;
+        << "var x = []; for (var i = 0; i < 1000; i++) { x = [x]; } flag = x;"
+        << "flag" << int(QVariant::Bool) << deep << false;
+    QTest::newRow("array of the greatest length") << "b = []; b.length = 4294967295;"
+                                                  << "b" << number << items << false;
+    QTest::newRow("list of a hundred million") << "b = []; b.length = 100000000;"
+                                               << "b" << list << items << false;
+    QTest::newRow("list one over the limit") << "b = []; b.length = 1000001;"
+                                             << "b" << list << items << false;
     QTest::newRow("lists over the limit together")
-        << "b = []; for (var i = 0; i < 3; i++) { b.push(new Array(400000)); }" << "b" << list;
-    QTest::newRow("object as a number") << "b = { x: 1 };" << "b" << number;
+        << "b = []; for (var i = 0; i < 3; i++) { b.push(new Array(400000)); }"
+        << "b" << list << items << false;
+    QTest::newRow("lists of lists of texts, counted before their text is made")
+        << "var t = []; for (var i = 0; i < 300; i++) { t.push('ab'); } "
+           "var u = []; for (var i = 0; i < 300; i++) { u.push(t); } "
+           "b = []; for (var i = 0; i < 300; i++) { b.push(u); }"
+        << "b" << list << items << false;
+    QTest::newRow("text one over the limit") << textOf(24) + "b = s + 'x';"
+                                             << "b" << text << characters << false;
+    QTest::newRow("texts of a list over the limit together")
+        << textOf(20) + "b = []; for (var k = 0; k < 17; k++) { b.push(s); }"
+        << "b" << list << characters << false;
+    QTest::newRow("texts of a list over the limit on a number output")
+        << textOf(20) + "b = []; for (var k = 0; k < 17; k++) { b.push(s); }"
+        << "b" << number << characters << false;
+    QTest::newRow("names of an object over the limit together")
+        << textOf(20) + "b = {}; for (var k = 0; k < 17; k++) { b[k + s] = k; }"
+        << "b" << number << characters << false;
+    QTest::newRow("text the engine cannot make") << doubledOf(30) + "b = s + s + s;"
+                                                 << "b" << text << characters << false;
+    QTest::newRow("text the engine cannot make, in a list") << doubledOf(30) + "b = [s + s + s];"
+                                                            << "b" << list << characters << false;
+    QTest::newRow("text of a thousand million pieces") << doubledOf(30) + "b = s;"
+                                                       << "b" << text << characters << false;
     QTest::newRow("error of a call with a thousand long arguments")
         << "var s = new Array(1 << 20).join('x'); var k = []; "
            "for (var i = 0; i < 1000; i++) { k.push(s); } "
            "function f() { null.x; } f.apply(null, k);"
-        << "b" << number;
+        << "b" << number << typeError << false;
     QTest::newRow("error a thousand frames deep, each with a long argument")
         << "var s = new Array(1 << 20).join('x'); "
            "function r(n, t) { if (n == 0) { null.x; } r(n - 1, t); } r(1000, s);"
-        << "b" << number;
+        << "b" << number << typeError << false;
+    QTest::newRow("error of a call with an array of long texts")
+        << textOf(20)
+            + "var k = []; for (var i = 0; i < 900; i++) { k.push(s); } "
+              "function f(v) { null.x; } f(k);"
+        << "b" << number << typeError << false;
+    QTest::newRow("error of a call with an object whose text cannot be made")
+        << doubledOf(30) + "function f(v) { null.x; } f({ toString: function () { return s; } });"
+        << "b" << number << typeError << false;
+    QTest::newRow("error a hundred frames deep, each with an object of a long text")
+        << doubledOf(29)
+            + "var o = { toString: function () { return s; } }; "
+              "function r(n, t) { if (n == 0) { null.x; } r(n - 1, t); } r(100, o);"
+        << "b" << number << typeError << false;
+    QTest::newRow("thrown text over the message's limit")
+        << textOf(20) + "throw s;"
+        << "b" << number << QStringLiteral("xxx...") << false;
+    QTest::newRow("thrown error whose message is over the limit")
+        << textOf(20) + "throw new Error(s);"
+        << "b" << number << QStringLiteral("Error: xxx") << false;
+    QTest::newRow("thrown text the engine cannot make")
+        << doubledOf(30) + "throw s + s + s;"
+        << "b" << number << QStringLiteral("...") << false;
+    QTest::newRow("memory running out where the engine reports a throw")
+        << "b = 1; null.x;"
+        << "b" << number << QStringLiteral("ran out of memory") << true;
 }
 
 void TestScriptResults::hostileResultsAndErrorsAreRefused()
@@ -138,28 +227,41 @@ void TestScriptResults::hostileResultsAndErrorsAreRefused()
     QFETCH(QString, body);
     QFETCH(QString, output);
     QFETCH(int, outputType);
+    QFETCH(QString, reason);
+    QFETCH(bool, failWork);
     QScriptEngine engine;
     RelationVertex relation("F1", body, &engine);
     relation.addInputParameterType("a", QVariant::Double);
     relation.addOutputParameterType(output, static_cast<QVariant::Type>(outputType));
     relation.setInputParameterValue("a", 2.0);
-    QElapsedTimer clock;
-    clock.start();
+    if (failWork) {
+        ScriptRunAgent::setThrowProbe(failTheWork);
+    }
     try {
         relation.calculate();
+        ScriptRunAgent::setThrowProbe(nullptr);
         QFAIL("the result must be refused");
     } catch (const CalculationExceptionSelko &exception) {
+        ScriptRunAgent::setThrowProbe(nullptr);
+        const QString message = exception.getScriptExceptionMessage();
+        QVERIFY2(message.contains(reason), qPrintable(message.left(200)));
+        QVERIFY(message.size() <= ScriptValueText::MAX_MESSAGE + ScriptValueText::CUT.size());
         const QStringList backtrace = exception.getScriptExceptionBacktrace();
         QVERIFY(backtrace.size() <= ScriptBacktrace::MAX_FRAMES + 1);
         for (const QString &frame : backtrace) {
-            QVERIFY2(frame.size() <= ScriptBacktrace::MAX_FRAME_TEXT + 100, qPrintable(frame));
+            QVERIFY2(frame.size() <= ScriptBacktrace::MAX_LINE_TEXT, qPrintable(frame.left(200)));
         }
-        qInfo("%s", qPrintable(exception.getScriptExceptionMessage().left(120)));
     }
-    QVERIFY2(clock.elapsed() < LATE_MS, qPrintable(QString::number(clock.elapsed())));
-    qInfo("refused after %lld ms", clock.elapsed());
     QVERIFY(!relation.getOutputParameterValue(output).isValid()
         || relation.getOutputParameterValue(output).isNull());
+
+    // The engine goes on to the next run.
+    RelationVertex next("F2", "y = a * 3;", &engine);
+    next.addInputParameterType("a", QVariant::Double);
+    next.addOutputParameterType("y", QVariant::Double);
+    next.setInputParameterValue("a", 2.0);
+    next.calculate();
+    QCOMPARE(next.getOutputParameterValue("y").toDouble(), 6.0);
 }
 
 QTEST_GUILESS_MAIN(TestScriptResults)

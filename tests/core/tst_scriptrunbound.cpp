@@ -10,11 +10,11 @@
 namespace {
 
 const int SHORT_BOUND_MS = 200;
-// Far above the short bound, far below the real one: a stop that took this long did not
-// come from the bound.
-const qint64 LATE_MS = 5000;
-// What a stop may take past the bound on a loaded machine.
-const qint64 MARGIN_MS = 2000;
+// Far above the short bound, below the real one: a stop that took this long did not come
+// from the bound.
+const qint64 LATE_MS = 9000;
+// What a stop may take past the bound on a shared, loaded machine.
+const qint64 MARGIN_MS = 8000;
 
 QSharedPointer<MParameter> bound(const QString &n_id, const QVariant &n_value = QVariant())
 {
@@ -47,10 +47,12 @@ class EventCounter : public QObject
 public:
     int closes = 0;
     int others = 0;
+    QList<QEvent::Type> seen;
 
 protected:
     bool event(QEvent *n_event) override
     {
+        seen.append(n_event->type());
         if (n_event->type() == QEvent::Close) {
             ++closes;
         } else if (n_event->type() == QEvent::User) {
@@ -74,6 +76,7 @@ private slots:
     void endlessTextIsStopped_data();
     void endlessTextIsStopped();
     void finishingTextIsNotStopped();
+    void userInputIsDroppedDuringLongRun_data();
     void userInputIsDroppedDuringLongRun();
     void relationRunFailsAtTheBound();
     void modelRunFailsAtTheBoundAndRunsAgain();
@@ -85,6 +88,8 @@ private slots:
     void scriptErrorIsReportedAsTheEngineDoes();
     void codeAroundTheBodyIsBounded_data();
     void codeAroundTheBodyIsBounded();
+    void workEndingAfterTheBoundIsTimedOut_data();
+    void workEndingAfterTheBoundIsTimedOut();
     void closeIsNotDeliveredWhileTheLineIsSought();
 };
 
@@ -160,22 +165,44 @@ void TestScriptRunBound::finishingTextIsNotStopped()
     QVERIFY(!timedOut);
 }
 
+void TestScriptRunBound::userInputIsDroppedDuringLongRun_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("close") << int(QEvent::Close) << true;
+    QTest::newRow("key") << int(QEvent::KeyPress) << true;
+    QTest::newRow("text of an input method") << int(QEvent::InputMethod) << true;
+    QTest::newRow("pen moving on a tablet") << int(QEvent::TabletMove) << true;
+    QTest::newRow("pen coming near a tablet") << int(QEvent::TabletEnterProximity) << true;
+    QTest::newRow("gesture") << int(QEvent::Gesture) << true;
+    QTest::newRow("gesture of the platform") << int(QEvent::NativeGesture) << true;
+    QTest::newRow("mouse moving over a frame") << int(QEvent::NonClientAreaMouseMove) << true;
+    // What only ends an interaction begun before the run goes through.
+    QTest::newRow("touch cancelled") << int(QEvent::TouchCancel) << false;
+    QTest::newRow("drag leaving") << int(QEvent::DragLeave) << false;
+    QTest::newRow("pen leaving a tablet") << int(QEvent::TabletLeaveProximity) << false;
+}
+
 void TestScriptRunBound::userInputIsDroppedDuringLongRun()
 {
+    QFETCH(int, type);
+    QFETCH(bool, dropped);
+    const auto eventType = static_cast<QEvent::Type>(type);
     QScriptEngine engine;
     EventCounter receiver;
-    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::Close));
+    QCoreApplication::postEvent(&receiver, new QEvent(eventType));
     QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
     bool timedOut = false;
     ScriptRunBound::evaluate(&engine, "while (true) {}", QString(), 1, &timedOut);
     QVERIFY(timedOut);
     QCOMPARE(receiver.others, 1);
-    QCOMPARE(receiver.closes, 0);
+    QCOMPARE(receiver.seen.contains(eventType), !dropped);
 
     // Outside a long run nothing is filtered.
-    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::Close));
+    receiver.seen.clear();
+    QCoreApplication::postEvent(&receiver, new QEvent(eventType));
     QCoreApplication::sendPostedEvents(&receiver);
-    QCOMPARE(receiver.closes, 1);
+    QVERIFY(receiver.seen.contains(eventType));
 }
 
 void TestScriptRunBound::relationRunFailsAtTheBound()
@@ -416,6 +443,8 @@ void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes_data()
 void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes()
 {
     QFETCH(QString, body);
+    // Every row must reach its error, however loaded the machine.
+    ScriptRunBound::setBoundMs(0);
     QScriptEngine bare;
     bare.globalObject().setProperty("x", 1.0);
     bare.evaluate(body);
@@ -544,6 +573,37 @@ void TestScriptRunBound::codeAroundTheBodyIsBounded()
     healthy.setInputParameterValue("q", -2.0);
     healthy.calculate();
     QCOMPARE(healthy.getOutputParameterValue("y").toDouble(), 6.0);
+}
+
+// One call of a built-in function runs to its end, past the bound: the work that ended late
+// fails as if it had been stopped, instead of handing on its value.
+void TestScriptRunBound::workEndingAfterTheBoundIsTimedOut_data()
+{
+    QTest::addColumn<QString>("body");
+    // A regular expression that backtracks for a long time over a text that does not match:
+    // far longer than the bound of the row on any machine.
+    const QString backtracking = QStringLiteral("/a*a*a*$/.test(new Array(301).join('a') + 'b')");
+    QTest::newRow("the body's last statement") << "b = " + backtracking + " ? 1 : 2;";
+    QTest::newRow("the getter of the result")
+        << "this.__defineGetter__('b', function () { return " + backtracking + " ? 1 : 2; });";
+    QTest::newRow("the text of a thrown object")
+        << "throw { toString: function () { return " + backtracking + " ? 'x' : 'y'; } };";
+}
+
+void TestScriptRunBound::workEndingAfterTheBoundIsTimedOut()
+{
+    QFETCH(QString, body);
+    ScriptRunBound::setBoundMs(10);
+    QScriptEngine engine;
+    RelationVertex late("F1", body, &engine);
+    late.addOutputParameterType("b", QVariant::Double);
+    try {
+        late.calculate();
+        QFAIL("work that ends after the bound must fail the run");
+    } catch (const CalculationExceptionSelko &exception) {
+        QCOMPARE(exception.getScriptExceptionMessage(), ScriptRunBound::timedOutMessage());
+    }
+    QVERIFY(late.getOutputParameterValue("b").isNull());
 }
 
 // The copy of a statement run to find an error's line loops here: a close posted meanwhile

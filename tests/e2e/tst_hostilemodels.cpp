@@ -1,3 +1,4 @@
+#include "../common/LongScriptTexts.h"
 #include "../testtab/TestTabFixture.h"
 
 #include "ScriptRunBound.h"
@@ -9,6 +10,8 @@
 
 namespace {
 
+// The bound of rows that loop until they are stopped; a row that must reach its throw or its
+// result runs under the real bound, which leaves room on a loaded machine.
 const int SHORT_BOUND_MS = 300;
 
 // A model whose first relation and condition are the hostile ones: b from a by the hostile
@@ -83,7 +86,6 @@ private:
 
 void tst_HostileModels::init()
 {
-    ScriptRunBound::setBoundMs(SHORT_BOUND_MS);
     m_run = std::make_unique<Harness>();
 }
 
@@ -127,6 +129,7 @@ void tst_HostileModels::runFor(const QString &n_typed, const QString &n_wanted)
 
 void tst_HostileModels::runEndsWithTheErrorBox_data()
 {
+    using namespace LongScriptTexts;
     QTest::addColumn<QString>("body");
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("condition");
@@ -134,59 +137,126 @@ void tst_HostileModels::runEndsWithTheErrorBox_data()
     QTest::addColumn<QString>("shown");
     // Whether what the script left in the engine spares the model's next run.
     QTest::addColumn<bool>("engineSpared");
+    // The bound of the row's runs, 0 for the real one.
+    QTest::addColumn<int>("boundMs");
 
     const QString timedOut = QStringLiteral("did not finish within");
+    const QString deep = QStringLiteral("more than 64 deep");
+    const QString items = QStringLiteral("more than 1000000 items");
+    const QString characters = QStringLiteral("more than 16777216 characters");
+    const QString typeError = QStringLiteral("TypeError");
+    const QString mismatch = QStringLiteral("Exception Id: 529");
     const QString loop = QStringLiteral("function () { for (;;) {} }");
     const QString deepList
         = QStringLiteral("var x = []; for (var i = 0; i < 100000; i++) { x = [x]; } ");
-    const QString megabyte = QStringLiteral("var s = new Array(1048577).join('x'); ");
+    const int shortBound = SHORT_BOUND_MS;
 
     QTest::newRow("toString of the result")
-        << "b = { toString: " + loop + " };" << "double" << HEALTHY_CONDITION << "Pb" << timedOut
-        << true;
+        << "b = { toString: " + loop + " };"
+        << "double" << HEALTHY_CONDITION << "Pb" << timedOut << true << shortBound;
     QTest::newRow("toString of a thrown object")
-        << "throw { toString: " + loop + " };" << "double" << HEALTHY_CONDITION << "Pb"
-        << timedOut << true;
+        << "throw { toString: " + loop + " };"
+        << "double" << HEALTHY_CONDITION << "Pb" << timedOut << true << shortBound;
     QTest::newRow("getter of the result")
-        << "this.__defineGetter__('b', " + loop + ");" << "double" << HEALTHY_CONDITION << "Pb"
-        << timedOut << false;
+        << "this.__defineGetter__('b', " + loop + ");"
+        << "double" << HEALTHY_CONDITION << "Pb" << timedOut << false << shortBound;
     QTest::newRow("getter of a member of the result")
-        << "b = { get x() { for (;;) {} } };" << "double" << HEALTHY_CONDITION << "Pb"
-        << QStringLiteral("cannot hold") << true;
+        << "b = { get x() { for (;;) {} } };"
+        << "double" << HEALTHY_CONDITION << "Pb" << timedOut << true << shortBound;
     QTest::newRow("setter of the next rule's input")
-        << "this.__defineSetter__('z', function (v) { for (;;) {} }); b = a;" << "double"
-        << HEALTHY_CONDITION << "Pc" << timedOut << false;
+        << "this.__defineSetter__('z', function (v) { for (;;) {} }); b = a;"
+        << "double" << HEALTHY_CONDITION << "Pc" << timedOut << false << shortBound;
     QTest::newRow("statement read amiss, with a recursion in its catch block")
         << "try { if (1) /} catch (q) {/;\nif (1) /{/; null.x;\n} catch (e) { if (e === 1) { "
            "(function f(n) { return n > 45 ? 0 : f(n + 1) + f(n + 1); })(0); } if (1) /}/; "
            "throw e;\n} finally {\n  b = 1;\n}"
-        << "double" << HEALTHY_CONDITION << "Pb" << QStringLiteral("TypeError") << true;
+        << "double" << HEALTHY_CONDITION << "Pb" << typeError << true << 0;
     QTest::newRow("list nested a hundred thousand deep")
-        << deepList + "b = x;" << "list" << HEALTHY_CONDITION << "Pb" << QStringLiteral("deep")
-        << true;
+        << deepList + "b = x;"
+        << "list" << HEALTHY_CONDITION << "Pb" << deep << true << 0;
     QTest::newRow("object nested thirty thousand deep")
-        << "var x = {}; for (var i = 0; i < 30000; i++) { x = { a: x }; } b = x;" << "double"
-        << HEALTHY_CONDITION << "Pb" << QStringLiteral("cannot hold") << true;
+        << "var x = {}; for (var i = 0; i < 30000; i++) { x = { a: x }; } b = x;"
+        << "double" << HEALTHY_CONDITION << "Pb" << deep << true << 0;
     QTest::newRow("list nested a hundred thousand deep as a condition")
-        << HEALTHY_BODY << "double" << deepList + "flag = x;" << "Pd"
-        << QStringLiteral("cannot hold") << true;
+        << HEALTHY_BODY << "double" << deepList + "flag = x;"
+        << "Pd" << deep << true << 0;
     QTest::newRow("array of the greatest length")
-        << "b = []; b.length = 4294967295;" << "double" << HEALTHY_CONDITION << "Pb"
-        << QStringLiteral("more than") << true;
+        << "b = []; b.length = 4294967295;"
+        << "double" << HEALTHY_CONDITION << "Pb" << items << true << 0;
     QTest::newRow("list of a hundred million")
-        << "b = []; b.length = 100000000;" << "list" << HEALTHY_CONDITION << "Pb"
-        << QStringLiteral("more than") << true;
+        << "b = []; b.length = 100000000;"
+        << "list" << HEALTHY_CONDITION << "Pb" << items << true << 0;
+    QTest::newRow("lists of three hundred lists of three hundred texts")
+        << "var t = []; for (var i = 0; i < 300; i++) { t.push('ab'); } "
+           "var u = []; for (var i = 0; i < 300; i++) { u.push(t); } "
+           "b = []; for (var i = 0; i < 300; i++) { b.push(u); }"
+        << "list" << HEALTHY_CONDITION << "Pb" << items << true << 0;
+    QTest::newRow("a megabyte a thousand times")
+        << textOf(20) + copiesOf(1000) + "b = k;"
+        << "list" << HEALTHY_CONDITION << "Pb" << characters << true << 0;
+    QTest::newRow("a kilobyte a million times")
+        << "var s = new Array(1025).join('x'); " + copiesOf(1000000) + "b = k;"
+        << "list" << HEALTHY_CONDITION << "Pb" << characters << true << 0;
+    QTest::newRow("a megabyte a thousand times on a number output")
+        << textOf(20) + copiesOf(1000) + "b = k;"
+        << "double" << HEALTHY_CONDITION << "Pb" << characters << true << 0;
+    QTest::newRow("text of 2^27 characters")
+        << textOf(27) + "b = s;"
+        << "string" << HEALTHY_CONDITION << "Pb" << characters << true << 0;
+    QTest::newRow("text the engine cannot make")
+        << doubledOf(30) + "b = s + s + s;"
+        << "string" << HEALTHY_CONDITION << "Pb" << characters << true << 0;
+    QTest::newRow("text the engine cannot make, in a list")
+        << doubledOf(30) + "b = [s + s + s];"
+        << "list" << HEALTHY_CONDITION << "Pb" << characters << true << 0;
     QTest::newRow("error of a call with twenty thousand arguments of a megabyte")
-        << megabyte + "var arr = []; for (var i = 0; i < 20000; i++) { arr.push(s); } "
-                      "function f() { null.x; } f.apply(null, arr); b = 1;"
-        << "double" << HEALTHY_CONDITION << "Pb" << QStringLiteral("TypeError") << true;
+        << textOf(20) + copiesOf(20000) + "function f() { null.x; } f.apply(null, k); b = 1;"
+        << "double" << HEALTHY_CONDITION << "Pb" << typeError << true << 0;
     QTest::newRow("error three thousand frames deep, each with a megabyte")
-        << megabyte + "function g(n, t) { if (n == 0) { null.x; } g(n - 1, t); } "
-                      "g(3000, s); b = 1;"
-        << "double" << HEALTHY_CONDITION << "Pb" << QStringLiteral("TypeError") << true;
+        << textOf(20)
+            + "function g(n, t) { if (n == 0) { null.x; } g(n - 1, t); } "
+              "g(3000, s); b = 1;"
+        << "double" << HEALTHY_CONDITION << "Pb" << typeError << true << 0;
+    QTest::newRow("error of a call with an array of a megabyte nine hundred times")
+        << textOf(20) + copiesOf(900) + "function f(v) { null.x; } f(k); b = 1;"
+        << "double" << HEALTHY_CONDITION << "Pb" << typeError << true << 0;
+    QTest::newRow("error of a call with an object whose text cannot be made")
+        << doubledOf(30) + "function f(v) { null.x; } f({ toString: function () { return s; } });"
+        << "double" << HEALTHY_CONDITION << "Pb" << typeError << true << 0;
+    QTest::newRow("error a hundred frames deep, each with an object of a long text")
+        << doubledOf(29)
+            + "var o = { toString: function () { return s; } }; "
+              "function r(n, t) { if (n == 0) { null.x; } r(n - 1, t); } r(100, o);"
+        << "double" << HEALTHY_CONDITION << "Pb" << typeError << true << 0;
+    QTest::newRow("thrown text of 2^27 characters")
+        << textOf(27) + "throw s;"
+        << "double" << HEALTHY_CONDITION << "Pb" << QStringLiteral("Messege: ...") << true << 0;
+    QTest::newRow("thrown error whose message has 2^27 characters")
+        << textOf(27) + "throw new Error(s);"
+        << "double" << HEALTHY_CONDITION << "Pb" << QStringLiteral("Messege: ...") << true << 0;
+    QTest::newRow("thrown text of a megabyte")
+        << textOf(20) + "throw s;"
+        << "double" << HEALTHY_CONDITION << "Pb" << QStringLiteral("Messege: xxxxxxxxxx") << true
+        << 0;
+    QTest::newRow("one backtracking search past the bound")
+        << "b = /a*a*a*$/.test(new Array(301).join('a') + 'b') ? 1 : 2;"
+        << "double" << HEALTHY_CONDITION << "Pb" << timedOut << true << 10;
     QTest::newRow("getter of the result's name on every object")
-        << "Object.prototype.__defineGetter__('b', " + loop + "); delete b;" << "double"
-        << HEALTHY_CONDITION << "Pb" << timedOut << true;
+        << "Object.prototype.__defineGetter__('b', " + loop + "); delete b;"
+        << "double" << HEALTHY_CONDITION << "Pb" << timedOut << true << shortBound;
+    // What the output's type cannot hold is refused by the parameter that takes it.
+    QTest::newRow("list on a string-list output")
+        << "b = ['a', 'b'];"
+        << "string_list" << HEALTHY_CONDITION << "Pb" << mismatch << true << 0;
+    QTest::newRow("list on a number output")
+        << "b = [1, 2];"
+        << "double" << HEALTHY_CONDITION << "Pb" << mismatch << true << 0;
+    QTest::newRow("object on a text output")
+        << "b = { x: 1 };"
+        << "string" << HEALTHY_CONDITION << "Pb" << mismatch << true << 0;
+    QTest::newRow("list on a boolean output")
+        << "b = [true];"
+        << "boolean" << HEALTHY_CONDITION << "Pb" << mismatch << true << 0;
 }
 
 void tst_HostileModels::runEndsWithTheErrorBox()
@@ -197,6 +267,8 @@ void tst_HostileModels::runEndsWithTheErrorBox()
     QFETCH(QString, wanted);
     QFETCH(QString, shown);
     QFETCH(bool, engineSpared);
+    QFETCH(int, boundMs);
+    ScriptRunBound::setBoundMs(boundMs);
     QVERIFY(m_dir.isValid());
     bindFile(writeModel(body, type, condition));
 

@@ -106,6 +106,9 @@ void tst_BodyEditors::scriptCheck_data()
         << "y = x * 2" << false << int(QMessageBox::NoIcon) << "Ошибка отладки.";
     QTest::newRow("thrown error") << "throw new Error('no')" << false << int(QMessageBox::NoIcon)
                                   << "Ошибка отладки.";
+    QTest::newRow("thrown text of a megabyte, from a function")
+        << "function f(v) { throw v; } f(new Array(1048577).join('x'));" << false
+        << int(QMessageBox::NoIcon) << "Ошибка отладки.";
     QTest::newRow("syntax error with a message")
         << "y = (x" << false << int(QMessageBox::Critical) << "Expected `;', `)'";
     QTest::newRow("syntax error without a message")

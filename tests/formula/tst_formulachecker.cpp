@@ -1,4 +1,5 @@
 #include "ScriptRunBound.h"
+#include "ScriptValueText.h"
 #include "UserMessageBox.h"
 #include "cl_mathFormulaParser.h"
 
@@ -23,6 +24,7 @@ private slots:
     void scratchEngineSeesNoHost();
     void neverEndingFormulaIsStopped_data();
     void neverEndingFormulaIsStopped();
+    void longThrownTextIsCut();
 
 private:
     struct Box
@@ -300,6 +302,17 @@ void tst_FormulaChecker::neverEndingFormulaIsStopped()
     QCOMPARE(boxTexts(),
         QStringList { "Проверка остановлена: вычисление не закончилось за отведённое время." });
     QCOMPARE(checker.getWholeString(), QString());
+}
+
+// A thrown text of a megabyte: the box shows its start, cut and marked, and the formula.
+void tst_FormulaChecker::longThrownTextIsCut()
+{
+    const QString formula = QStringLiteral("y = x; throw [].constructor(1048577).join(x)");
+    cl_mathFormulaParser checker;
+    QVERIFY(!checker.simpleFormulaRelation(formula));
+    QCOMPARE(boxTexts(),
+        QStringList { QString(ScriptValueText::MAX_MESSAGE, QLatin1Char('1')) + ScriptValueText::CUT
+            + " in " + formula });
 }
 
 QTEST_MAIN(tst_FormulaChecker)
