@@ -4,7 +4,10 @@
 #include "RowWidgetDelegate.h"
 #include "RowWidgetSource.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QSet>
 
 #include <algorithm>
@@ -34,6 +37,45 @@ QWidget *tabStopIn(QWidget *n_widget, bool n_forward)
         }
     }
     return found;
+}
+
+// Whether a key, or what an input method sends, changes what n_widget shows or moves in it: a
+// box, or any button, takes Space; any other widget takes text, the keys that delete or move,
+// and those that paste, cut, undo or select. Tab leaves the widget, and brings into sight the
+// one it goes to; a bare Shift or Control does nothing yet.
+bool actsIn(const QWidget *n_widget, QEvent *n_event)
+{
+    if (n_event->type() == QEvent::InputMethod) {
+        const auto *input = static_cast<const QInputMethodEvent *>(n_event);
+        return !input->commitString().isEmpty() || !input->preeditString().isEmpty();
+    }
+    if (n_event->type() != QEvent::KeyPress)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(n_event);
+    if (qobject_cast<const QAbstractButton *>(n_widget))
+        return key->key() == Qt::Key_Space;
+    switch (key->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        break;
+    }
+    const QString text = key->text();
+    if (!text.isEmpty() && text.at(0).isPrint())
+        return true;
+    for (QKeySequence::StandardKey edit : { QKeySequence::Paste, QKeySequence::Cut,
+             QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll }) {
+        if (key->matches(edit))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -337,12 +379,18 @@ void wTestObjectsTree::dropForgottenWidgets()
 
 // The focus given to a widget out of sight, by the toolkit giving it back to the widget it
 // remembers or by a key typed into the tree, goes to the tree; a widget kept for the focus out
-// of sight goes once the focus has left it.
+// of sight goes once the focus has left it. The keys of the widget of a row holding the focus
+// pass by the tree first.
 void wTestObjectsTree::focusMoved(QWidget *n_old, QWidget *n_now)
 {
-    if (n_now && viewport()->isAncestorOf(n_now) && isVisible() && !isInSight(n_now)) {
-        setFocus(Qt::OtherFocusReason);
-        return;
+    if (n_old && viewport()->isAncestorOf(n_old))
+        n_old->removeEventFilter(this);
+    if (n_now && viewport()->isAncestorOf(n_now)) {
+        if (isVisible() && !isInSight(n_now)) {
+            setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        n_now->installEventFilter(this);
     }
     if ((n_old && viewport()->isAncestorOf(n_old)) || !m_keptForFocus.isEmpty())
         placeWidgetsInSight();
@@ -355,6 +403,17 @@ bool wTestObjectsTree::isInSight(const QWidget *n_widget) const
         rowWidget = rowWidget->parentWidget();
     return rowWidget->isVisibleTo(viewport())
         && viewport()->rect().intersects(rowWidget->geometry());
+}
+
+// As far as it takes to show the row whole, as Tab brings the row it goes to into sight.
+void wTestObjectsTree::bringFocusIntoSight()
+{
+    const QModelIndex cell = cellHoldingFocus();
+    if (!cell.isValid())
+        return;
+    const QRect placed = visualRect(cell);
+    if (placed.top() < 0 || placed.bottom() >= viewport()->height())
+        scrollTo(cell);
 }
 
 QModelIndex wTestObjectsTree::cellHoldingFocus() const
@@ -445,6 +504,16 @@ bool wTestObjectsTree::edit(const QModelIndex &index, EditTrigger trigger, QEven
     if (trigger == AnyKeyPressed && isPersistentEditorOpen(index))
         return false;
     return QTreeWidget::edit(index, trigger, event);
+}
+
+// The row of the widget holding the focus comes into sight before a key that acts there: the
+// wheel may have taken it away.
+bool wTestObjectsTree::eventFilter(QObject *object, QEvent *event)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (object == focus && viewport()->isAncestorOf(focus) && actsIn(focus, event))
+        bringFocusIntoSight();
+    return QTreeWidget::eventFilter(object, event);
 }
 
 // A row that goes may leave its place in memory to a new one.

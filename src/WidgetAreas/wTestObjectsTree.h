@@ -22,7 +22,9 @@ class RowWidgetSource;
 // widget above a field the child that last had the focus, and gives the focus back to it when
 // its window, or its page among others, comes back. A widget a row gives up is forgotten there
 // first, and a widget given the focus out of sight hands it on to the tree: coming back, the
-// focus is in the field it left when that field is in sight, else in the tree.
+// focus is in the field it left when that field is in sight, else in the tree. The wheel may
+// roll the row of the widget holding the focus out of sight; a key that acts in that widget
+// brings its row back into sight first, so nothing is typed where the user cannot see it.
 class wTestObjectsTree : public QTreeWidget
 {
     Q_OBJECT
@@ -55,6 +57,7 @@ protected:
         const QVector<int> &n_roles = QVector<int>()) override;
     void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
     // A placement asked for while one runs, once the rows moved meanwhile, is made after it.
@@ -72,6 +75,7 @@ private:
     void dropForgottenWidgets();
     void focusMoved(QWidget *n_old, QWidget *n_now);
     bool isInSight(const QWidget *n_widget) const;
+    void bringFocusIntoSight();
     QModelIndex cellHoldingFocus() const;
     QModelIndex firstWidgetCellInSight(bool n_forward) const;
     QModelIndex nextWidgetCell(const QModelIndex &n_cell, bool n_forward) const;

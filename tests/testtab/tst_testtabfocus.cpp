@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionButton>
@@ -35,7 +36,8 @@ struct InputShown
 } // namespace
 
 // The fields and boxes a test tab hands from row to row as the rows scroll: keys reach only the
-// field the user typed into, or nothing, whatever takes the focus away and gives it back, and
+// field the user typed into, or nothing, whatever takes the focus away and gives it back; a key
+// typed into a field the wheel rolled out of sight brings its row back into sight first; and
 // every row in sight shows its own input whatever moves the view.
 class tst_TestTabFocus : public QObject
 {
@@ -51,6 +53,8 @@ private slots:
     void wheelMovesTheViewOneWayWithEveryRowShown_data();
     void wheelMovesTheViewOneWayWithEveryRowShown();
     void keysTypedIntoTheTreeStayWithTheTree();
+    void keysActingInAFieldRolledAwayBringItsRowBack_data();
+    void keysActingInAFieldRolledAwayBringItsRowBack();
 
 private:
     wTestObjectsTree *tree() const { return m_tab->findChild<wTestObjectsTree *>(); }
@@ -61,6 +65,7 @@ private:
     QHash<QString, InputShown> inputsShown() const;
     QList<QTreeWidgetItem *> rowsInSight() const { return ::rowsInSight(tree()); }
     bool inSight(const QWidget *n_widget) const;
+    void verifyRowsInSightShowTheirInputs(const QString &n_where) const;
     void clickName(QTreeWidgetItem *n_row);
     void clickBox(QTreeWidgetItem *n_row);
     void roll(int n_steps);
@@ -148,6 +153,24 @@ bool tst_TestTabFocus::inSight(const QWidget *n_widget) const
     return n_widget->isVisible() && tree()->viewport()->rect().intersects(placed);
 }
 
+// Every parameter row in sight holds a field and a box of its own, shown, that show its input.
+void tst_TestTabFocus::verifyRowsInSightShowTheirInputs(const QString &n_where) const
+{
+    for (QTreeWidgetItem *shown : rowsInSight()) {
+        const QSharedPointer<ValueInputState> input
+            = static_cast<const TestTreeRow *>(shown)->input();
+        if (!input)
+            continue;
+        auto *field = qobject_cast<widgetLineEditWithUIDMember *>(tree()->itemWidget(shown, 1));
+        auto *box = qobject_cast<QCheckBox *>(tree()->itemWidget(shown, 2));
+        const QString what = n_where + ", " + shown->text(0);
+        QVERIFY2(field && box && field->isVisible() && box->isVisible(), qPrintable(what));
+        QCOMPARE(field->getParentTreeWidgetItem(), shown);
+        QCOMPARE(lineOf(field)->text(), input->getValue());
+        QCOMPARE(box->isChecked(), input->isWanted());
+    }
+}
+
 // Steps of the mouse wheel over the rows, down for a positive count.
 void tst_TestTabFocus::roll(int n_steps)
 {
@@ -164,10 +187,20 @@ void tst_TestTabFocus::roll(int n_steps)
 
 // The focus goes away from the tab and comes back: to the workspace's other tab, to another
 // window, into a message box over the window (shown as every box of the system is), or the row
-// of a_known is rebuilt by a save of its parameter in another tab.
+// of a_known is rebuilt by a save of its parameter in another tab. Or the focus stays where it
+// is: nothing happens, or a save of every tab rebuilds the row of another parameter, in sight,
+// and retitles the class's row.
 void tst_TestTabFocus::comeBackFrom(const QString &n_trip)
 {
-    if (n_trip == "tab") {
+    if (n_trip == "none")
+        return;
+    if (n_trip == "save all") {
+        const QString shown = rowsInSight().at(2)->data(0, Qt::UserRole).toString();
+        CommandItem saveParameter(CRUD_UPDATE, WORKSPACE_PARAMETER, shown, "Croot", shown.mid(1));
+        m_tab->updateItem(&saveParameter);
+        CommandItem saveClass(CRUD_UPDATE, WORKSPACE_CLASS, "Croot", QString(), "large");
+        m_tab->updateItem(&saveClass);
+    } else if (n_trip == "tab") {
         m_workspace->setCurrentWidget(m_otherEditor);
         m_otherEditor->setFocus();
         QVERIFY(m_otherEditor->hasFocus());
@@ -209,31 +242,36 @@ void tst_TestTabFocus::keysReachOnlyTheFieldLeftAfterARoundTrip_data()
 {
     QTest::addColumn<QString>("trip");
     QTest::addColumn<bool>("onBox");
-    QTest::addColumn<bool>("scrolledAway");
+    QTest::addColumn<int>("rolled");
     QTest::addColumn<bool>("backInA");
-    QTest::newRow("another workspace tab") << "tab" << false << true << false;
-    QTest::newRow("another workspace tab, the field in sight") << "tab" << false << false << true;
-    QTest::newRow("window deactivated") << "window" << false << true << false;
-    QTest::newRow("modal dialog") << "dialog" << false << true << false;
-    QTest::newRow("modal dialog, the field in sight") << "dialog" << false << false << true;
+    const int away = 2 * wTestObjectsTree::MARGIN_ROWS;
+    QTest::newRow("another workspace tab") << "tab" << false << away << false;
+    QTest::newRow("another workspace tab, the field in sight") << "tab" << false << 0 << true;
+    QTest::newRow("window deactivated") << "window" << false << away << false;
+    QTest::newRow("modal dialog") << "dialog" << false << away << false;
+    QTest::newRow("modal dialog, the field in sight") << "dialog" << false << 0 << true;
     QTest::newRow("focus on the wanted box, window deactivated")
-        << "window" << true << true << false;
+        << "window" << true << away << false;
     QTest::newRow("focus on the wanted box, another workspace tab")
-        << "tab" << true << true << false;
-    QTest::newRow("row rebuilt by a save") << "save" << false << true << false;
-    QTest::newRow("row rebuilt by a save, the field in sight") << "save" << false << false << false;
+        << "tab" << true << away << false;
+    QTest::newRow("row rebuilt by a save") << "save" << false << away << false;
+    QTest::newRow("row rebuilt by a save, the field in sight") << "save" << false << 0 << false;
+    QTest::newRow("no trip, the field rolled away") << "none" << false << away << true;
+    QTest::newRow("no trip, the field rolled among the rows kept") << "none" << false << 2 << true;
+    QTest::newRow("other rows saved, the field rolled away") << "save all" << false << away << true;
+    QTest::newRow("no trip, the wanted box rolled away") << "none" << true << away << true;
 }
 
 // Tick a row further down, whose box becomes the current cell; type into a_known (A), maybe go on
-// to its box and tick it, scroll A past the rows kept on either side of those in sight, which
-// brings the ticked row into sight, or not; make the round trip, then type and press Space: A's
-// field, or the box it left, takes them when it is in sight; otherwise the tree does. No input
-// but A's changes.
+// to its box and tick it, roll the wheel a few steps, which may take A out of sight, past the rows
+// kept on either side of those in sight and bring the ticked row into sight; make the round trip,
+// then type and press Space: A's field, or the box it left, takes them when it still has the
+// focus, and its row is then in sight; otherwise the tree does. No input but A's changes.
 void tst_TestTabFocus::keysReachOnlyTheFieldLeftAfterARoundTrip()
 {
     QFETCH(QString, trip);
     QFETCH(bool, onBox);
-    QFETCH(bool, scrolledAway);
+    QFETCH(int, rolled);
     QFETCH(bool, backInA);
     roll(2 * wTestObjectsTree::MARGIN_ROWS);
     QTreeWidgetItem *ticked = rowsInSight().at(3);
@@ -251,8 +289,8 @@ void tst_TestTabFocus::keysReachOnlyTheFieldLeftAfterARoundTrip()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     }
     const QHash<QString, InputShown> before = inputsShown();
-    if (scrolledAway) {
-        roll(2 * wTestObjectsTree::MARGIN_ROWS);
+    if (rolled > 0) {
+        roll(rolled);
         QVERIFY(tree()->visualItemRect(row("a_known")).bottom() < 0);
     }
 
@@ -272,10 +310,24 @@ void tst_TestTabFocus::keysReachOnlyTheFieldLeftAfterARoundTrip()
     QCoreApplication::processEvents();
 
     focus = QApplication::focusWidget();
-    QVERIFY(focus == tree() || (tree()->viewport()->isAncestorOf(focus) && inSight(focus)));
+    if (backInA) {
+        QVERIFY(focus == leftIn || leftIn->isAncestorOf(focus));
+        QVERIFY(tree()->viewport()->rect().contains(tree()->visualItemRect(row("a_known"))));
+        if (rolled > 0)
+            QCOMPARE(tree()->visualItemRect(row("a_known")).top(), 0);
+        QVERIFY(inSight(leftIn));
+        verifyRowsInSightShowTheirInputs(QStringLiteral("after the keys"));
+    } else {
+        QVERIFY(focus == tree() || (tree()->viewport()->isAncestorOf(focus) && inSight(focus)));
+    }
     QHash<QString, InputShown> after = inputsShown();
-    const QString typedIntoA = trip == "save" ? QString() : QStringLiteral("12");
-    QCOMPARE(after.take("a_known").text, backInA ? typedIntoA + "7" : typedIntoA);
+    const bool rebuilt = trip == "save";
+    const QString typedIntoA = rebuilt ? QString() : QStringLiteral("12");
+    const bool fieldTakesKeys = backInA && !onBox;
+    const bool boxTakesKeys = backInA && onBox;
+    const InputShown a = after.take("a_known");
+    QCOMPARE(a.text, fieldTakesKeys ? typedIntoA + "7" : typedIntoA);
+    QCOMPARE(a.wanted, onBox && !rebuilt && !boxTakesKeys);
     QHash<QString, InputShown> others = before;
     others.remove("a_known");
     QVERIFY(after == others);
@@ -322,18 +374,16 @@ void tst_TestTabFocus::wheelMovesTheViewOneWayWithEveryRowShown()
             const bool atTheEnd = value == (way > 0 ? bar->maximum() : bar->minimum());
             QVERIFY2(way > 0 ? bar->value() > value || atTheEnd : bar->value() < value || atTheEnd,
                 qPrintable(where));
+            verifyRowsInSightShowTheirInputs(where);
+            if (QTest::currentTestFailed())
+                return;
             for (QTreeWidgetItem *shown : rowsInSight()) {
-                const auto *parameterRow = static_cast<const TestTreeRow *>(shown);
-                if (!parameterRow->input())
+                const QSharedPointer<ValueInputState> input
+                    = static_cast<const TestTreeRow *>(shown)->input();
+                if (!input)
                     continue;
-                auto *field
-                    = qobject_cast<widgetLineEditWithUIDMember *>(tree()->itemWidget(shown, 1));
-                auto *box = qobject_cast<QCheckBox *>(tree()->itemWidget(shown, 2));
-                const QString what = where + ", " + shown->text(0);
-                QVERIFY2(field && box && field->isVisible() && box->isVisible(), qPrintable(what));
-                QCOMPARE(field->getParentTreeWidgetItem(), shown);
-                QCOMPARE(lineOf(field)->text(), defaultShown(shown->text(0)));
-                QCOMPARE(box->isChecked(), shown == current || shown == other);
+                QCOMPARE(input->getValue(), defaultShown(shown->text(0)));
+                QCOMPARE(input->isWanted(), shown == current || shown == other);
             }
         }
     }
@@ -354,6 +404,63 @@ void tst_TestTabFocus::keysTypedIntoTheTreeStayWithTheTree()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), tree());
     QVERIFY(inputsShown() == before);
+}
+
+void tst_TestTabFocus::keysActingInAFieldRolledAwayBringItsRowBack_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<bool>("bringsBack");
+    QTest::addColumn<QString>("text");
+    const int none = Qt::NoModifier;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << QString() << true << "1";
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << none << QString() << true << "12";
+    QTest::newRow("Left") << int(Qt::Key_Left) << none << QString() << true << "12";
+    QTest::newRow("Home") << int(Qt::Key_Home) << none << QString() << true << "12";
+    QTest::newRow("End") << int(Qt::Key_End) << none << QString() << true << "12";
+    QTest::newRow("text from an input method") << 0 << none << "5" << true << "125";
+    QTest::newRow("a bare Shift") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << QString()
+                                  << false << "12";
+    QTest::newRow("a bare Control")
+        << int(Qt::Key_Control) << int(Qt::ControlModifier) << QString() << false << "12";
+}
+
+// Type into a_known, roll its row out of sight, press a key or have an input method send text: a
+// key that edits or moves in the field brings the row back to the top of the view, and acts
+// there; a key that does nothing in the field leaves the view where the wheel left it.
+void tst_TestTabFocus::keysActingInAFieldRolledAwayBringItsRowBack()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, committed);
+    QFETCH(bool, bringsBack);
+    QFETCH(QString, text);
+    QLineEdit *field = lineOf(inputOf(m_tab, "Pa_known"));
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClicks(field, "12");
+    roll(2 * wTestObjectsTree::MARGIN_ROWS);
+    const int rolledTo = tree()->verticalScrollBar()->value();
+    QVERIFY(tree()->visualItemRect(row("a_known")).bottom() < 0);
+    QCOMPARE(QApplication::focusWidget(), field);
+
+    if (committed.isEmpty()) {
+        QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    } else {
+        QInputMethodEvent input;
+        input.setCommitString(committed);
+        QApplication::sendEvent(field, &input);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), field);
+    if (bringsBack) {
+        QCOMPARE(tree()->visualItemRect(row("a_known")).top(), 0);
+        QVERIFY(inSight(field));
+    } else {
+        QCOMPARE(tree()->verticalScrollBar()->value(), rolledTo);
+    }
+    QCOMPARE(field->text(), text);
+    QCOMPARE(inputsShown().value("a_known").text, text);
 }
 
 QTEST_MAIN(tst_TestTabFocus)

@@ -275,8 +275,9 @@ void tst_TestTabLarge::tabWalksIntoRowsOutOfSight()
     QVERIFY(!tree()->itemWidget(row(from), 1));
 }
 
-// The field keeps its row, its focus and its text while the row is out of sight, and lets them
-// go once the focus is elsewhere.
+// The field keeps its row, its focus and its text while the row is out of sight; a key typed
+// into it brings the row back into sight and goes into it; the field lets them go once the
+// focus is elsewhere.
 void tst_TestTabLarge::fieldBeingEditedSurvivesScrolling()
 {
     QPointer<widgetLineEditWithUIDMember> field = inputOf(m_tab, "Pa_known");
@@ -286,8 +287,12 @@ void tst_TestTabLarge::fieldBeingEditedSurvivesScrolling()
     QVERIFY(field);
     QCOMPARE(tree()->itemWidget(row("a_known"), 1), field.data());
     QVERIFY(lineOf(field)->hasFocus());
+    QVERIFY(liveFields() <= rowsWithWidgetsAtMost());
     QTest::keyClicks(lineOf(field), "3");
     QCOMPARE(lineOf(field)->text(), QStringLiteral("123"));
+    QVERIFY(tree()->viewport()->rect().contains(tree()->visualItemRect(row("a_known"))));
+    scrollTo(tree()->verticalScrollBar()->maximum());
+    QCOMPARE(tree()->itemWidget(row("a_known"), 1), field.data());
     QVERIFY(liveFields() <= rowsWithWidgetsAtMost());
 
     m_elsewhere->setFocus();
