@@ -335,15 +335,15 @@ void RelationVertex::resetAllValues(QSet<QString> &n_nulledNames)
 
 void RelationVertex::resetValues(QSet<QString> *n_nulledNames)
 {
-    QScriptValue global;
-    QScriptValue nullValue;
-    if (!m_engine.isNull()) {
-        global = m_engine->globalObject();
-        nullValue = m_engine->nullValue();
-    }
     // Setters the script left on the names run within a bound, shared with the relations
     // reset together.
     ScriptRunBound::RunOn run(m_engine.data());
+    QScriptValue global;
+    QScriptValue nullValue;
+    if (!m_engine.isNull()) {
+        global = run->globalObject();
+        nullValue = m_engine->nullValue();
+    }
     // Interned names, as a run uses: every relation is reset before each test run, and a
     // name looked up as text is hashed again on every call.
     const auto clear
@@ -451,8 +451,11 @@ QScriptValue RelationVertex::convertFromQVariantToQScriptValue(const QVariant &n
 
 void RelationVertex::setPropertyToEngine(const QString &n_name, QScriptValue &n_value)
 {
-    runBounded(QStringLiteral("addInputVariablesToEngine()"),
-        [&]() { m_engine->globalObject().setProperty(scriptName(n_name), n_value); });
+    ScriptRunBound::RunOn run(m_engine.data());
+    QScriptValue global = run->globalObject();
+    if (!run->call([&]() { global.setProperty(scriptName(n_name), n_value); })) {
+        throw stoppedRun(QStringLiteral("addInputVariablesToEngine()"), *run);
+    }
 }
 
 void RelationVertex::calculation(const QString &n_code)
@@ -487,6 +490,7 @@ void RelationVertex::preparationAfterCalculation()
         // The text of a thrown object may be its own script code.
         QString message;
         runBounded(method, [&]() { message = ScriptValueText::errorMessage(exception); });
+        failIfLate(method);
         throw CalculationExceptionSelko(
             getId(), m_code, message, line, backtrace, CLASS_NAME, method);
     }
@@ -503,15 +507,29 @@ void RelationVertex::getOutputVariablesFromEngine()
     for (auto it = m_outputValues.begin(); it != m_outputValues.end(); ++it) {
         it.value() = getPropertyFromEngine(it.key());
     }
+    failIfLate(QStringLiteral("getOutputVariablesFromEngine()"));
+}
+
+void RelationVertex::failIfLate(const QString &n_method)
+{
+    // One call of a built-in function (a backtracking search in a getter) may have ended
+    // past the bound, where no watch could stop it: the run fails as if stopped.
+    ScriptRunBound::RunOn run(m_engine.data());
+    if (run->stoppedOrLate()) {
+        throw stoppedRun(n_method, *run);
+    }
 }
 
 QVariant RelationVertex::getPropertyFromEngine(const QString &n_name)
 {
     const QString method = QStringLiteral("getOutputVariablesFromEngine()");
-    const QScriptValue global = m_engine->globalObject();
+    ScriptRunBound::RunOn run(m_engine.data());
+    const QScriptValue &global = run->globalObject();
     const QScriptString name = scriptName(n_name);
     QScriptValue property;
-    runBounded(method, [&]() { property = global.property(name); });
+    if (!run->call([&]() { property = global.property(name); })) {
+        throw stoppedRun(method, *run);
+    }
     if (!property.isValid() || property.isNull() || property.isUndefined()) {
         return QVariant();
     }
@@ -546,22 +564,21 @@ void RelationVertex::resetScriptEngine()
 
 bool RelationVertex::nullEngineNames()
 {
-    QScriptValue global = m_engine->globalObject();
+    ScriptRunBound::RunOn run(m_engine.data());
+    QScriptValue global = run->globalObject();
     const QScriptValue nullValue = m_engine->nullValue();
     bool done = true;
+    const auto setNull = [&](const QString &n_name) {
+        const QScriptString name = scriptName(n_name);
+        done = run->call([&]() { global.setProperty(name, nullValue); }) && done;
+    };
     for (auto it = m_inputTypes.cbegin(); it != m_inputTypes.cend(); ++it) {
-        done = setGlobal(global, scriptName(it.key()), nullValue) && done;
+        setNull(it.key());
     }
     for (auto it = m_outputTypes.cbegin(); it != m_outputTypes.cend(); ++it) {
-        done = setGlobal(global, scriptName(it.key()), nullValue) && done;
+        setNull(it.key());
     }
     return done;
-}
-
-bool RelationVertex::setGlobal(
-    QScriptValue &n_global, const QScriptString &n_name, const QScriptValue &n_value)
-{
-    return ScriptRunBound::RunOn(m_engine)->call([&]() { n_global.setProperty(n_name, n_value); });
 }
 
 CalculationExceptionSelko RelationVertex::stoppedRun(

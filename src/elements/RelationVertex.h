@@ -112,12 +112,11 @@ private:
             throw stoppedRun(n_method, *run);
         }
     }
+    // Fails the run when its bound has passed, once the values of a step have been taken.
+    void failIfLate(const QString &n_method);
     // The failure of n_run, stopped at its bound or for want of memory.
     CalculationExceptionSelko stoppedRun(
         const QString &n_method, const ScriptRunBound::Scope &n_run) const;
-    // Sets the global n_name to n_value, through a setter the script defined within the bound;
-    // false when the bound has passed.
-    bool setGlobal(QScriptValue &n_global, const QScriptString &n_name, const QScriptValue &n_value);
     // Sets every declared name to null; false when a setter did not end within the bound.
     bool nullEngineNames();
     QScriptString scriptName(const QString &n_name);

@@ -9,6 +9,7 @@
 #include <QScriptEngine>
 
 #include <ctime>
+#include <typeinfo>
 
 namespace {
 
@@ -168,12 +169,20 @@ ScriptRunAgent *ScriptRunAgent::install(QScriptEngine *n_engine)
         n_engine->setAgent(agent);
         return agent;
     }
-    return dynamic_cast<ScriptRunAgent *>(current);
+    return ours(current);
 }
 
 ScriptRunAgent *ScriptRunAgent::find(QScriptEngine *n_engine)
 {
-    return dynamic_cast<ScriptRunAgent *>(n_engine->agent());
+    return ours(n_engine->agent());
+}
+
+// Asked at every run: the exact type is told faster than a cast through the hierarchy.
+ScriptRunAgent *ScriptRunAgent::ours(QScriptEngineAgent *n_agent)
+{
+    return n_agent != nullptr && typeid(*n_agent) == typeid(ScriptRunAgent)
+        ? static_cast<ScriptRunAgent *>(n_agent)
+        : nullptr;
 }
 
 void ScriptRunAgent::abortEvaluation(QScriptEngine *n_engine)
@@ -200,9 +209,9 @@ qint64 ScriptRunAgent::deadlineIn(qint64 n_boundMs)
     return nowMs() + n_boundMs + clockStepMs();
 }
 
-void ScriptRunAgent::start(Run &n_run, qint64 n_boundMs)
+void ScriptRunAgent::start(Run &n_run, qint64 n_deadlineMs)
 {
-    n_run.deadlineMs = deadlineIn(n_boundMs);
+    n_run.deadlineMs = n_deadlineMs;
     n_run.outer = m_run;
     m_run = &n_run;
 }
@@ -211,7 +220,10 @@ void ScriptRunAgent::finish(Run &n_run)
 {
     restoreGlobal(n_run);
     m_run = n_run.outer;
-    m_last = n_run.uncaught;
+    // Most runs note no uncaught exception, after a run that noted none either.
+    if (n_run.uncaught.noted || m_last.noted) {
+        m_last = std::move(n_run.uncaught);
+    }
 }
 
 void ScriptRunAgent::restoreGlobal(Run &n_run)

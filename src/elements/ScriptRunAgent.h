@@ -25,7 +25,7 @@ class ScriptTextOutline;
 // While an agent is installed the engine no longer notes where its uncaught exception was
 // thrown, so the agent notes it as the engine does: the line and the backtrace of the first
 // throw of the run that no handler catches.
-class ScriptRunAgent : public QScriptEngineAgent
+class ScriptRunAgent final : public QScriptEngineAgent
 {
 public:
     // A finally block that caught an exception and passes it on when it ends, unless it
@@ -96,8 +96,8 @@ public:
     // The deadline of a run that must end within n_boundMs from now.
     static qint64 deadlineIn(qint64 n_boundMs);
 
-    // Watches n_run, which must end within n_boundMs from now, until finish(n_run).
-    void start(Run &n_run, qint64 n_boundMs);
+    // Watches n_run, which must end by n_deadlineMs (deadlineIn), until finish(n_run).
+    void start(Run &n_run, qint64 n_deadlineMs);
     // Ends the watch and puts back what stopping the run changed.
     void finish(Run &n_run);
     // Puts back the engine's own global object once n_run is stopped, so that what follows
@@ -144,6 +144,7 @@ private:
     };
 
     explicit ScriptRunAgent(QScriptEngine *n_engine);
+    static ScriptRunAgent *ours(QScriptEngineAgent *n_agent);
 
     // Runs the agent's work for a call of the engine: an exception it raises fails the run.
     template <typename Work> void guarded(Work &&n_work) noexcept;

@@ -89,8 +89,12 @@ bool notedException(QScriptEngine *n_engine, int *n_line, QStringList *n_backtra
 
 void ScriptRunBound::Scope::watchDispatcher()
 {
+    // A thread has one dispatcher at a time: the one watched stays until it is destroyed.
+    if (!t_state.watched.isNull()) {
+        return;
+    }
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    if (dispatcher == nullptr || dispatcher == t_state.watched.data()) {
+    if (dispatcher == nullptr) {
         return;
     }
     t_state.watched = dispatcher;
@@ -157,7 +161,7 @@ ScriptRunBound::Scope::Scope(QScriptEngine *n_engine, int n_boundMs, Watch n_wat
     }
     m_deadlineMs = ScriptRunAgent::deadlineIn(n_boundMs);
     if (m_agent != nullptr) {
-        m_agent->start(m_watch, n_boundMs);
+        m_agent->start(m_watch, m_deadlineMs);
     }
     t_state.innermost = this;
 }
@@ -186,11 +190,6 @@ ScriptRunBound::Scope::~Scope()
     }
 }
 
-bool ScriptRunBound::Scope::stopped() const
-{
-    return m_stopped || m_watch.stopped;
-}
-
 bool ScriptRunBound::Scope::timedOut() const
 {
     return stopped() && m_failure == ScriptRunAgent::Failure::None
@@ -206,12 +205,31 @@ QString ScriptRunBound::Scope::stopMessage() const
 }
 
 // Work that ends after the bound, one long call of a built-in function that no watch can
-// stop, is as late as work that was stopped.
+// stop, is as late as work that was stopped. Under a watch of statements, work that called
+// no function since the last look cannot have run long past the statement last looked at.
 void ScriptRunBound::Scope::noteLate()
 {
-    if (!stopped() && ScriptRunAgent::clockMs() >= m_deadlineMs) {
+    if (stopped()) {
+        return;
+    }
+    if (m_agent != nullptr) {
+        if (m_watch.functionEntries == m_entriesLookedAt) {
+            return;
+        }
+        m_entriesLookedAt = m_watch.functionEntries;
+    }
+    if (ScriptRunAgent::clockMs() >= m_deadlineMs) {
         m_stopped = true;
     }
+}
+
+const QScriptValue &ScriptRunBound::Scope::globalObject()
+{
+    // Once stopped, the engine's global object is a stand-in until the stop is settled.
+    if (!m_global.isValid() && m_engine != nullptr) {
+        m_global = m_engine->globalObject();
+    }
+    return m_global;
 }
 
 qint64 ScriptRunBound::Scope::remainingMs() const
@@ -245,6 +263,7 @@ void ScriptRunBound::Scope::settleStop()
     if (m_agent != nullptr) {
         m_agent->restoreGlobal(m_watch);
     }
+    m_global = QScriptValue();
     m_engine->clearExceptions();
 }
 
@@ -280,16 +299,12 @@ QScriptValue ScriptRunBound::Scope::evaluate(
     });
 }
 
-bool ScriptRunBound::Scope::stoppedDuringCall()
+bool ScriptRunBound::Scope::stoppedOrLate()
 {
     if (m_engine != nullptr) {
         noteLate();
     }
-    if (!stopped()) {
-        return false;
-    }
-    settleStop();
-    return true;
+    return stopped();
 }
 
 ScriptRunBound::Scope *ScriptRunBound::Scope::inProgressOn(const QScriptEngine *n_engine)

@@ -73,14 +73,20 @@ public:
         template <typename Work> bool call(Work &&n_work)
         {
             n_work();
-            return !stoppedDuringCall();
+            if (!stopped()) {
+                return true;
+            }
+            settleStop();
+            return false;
         }
         // Whether the run was stopped: at its bound, or because the work of the watch
         // failed (the memory ran out).
-        bool stopped() const;
-        // Whether the run was stopped at its bound, also one whose evaluation or call ended
-        // after it.
+        bool stopped() const { return m_stopped || m_watch.stopped; }
+        // Whether the run was stopped at its bound, also one whose evaluation ended after it.
         bool timedOut() const;
+        // Whether the run is stopped, counting work that ended after the bound as stopped at
+        // it: asked once the run's work is done, as a call may end late without a stop.
+        bool stoppedOrLate();
         // What a report of the stop says.
         QString stopMessage() const;
         // The innermost scope alive on this thread when it runs on n_engine, else nullptr.
@@ -90,6 +96,9 @@ public:
         int functionEntries() const { return m_watch.functionEntries; }
         // What is left of the bound, in milliseconds; 0 once it has passed.
         qint64 remainingMs() const;
+        // The engine's own global object, asked of the engine once a run: the steps of a run
+        // read and write it again and again.
+        const QScriptValue &globalObject();
 
     private:
         friend class ScriptRunBound;
@@ -101,7 +110,6 @@ public:
         void settleStop();
         void noteLate();
         void failRun(ScriptRunAgent::Failure n_failure) noexcept;
-        bool stoppedDuringCall();
 
         QScriptEngine *m_engine;
         ScriptRunAgent *m_agent = nullptr;
@@ -110,9 +118,12 @@ public:
         bool m_stopped = false;
         ScriptRunAgent::Failure m_failure = ScriptRunAgent::Failure::None;
         bool m_settled = false;
+        // The functions entered when the clock was last looked at.
+        int m_entriesLookedAt = 0;
         int m_previousInterval = -1;
         Scope *m_outer = nullptr;
         std::unique_ptr<QObject> m_blocker;
+        QScriptValue m_global;
     };
 
     // The bound of the run in progress on an engine, so that what a step of the run makes the

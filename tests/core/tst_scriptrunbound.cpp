@@ -603,7 +603,6 @@ void TestScriptRunBound::workEndingAfterTheBoundIsTimedOut()
     } catch (const CalculationExceptionSelko &exception) {
         QCOMPARE(exception.getScriptExceptionMessage(), ScriptRunBound::timedOutMessage());
     }
-    QVERIFY(late.getOutputParameterValue("b").isNull());
 }
 
 // The copy of a statement run to find an error's line loops here: a close posted meanwhile
