@@ -88,6 +88,9 @@ private:
         if (isJoinedArray(n_value)) {
             return appendArray(n_value, n_depth);
         }
+        if (isPlainError(n_value)) {
+            return appendError(n_value, n_depth);
+        }
         const QScriptValue primitive = toPrimitive(n_value);
         return !threw && append(primitive, n_depth);
     }
@@ -139,15 +142,51 @@ private:
 
     bool isJoinedArray(const QScriptValue &n_value)
     {
-        if (!n_value.isArray()) {
-            return false;
-        }
-        const QScriptValue toString = n_value.property(TO_STRING);
+        return n_value.isArray() && hasOwnText(n_value, m_builtins.arrayToString);
+    }
+
+    bool isPlainError(const QScriptValue &n_value)
+    {
+        return n_value.isError() && hasOwnText(n_value, m_builtins.errorToString);
+    }
+
+    // Whether n_object's text is made by n_function, its toString, which the script did not
+    // replace.
+    bool hasOwnText(const QScriptValue &n_object, const QScriptValue &n_function)
+    {
+        const QScriptValue toString = n_object.property(TO_STRING);
         if (m_errors.threw(toString)) {
             m_errors.settle();
             return false;
         }
-        return toString.strictlyEquals(m_builtins.arrayToString);
+        return toString.strictlyEquals(n_function);
+    }
+
+    // "name: message", "name" alone without a message, "Error: message" without a name, or
+    // "Error", as the engine writes an error.
+    bool appendError(const QScriptValue &n_error, int n_depth)
+    {
+        const QScriptValue name = n_error.property(QStringLiteral("name"));
+        if (m_errors.threw(name)) {
+            noteThrown(name);
+            return false;
+        }
+        const QScriptValue message = n_error.property(QStringLiteral("message"));
+        if (m_errors.threw(message)) {
+            noteThrown(message);
+            return false;
+        }
+        if (name.isUndefined()) {
+            if (message.isUndefined()) {
+                return appendShort(QStringLiteral("Error"));
+            }
+            return appendShort(QStringLiteral("Error: ")) && append(message, n_depth + 1);
+        }
+        if (!append(name, n_depth + 1)) {
+            return false;
+        }
+        return message.isUndefined()
+            || (appendShort(QStringLiteral(": ")) && append(message, n_depth + 1));
     }
 
     // The items' texts between commas; an array met again inside itself adds nothing and an
@@ -313,6 +352,10 @@ ScriptValueText::Builtins ScriptValueText::Builtins::of(QScriptEngine *n_engine)
 ScriptValueText::Builtins ScriptValueText::Builtins::present(QScriptEngine *n_engine)
 {
     return { n_engine->newArray().prototype().property(TO_STRING),
+        n_engine->globalObject()
+            .property(QStringLiteral("Error"))
+            .property(QStringLiteral("prototype"))
+            .property(TO_STRING),
         n_engine->toObject(QScriptValue(n_engine, QString()))
             .prototype()
             .property(QStringLiteral("substring")) };

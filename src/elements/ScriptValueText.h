@@ -9,16 +9,16 @@ class QScriptEngine;
 // The text of a script value, as QScriptValue::toString() gives it, taken only as far as a
 // number of characters and measured before it is made: a string's length is read without
 // copying its characters, an array's text is put together item by item as the engine joins
-// it (its text is never asked of the engine as a whole), and an object's text is the value its
-// own toString or valueOf gives, measured in turn. A toString that throws gives the text of
+// it and an error's from its name and message as the engine puts them together (neither text is
+// ever asked of the engine as a whole), and any other object's text is the value its own
+// toString or valueOf gives, measured in turn. A toString that throws gives the text of
 // what it threw, as the engine has it. Nothing longer than the limit is ever copied out of the
 // engine.
 //
 // The engine may still do work of its own on its side: a string built piece by piece is joined
-// into one before its first characters can be read (at most MAX_MADE_TEXT characters of it),
-// and an error's toString joins its name and message. An object's text runs its own script code, so
-// these are meant to run within the bound of a run; an error the script raises meanwhile is cleared
-// again when the engine had none before.
+// into one before its first characters can be read (at most MAX_MADE_TEXT characters of it). An
+// object's text runs its own script code, so these are meant to run within the bound of a run; an
+// error the script raises meanwhile is cleared again when the engine had none before.
 class ScriptValueText
 {
 public:
@@ -55,10 +55,12 @@ public:
     // The message given when the text of a thrown value could not be made.
     static QString unmadeMessage();
 
-    // The engine's own Array.prototype.toString and String.prototype.substring.
+    // The engine's own Array.prototype.toString, Error.prototype.toString and
+    // String.prototype.substring.
     struct Builtins
     {
         QScriptValue arrayToString;
+        QScriptValue errorToString;
         QScriptValue substring;
 
         // As they are now on n_engine.

@@ -217,6 +217,10 @@ void TestScriptResults::hostileResultsAndErrorsAreRefused_data()
     QTest::newRow("thrown text the engine cannot make")
         << doubledOf(30) + "throw s + s + s;"
         << "b" << number << QStringLiteral("...") << false;
+    QTest::newRow("thrown error whose message the engine cannot make")
+        << doubledOf(30) + "var e = new RangeError('m'); e.message = s + s + s; throw e;"
+        << "b" << number
+        << QStringLiteral("RangeError: ...") << false;
     QTest::newRow("memory running out where the engine reports a throw")
         << "b = 1; null.x;"
         << "b" << number << QStringLiteral("ran out of memory") << true;

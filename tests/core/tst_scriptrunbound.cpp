@@ -436,6 +436,17 @@ void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes_data()
     QTest::newRow("arguments of every kind")
         << "function f(s, n, o, k) {\n  null.x; }\nf('text', 2.5, { a: 1 }, [1, [2, 'x']], "
            "null, undefined, true, function g() { return 1; });";
+    QTest::newRow("error without a name")
+        << "var e = new Error('m');\ne.name = undefined;\nthrow e;";
+    QTest::newRow("error without a message")
+        << "var e = new RangeError('m');\ne.message = undefined;\nthrow e;";
+    QTest::newRow("error without a name or a message")
+        << "var e = new Error('m');\ne.name = undefined;\ne.message = undefined;\nthrow e;";
+    QTest::newRow("error with a name and a message of other kinds")
+        << "var e = new TypeError('m');\ne.name = { toString: function () { return 'N'; } };\n"
+           "e.message = [1, [2, 'x']];\nthrow e;";
+    QTest::newRow("error whose name is null")
+        << "var e = new Error('m');\ne.name = null;\nthrow e;";
     QTest::newRow("in a text given to eval in a function")
         << "function f(a) {\n  eval('\\nnull.y'); }\nf(1, 'x');";
 }

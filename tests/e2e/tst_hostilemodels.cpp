@@ -232,8 +232,8 @@ void tst_HostileModels::runEndsWithTheErrorBox_data()
         << textOf(27) + "throw s;"
         << "double" << HEALTHY_CONDITION << "Pb" << QStringLiteral("Messege: ...") << true << 0;
     QTest::newRow("thrown error whose message has 2^27 characters")
-        << textOf(27) + "throw new Error(s);"
-        << "double" << HEALTHY_CONDITION << "Pb" << QStringLiteral("Messege: ...") << true << 0;
+        << textOf(27) + "throw new Error(s);" << "double" << HEALTHY_CONDITION << "Pb"
+        << QStringLiteral("Messege: Error: ...\n") << true << 0;
     QTest::newRow("thrown text of a megabyte")
         << textOf(20) + "throw s;"
         << "double" << HEALTHY_CONDITION << "Pb" << QStringLiteral("Messege: xxxxxxxxxx") << true
