@@ -198,27 +198,24 @@ bool ScriptRunBound::Scope::timedOut() const
 
 QString ScriptRunBound::Scope::stopMessage() const
 {
-    if (timedOut()) {
-        return timedOutMessage();
+    const ScriptRunAgent::Failure failure
+        = m_watch.failure != ScriptRunAgent::Failure::None ? m_watch.failure : m_failure;
+    switch (failure) {
+    case ScriptRunAgent::Failure::None:
+        break;
+    case ScriptRunAgent::Failure::OutOfMemory:
+        return outOfMemoryMessage();
+    case ScriptRunAgent::Failure::Fault:
+        return QStringLiteral("The script was stopped after a failure of the program");
     }
-    return outOfMemoryMessage();
+    return timedOutMessage();
 }
 
-// Work that ends after the bound, one long call of a built-in function that no watch can
-// stop, is as late as work that was stopped. Under a watch of statements, work that called
-// no function since the last look cannot have run long past the statement last looked at.
+// Work that ends after the bound is as late as work that was stopped: no watch stops one long
+// call of a built-in function, nor the engine joining a text built piece by piece.
 void ScriptRunBound::Scope::noteLate()
 {
-    if (stopped()) {
-        return;
-    }
-    if (m_agent != nullptr) {
-        if (m_watch.functionEntries == m_entriesLookedAt) {
-            return;
-        }
-        m_entriesLookedAt = m_watch.functionEntries;
-    }
-    if (ScriptRunAgent::clockMs() >= m_deadlineMs) {
+    if (!stopped() && ScriptRunAgent::clockMs() >= m_deadlineMs) {
         m_stopped = true;
     }
 }

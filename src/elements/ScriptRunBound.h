@@ -23,8 +23,9 @@ class QScriptEngine;
 // statements: loops whose iterations are slow, and recursion without a loop. No catch or
 // finally block of the script runs for the stop. A single call of a built-in function that
 // itself runs long (a regular expression that backtracks, a join or an eval of gigabytes) is
-// not interrupted; the script is stopped at its next statement, and an evaluation or a call
-// that ends after the bound counts as stopped. An engine that carries an agent of another kind
+// not interrupted; the script is stopped at its next statement, and an evaluation that ends
+// after the bound counts as stopped, as does other work of a run found to have ended after it
+// (stoppedOrLate). An engine that carries an agent of another kind
 // cannot be watched; there the evaluation simply runs.
 //
 // While a bounded script loops, the engine also processes events at short intervals. The
@@ -118,8 +119,6 @@ public:
         bool m_stopped = false;
         ScriptRunAgent::Failure m_failure = ScriptRunAgent::Failure::None;
         bool m_settled = false;
-        // The functions entered when the clock was last looked at.
-        int m_entriesLookedAt = 0;
         int m_previousInterval = -1;
         Scope *m_outer = nullptr;
         std::unique_ptr<QObject> m_blocker;

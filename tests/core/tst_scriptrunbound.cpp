@@ -599,6 +599,9 @@ void TestScriptRunBound::workEndingAfterTheBoundIsTimedOut_data()
         << "this.__defineGetter__('b', function () { return " + backtracking + " ? 1 : 2; });";
     QTest::newRow("the text of a thrown object")
         << "throw { toString: function () { return " + backtracking + " ? 'x' : 'y'; } };";
+    // Comparing it joins a text of sixteen million pieces first, in one step of the engine.
+    QTest::newRow("a text built piece by piece, compared")
+        << "var s = 'x'; for (var i = 0; i < 24; i++) { s = s + s; } b = s == 'y' ? 1 : 2;";
 }
 
 void TestScriptRunBound::workEndingAfterTheBoundIsTimedOut()
