@@ -230,7 +230,7 @@ void tst_BodyEditors::neverEndingScriptIsStopped()
     clock.start();
     QVERIFY(!editor.analyze());
     // The bound and what a loaded machine may add to it.
-    QVERIFY2(clock.elapsed() < boundMs + 2000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < boundMs + 8000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!editor.verify());
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes.first().text,

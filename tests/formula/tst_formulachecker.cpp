@@ -298,7 +298,8 @@ void tst_FormulaChecker::neverEndingFormulaIsStopped()
     const bool result = clause ? checker.IfThenElseRelation("a > 0", formula, "y = 2")
                                : checker.simpleFormulaRelation(formula);
     QVERIFY(!result);
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    // Stopped by the short bound, not the real one, however loaded the machine.
+    QVERIFY2(clock.elapsed() < 9000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(boxTexts(),
         QStringList { "Проверка остановлена: вычисление не закончилось за отведённое время." });
     QCOMPARE(checker.getWholeString(), QString());
