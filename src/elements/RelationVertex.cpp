@@ -28,6 +28,14 @@ void requireDeclared(
 
 } // namespace
 
+template <typename Work> void RelationVertex::runBounded(const QString &n_method, Work &&n_work)
+{
+    ScriptRunBound::RunOn run(m_engine.data());
+    if (!run->call(n_work)) {
+        throw stoppedRun(n_method, *run);
+    }
+}
+
 RelationVertex::RelationVertex(QScriptEngine *n_engine)
     : m_engine(n_engine)
 {

@@ -105,13 +105,7 @@ private:
     void resetValues(QSet<QString> *n_nulledNames);
     // Runs n_work, which may make the engine run script code, within the bound of the run in
     // progress (of a bound of its own outside a run); the run fails once it is stopped.
-    template <typename Work> void runBounded(const QString &n_method, Work &&n_work)
-    {
-        ScriptRunBound::RunOn run(m_engine);
-        if (!run->call(n_work)) {
-            throw stoppedRun(n_method, *run);
-        }
-    }
+    template <typename Work> void runBounded(const QString &n_method, Work &&n_work);
     // Fails the run when its bound has passed, once the values of a step have been taken.
     void failIfLate(const QString &n_method);
     // The failure of n_run, stopped at its bound or for want of memory.
