@@ -321,8 +321,8 @@ void RelationVertex::calculate()
         // A result or an error too big for the memory left fails this run alone.
         engine->clearExceptions();
         nullEngineNames();
-        throw CalculationExceptionSelko(getId(), m_code,
-            QStringLiteral("The script ran out of memory"), 0, QStringList(), CLASS_NAME, method);
+        throw CalculationExceptionSelko(getId(), m_code, ScriptRunBound::outOfMemoryMessage(), 0,
+            QStringList(), CLASS_NAME, method);
     } catch (...) {
         engine->clearExceptions();
         nullEngineNames();

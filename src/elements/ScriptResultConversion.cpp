@@ -9,6 +9,11 @@ namespace {
 
 const QString LENGTH = QStringLiteral("length");
 
+QString unmadeText()
+{
+    return QStringLiteral("A text of the result could not be made");
+}
+
 // Whether toVariant() converts the value without looking into it.
 bool convertsWhole(const QScriptValue &n_value)
 {
@@ -91,7 +96,7 @@ private:
         }
         const QString made = n_string.toString();
         if (made.size() != length) {
-            refuse(QStringLiteral("A text of the result could not be made"));
+            refuse(unmadeText());
             return QVariant();
         }
         return made;
@@ -135,12 +140,12 @@ private:
     QVarLengthArray<qint64, ScriptResultConversion::MAX_NESTING> m_path;
 };
 
-// Whether n_value's text spells a number that is none; such a text has at most eight
+// Whether the text of n_object spells a number that is none; such a text has at most eight
 // characters, so no longer one is made.
-bool spellsNoNumber(const QScriptValue &n_value, QString *n_refusal)
+bool objectSpellsNoNumber(const QScriptValue &n_object, QString *n_refusal)
 {
     QString text;
-    switch (ScriptValueText::whole(n_value, 8, &text)) {
+    switch (ScriptValueText::whole(n_object, 8, &text)) {
     case ScriptValueText::Outcome::Made:
         return ScriptResultConversion::spellsNoNumber(text);
     case ScriptValueText::Outcome::TooLong:
@@ -148,7 +153,7 @@ bool spellsNoNumber(const QScriptValue &n_value, QString *n_refusal)
     case ScriptValueText::Outcome::Failed:
         break;
     }
-    *n_refusal = QStringLiteral("A text of the result could not be made");
+    *n_refusal = unmadeText();
     return false;
 }
 
@@ -162,7 +167,7 @@ bool ScriptResultConversion::spellsNoNumber(const QString &n_text)
 
 QVariant ScriptResultConversion::convert(const QScriptValue &n_value, QString *n_refusal)
 {
-    if (n_value.isObject() && (::spellsNoNumber(n_value, n_refusal) || !n_refusal->isEmpty())) {
+    if (n_value.isObject() && (objectSpellsNoNumber(n_value, n_refusal) || !n_refusal->isEmpty())) {
         return QVariant();
     }
     BoundedWalk walk;

@@ -331,14 +331,9 @@ QString ScriptValueText::errorMessage(const QScriptValue &n_thrown)
 {
     QString message;
     if (head(n_thrown, MAX_MESSAGE, &message) == Outcome::Failed) {
-        return unmadeMessage();
+        return QStringLiteral("The text of the error could not be made");
     }
     return message;
-}
-
-QString ScriptValueText::unmadeMessage()
-{
-    return QStringLiteral("The text of the error could not be made");
 }
 
 ScriptValueText::Builtins ScriptValueText::Builtins::of(QScriptEngine *n_engine)

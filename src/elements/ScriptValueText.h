@@ -50,10 +50,8 @@ public:
     static Outcome head(const QScriptValue &n_value, int n_limit, QString *n_text);
 
     // The text of a thrown value, as an error's report shows it: at most MAX_MESSAGE
-    // characters of it followed by CUT.
+    // characters of it followed by CUT, or a message telling that the engine could not make it.
     static QString errorMessage(const QScriptValue &n_thrown);
-    // The message given when the text of a thrown value could not be made.
-    static QString unmadeMessage();
 
     // The engine's own Array.prototype.toString, Error.prototype.toString and
     // String.prototype.substring.
