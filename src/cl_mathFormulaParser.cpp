@@ -207,7 +207,7 @@ bool cl_mathFormulaParser::simpleFormulaSecondStep(QString n_text)
             engine.clearExceptions();
             run.call([&]() { exceptionText = ScriptValueText::errorMessage(exception); });
         }
-        run.stoppedOrLate();
+        run.stopIfLate();
         timedOut = run.timedOut();
         if (run.stopped() && !timedOut) {
             // The memory ran out: told as an error of the formula.

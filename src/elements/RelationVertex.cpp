@@ -31,7 +31,9 @@ void requireDeclared(
 template <typename Work> void RelationVertex::runBounded(const QString &n_method, Work &&n_work)
 {
     ScriptRunBound::RunOn run(m_engine.data());
-    if (!run->call(n_work)) {
+    // One call of a built-in function (a backtracking search in a getter) may end past the
+    // bound, where no watch could stop it: the step fails then as if stopped.
+    if (!run->call(n_work) || run->stopIfLate()) {
         throw stoppedRun(n_method, *run);
     }
 }
@@ -328,7 +330,13 @@ void RelationVertex::calculate()
         nullEngineNames();
         throw;
     }
+    // The reset is part of the run: the values taken are the outputs' only once it is done.
     resetScriptEngine();
+    int taken = 0;
+    for (auto it = m_outputValues.begin(); it != m_outputValues.end(); ++it) {
+        it.value() = m_takenOutputs.at(taken++);
+    }
+    m_takenOutputs.clear();
 }
 
 void RelationVertex::resetAllValues()
@@ -370,9 +378,8 @@ void RelationVertex::resetValues(QSet<QString> *n_nulledNames)
                       }
                   }
                   const QScriptString name = scriptName(it.key());
-                  if (!run->call([&]() { global.setProperty(name, nullValue); })) {
-                      throw stoppedRun(QStringLiteral("resetAllValues()"), *run);
-                  }
+                  runBounded(QStringLiteral("resetAllValues()"),
+                      [&]() { global.setProperty(name, nullValue); });
               }
           };
     clear(m_inputTypes, m_inputValues);
@@ -461,9 +468,8 @@ void RelationVertex::setPropertyToEngine(const QString &n_name, QScriptValue &n_
 {
     ScriptRunBound::RunOn run(m_engine.data());
     QScriptValue global = run->globalObject();
-    if (!run->call([&]() { global.setProperty(scriptName(n_name), n_value); })) {
-        throw stoppedRun(QStringLiteral("addInputVariablesToEngine()"), *run);
-    }
+    runBounded(QStringLiteral("addInputVariablesToEngine()"),
+        [&]() { global.setProperty(scriptName(n_name), n_value); });
 }
 
 void RelationVertex::calculation(const QString &n_code)
@@ -498,7 +504,6 @@ void RelationVertex::preparationAfterCalculation()
         // The text of a thrown object may be its own script code.
         QString message;
         runBounded(method, [&]() { message = ScriptValueText::errorMessage(exception); });
-        failIfLate(method);
         throw CalculationExceptionSelko(
             getId(), m_code, message, line, backtrace, CLASS_NAME, method);
     }
@@ -512,19 +517,10 @@ bool RelationVertex::checkEngineLastException()
 
 void RelationVertex::getOutputVariablesFromEngine()
 {
-    for (auto it = m_outputValues.begin(); it != m_outputValues.end(); ++it) {
-        it.value() = getPropertyFromEngine(it.key());
-    }
-    failIfLate(QStringLiteral("getOutputVariablesFromEngine()"));
-}
-
-void RelationVertex::failIfLate(const QString &n_method)
-{
-    // One call of a built-in function (a backtracking search in a getter) may have ended
-    // past the bound, where no watch could stop it: the run fails as if stopped.
-    ScriptRunBound::RunOn run(m_engine.data());
-    if (run->stoppedOrLate()) {
-        throw stoppedRun(n_method, *run);
+    // Taken in the order of the outputs, and theirs once the run is over.
+    m_takenOutputs.clear();
+    for (auto it = m_outputValues.cbegin(); it != m_outputValues.cend(); ++it) {
+        m_takenOutputs.append(getPropertyFromEngine(it.key()));
     }
 }
 
@@ -535,9 +531,7 @@ QVariant RelationVertex::getPropertyFromEngine(const QString &n_name)
     const QScriptValue &global = run->globalObject();
     const QScriptString name = scriptName(n_name);
     QScriptValue property;
-    if (!run->call([&]() { property = global.property(name); })) {
-        throw stoppedRun(method, *run);
-    }
+    runBounded(method, [&]() { property = global.property(name); });
     if (!property.isValid() || property.isNull() || property.isUndefined()) {
         return QVariant();
     }
@@ -565,11 +559,20 @@ QVariant RelationVertex::getPropertyFromEngine(const QString &n_name)
 void RelationVertex::resetScriptEngine()
 {
     ScriptRunBound::RunOn run(m_engine.data());
-    if (!nullEngineNames()) {
+    if (!nullEngineNames() || run->stopIfLate()) {
         throw stoppedRun(QStringLiteral("resetScriptEngine()"), *run);
     }
 }
 
+// The engine corrupts a property that has a getter and no setter when a script assigns it: it
+// writes the value over the accessor and keeps the accessor's flags, and the next assignment,
+// or a look at the flags (QScriptValue::propertyFlags), reads the value as an accessor and ends
+// the program. A look at the flags before setting a name would therefore not help. The
+// accessor guard (ScriptAccessorGuard), put on the engine before its first run, gives every
+// accessor a script defines a setter, so setting a name here reaches a value, a setter of the
+// script's (run within the bound), or the guard's setter, which leaves the getter as it is, as
+// an assignment does by the language's rules. A name the script made read-only is set anyway,
+// as setProperty does whatever the flags.
 bool RelationVertex::nullEngineNames()
 {
     ScriptRunBound::RunOn run(m_engine.data());

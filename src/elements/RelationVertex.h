@@ -12,6 +12,7 @@
 #include <QScriptValue>
 #include <QSet>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariant>
 
 // A relation: script text with typed input and output variables and one current value per
@@ -104,10 +105,9 @@ private:
     QScriptEngine *engineOrThrow(const QString &n_method) const;
     void resetValues(QSet<QString> *n_nulledNames);
     // Runs n_work, which may make the engine run script code, within the bound of the run in
-    // progress (of a bound of its own outside a run); the run fails once it is stopped.
+    // progress (of a bound of its own outside a run); the run fails once it is stopped, or
+    // once the work has ended after the bound.
     template <typename Work> void runBounded(const QString &n_method, Work &&n_work);
-    // Fails the run when its bound has passed, once the values of a step have been taken.
-    void failIfLate(const QString &n_method);
     // The failure of n_run, stopped at its bound or for want of memory.
     CalculationExceptionSelko stoppedRun(
         const QString &n_method, const ScriptRunBound::Scope &n_run) const;
@@ -127,6 +127,8 @@ private:
     // Variable names interned in the engine, so a run converts no name text.
     QHash<QString, QScriptString> m_scriptNames;
     QScriptEngine *m_scriptNamesEngine = nullptr;
+    // The outputs' values read back by the run in progress, in the order of m_outputValues.
+    QVarLengthArray<QVariant, 4> m_takenOutputs;
 };
 
 #endif // RELATIONVERTEX_H

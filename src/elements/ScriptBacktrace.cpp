@@ -1,12 +1,18 @@
 #include "ScriptBacktrace.h"
 
+#include "ScriptBuiltins.h"
+#include "ScriptRunBound.h"
 #include "ScriptValueText.h"
 
 #include <QScriptContext>
 #include <QScriptContextInfo>
+#include <QScriptEngine>
 #include <QScriptValue>
 
 namespace {
+
+// The longest function name a whole line can show: a longer one fills the line with its head.
+const int LONGEST_NAME = ScriptBacktrace::MAX_LINE_TEXT - ScriptValueText::CUT.size();
 
 // Appends the text of n_argument to *n_text when it takes at most n_room characters; the text
 // is measured before it is made.
@@ -40,10 +46,33 @@ QString functionName(QScriptContext *n_context, const QScriptContextInfo &n_info
     return n_context->callee().isValid() ? QStringLiteral("<native>") : QStringLiteral("<eval>");
 }
 
+// The frame of a function whose name alone is longer than a line: the head of the name, cut.
+// The engine's description of the frame (QScriptContextInfo) would copy the whole name out of
+// the engine once for every frame, so it is not asked for.
+bool longNamedFrame(QScriptContext *n_context, QString *n_text)
+{
+    const QScriptValue callee = n_context->callee();
+    if (!callee.isFunction()) {
+        return false;
+    }
+    // A function's name is its own data property, which no script can replace.
+    const QScriptValue name
+        = ScriptBuiltins::original(callee.engine()).quietProperty(callee, QStringLiteral("name"));
+    if (!name.isString() || ScriptValueText::lengthOf(name) <= LONGEST_NAME) {
+        return false;
+    }
+    ScriptValueText::head(name, LONGEST_NAME, n_text);
+    return true;
+}
+
 QString frameText(QScriptContext *n_context)
 {
+    QString text;
+    if (longNamedFrame(n_context, &text)) {
+        return text;
+    }
     const QScriptContextInfo info(n_context);
-    QString text = functionName(n_context, info);
+    text = functionName(n_context, info);
     text += QLatin1Char('(');
     const int argumentsStart = text.size();
     const QStringList parameterNames = info.functionParameterNames();
@@ -70,10 +99,9 @@ QString frameText(QScriptContext *n_context)
         text += fileName + QLatin1Char(':');
     }
     text += QString::number(info.lineNumber());
-    // A function's name and a file's name are the engine's own, taken whole.
     if (text.size() > ScriptBacktrace::MAX_LINE_TEXT) {
-        text.truncate(ScriptBacktrace::MAX_LINE_TEXT - ScriptValueText::CUT.size());
-        text += ScriptValueText::CUT;
+        // A new string, so that the long one goes.
+        return text.left(ScriptValueText::headLength(text, LONGEST_NAME)) + ScriptValueText::CUT;
     }
     return text;
 }
@@ -90,6 +118,11 @@ QStringList ScriptBacktrace::of(QScriptContext *n_context)
             break;
         }
         frames.append(frameText(context));
+        // The frames' texts are script code of their own: once the run is past its bound, the
+        // frames listed so far are all it reports.
+        if (ScriptRunBound::remainingMs() == 0) {
+            break;
+        }
     }
     return frames;
 }

@@ -1,13 +1,12 @@
 #include "ScriptResultConversion.h"
 
+#include "ScriptBuiltins.h"
 #include "ScriptValueText.h"
 
-#include <QScriptValueIterator>
+#include <QScriptEngine>
 #include <QVarLengthArray>
 
 namespace {
-
-const QString LENGTH = QStringLiteral("length");
 
 QString unmadeText()
 {
@@ -20,13 +19,35 @@ bool convertsWhole(const QScriptValue &n_value)
     return n_value.isDate() || n_value.isVariant() || n_value.isQObject();
 }
 
+// What a walk made of a result: its value, or why it is refused.
+struct Converted
+{
+    QVariant value;
+    QString refusal;
+};
+
 // The engine's conversion of a result, item by item within the limits. An array or object met
 // again inside itself converts to an empty one, as the engine has it.
 class BoundedWalk
 {
 public:
-    QString refusal;
+    explicit BoundedWalk(QScriptEngine *n_engine)
+        : m_builtins(ScriptBuiltins::original(n_engine))
+    {
+    }
 
+    Converted convert(const QScriptValue &n_value)
+    {
+        Converted converted;
+        converted.value = value(n_value);
+        converted.refusal = m_refusal;
+        if (!m_refusal.isEmpty()) {
+            converted.value = QVariant();
+        }
+        return converted;
+    }
+
+private:
     QVariant value(const QScriptValue &n_value)
     {
         if (n_value.isString()) {
@@ -57,11 +78,10 @@ public:
         return result;
     }
 
-private:
     void refuse(const QString &n_reason)
     {
-        if (refusal.isEmpty()) {
-            refusal = n_reason;
+        if (m_refusal.isEmpty()) {
+            m_refusal = n_reason;
         }
     }
 
@@ -77,64 +97,90 @@ private:
         return true;
     }
 
-    bool countItems(quint32 n_items)
+    bool hasRoomFor(quint32 n_items)
     {
         if (n_items > m_itemsLeft) {
             refuse(QStringLiteral("The result holds more than %1 items")
                        .arg(ScriptResultConversion::MAX_LIST_ITEMS));
             return false;
         }
+        return true;
+    }
+
+    bool countItems(quint32 n_items)
+    {
+        if (!hasRoomFor(n_items)) {
+            return false;
+        }
         m_itemsLeft -= n_items;
         return true;
     }
 
-    QVariant text(const QScriptValue &n_string)
+    // A string's text, measured before it is made.
+    QString made(const QScriptValue &n_string)
     {
         const qint64 length = ScriptValueText::lengthOf(n_string);
         if (!count(length)) {
-            return QVariant();
+            return QString();
         }
-        const QString made = n_string.toString();
+        QString made = n_string.toString();
         if (made.size() != length) {
             refuse(unmadeText());
-            return QVariant();
+            return QString();
         }
         return made;
     }
 
+    QVariant text(const QScriptValue &n_string)
+    {
+        const QString madeText = made(n_string);
+        return m_refusal.isEmpty() ? QVariant(madeText) : QVariant();
+    }
+
     QVariant list(const QScriptValue &n_array)
     {
-        const quint32 length = n_array.property(LENGTH).toUInt32();
+        const quint32 length = ScriptValueText::lengthOfArray(n_array);
         if (!countItems(length)) {
             return QVariant();
         }
         QVariantList items;
         items.reserve(int(length));
-        for (quint32 i = 0; i < length && refusal.isEmpty(); ++i) {
+        for (quint32 i = 0; i < length && m_refusal.isEmpty(); ++i) {
             items.append(value(n_array.property(i)));
         }
         return items;
     }
 
+    // The members the engine lists for an object, its own properties whether enumerable or not,
+    // as the engine lists them: counted before their names are copied, and each name measured
+    // before it is.
     QVariant map(const QScriptValue &n_object)
     {
+        // A String object holds a member for each of its characters; its length is at hand
+        // before the engine is asked to list them.
+        if (m_builtins.isOfClass(n_object, QLatin1String("String"))
+            && !hasRoomFor(ScriptValueText::lengthOfArray(n_object))) {
+            return QVariant();
+        }
+        const QScriptValue names
+            = ScriptBuiltins::call(
+                m_builtins.ownPropertyNames, QScriptValue(), QScriptValueList() << n_object);
+        const quint32 count = names.isArray() ? ScriptValueText::lengthOfArray(names) : 0;
+        if (!countItems(count)) {
+            return QVariant();
+        }
         QVariantMap members;
-        QScriptValueIterator member(n_object);
-        while (member.hasNext() && refusal.isEmpty()) {
-            member.next();
-            if (!countItems(1)) {
-                break;
-            }
-            // A member's name is an identifier the engine holds already; it is counted once
-            // it is read.
-            const QString name = member.name();
-            if (count(name.size())) {
-                members.insert(name, value(member.value()));
+        for (quint32 i = 0; i < count && m_refusal.isEmpty(); ++i) {
+            const QString name = made(names.property(i));
+            if (m_refusal.isEmpty()) {
+                members.insert(name, value(n_object.property(name, QScriptValue::ResolveLocal)));
             }
         }
         return members;
     }
 
+    const ScriptBuiltins m_builtins;
+    QString m_refusal;
     quint32 m_itemsLeft = ScriptResultConversion::MAX_LIST_ITEMS;
     qint64 m_charactersLeft = ScriptResultConversion::MAX_TEXT;
     QVarLengthArray<qint64, ScriptResultConversion::MAX_NESTING> m_path;
@@ -170,14 +216,13 @@ QVariant ScriptResultConversion::convert(const QScriptValue &n_value, QString *n
     if (n_value.isObject() && (objectSpellsNoNumber(n_value, n_refusal) || !n_refusal->isEmpty())) {
         return QVariant();
     }
-    BoundedWalk walk;
-    const QVariant result = walk.value(n_value);
-    *n_refusal = walk.refusal;
-    if (!walk.refusal.isEmpty()) {
+    // A value made outside an engine is a plain one, converted at once.
+    const Converted converted = n_value.engine() == nullptr
+        ? Converted { n_value.toVariant(), QString() }
+        : BoundedWalk(n_value.engine()).convert(n_value);
+    *n_refusal = converted.refusal;
+    if (n_value.isString() && spellsNoNumber(converted.value.toString())) {
         return QVariant();
     }
-    if (n_value.isString() && spellsNoNumber(result.toString())) {
-        return QVariant();
-    }
-    return result;
+    return converted.value;
 }

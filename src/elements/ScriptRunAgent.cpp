@@ -1,7 +1,10 @@
 #include "ScriptRunAgent.h"
 
+#include "ScriptAccessorGuard.h"
 #include "ScriptBacktrace.h"
+#include "ScriptBuiltins.h"
 #include "ScriptTextOutline.h"
+#include "ScriptValueText.h"
 
 #include <QElapsedTimer>
 #include <QScriptClass>
@@ -49,25 +52,30 @@ qint64 clockStepMs()
 #endif
 }
 
-// Whether n_value's text is n_text, made only when it is no longer.
+// Whether n_value is a string that spells n_text; only a string as short is copied.
 bool spells(const QScriptValue &n_value, QLatin1String n_text)
 {
-    QString text;
-    return ScriptValueText::whole(n_value, n_text.size(), &text) == ScriptValueText::Outcome::Made
-        && text == n_text;
+    return n_value.isString() && ScriptValueText::lengthOf(n_value) == n_text.size()
+        && n_value.toString() == n_text;
 }
 
-bool isStackOverflow(const QScriptValue &n_exception)
+// Whether n_exception is the engine's error for a stack that ran out, told from its name and
+// message as far as reading them runs no script code.
+bool isStackOverflow(const ScriptBuiltins &n_builtins, const QScriptValue &n_exception)
 {
     return n_exception.isError()
-        && spells(n_exception.property(QStringLiteral("name")), QLatin1String("RangeError"))
-        && spells(n_exception.property(QStringLiteral("message")),
+        && spells(n_builtins.quietProperty(n_exception, QStringLiteral("name")),
+            QLatin1String("RangeError"))
+        && spells(n_builtins.quietProperty(n_exception, QStringLiteral("message")),
             QLatin1String("Maximum call stack size exceeded."));
 }
 
-// A backtrace line ends with the line number of its frame.
+// A backtrace line ends with the line number of its frame, unless it was cut before it.
 void replaceLineNumber(QString *n_frame, int n_line)
 {
+    if (n_frame->endsWith(ScriptValueText::CUT)) {
+        return;
+    }
     int end = n_frame->size();
     while (
         end > 0 && (n_frame->at(end - 1).isDigit() || n_frame->at(end - 1) == QLatin1Char('-'))) {
@@ -114,14 +122,13 @@ public:
     }
 
 private:
-    bool isStopping() const { return m_agent->m_run != nullptr && m_agent->m_run->stopped; }
+    bool isStopping() const { return m_agent->m_run != nullptr && m_agent->m_run->isStopped(); }
 
     const ScriptRunAgent *m_agent;
 };
 
 ScriptRunAgent::ScriptRunAgent(QScriptEngine *n_engine)
     : QScriptEngineAgent(n_engine)
-    , m_builtins(ScriptValueText::Builtins::present(n_engine))
 {
 }
 
@@ -130,9 +137,9 @@ template <typename Work> void ScriptRunAgent::guarded(Work &&n_work) noexcept
     try {
         n_work();
     } catch (const std::bad_alloc &) {
-        failRun(Failure::OutOfMemory);
+        failRun(Stop::OutOfMemory);
     } catch (...) {
-        failRun(Failure::Fault);
+        failRun(Stop::Fault);
     }
 }
 
@@ -141,19 +148,16 @@ void ScriptRunAgent::setThrowProbe(void (*n_probe)())
     g_throwProbe = n_probe;
 }
 
-void ScriptRunAgent::failRun(Failure n_failure) noexcept
+void ScriptRunAgent::failRun(Stop n_failure) noexcept
 {
     if (m_run == nullptr) {
         return;
     }
-    if (m_run->failure == Failure::None) {
-        m_run->failure = n_failure;
-    }
     try {
-        stop(*m_run);
+        stop(*m_run, n_failure);
     } catch (...) {
         // Stopping the engine needs no memory of ours; what failed is the stand-in global.
-        m_run->stopped = true;
+        m_run->stop = n_failure;
         abortEvaluation(engine());
     }
 }
@@ -164,6 +168,10 @@ ScriptRunAgent *ScriptRunAgent::install(QScriptEngine *n_engine)
 {
     QScriptEngineAgent *current = n_engine->agent();
     if (current == nullptr) {
+        // No script has run under a watch yet: what the program relies on is made safe and
+        // kept first.
+        ScriptBuiltins::keepOriginals(n_engine);
+        ScriptAccessorGuard::install(n_engine);
         // The engine owns the agents made for it and deletes them with itself.
         auto *agent = new ScriptRunAgent(n_engine);
         n_engine->setAgent(agent);
@@ -301,7 +309,7 @@ void ScriptRunAgent::functionExit(qint64, const QScriptValue &)
 void ScriptRunAgent::checkDeadline()
 {
     if (m_run != nullptr && nowMs() >= m_run->deadlineMs) {
-        stop(*m_run);
+        stop(*m_run, Stop::AtBound);
     }
 }
 
@@ -317,7 +325,7 @@ void ScriptRunAgent::exceptionThrow(
     qint64 n_scriptId, const QScriptValue &n_exception, bool n_hasHandler)
 {
     Run *run = m_run;
-    if (run == nullptr || run->stopped) {
+    if (run == nullptr || run->isStopped()) {
         return;
     }
     guarded([&]() {
@@ -327,7 +335,10 @@ void ScriptRunAgent::exceptionThrow(
         run->lastRethrowingTry = takePendingFinally(*run, n_scriptId, n_exception);
         run->lastThrowDepth = run->callerLines.size();
         if (!n_hasHandler && !run->uncaught.noted) {
+            // The functions the note calls are the agent's, not the run's.
+            const int functionEntries = run->functionEntries;
             noteUncaughtThrow(*run, n_scriptId, n_exception);
+            run->functionEntries = functionEntries;
         }
     });
 }
@@ -338,7 +349,7 @@ void ScriptRunAgent::exceptionCatch(qint64 n_scriptId, const QScriptValue &n_exc
     if (run == nullptr) {
         return;
     }
-    if (run->stopped) {
+    if (run->isStopped()) {
         // Any error raised replaces a pending stop, and this handler would go on with it.
         ScriptRunAgent::abortEvaluation(engine());
         return;
@@ -404,11 +415,15 @@ int ScriptRunAgent::takePendingFinally(
     return -1;
 }
 
-void ScriptRunAgent::stop(Run &n_run)
+void ScriptRunAgent::stop(Run &n_run, Stop n_why)
 {
     QScriptEngine *scriptEngine = engine();
-    if (!n_run.stopped) {
-        n_run.stopped = true;
+    // A failure of the agent's own work tells more than the bound it came after.
+    if (!n_run.isStopped() || (n_run.stop == Stop::AtBound && n_why != Stop::AtBound)) {
+        n_run.stop = n_why;
+    }
+    if (!n_run.standInPut) {
+        n_run.standInPut = true;
         // A call between script functions that find each other through the global object
         // never looks for a pending stop, so such a recursion would run on. Under the stand-in
         // every lookup of them raises the stop.
@@ -439,14 +454,15 @@ void ScriptRunAgent::noteUncaughtThrow(
     // and an error of the engine where it arose, which the error object tells when it was
     // placed in this script (an error of a text given to eval is placed in that text).
     const QSharedPointer<const ScriptTextOutline> outline = outlineOf(n_scriptId);
+    // Read only where no getter of the script's would run for it.
+    const ScriptBuiltins builtins = ScriptBuiltins::original(engine());
     const bool placedHere = n_exception.isObject()
-        && qint64(n_exception.property(QStringLiteral("sourceId")).toNumber()) == n_scriptId;
-    const QScriptValue objectLine
-        = placedHere ? n_exception.property(QStringLiteral("lineNumber")) : QScriptValue();
-    // A thrown object's getters are its own code, which the bound may have stopped.
-    if (n_run.stopped) {
-        return;
-    }
+        && qint64(builtins.quietProperty(n_exception, QStringLiteral("sourceId")).toNumber())
+            == n_scriptId;
+    const QScriptValue objectLine = placedHere
+        ? builtins.quietProperty(n_exception, QStringLiteral("lineNumber"))
+        : QScriptValue();
+    const bool stackOverflow = isStackOverflow(builtins, n_exception);
     int lastLine = -1;
     if (n_run.lastRethrowingTry >= 0) {
         uncaught.outline = outline;
@@ -463,8 +479,7 @@ void ScriptRunAgent::noteUncaughtThrow(
     }
     // The engine lists no frames for a text it could not compile, which ran no statement, nor
     // for a stack overflow: there would be thousands.
-    if ((n_run.line < 0 && n_run.callerLines.size() <= 1) || isStackOverflow(n_exception)
-        || n_run.stopped) {
+    if ((n_run.line < 0 && n_run.callerLines.size() <= 1) || stackOverflow || n_run.isStopped()) {
         return;
     }
     // The agent mechanism places the throwing frame at the line of the thrown object; the

@@ -1,8 +1,6 @@
 #ifndef SCRIPTRUNAGENT_H
 #define SCRIPTRUNAGENT_H
 
-#include "ScriptValueText.h"
-
 #include <QHash>
 #include <QScriptEngineAgent>
 #include <QScriptValue>
@@ -52,18 +50,22 @@ public:
         int throwStatementLine = -1;
     };
 
-    // Why a run was stopped before its bound: the agent's own work failed in a call of the
-    // engine, which no C++ exception may pass through.
-    enum class Failure { None, OutOfMemory, Fault };
+    // Why a run was stopped: at its bound, or because the agent's own work failed in a call of
+    // the engine, which no C++ exception may pass through.
+    enum class Stop { None, AtBound, OutOfMemory, Fault };
 
     // What the agent keeps for one bounded run. A run started on the same engine while
     // another runs (from an event handled meanwhile) nests inside it.
     struct Run
     {
         qint64 deadlineMs = 0;
-        bool stopped = false;
-        Failure failure = Failure::None;
-        // The engine's own global object while a stand-in replaces it, see stop().
+        // None while the run goes on.
+        Stop stop = Stop::None;
+        // Whether the agent has stopped the run and put the stand-in on, see stop(): a run
+        // found late once its work ended (ScriptRunBound::Scope::stopIfLate) gets it at its
+        // next statement.
+        bool standInPut = false;
+        // The engine's own global object while a stand-in replaces it.
         QScriptValue ownGlobal;
         // The line of the statement running in the innermost frame, and of the statements
         // that called into it; kept inline, as every run enters at least its own frame.
@@ -79,6 +81,8 @@ public:
         int functionEntries = 0;
         UncaughtThrow uncaught;
         Run *outer = nullptr;
+
+        bool isStopped() const { return stop != Stop::None; }
     };
 
     // The agent of n_engine, installed when the engine has none yet; nullptr when the engine
@@ -112,11 +116,9 @@ public:
     // raise there what that work may raise (std::bad_alloc). Null by default.
     static void setThrowProbe(void (*n_probe)());
 
-    // Records n_failure on the run in progress and stops it; nothing without a run.
-    void failRun(Failure n_failure) noexcept;
-
-    // The engine's own built-in functions, as they were when the agent was put on the engine.
-    const ScriptValueText::Builtins &builtins() const { return m_builtins; }
+    // Stops the run in progress for n_failure, which a report tells rather than the bound;
+    // nothing without a run.
+    void failRun(Stop n_failure) noexcept;
 
     // Where the uncaught exception of the run in progress, or else of the last finished run,
     // was thrown, as the engine tells it when no agent is installed; false when the run noted
@@ -149,7 +151,7 @@ private:
     // Runs the agent's work for a call of the engine: an exception it raises fails the run.
     template <typename Work> void guarded(Work &&n_work) noexcept;
 
-    void stop(Run &n_run);
+    void stop(Run &n_run, Stop n_why);
     QSharedPointer<const ScriptTextOutline> outlineOf(qint64 n_scriptId);
     void notePendingFinally(Run &n_run, qint64 n_scriptId, const QScriptValue &n_exception);
     int takePendingFinally(Run &n_run, qint64 n_scriptId, const QScriptValue &n_exception);
@@ -159,7 +161,6 @@ private:
     QHash<qint64, LoadedScript> m_scripts;
     std::unique_ptr<StoppingGlobal> m_stoppingGlobal;
     UncaughtThrow m_last;
-    ScriptValueText::Builtins m_builtins;
 };
 
 #endif // SCRIPTRUNAGENT_H

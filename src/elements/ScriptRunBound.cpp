@@ -123,21 +123,20 @@ void ScriptRunBound::Scope::duringRun()
         }
         checkDeadline();
     } catch (const std::bad_alloc &) {
-        failRun(ScriptRunAgent::Failure::OutOfMemory);
+        failRun(ScriptRunAgent::Stop::OutOfMemory);
     } catch (...) {
-        failRun(ScriptRunAgent::Failure::Fault);
+        failRun(ScriptRunAgent::Stop::Fault);
     }
 }
 
-void ScriptRunBound::Scope::failRun(ScriptRunAgent::Failure n_failure) noexcept
+void ScriptRunBound::Scope::failRun(ScriptRunAgent::Stop n_failure) noexcept
 {
     if (m_agent != nullptr) {
         m_agent->failRun(n_failure);
         return;
     }
-    if (!stopped()) {
-        m_failure = n_failure;
-        m_stopped = true;
+    if (!stopped() || timedOut()) {
+        m_watch.stop = n_failure;
     }
     ScriptRunAgent::abortEvaluation(m_engine);
 }
@@ -190,22 +189,15 @@ ScriptRunBound::Scope::~Scope()
     }
 }
 
-bool ScriptRunBound::Scope::timedOut() const
-{
-    return stopped() && m_failure == ScriptRunAgent::Failure::None
-        && m_watch.failure == ScriptRunAgent::Failure::None;
-}
-
 QString ScriptRunBound::Scope::stopMessage() const
 {
-    const ScriptRunAgent::Failure failure
-        = m_watch.failure != ScriptRunAgent::Failure::None ? m_watch.failure : m_failure;
-    switch (failure) {
-    case ScriptRunAgent::Failure::None:
+    switch (m_watch.stop) {
+    case ScriptRunAgent::Stop::None:
+    case ScriptRunAgent::Stop::AtBound:
         break;
-    case ScriptRunAgent::Failure::OutOfMemory:
+    case ScriptRunAgent::Stop::OutOfMemory:
         return outOfMemoryMessage();
-    case ScriptRunAgent::Failure::Fault:
+    case ScriptRunAgent::Stop::Fault:
         return QStringLiteral("The script was stopped after a failure of the program");
     }
     return timedOutMessage();
@@ -213,11 +205,12 @@ QString ScriptRunBound::Scope::stopMessage() const
 
 // Work that ends after the bound is as late as work that was stopped: no watch stops one long
 // call of a built-in function, nor the engine joining a text built piece by piece.
-void ScriptRunBound::Scope::noteLate()
+bool ScriptRunBound::Scope::stopIfLate()
 {
-    if (!stopped() && ScriptRunAgent::clockMs() >= m_deadlineMs) {
-        m_stopped = true;
+    if (m_engine != nullptr && !stopped() && ScriptRunAgent::clockMs() >= m_deadlineMs) {
+        m_watch.stop = ScriptRunAgent::Stop::AtBound;
     }
+    return stopped();
 }
 
 const QScriptValue &ScriptRunBound::Scope::globalObject()
@@ -241,10 +234,7 @@ void ScriptRunBound::Scope::checkDeadline()
 {
     if (m_agent != nullptr) {
         m_agent->checkDeadline();
-    } else if (!m_stopped && ScriptRunAgent::clockMs() >= m_deadlineMs) {
-        m_stopped = true;
-    }
-    if (m_stopped) {
+    } else if (stopIfLate()) {
         ScriptRunAgent::abortEvaluation(m_engine);
     }
 }
@@ -253,10 +243,10 @@ void ScriptRunBound::Scope::checkDeadline()
 // what the run does after the stop, resetting its names, reaches the engine as usual.
 void ScriptRunBound::Scope::settleStop()
 {
-    if (m_settled || !stopped()) {
+    if (!stopped()) {
         return;
     }
-    m_settled = true;
+    // Also after a stop the watch put on once the run was already found late.
     if (m_agent != nullptr) {
         m_agent->restoreGlobal(m_watch);
     }
@@ -271,8 +261,7 @@ QScriptValue ScriptRunBound::Scope::evaluateWith(Evaluation n_evaluate)
         return QScriptValue();
     }
     QScriptValue result = n_evaluate();
-    noteLate();
-    if (stopped()) {
+    if (stopIfLate()) {
         settleStop();
         result = QScriptValue();
     }
@@ -294,14 +283,6 @@ QScriptValue ScriptRunBound::Scope::evaluate(
         m_watch.uncaught = ScriptRunAgent::UncaughtThrow();
         return m_engine->evaluate(n_program, n_fileName, n_lineNumber);
     });
-}
-
-bool ScriptRunBound::Scope::stoppedOrLate()
-{
-    if (m_engine != nullptr) {
-        noteLate();
-    }
-    return stopped();
 }
 
 ScriptRunBound::Scope *ScriptRunBound::Scope::inProgressOn(const QScriptEngine *n_engine)

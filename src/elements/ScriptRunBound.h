@@ -25,7 +25,7 @@ class QScriptEngine;
 // itself runs long (a regular expression that backtracks, a join or an eval of gigabytes) is
 // not interrupted; the script is stopped at its next statement, and an evaluation that ends
 // after the bound counts as stopped, as does other work of a run found to have ended after it
-// (stoppedOrLate). An engine that carries an agent of another kind
+// (stopIfLate). An engine that carries an agent of another kind
 // cannot be watched; there the evaluation simply runs.
 //
 // While a bounded script loops, the engine also processes events at short intervals. The
@@ -82,12 +82,13 @@ public:
         }
         // Whether the run was stopped: at its bound, or because the work of the watch
         // failed (the memory ran out).
-        bool stopped() const { return m_stopped || m_watch.stopped; }
+        bool stopped() const { return m_watch.isStopped(); }
         // Whether the run was stopped at its bound, also one whose evaluation ended after it.
-        bool timedOut() const;
-        // Whether the run is stopped, counting work that ended after the bound as stopped at
-        // it: asked once the run's work is done, as a call may end late without a stop.
-        bool stoppedOrLate();
+        bool timedOut() const { return m_watch.stop == ScriptRunAgent::Stop::AtBound; }
+        // Stops the run when its bound has passed, as work that ended after the bound counts
+        // as stopped at it; asked once a step's work is done, as a call may end late without a
+        // stop. Whether the run is stopped.
+        bool stopIfLate();
         // What a report of the stop says.
         QString stopMessage() const;
         // The innermost scope alive on this thread when it runs on n_engine, else nullptr.
@@ -109,16 +110,13 @@ public:
         void duringRun();
         void checkDeadline();
         void settleStop();
-        void noteLate();
-        void failRun(ScriptRunAgent::Failure n_failure) noexcept;
+        void failRun(ScriptRunAgent::Stop n_failure) noexcept;
 
         QScriptEngine *m_engine;
         ScriptRunAgent *m_agent = nullptr;
+        // The run's one stop state; watched by the agent when there is one.
         ScriptRunAgent::Run m_watch;
         qint64 m_deadlineMs = 0;
-        bool m_stopped = false;
-        ScriptRunAgent::Failure m_failure = ScriptRunAgent::Failure::None;
-        bool m_settled = false;
         int m_previousInterval = -1;
         Scope *m_outer = nullptr;
         std::unique_ptr<QObject> m_blocker;

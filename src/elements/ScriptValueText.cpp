@@ -1,18 +1,20 @@
 #include "ScriptValueText.h"
 
-#include "ScriptRunAgent.h"
+#include "ScriptBuiltins.h"
 
-#include <QScriptContext>
 #include <QScriptEngine>
 #include <QVarLengthArray>
 
 const QString ScriptValueText::CUT = QStringLiteral("...");
+const QString ScriptValueText::TOO_DEEP = QStringLiteral("Maximum call stack size exceeded.");
 
 namespace {
 
 const QString LENGTH = QStringLiteral("length");
 const QString TO_STRING = QStringLiteral("toString");
 const QString VALUE_OF = QStringLiteral("valueOf");
+const QString NAME = QStringLiteral("name");
+const QString MESSAGE = QStringLiteral("message");
 
 // Clears an error that script code run for a text leaves in an engine that had none: left
 // there, the engine would raise it in the script running around (a text made while an error is
@@ -22,7 +24,7 @@ class ErrorsKept
 public:
     explicit ErrorsKept(QScriptEngine *n_engine)
         : m_engine(n_engine)
-        , m_clean(n_engine != nullptr && !n_engine->hasUncaughtException())
+        , m_clean(!n_engine->hasUncaughtException())
     {
     }
     ~ErrorsKept()
@@ -34,7 +36,7 @@ public:
     ErrorsKept(const ErrorsKept &) = delete;
     ErrorsKept &operator=(const ErrorsKept &) = delete;
 
-    // Whether the call that gave n_result threw it.
+    // Whether the call that gave n_result threw.
     bool threw(const QScriptValue &n_result) const
     {
         if (!m_engine->hasUncaughtException()) {
@@ -42,12 +44,15 @@ public:
         }
         return m_clean || m_engine->uncaughtException().strictlyEquals(n_result);
     }
-    // Clears what a call threw, so that the next call's throw can be told.
-    void settle() const
+    // What the call threw, as the engine has it (a getter that throws leaves its reading
+    // without a value), cleared so that the next call's throw can be told.
+    QScriptValue take() const
     {
+        const QScriptValue thrown = m_engine->uncaughtException();
         if (m_clean) {
             m_engine->clearExceptions();
         }
+        return thrown;
     }
 
 private:
@@ -55,28 +60,37 @@ private:
     bool m_clean;
 };
 
+// What a walk made of a value.
+struct Walked
+{
+    QString text;
+    // Longer than the room: the text holds its head when that is kept.
+    bool cut = false;
+    // The engine could not make a text.
+    bool failed = false;
+    // Making the text threw `thrown`.
+    bool threw = false;
+    QScriptValue thrown;
+};
+
 // The text of one value within a limit, put together as the engine puts it together.
 class TextWalk
 {
 public:
-    TextWalk(const QScriptValue &n_value, int n_limit, bool n_keepHead)
-        : m_engine(n_value.engine())
+    TextWalk(QScriptEngine *n_engine, int n_limit, bool n_keepHead)
+        : m_engine(n_engine)
+        , m_builtins(ScriptBuiltins::original(n_engine))
         , m_room(qMax(0, n_limit))
         , m_keepHead(n_keepHead)
-        , m_errors(m_engine)
+        , m_errors(n_engine)
     {
-        if (m_engine != nullptr) {
-            m_builtins = ScriptValueText::Builtins::of(m_engine);
-        }
     }
 
-    QString text;
-    bool cut = false;
-    bool failed = false;
-    bool threw = false;
-    QScriptValue thrown;
-
-    void walk(const QScriptValue &n_value) { append(n_value, 0); }
+    Walked walk(const QScriptValue &n_value)
+    {
+        append(n_value, 0);
+        return std::move(m_walked);
+    }
 
 private:
     // False once the text goes no further: past the limit, not made, or thrown.
@@ -85,29 +99,36 @@ private:
         if (!n_value.isObject()) {
             return n_value.isString() ? appendString(n_value) : appendShort(n_value.toString());
         }
-        if (isJoinedArray(n_value)) {
+        if (n_depth >= ScriptValueText::MAX_TEXT_DEPTH) {
+            return tooDeep();
+        }
+        const QScriptValue toString = n_value.property(TO_STRING);
+        if (m_errors.threw(toString)) {
+            return noteThrown();
+        }
+        // The engine's own toString of an array or an error, which the script did not replace,
+        // is followed here instead of being asked for the whole text.
+        if (n_value.isArray() && toString.strictlyEquals(m_builtins.arrayToString)) {
             return appendArray(n_value, n_depth);
         }
-        if (isPlainError(n_value)) {
+        if (n_value.isError() && toString.strictlyEquals(m_builtins.errorToString)) {
             return appendError(n_value, n_depth);
         }
-        const QScriptValue primitive = toPrimitive(n_value);
-        return !threw && append(primitive, n_depth);
+        const QScriptValue primitive = toPrimitive(n_value, toString);
+        return !m_walked.threw && append(primitive, n_depth);
     }
 
     bool appendShort(const QString &n_text)
     {
         if (n_text.size() <= m_room) {
-            text += n_text;
+            m_walked.text += n_text;
             m_room -= n_text.size();
             return true;
         }
         if (m_keepHead) {
-            text += n_text.left(m_room);
+            m_walked.text += n_text.leftRef(ScriptValueText::headLength(n_text, m_room));
         }
-        m_room = 0;
-        cut = true;
-        return false;
+        return noteCut();
     }
 
     bool appendString(const QScriptValue &n_string)
@@ -118,72 +139,52 @@ private:
         }
         if (m_keepHead && m_room > 0 && length <= ScriptValueText::MAX_MADE_TEXT) {
             const QScriptValue start
-                = m_builtins.substring.call(n_string.toObject(), QScriptValueList() << 0 << m_room);
-            if (!appendMade(start.toString(), m_room)) {
+                = ScriptBuiltins::call(
+                m_builtins.substring, n_string.toObject(), QScriptValueList() << 0 << m_room);
+            const QString made = start.toString();
+            if (made.size() != m_room) {
+                m_walked.failed = true;
                 return false;
             }
+            m_walked.text += made.leftRef(ScriptValueText::headLength(made, m_room));
         }
-        m_room = 0;
-        cut = true;
-        return false;
+        return noteCut();
     }
 
     // A text the engine made shorter than asked is one it could not make.
     bool appendMade(const QString &n_made, int n_length)
     {
         if (n_made.size() != n_length) {
-            failed = true;
+            m_walked.failed = true;
             return false;
         }
-        text += n_made;
+        m_walked.text += n_made;
         m_room -= n_length;
         return true;
     }
 
-    bool isJoinedArray(const QScriptValue &n_value)
+    bool noteCut()
     {
-        return n_value.isArray() && hasOwnText(n_value, m_builtins.arrayToString);
-    }
-
-    bool isPlainError(const QScriptValue &n_value)
-    {
-        return n_value.isError() && hasOwnText(n_value, m_builtins.errorToString);
-    }
-
-    // Whether n_object's text is made by n_function, its toString, which the script did not
-    // replace.
-    bool hasOwnText(const QScriptValue &n_object, const QScriptValue &n_function)
-    {
-        const QScriptValue toString = n_object.property(TO_STRING);
-        if (m_errors.threw(toString)) {
-            m_errors.settle();
-            return false;
-        }
-        return toString.strictlyEquals(n_function);
+        m_room = 0;
+        m_walked.cut = true;
+        return false;
     }
 
     // "name: message", "name" alone without a message, "Error: message" without a name, or
-    // "Error", as the engine writes an error.
+    // "Error", as the engine writes an error: the name is read and written before the message
+    // is read.
     bool appendError(const QScriptValue &n_error, int n_depth)
     {
-        const QScriptValue name = n_error.property(QStringLiteral("name"));
+        const QScriptValue name = n_error.property(NAME);
         if (m_errors.threw(name)) {
-            noteThrown(name);
+            return noteThrown();
+        }
+        if (!(name.isUndefined() ? appendShort(QStringLiteral("Error")) : append(name, n_depth + 1))) {
             return false;
         }
-        const QScriptValue message = n_error.property(QStringLiteral("message"));
+        const QScriptValue message = n_error.property(MESSAGE);
         if (m_errors.threw(message)) {
-            noteThrown(message);
-            return false;
-        }
-        if (name.isUndefined()) {
-            if (message.isUndefined()) {
-                return appendShort(QStringLiteral("Error"));
-            }
-            return appendShort(QStringLiteral("Error: ")) && append(message, n_depth + 1);
-        }
-        if (!append(name, n_depth + 1)) {
-            return false;
+            return noteThrown();
         }
         return message.isUndefined()
             || (appendShort(QStringLiteral(": ")) && append(message, n_depth + 1));
@@ -194,15 +195,14 @@ private:
     bool appendArray(const QScriptValue &n_array, int n_depth)
     {
         const qint64 id = n_array.objectId();
-        if (m_path.contains(id)) {
+        if (m_joining.contains(id)) {
             return true;
         }
-        if (n_depth >= ScriptValueText::MAX_TEXT_NESTING) {
-            cut = true;
-            return false;
+        if (m_joining.size() >= ScriptValueText::MAX_TEXT_NESTING) {
+            return tooDeep();
         }
-        m_path.append(id);
-        const quint32 length = n_array.property(LENGTH).toUInt32();
+        m_joining.append(id);
+        const quint32 length = ScriptValueText::lengthOfArray(n_array);
         bool going = true;
         for (quint32 i = 0; i < length && going; ++i) {
             if (i > 0 && !appendShort(QStringLiteral(","))) {
@@ -211,64 +211,90 @@ private:
             }
             const QScriptValue item = n_array.property(i);
             if (m_errors.threw(item)) {
-                noteThrown(item);
-                going = false;
+                going = noteThrown();
             } else if (!item.isNull() && !item.isUndefined()) {
                 going = append(item, n_depth + 1);
             }
         }
-        m_path.removeLast();
+        m_joining.removeLast();
         return going;
     }
 
     // The object's own toString, else its valueOf, when it gives a value that is no object;
     // else the engine's TypeError, as the engine converts an object to a text.
-    QScriptValue toPrimitive(const QScriptValue &n_object)
+    QScriptValue toPrimitive(const QScriptValue &n_object, QScriptValue n_toString)
     {
-        for (const QString &name : { TO_STRING, VALUE_OF }) {
-            QScriptValue function = n_object.property(name);
-            if (m_errors.threw(function)) {
-                noteThrown(function);
-                return QScriptValue();
-            }
-            if (!function.isFunction()) {
-                continue;
-            }
-            const QScriptValue result = function.call(n_object);
+        if (n_toString.isFunction()) {
+            const QScriptValue result = n_toString.call(n_object);
             if (m_errors.threw(result)) {
-                noteThrown(result);
+                noteThrown();
                 return QScriptValue();
             }
             if (!result.isObject()) {
                 return result;
             }
         }
-        const QScriptValue error = m_engine->currentContext()->throwError(
-            QScriptContext::TypeError, QStringLiteral("No default value"));
-        noteThrown(error);
+        QScriptValue valueOf = n_object.property(VALUE_OF);
+        if (m_errors.threw(valueOf)) {
+            noteThrown();
+            return QScriptValue();
+        }
+        if (valueOf.isFunction()) {
+            const QScriptValue result = valueOf.call(n_object);
+            if (m_errors.threw(result)) {
+                noteThrown();
+                return QScriptValue();
+            }
+            if (!result.isObject()) {
+                return result;
+            }
+        }
+        noteError(m_builtins.typeError, QStringLiteral("No default value"));
         return QScriptValue();
     }
 
-    void noteThrown(const QScriptValue &n_thrown)
+    bool noteThrown()
     {
-        m_errors.settle();
-        threw = true;
-        thrown = n_thrown;
+        m_walked.threw = true;
+        m_walked.thrown = m_errors.take();
+        return false;
     }
 
+    // The engine raises an error of its own; made here without raising it, so that no error
+    // pending in the engine is replaced.
+    bool noteError(QScriptValue n_constructor, const QString &n_message)
+    {
+        m_walked.threw = true;
+        m_walked.thrown = n_constructor.construct(QScriptValueList() << n_message);
+        if (m_errors.threw(m_walked.thrown)) {
+            m_walked.thrown = m_errors.take();
+        }
+        return false;
+    }
+
+    bool tooDeep() { return noteError(m_builtins.rangeError, ScriptValueText::TOO_DEEP); }
+
     QScriptEngine *m_engine;
+    const ScriptBuiltins m_builtins;
     int m_room;
     bool m_keepHead;
     ErrorsKept m_errors;
-    ScriptValueText::Builtins m_builtins;
-    QVarLengthArray<qint64, 16> m_path;
+    // The arrays being joined, outermost first.
+    QVarLengthArray<qint64, 16> m_joining;
+    Walked m_walked;
 };
+
+QString headOf(const QString &n_text, int n_limit)
+{
+    return n_text.left(ScriptValueText::headLength(n_text, n_limit));
+}
 
 ScriptValueText::Outcome textOf(
     const QScriptValue &n_value, int n_limit, bool n_keepHead, QString *n_text)
 {
     n_text->clear();
-    if (n_value.engine() == nullptr) {
+    QScriptEngine *engine = n_value.engine();
+    if (engine == nullptr) {
         // A value made outside an engine is a plain one, whose text is at hand.
         const QString text = n_value.toString();
         if (text.size() <= n_limit) {
@@ -276,34 +302,29 @@ ScriptValueText::Outcome textOf(
             return ScriptValueText::Outcome::Made;
         }
         if (n_keepHead) {
-            *n_text = text.left(n_limit) + ScriptValueText::CUT;
+            *n_text = headOf(text, n_limit) + ScriptValueText::CUT;
         }
         return ScriptValueText::Outcome::TooLong;
     }
-    TextWalk walk(n_value, n_limit, n_keepHead);
-    walk.walk(n_value);
-    if (walk.threw) {
+    Walked walked = TextWalk(engine, n_limit, n_keepHead).walk(n_value);
+    if (walked.threw) {
         // The text of a value whose conversion throws is the text of what it threw; a second
         // throw there leaves it empty.
-        TextWalk ofThrown(walk.thrown, n_limit, n_keepHead);
-        ofThrown.walk(walk.thrown);
-        if (ofThrown.threw) {
+        walked = TextWalk(engine, n_limit, n_keepHead).walk(walked.thrown);
+        if (walked.threw) {
             return ScriptValueText::Outcome::Made;
         }
-        walk.text = ofThrown.text;
-        walk.cut = ofThrown.cut;
-        walk.failed = ofThrown.failed;
     }
-    if (walk.failed) {
+    if (walked.failed) {
         return ScriptValueText::Outcome::Failed;
     }
-    if (walk.cut) {
+    if (walked.cut) {
         if (n_keepHead) {
-            *n_text = walk.text + ScriptValueText::CUT;
+            *n_text = walked.text + ScriptValueText::CUT;
         }
         return ScriptValueText::Outcome::TooLong;
     }
-    *n_text = walk.text;
+    *n_text = walked.text;
     return ScriptValueText::Outcome::Made;
 }
 
@@ -313,6 +334,17 @@ qint64 ScriptValueText::lengthOf(const QScriptValue &n_string)
 {
     // A string's wrapper object answers its length from the string itself.
     return qint64(n_string.toObject().property(LENGTH).toNumber());
+}
+
+quint32 ScriptValueText::lengthOfArray(const QScriptValue &n_array)
+{
+    return n_array.property(LENGTH).toUInt32();
+}
+
+int ScriptValueText::headLength(const QString &n_text, int n_count)
+{
+    const int count = qBound(0, n_count, n_text.size());
+    return count > 0 && n_text.at(count - 1).isHighSurrogate() ? count - 1 : count;
 }
 
 ScriptValueText::Outcome ScriptValueText::whole(
@@ -334,24 +366,4 @@ QString ScriptValueText::errorMessage(const QScriptValue &n_thrown)
         return QStringLiteral("The text of the error could not be made");
     }
     return message;
-}
-
-ScriptValueText::Builtins ScriptValueText::Builtins::of(QScriptEngine *n_engine)
-{
-    if (const ScriptRunAgent *agent = ScriptRunAgent::find(n_engine)) {
-        return agent->builtins();
-    }
-    return present(n_engine);
-}
-
-ScriptValueText::Builtins ScriptValueText::Builtins::present(QScriptEngine *n_engine)
-{
-    return { n_engine->newArray().prototype().property(TO_STRING),
-        n_engine->globalObject()
-            .property(QStringLiteral("Error"))
-            .property(QStringLiteral("prototype"))
-            .property(TO_STRING),
-        n_engine->toObject(QScriptValue(n_engine, QString()))
-            .prototype()
-            .property(QStringLiteral("substring")) };
 }

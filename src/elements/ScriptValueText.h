@@ -4,16 +4,23 @@
 #include <QScriptValue>
 #include <QString>
 
-class QScriptEngine;
-
 // The text of a script value, as QScriptValue::toString() gives it, taken only as far as a
 // number of characters and measured before it is made: a string's length is read without
 // copying its characters, an array's text is put together item by item as the engine joins
 // it and an error's from its name and message as the engine puts them together (neither text is
 // ever asked of the engine as a whole), and any other object's text is the value its own
-// toString or valueOf gives, measured in turn. A toString that throws gives the text of
-// what it threw, as the engine has it. Nothing longer than the limit is ever copied out of the
-// engine.
+// toString or valueOf gives, measured in turn. A toString, a name or a message whose reading
+// throws gives the text of what it threw, as the engine has it. Nothing longer than the limit
+// is ever copied out of the engine, and a text cut at the limit keeps no half of a character.
+//
+// The walk follows arrays inside arrays as deep as the engine joins them (MAX_TEXT_NESTING),
+// and errors and arrays inside one another MAX_TEXT_DEPTH deep in all; deeper, the text is the
+// engine's for an array nested too deep, "RangeError: Maximum call stack size exceeded.". So
+// no value ends the walk, however it refers to itself. Where the engine goes on, the texts
+// differ: an error named or described by a chain of errors deeper than MAX_TEXT_DEPTH (the
+// engine follows it until it runs out of stack, and an error named by itself ends it), and an
+// array whose item's toString joins that same array again (the engine knows the array is being
+// joined and adds nothing for it; a walk cannot tell that the item's code joins it).
 //
 // The engine may still do work of its own on its side: a string built piece by piece is joined
 // into one before its first characters can be read (at most MAX_MADE_TEXT characters of it). An
@@ -32,6 +39,8 @@ public:
 
     // How deep arrays inside arrays are followed for a text, as deep as the engine joins them.
     static constexpr int MAX_TEXT_NESTING = 256;
+    // How deep errors and arrays inside one another are followed for a text.
+    static constexpr int MAX_TEXT_DEPTH = 1000;
     // The most characters of an error's message kept for its report.
     static constexpr int MAX_MESSAGE = 10000;
     // The longest text the engine is ever asked to make for the program. Making a string built
@@ -40,9 +49,16 @@ public:
     static constexpr int MAX_MADE_TEXT = 16777216;
     // What stands for the part of a text that was left out.
     static const QString CUT;
+    // The message of the error the engine raises for a value nested too deep.
+    static const QString TOO_DEEP;
 
     // The length of the string n_string, read without making its text.
     static qint64 lengthOf(const QScriptValue &n_string);
+    // The length of the array n_array, as the engine holds it.
+    static quint32 lengthOfArray(const QScriptValue &n_array);
+    // How many of n_text's first n_count characters a cut after them keeps: the first half of
+    // a surrogate pair is left out with the second.
+    static int headLength(const QString &n_text, int n_count);
 
     // *n_text becomes n_value's text when it has at most n_limit characters.
     static Outcome whole(const QScriptValue &n_value, int n_limit, QString *n_text);
@@ -52,21 +68,6 @@ public:
     // The text of a thrown value, as an error's report shows it: at most MAX_MESSAGE
     // characters of it followed by CUT, or a message telling that the engine could not make it.
     static QString errorMessage(const QScriptValue &n_thrown);
-
-    // The engine's own Array.prototype.toString, Error.prototype.toString and
-    // String.prototype.substring.
-    struct Builtins
-    {
-        QScriptValue arrayToString;
-        QScriptValue errorToString;
-        QScriptValue substring;
-
-        // As they are now on n_engine.
-        static Builtins present(QScriptEngine *n_engine);
-        // As n_engine's watch (ScriptRunAgent) kept them when it was put on the engine, before
-        // any script could replace them; as they are now on an engine without it.
-        static Builtins of(QScriptEngine *n_engine);
-    };
 
 private:
     ScriptValueText() = delete;

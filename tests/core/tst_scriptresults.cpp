@@ -10,6 +10,8 @@
 #include <QScriptEngine>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 using namespace LongScriptTexts;
@@ -51,8 +53,12 @@ class TestScriptResults : public QObject
 private slots:
     void ordinaryResultsConvertAsBefore_data();
     void ordinaryResultsConvertAsBefore();
+    void errorTextsAreTheEngines_data();
+    void errorTextsAreTheEngines();
     void hostileResultsAndErrorsAreRefused_data();
     void hostileResultsAndErrorsAreRefused();
+    void hostileBodiesEndAndTheEngineGoesOn_data();
+    void hostileBodiesEndAndTheEngineGoesOn();
 };
 
 void TestScriptResults::ordinaryResultsConvertAsBefore_data()
@@ -111,6 +117,28 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
         << "Array.prototype.toString = function () { return 'NaN'; }; b = [1, 2];" << list;
     QTest::newRow("list of one text that is no number, with a long neighbour")
         << textOf(20) + "b = ['nan']; b[1] = s; b.length = 1;" << list;
+    QTest::newRow("sparse list") << "b = []; b[3] = 'x'; b.length = 6;" << list;
+    QTest::newRow("list with getters")
+        << "b = [1, 2]; b.__defineGetter__(1, function () { return 'got'; });" << list;
+    QTest::newRow("object holding itself") << "b = { p: 1 }; b.q = b; b.r = [b];" << number;
+    QTest::newRow("object with a member left out of enumeration")
+        << "b = { p: 1 }; Object.defineProperty(b, 'h', { value: 2, enumerable: false });"
+        << number;
+    QTest::newRow("object with a getter") << "b = { get p() { return [1, 'q']; } };" << number;
+    QTest::newRow("member names of every kind")
+        << "b = {}; b[''] = 1; b['\\ud83d\\ude00'] = 2; b[7] = 3; b['a b'] = 4;" << number;
+    QTest::newRow("text object") << "b = new String('ab');" << number;
+    QTest::newRow("text object with a member") << "b = new String('ab'); b.q = 1;" << number;
+    QTest::newRow("number object") << "b = new Number(5);" << number;
+    QTest::newRow("boolean object") << "b = new Boolean(false);" << number;
+    QTest::newRow("arguments") << "b = (function () { return arguments; })(1, 'x');" << number;
+    QTest::newRow("error") << "b = new TypeError('m');" << number;
+    QTest::newRow("error named by an error") << "b = new Error('m'); b.name = new Error('n');"
+                                             << number;
+    QTest::newRow("function") << "b = function f(u) { return u; };" << number;
+    QTest::newRow("list nested to the limit")
+        << "b = []; for (var i = 1; i < 64; i++) { b = [b]; }" << list;
+    QTest::newRow("text with a surrogate pair") << "b = 'x\\ud83d\\ude00y';" << int(QVariant::String);
 }
 
 void TestScriptResults::ordinaryResultsConvertAsBefore()
@@ -127,6 +155,125 @@ void TestScriptResults::ordinaryResultsConvertAsBefore()
     const QVariant before = engineReading(body);
     QCOMPARE(value.type(), before.type());
     QCOMPARE(value, before);
+}
+
+// The message of an error a body leaves uncaught is the text the engine gives for what was
+// thrown, value by value. Where the engine itself cannot give it (it ends the program or runs
+// out of stack), the row states the program's answer.
+void TestScriptResults::errorTextsAreTheEngines_data()
+{
+    QTest::addColumn<QString>("body");
+    // The program's message where the engine cannot be asked; empty where the engine answers.
+    QTest::addColumn<QString>("stated");
+
+    const QString tooDeep = QStringLiteral("RangeError: Maximum call stack size exceeded.");
+    const QString nested = QStringLiteral("var v = []; for (var i = 1; i < %1; i++) { v = [v]; } ");
+    QTest::newRow("number") << "throw -0;" << "";
+    QTest::newRow("not a number") << "throw NaN;" << "";
+    QTest::newRow("infinity") << "throw -Infinity;" << "";
+    QTest::newRow("null") << "throw null;" << "";
+    QTest::newRow("undefined") << "throw undefined;" << "";
+    QTest::newRow("text with a surrogate pair") << "throw 'x\\ud83d\\ude00y';" << "";
+    QTest::newRow("list with holes") << "var v = [1, , 3]; v[6] = null; throw v;" << "";
+    QTest::newRow("sparse list") << "var v = []; v[2] = 'x'; v.length = 40; throw v;" << "";
+    QTest::newRow("nested lists") << "throw [1, [2, [3, ['x', []]]], [null, undefined]];" << "";
+    QTest::newRow("list holding itself") << "var v = [1, 2]; v.push(v); v.push([v]); throw v;" << "";
+    QTest::newRow("lists nested as deep as the engine joins them") << nested.arg(256) + "throw v;"
+                                                                   << "";
+    QTest::newRow("lists nested one deeper") << nested.arg(257) + "throw v;" << "";
+    QTest::newRow("lists nested three hundred deep") << nested.arg(300) + "throw v;" << "";
+    QTest::newRow("list with a getter") << "var v = [1, 2]; v.__defineGetter__(0, function () { "
+                                           "return 'g'; }); throw v;"
+                                        << "";
+    QTest::newRow("list whose item throws")
+        << "throw [1, { toString: function () { throw 'inner'; } }];" << "";
+    QTest::newRow("error") << "throw new Error('m');" << "";
+    QTest::newRow("errors of every kind")
+        << "throw [new TypeError('t'), new RangeError('r'), new SyntaxError('s'), "
+           "new ReferenceError('f'), new EvalError('e'), new URIError('u'), new Error()];"
+        << "";
+    QTest::newRow("error of the engine") << "null.x;" << "";
+    QTest::newRow("error with a number for a name")
+        << "var e = new Error('m'); e.name = 5; throw e;" << "";
+    QTest::newRow("error with a list for a message")
+        << "var e = new Error('m'); e.message = [1, [2]]; throw e;" << "";
+    QTest::newRow("error named by another error")
+        << "var e = new Error('m'); e.name = new TypeError('n'); throw e;" << "";
+    QTest::newRow("error described by a chain of errors")
+        << "var e = new Error('end'); for (var i = 0; i < 300; i++) { var n = new Error('m'); "
+           "n.message = e; e = n; } throw e;"
+        << "";
+    QTest::newRow("error with a name of its prototype")
+        << "function E(m) { this.message = m; } E.prototype = new Error(); "
+           "E.prototype.name = 'E'; throw new E('m');"
+        << "";
+    QTest::newRow("errors named differently")
+        << "Error.prototype.name = 'Changed'; throw new Error('m');" << "";
+    QTest::newRow("error whose name getter throws")
+        << "var e = new Error('m'); e.__defineGetter__('name', function () { throw 'NG'; }); "
+           "throw e;"
+        << "";
+    QTest::newRow("error whose message getter throws")
+        << "var e = new Error('m'); e.__defineGetter__('message', function () { throw 'MG'; }); "
+           "throw e;"
+        << "";
+    QTest::newRow("object whose toString getter throws")
+        << "var o = {}; o.__defineGetter__('toString', function () { throw 'GT'; }); throw o;"
+        << "";
+    QTest::newRow("object whose toString throws an object whose toString throws")
+        << "throw { toString: function () { throw { toString: function () { throw 1; } }; } };"
+        << "";
+    QTest::newRow("object without a text")
+        << "throw { toString: function () { return {}; }, valueOf: function () { return {}; } };"
+        << "";
+    QTest::newRow("object whose valueOf gives its text")
+        << "throw { toString: null, valueOf: function () { return 'v'; } };" << "";
+    QTest::newRow("text object") << "throw new String('ab');" << "";
+    QTest::newRow("number object") << "throw new Number(-0.5);" << "";
+    QTest::newRow("boolean object") << "throw new Boolean(false);" << "";
+    QTest::newRow("date") << "throw new Date(86400000);" << "";
+    QTest::newRow("regular expression") << "throw /a[b]+/gi;" << "";
+    QTest::newRow("function") << "throw function f(u) {\n  return u; };" << "";
+    QTest::newRow("text at the message's limit") << "throw new Array(10001).join('x');" << "";
+    // Past the limit the message keeps its start, and never half of a character.
+    QTest::newRow("text one over the message's limit")
+        << "throw new Array(10002).join('x');" << QString(10000, QLatin1Char('x')) + "...";
+    QTest::newRow("surrogate pair across the message's limit")
+        << "throw new Array(10000).join('x') + '\\ud83d\\ude00';"
+        << QString(9999, QLatin1Char('x')) + "...";
+    // The engine itself follows these until it runs out of stack, and ends the program.
+    QTest::newRow("error named by itself")
+        << "var e = new Error('x'); e.name = e; throw e;" << tooDeep;
+    QTest::newRow("error described by itself")
+        << "var e = new Error('x'); e.message = e; throw e;" << tooDeep;
+    QTest::newRow("errors named by errors, every one")
+        << "Error.prototype.name = new Error('p'); throw new Error('boom');" << tooDeep;
+    QTest::newRow("chain of ten thousand errors, each named by the next")
+        << "var e = new Error('end'); for (var i = 0; i < 10000; i++) { var n = new Error('m'); "
+           "n.name = e; e = n; } throw e;"
+        << tooDeep;
+}
+
+void TestScriptResults::errorTextsAreTheEngines()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, stated);
+    QString expected = stated;
+    if (expected.isEmpty()) {
+        QScriptEngine bare;
+        bare.evaluate(body);
+        QVERIFY(bare.hasUncaughtException());
+        expected = bare.uncaughtException().toString();
+    }
+    QScriptEngine engine;
+    RelationVertex relation("F1", body, &engine);
+    relation.addOutputParameterType("b", QVariant::Double);
+    try {
+        relation.calculate();
+        QFAIL("the body must fail the run");
+    } catch (const CalculationExceptionSelko &exception) {
+        QCOMPARE(exception.getScriptExceptionMessage(), expected);
+    }
 }
 
 void TestScriptResults::hostileResultsAndErrorsAreRefused_data()
@@ -264,6 +411,130 @@ void TestScriptResults::hostileResultsAndErrorsAreRefused()
     next.addInputParameterType("a", QVariant::Double);
     next.addOutputParameterType("y", QVariant::Double);
     next.setInputParameterValue("a", 2.0);
+    next.calculate();
+    QCOMPARE(next.getOutputParameterValue("y").toDouble(), 6.0);
+}
+
+// Bodies that build values referring to themselves, accessors on the global names, and values
+// the engine lists or names by the million: each run ends with its value or its error, runs the
+// same the second time on the same engine, and leaves the engine to the next relation.
+void TestScriptResults::hostileBodiesEndAndTheEngineGoesOn_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("outputType");
+    // "value:" and the value's text, or "error:" and a part of the message.
+    QTest::addColumn<QString>("outcome");
+
+    const int number = QVariant::Double;
+    const int list = QVariant::List;
+    const int text = QVariant::String;
+    const QString tooDeep = QStringLiteral("error:RangeError: Maximum call stack size exceeded.");
+    const QString selfNamed = QStringLiteral("var e = new Error('x'); e.name = e; ");
+    // Configurable, so that the second run may define it again.
+    const QString getterOnly
+        = QStringLiteral("{ get: function () { return 1; }, configurable: true }");
+    QTest::newRow("error named by itself, thrown") << "" << selfNamed + "throw e;" << number
+                                                   << tooDeep;
+    QTest::newRow("error named by itself, the result") << "" << selfNamed + "b = e;" << text
+                                                       << "value:";
+    QTest::newRow("error named by itself, an argument of a failing call")
+        << "" << selfNamed + "function f(v) { null.x; } f(e);" << number << "error:TypeError";
+    QTest::newRow("error named by itself, thrown in a callback and caught")
+        << "" << selfNamed + "try { [1].forEach(function () { throw e; }); } catch (c) {} b = 1;"
+        << number << "value:1";
+    QTest::newRow("a hundred thousand errors, each named by the next")
+        << ""
+        << "var e = new Error('end'); for (var i = 0; i < 100000; i++) { var n = new Error('m'); "
+           "n.name = e; e = n; } throw e;"
+        << number << tooDeep;
+    QTest::newRow("every error named by an error")
+        << "Error.prototype.name = new Error('p'); b = a + 1;" << "throw new Error('boom');"
+        << number << tooDeep;
+    QTest::newRow("getter without a setter on the output, assigned")
+        << "" << "Object.defineProperty(this, 'b', " + getterOnly + "); b = 7;" << number
+        << "value:1";
+    QTest::newRow("getters without setters defined together, assigned")
+        << "" << "Object.defineProperties(this, { b: " + getterOnly + " }); b = 7;" << number
+        << "value:1";
+    QTest::newRow("getter without a setter of the older kind, assigned")
+        << "" << "this.__defineGetter__('b', function () { return 1; }); b = 7;" << number
+        << "value:1";
+    QTest::newRow("getter without a setter on the input, assigned")
+        << "" << "Object.defineProperty(this, 'a', " + getterOnly + "); a = 7; b = a + 1;"
+        << number << "value:2";
+    QTest::newRow("getter without a setter on an object, assigned twice")
+        << ""
+        << "var o = Object.create({}, { x: " + getterOnly + " }); o.x = 2; o.x = 3; b = o.x;"
+        << number << "value:1";
+    QTest::newRow("text object of two million characters")
+        << "" << doubledOf(21) + "b = new String(s);" << list << "error:more than 1000000 items";
+    QTest::newRow("member named by 2^25 characters")
+        << "" << doubledOf(25) + "var o = {}; o[s] = 1; s = null; b = o;" << list
+        << "error:more than 16777216 characters";
+    QTest::newRow("function named by a million characters, called 150 deep")
+        << ""
+        << doubledOf(20)
+            + "eval('var g = function f' + s + '(n) { if (n > 0) { return f' + s + "
+              "'(n - 1); } throw 1; };'); s = null; g(150);"
+        << number << "error:1";
+    QTest::newRow("getter of a thrown error's sourceId, caught")
+        << ""
+        << "var o = new Error('m'); Object.defineProperty(o, 'sourceId', { get: function () { "
+           "for (;;) {} } }); try { [1].forEach(function () { throw o; }); } catch (e) { "
+           "b = 'caught ' + (e === o) + ' ' + String(e); }"
+        << text << "value:caught true Error: m";
+    // The engine itself reads the lineNumber of every value thrown while its statements are
+    // watched, and what the getter throws there replaces the value thrown.
+    QTest::newRow("getter of a thrown error's lineNumber, caught")
+        << ""
+        << "var o = new Error('m'); Object.defineProperty(o, 'lineNumber', { get: function () { "
+           "throw 'inner'; } }); try { [1].forEach(function () { throw o; }); } catch (e) { "
+           "b = 'caught ' + (e === o) + ' ' + String(e); }"
+        << text << "error:inner";
+}
+
+void TestScriptResults::hostileBodiesEndAndTheEngineGoesOn()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, body);
+    QFETCH(int, outputType);
+    QFETCH(QString, outcome);
+    QScriptEngine engine;
+    const auto relationOf = [&engine](const QString &n_id, const QString &n_body, int n_type) {
+        auto relation = std::make_unique<RelationVertex>(n_id, n_body, &engine);
+        relation->addInputParameterType("a", QVariant::Double);
+        relation->addOutputParameterType("b", static_cast<QVariant::Type>(n_type));
+        relation->setInputParameterValue("a", 1.0);
+        return relation;
+    };
+    if (!setup.isEmpty()) {
+        relationOf("F0", setup, QVariant::Double)->calculate();
+    }
+    const auto hostile = relationOf("F1", body, outputType);
+    for (int run = 0; run < 2; ++run) {
+        QString got;
+        try {
+            hostile->calculate();
+            got = "value:" + hostile->getOutputParameterValue("b").toString();
+        } catch (const CalculationExceptionSelko &exception) {
+            got = "error:" + exception.getScriptExceptionMessage();
+            for (const QString &frame : exception.getScriptExceptionBacktrace()) {
+                QVERIFY2(frame.size() <= ScriptBacktrace::MAX_LINE_TEXT, qPrintable(frame.left(80)));
+            }
+        }
+        if (outcome.startsWith("value:")) {
+            QCOMPARE(got, outcome);
+        } else {
+            QVERIFY2(got.startsWith("error:") && got.contains(outcome.mid(6)),
+                qPrintable(got.left(200)));
+        }
+    }
+
+    RelationVertex next("F2", "y = q * 3;", &engine);
+    next.addInputParameterType("q", QVariant::Double);
+    next.addOutputParameterType("y", QVariant::Double);
+    next.setInputParameterValue("q", 2.0);
     next.calculate();
     QCOMPARE(next.getOutputParameterValue("y").toDouble(), 6.0);
 }

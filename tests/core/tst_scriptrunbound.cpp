@@ -528,8 +528,12 @@ void TestScriptRunBound::codeAroundTheBodyIsBounded_data()
         << "var e = new Error('x'); e.__defineGetter__('message', function () { for (;;) {} }); "
            "throw e;"
         << "a" << "b" << number << true;
-    QTest::newRow("getter of a thrown object read where it is thrown")
-        << "" << "throw { get sourceId() { for (;;) {} } };" << "a" << "b" << number << true;
+    // The watch reads where an error was thrown without running the script's getters; the
+    // engine itself reads the thrown value's lineNumber for any watch of its statements.
+    QTest::newRow("getter of a thrown object's sourceId, left unread")
+        << "" << "throw { get sourceId() { for (;;) {} } };" << "a" << "b" << number << false;
+    QTest::newRow("getter of a thrown object's lineNumber, read by the engine")
+        << "" << "throw { get lineNumber() { for (;;) {} } };" << "a" << "b" << number << true;
     QTest::newRow("array whose join never returns")
         << "" << "b = [1, { toString: function () { for (;;) {} } }];" << "a" << "b" << number
         << true;
@@ -599,6 +603,9 @@ void TestScriptRunBound::workEndingAfterTheBoundIsTimedOut_data()
         << "this.__defineGetter__('b', function () { return " + backtracking + " ? 1 : 2; });";
     QTest::newRow("the text of a thrown object")
         << "throw { toString: function () { return " + backtracking + " ? 'x' : 'y'; } };";
+    QTest::newRow("a setter met when the names are reset")
+        << "this.__defineSetter__('b', function (v) { if (v === null) { " + backtracking
+            + "; } });";
     // Comparing it joins a text of sixteen million pieces first, in one step of the engine.
     QTest::newRow("a text built piece by piece, compared")
         << "var s = 'x'; for (var i = 0; i < 24; i++) { s = s + s; } b = s == 'y' ? 1 : 2;";
@@ -617,6 +624,8 @@ void TestScriptRunBound::workEndingAfterTheBoundIsTimedOut()
     } catch (const CalculationExceptionSelko &exception) {
         QCOMPARE(exception.getScriptExceptionMessage(), ScriptRunBound::timedOutMessage());
     }
+    // A failed run leaves the output as it was before it.
+    QCOMPARE(late.getOutputParameterValue("b"), QVariant(QVariant::Double));
 }
 
 // The copy of a statement run to find an error's line loops here: a close posted meanwhile

@@ -61,6 +61,8 @@ private slots:
     void cleanup();
     void runEndsWithTheErrorBox_data();
     void runEndsWithTheErrorBox();
+    void runEndsWithItsValue_data();
+    void runEndsWithItsValue();
 
 private:
     QString writeModel(const QString &n_body, const QString &n_type, const QString &n_condition);
@@ -257,6 +259,39 @@ void tst_HostileModels::runEndsWithTheErrorBox_data()
     QTest::newRow("list on a boolean output")
         << "b = [true];"
         << "boolean" << HEALTHY_CONDITION << "Pb" << mismatch << true << 0;
+    // Values that refer to themselves, and values listed or named by the million.
+    const QString tooDeep = QStringLiteral("RangeError: Maximum call stack size exceeded.");
+    QTest::newRow("error named by itself")
+        << "var e = new Error('x'); e.name = e; throw e;"
+        << "double" << HEALTHY_CONDITION << "Pb" << tooDeep << true << 0;
+    QTest::newRow("every error named by an error")
+        << "Error.prototype.name = new Error('p'); throw new Error('boom');"
+        << "double" << HEALTHY_CONDITION << "Pb" << tooDeep << true << 0;
+    QTest::newRow("a hundred thousand errors, each named by the next")
+        << "var e = new Error('end'); for (var i = 0; i < 100000; i++) { var n = new Error('m'); "
+           "n.name = e; e = n; } throw e;"
+        << "double" << HEALTHY_CONDITION << "Pb" << tooDeep << true << 0;
+    QTest::newRow("list nested three hundred deep, thrown")
+        << "var v = []; for (var i = 0; i < 300; i++) { v = [v]; } throw v;"
+        << "double" << HEALTHY_CONDITION << "Pb" << tooDeep << true << 0;
+    QTest::newRow("text object of two million characters")
+        << doubledOf(21) + "b = new String(s);"
+        << "list" << HEALTHY_CONDITION << "Pb" << items << true << 0;
+    QTest::newRow("member named by 2^25 characters")
+        << doubledOf(25) + "var o = {}; o[s] = 1; s = null; b = o;"
+        << "list" << HEALTHY_CONDITION << "Pb" << characters << true << 0;
+    QTest::newRow("function named by a million characters, called 150 deep")
+        << doubledOf(20)
+            + "eval('var g = function f' + s + '(n) { if (n > 0) { return f' + s + "
+              "'(n - 1); } throw 1; };'); s = null; g(150);"
+        << "double" << HEALTHY_CONDITION << "Pb" << QStringLiteral("Messege: 1\n") << true << 0;
+    QTest::newRow("toString whose getter throws")
+        << "var o = {}; o.__defineGetter__('toString', function () { throw 'GT'; }); throw o;"
+        << "double" << HEALTHY_CONDITION << "Pb" << QStringLiteral("Messege: GT\n") << true << 0;
+    QTest::newRow("message cut before a surrogate pair")
+        << "throw new Array(10000).join('x') + '\\ud83d\\ude00';"
+        << "double" << HEALTHY_CONDITION << "Pb"
+        << "Messege: " + QString(9999, QLatin1Char('x')) + "...\n" << true << 0;
 }
 
 void tst_HostileModels::runEndsWithTheErrorBox()
@@ -287,6 +322,50 @@ void tst_HostileModels::runEndsWithTheErrorBox()
     runFor(QStringLiteral("4"), QStringLiteral("Pc"));
     QCOMPARE(lineOf(inputOf(&m_run->tab, "Pc"))->text(), QStringLiteral("8"));
     QCOMPARE(m_run->boxes.texts.size(), 1);
+}
+
+// Hostile bodies whose run ends with a value: the tab shows it, twice in a row, and the model
+// goes on to its next run.
+void tst_HostileModels::runEndsWithItsValue_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("shown");
+
+    const QString getterOnly
+        = QStringLiteral("{ get: function () { return 1; }, configurable: true }");
+    QTest::newRow("error named by itself, thrown in a callback and caught")
+        << "var e = new Error('x'); e.name = e; "
+           "try { [1].forEach(function () { throw e; }); } catch (c) {} b = 1;"
+        << "double" << "1";
+    QTest::newRow("getter without a setter on the output, assigned")
+        << "Object.defineProperty(this, 'b', " + getterOnly + "); b = 7;" << "double" << "1";
+    QTest::newRow("getter without a setter on the input, assigned")
+        << "Object.defineProperty(this, 'a', " + getterOnly + "); a = 7; b = a + 1;"
+        << "double" << "2";
+    QTest::newRow("getter of a thrown error's sourceId, caught")
+        << "var o = new Error('m'); Object.defineProperty(o, 'sourceId', { get: function () { "
+           "for (;;) {} } }); try { [1].forEach(function () { throw o; }); } catch (e) { "
+           "b = 'caught ' + (e === o) + ' ' + String(e); }"
+        << "string" << "caught true Error: m";
+}
+
+void tst_HostileModels::runEndsWithItsValue()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, type);
+    QFETCH(QString, shown);
+    QVERIFY(m_dir.isValid());
+    bindFile(writeModel(body, type, HEALTHY_CONDITION));
+
+    for (const char *typed : { "1", "5" }) {
+        runFor(QString::fromLatin1(typed), QStringLiteral("Pb"));
+        QVERIFY2(m_run->boxes.texts.isEmpty(), qPrintable(m_run->boxes.texts.value(0)));
+        QCOMPARE(lineOf(inputOf(&m_run->tab, "Pb"))->text(), shown);
+    }
+    runFor(QStringLiteral("3"), QStringLiteral("Pe"));
+    QVERIFY(m_run->boxes.texts.isEmpty());
+    QCOMPARE(lineOf(inputOf(&m_run->tab, "Pe"))->text(), QStringLiteral("6"));
 }
 
 QTEST_MAIN(tst_HostileModels)

@@ -1,0 +1,192 @@
+#include "ScriptAccessorGuard.h"
+
+#include <QScriptContext>
+#include <QScriptEngine>
+
+namespace {
+
+// What each replacement keeps in its function's data.
+const QString ORIGINAL = QStringLiteral("original");
+const QString TO_STRING = QStringLiteral("toString");
+const QString LOOKUP_GETTER = QStringLiteral("lookupGetter");
+const QString LOOKUP_SETTER = QStringLiteral("lookupSetter");
+const QString DEFINE_SETTER = QStringLiteral("defineSetter");
+const QString KEYS = QStringLiteral("keys");
+const QString NOTHING = QStringLiteral("nothing");
+
+QScriptValue doNothing(QScriptContext *, QScriptEngine *)
+{
+    return QScriptValue(QScriptValue::UndefinedValue);
+}
+
+// The arguments of n_context, each in its place.
+QScriptValueList argumentsOf(QScriptContext *n_context)
+{
+    QScriptValueList arguments;
+    for (int i = 0; i < n_context->argumentCount(); ++i) {
+        arguments.append(n_context->argument(i));
+    }
+    return arguments;
+}
+
+// Whether the call that gave n_result threw it: it is then the replacement's own outcome.
+bool threw(QScriptEngine *n_engine, const QScriptValue &n_result)
+{
+    return n_engine->hasUncaughtException() && n_engine->uncaughtException().strictlyEquals(n_result);
+}
+
+// A property name as the engine's own function turns it into one: a script object's text may be
+// its own script code, which must run once, so its text is made here and handed on.
+bool toName(QScriptEngine *n_engine, const QScriptValue &n_data, QScriptValue *n_name)
+{
+    if (!n_name->isObject()) {
+        return true;
+    }
+    const QScriptValue text
+        = n_data.property(TO_STRING).call(QScriptValue(), QScriptValueList() << *n_name);
+    if (threw(n_engine, text)) {
+        *n_name = text;
+        return false;
+    }
+    *n_name = text;
+    return true;
+}
+
+// Gives n_object's property n_name a setter that does nothing when it has a getter and no
+// setter.
+void giveSetter(const QScriptValue &n_data, const QScriptValue &n_object, const QScriptValue &n_name)
+{
+    if (!n_object.isObject()) {
+        return;
+    }
+    const QScriptValueList name = QScriptValueList() << n_name;
+    if (!n_data.property(LOOKUP_GETTER).call(n_object, name).isFunction()
+        || !n_data.property(LOOKUP_SETTER).call(n_object, name).isUndefined()) {
+        return;
+    }
+    // The engine's __defineSetter__ sets the setter of the accessor in place, whatever its
+    // flags, and copies no name.
+    n_data.property(DEFINE_SETTER).call(n_object, QScriptValueList() << n_name << n_data.property(NOTHING));
+}
+
+// The names of the own enumerable properties of n_descriptors, which the engine's functions
+// take as the names of the properties to define.
+QScriptValue namesIn(const QScriptValue &n_data, const QScriptValue &n_descriptors)
+{
+    if (!n_descriptors.isObject()) {
+        return QScriptValue();
+    }
+    return n_data.property(KEYS).call(QScriptValue(), QScriptValueList() << n_descriptors);
+}
+
+void giveSetters(const QScriptValue &n_data, const QScriptValue &n_object, const QScriptValue &n_names)
+{
+    if (!n_names.isArray()) {
+        return;
+    }
+    const quint32 count = n_names.property(QStringLiteral("length")).toUInt32();
+    for (quint32 i = 0; i < count; ++i) {
+        giveSetter(n_data, n_object, n_names.property(i));
+    }
+}
+
+// Object.defineProperty(object, name, descriptor)
+QScriptValue defineProperty(QScriptContext *n_context, QScriptEngine *n_engine)
+{
+    const QScriptValue data = n_context->callee().data();
+    QScriptValue original = data.property(ORIGINAL);
+    QScriptValueList arguments = argumentsOf(n_context);
+    const QScriptValue object = n_context->argument(0);
+    if (!object.isObject() || arguments.size() < 2) {
+        return original.call(n_context->thisObject(), arguments);
+    }
+    if (!toName(n_engine, data, &arguments[1])) {
+        return arguments.at(1);
+    }
+    const QScriptValue result = original.call(n_context->thisObject(), arguments);
+    if (!threw(n_engine, result)) {
+        giveSetter(data, object, arguments.at(1));
+    }
+    return result;
+}
+
+// Object.defineProperties(object, descriptors) and Object.create(prototype, descriptors); the
+// properties are defined on the object given, or on the object made.
+QScriptValue defineProperties(QScriptContext *n_context, QScriptEngine *n_engine)
+{
+    const QScriptValue data = n_context->callee().data();
+    const QScriptValue descriptors = n_context->argument(1);
+    // A getter of the descriptors may change their names while the engine reads them.
+    const QScriptValue namesBefore = namesIn(data, descriptors);
+    const QScriptValue result
+        = data.property(ORIGINAL).call(n_context->thisObject(), argumentsOf(n_context));
+    if (threw(n_engine, result) || n_context->argumentCount() < 2) {
+        return result;
+    }
+    const QScriptValue object = data.property(QStringLiteral("makes")).toBool()
+        ? result
+        : n_context->argument(0);
+    giveSetters(data, object, namesBefore);
+    giveSetters(data, object, namesIn(data, descriptors));
+    return result;
+}
+
+// Object.prototype.__defineGetter__(name, getter)
+QScriptValue defineGetter(QScriptContext *n_context, QScriptEngine *n_engine)
+{
+    const QScriptValue data = n_context->callee().data();
+    QScriptValue original = data.property(ORIGINAL);
+    QScriptValueList arguments = argumentsOf(n_context);
+    // The engine refuses a getter that is no function before it reads the name.
+    if (arguments.size() < 2 || !arguments.at(1).isFunction()) {
+        return original.call(n_context->thisObject(), arguments);
+    }
+    if (!toName(n_engine, data, &arguments[0])) {
+        return arguments.at(0);
+    }
+    const QScriptValue result = original.call(n_context->thisObject(), arguments);
+    if (!threw(n_engine, result)) {
+        giveSetter(data, n_context->thisObject(), arguments.at(0));
+    }
+    return result;
+}
+
+void replace(QScriptEngine *n_engine, QScriptValue n_holder, const QString &n_name,
+    QScriptEngine::FunctionSignature n_replacement, int n_length, QScriptValue n_data)
+{
+    const QScriptValue original = n_holder.property(n_name);
+    if (!original.isFunction()) {
+        return;
+    }
+    n_data.setProperty(ORIGINAL, original);
+    QScriptValue replacement = n_engine->newFunction(n_replacement, n_length);
+    replacement.setData(n_data);
+    n_holder.setProperty(n_name, replacement, n_holder.propertyFlags(n_name));
+}
+
+} // namespace
+
+void ScriptAccessorGuard::install(QScriptEngine *n_engine)
+{
+    QScriptValue global = n_engine->globalObject();
+    QScriptValue object = global.property(QStringLiteral("Object"));
+    QScriptValue prototype = object.property(QStringLiteral("prototype"));
+    if (!object.isObject() || !prototype.isObject()) {
+        return;
+    }
+    const auto dataFor = [&](bool n_makes) {
+        QScriptValue data = n_engine->newObject();
+        data.setProperty(TO_STRING, global.property(QStringLiteral("String")));
+        data.setProperty(LOOKUP_GETTER, prototype.property(QStringLiteral("__lookupGetter__")));
+        data.setProperty(LOOKUP_SETTER, prototype.property(QStringLiteral("__lookupSetter__")));
+        data.setProperty(DEFINE_SETTER, prototype.property(QStringLiteral("__defineSetter__")));
+        data.setProperty(KEYS, object.property(QStringLiteral("keys")));
+        data.setProperty(NOTHING, n_engine->newFunction(doNothing, 1));
+        data.setProperty(QStringLiteral("makes"), n_makes);
+        return data;
+    };
+    replace(n_engine, object, QStringLiteral("defineProperty"), defineProperty, 3, dataFor(false));
+    replace(n_engine, object, QStringLiteral("defineProperties"), defineProperties, 2, dataFor(false));
+    replace(n_engine, object, QStringLiteral("create"), defineProperties, 2, dataFor(true));
+    replace(n_engine, prototype, QStringLiteral("__defineGetter__"), defineGetter, 2, dataFor(false));
+}

@@ -1,0 +1,31 @@
+#ifndef SCRIPTACCESSORGUARD_H
+#define SCRIPTACCESSORGUARD_H
+
+class QScriptEngine;
+
+// Gives every accessor property that a script defines through the built-in functions a setter.
+//
+// The engine mishandles an assignment to a property that has a getter and no setter: it writes
+// the value over the accessor and keeps the accessor's flags, and the next assignment to that
+// property, or a look at its flags, reads the value as an accessor and ends the program. By
+// the language's rules such an assignment does nothing, and so does the setter given here, so
+// a script sees the same values; only a look at the property's setter tells the difference.
+//
+// Object.defineProperty, Object.defineProperties, Object.create and
+// Object.prototype.__defineGetter__ are replaced by functions that call the engine's own and
+// then give each accessor that has a getter and no setter the setter that does nothing. Those
+// are the only ways to put an accessor on an object that already exists, so the names of the
+// global object, which every run sets and resets, stay safe. An object literal with a getter
+// and no setter ({ get x() {...} }) is made by the engine itself: a script that assigns such a
+// property twice still ends the program, as it ends any program that runs it on this engine.
+class ScriptAccessorGuard
+{
+public:
+    // Replaces the built-in functions of n_engine; to be called once, before any script runs.
+    static void install(QScriptEngine *n_engine);
+
+private:
+    ScriptAccessorGuard() = delete;
+};
+
+#endif // SCRIPTACCESSORGUARD_H

@@ -1,0 +1,96 @@
+#include "ScriptBuiltins.h"
+
+#include <QScriptEngine>
+
+namespace {
+
+// The originals of one engine, a child of it, so that they go when the engine goes.
+class KeptBuiltins : public QObject
+{
+public:
+    KeptBuiltins(QScriptEngine *n_engine, const ScriptBuiltins &n_builtins)
+        : QObject(n_engine)
+        , builtins(n_builtins)
+    {
+    }
+
+    const ScriptBuiltins builtins;
+};
+
+const KeptBuiltins *keptOf(const QScriptEngine *n_engine)
+{
+    for (const QObject *child : n_engine->children()) {
+        if (const auto *kept = dynamic_cast<const KeptBuiltins *>(child)) {
+            return kept;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ScriptBuiltins ScriptBuiltins::current(QScriptEngine *n_engine)
+{
+    const QScriptValue global = n_engine->globalObject();
+    const QScriptValue object = global.property(QStringLiteral("Object"));
+    const QScriptValue objectPrototype = object.property(QStringLiteral("prototype"));
+    const QString toString = QStringLiteral("toString");
+    ScriptBuiltins builtins;
+    builtins.arrayToString = n_engine->newArray().prototype().property(toString);
+    builtins.errorToString = global.property(QStringLiteral("Error"))
+                                 .property(QStringLiteral("prototype"))
+                                 .property(toString);
+    builtins.substring = n_engine->toObject(QScriptValue(n_engine, QString()))
+                             .prototype()
+                             .property(QStringLiteral("substring"));
+    builtins.rangeError = global.property(QStringLiteral("RangeError"));
+    builtins.typeError = global.property(QStringLiteral("TypeError"));
+    builtins.objectToString = objectPrototype.property(toString);
+    builtins.ownPropertyNames = object.property(QStringLiteral("getOwnPropertyNames"));
+    builtins.lookupGetter = objectPrototype.property(QStringLiteral("__lookupGetter__"));
+    return builtins;
+}
+
+ScriptBuiltins ScriptBuiltins::original(QScriptEngine *n_engine)
+{
+    if (const KeptBuiltins *kept = keptOf(n_engine)) {
+        return kept->builtins;
+    }
+    return current(n_engine);
+}
+
+void ScriptBuiltins::keepOriginals(QScriptEngine *n_engine)
+{
+    if (keptOf(n_engine) == nullptr) {
+        // The engine deletes its children with itself.
+        new KeptBuiltins(n_engine, current(n_engine));
+    }
+}
+
+bool ScriptBuiltins::isOfClass(const QScriptValue &n_object, QLatin1String n_className) const
+{
+    // "[object " + class name + "]"
+    const QLatin1String opening("[object ");
+    const QString tag = call(objectToString, n_object).toString();
+    return tag.size() == opening.size() + n_className.size() + 1 && tag.startsWith(opening)
+        && tag.midRef(opening.size(), n_className.size()) == n_className
+        && tag.endsWith(QLatin1Char(']'));
+}
+
+QScriptValue ScriptBuiltins::quietProperty(const QScriptValue &n_object, const QString &n_name) const
+{
+    if (!n_object.isObject()) {
+        return QScriptValue();
+    }
+    if (!call(lookupGetter, n_object, QScriptValueList() << n_name).isUndefined()) {
+        return QScriptValue();
+    }
+    const QScriptValue value = n_object.property(n_name);
+    return value.isValid() ? value : QScriptValue(QScriptValue::UndefinedValue);
+}
+
+QScriptValue ScriptBuiltins::call(
+    QScriptValue n_builtin, const QScriptValue &n_this, const QScriptValueList &n_arguments)
+{
+    return n_builtin.call(n_this, n_arguments);
+}

@@ -1,0 +1,55 @@
+#ifndef SCRIPTBUILTINS_H
+#define SCRIPTBUILTINS_H
+
+#include <QScriptValue>
+#include <QString>
+
+class QScriptEngine;
+
+// The engine's own built-in functions that the program calls to read script values without
+// running script code it did not ask for, or to make a text as the engine makes it. A script
+// may replace any of them on the global object, so the program keeps them as they were
+// before the first script ran on the engine (keepOriginals), and uses those.
+class ScriptBuiltins
+{
+public:
+    // Array.prototype.toString, which joins an array's items.
+    QScriptValue arrayToString;
+    // Error.prototype.toString, which writes an error as "name: message".
+    QScriptValue errorToString;
+    // String.prototype.substring.
+    QScriptValue substring;
+    // The RangeError and TypeError constructors, for the errors the engine raises itself when
+    // it makes a text.
+    QScriptValue rangeError;
+    QScriptValue typeError;
+    // Object.prototype.toString, which tells an object's class.
+    QScriptValue objectToString;
+    // Object.getOwnPropertyNames, which lists an object's own names as the engine's
+    // conversions do, as script strings that are not copied out of the engine.
+    QScriptValue ownPropertyNames;
+    // Object.prototype.__lookupGetter__, which tells whether reading a property runs a getter.
+    QScriptValue lookupGetter;
+
+    // The built-ins of n_engine as its global object holds them now.
+    static ScriptBuiltins current(QScriptEngine *n_engine);
+    // The built-ins of n_engine as keepOriginals kept them; as current() gives them on an
+    // engine that was never handed to keepOriginals.
+    static ScriptBuiltins original(QScriptEngine *n_engine);
+    // Keeps the built-ins of n_engine as they are now, for as long as the engine lives; to be
+    // called before any script runs on it. Nothing when they are kept already.
+    static void keepOriginals(QScriptEngine *n_engine);
+
+    // Calls n_builtin, one of these, on n_this with n_arguments.
+    static QScriptValue call(QScriptValue n_builtin, const QScriptValue &n_this,
+        const QScriptValueList &n_arguments = QScriptValueList());
+
+    // Whether the class of n_object, as Object.prototype.toString tells it, is n_className.
+    bool isOfClass(const QScriptValue &n_object, QLatin1String n_className) const;
+    // The value of n_object's property n_name when reading it runs no script code: a data
+    // property of the object or of its prototypes, or undefined when there is none. An
+    // invalid value when a getter would give it.
+    QScriptValue quietProperty(const QScriptValue &n_object, const QString &n_name) const;
+};
+
+#endif // SCRIPTBUILTINS_H
