@@ -1,5 +1,7 @@
 #include "ScriptAccessorGuard.h"
 
+#include "ScriptValueText.h"
+
 #include <QScriptContext>
 #include <QScriptEngine>
 
@@ -13,6 +15,7 @@ const QString LOOKUP_SETTER = QStringLiteral("lookupSetter");
 const QString DEFINE_SETTER = QStringLiteral("defineSetter");
 const QString KEYS = QStringLiteral("keys");
 const QString NOTHING = QStringLiteral("nothing");
+const QString MAKES_OBJECT = QStringLiteral("makesObject");
 
 QScriptValue doNothing(QScriptContext *, QScriptEngine *)
 {
@@ -84,7 +87,7 @@ void giveSetters(const QScriptValue &n_data, const QScriptValue &n_object, const
     if (!n_names.isArray()) {
         return;
     }
-    const quint32 count = n_names.property(QStringLiteral("length")).toUInt32();
+    const quint32 count = ScriptValueText::lengthOfArray(n_names);
     for (quint32 i = 0; i < count; ++i) {
         giveSetter(n_data, n_object, n_names.property(i));
     }
@@ -123,7 +126,7 @@ QScriptValue defineProperties(QScriptContext *n_context, QScriptEngine *n_engine
     if (threw(n_engine, result) || n_context->argumentCount() < 2) {
         return result;
     }
-    const QScriptValue object = data.property(QStringLiteral("makes")).toBool()
+    const QScriptValue object = data.property(MAKES_OBJECT).toBool()
         ? result
         : n_context->argument(0);
     giveSetters(data, object, namesBefore);
@@ -182,7 +185,7 @@ void ScriptAccessorGuard::install(QScriptEngine *n_engine)
         data.setProperty(DEFINE_SETTER, prototype.property(QStringLiteral("__defineSetter__")));
         data.setProperty(KEYS, object.property(QStringLiteral("keys")));
         data.setProperty(NOTHING, n_engine->newFunction(doNothing, 1));
-        data.setProperty(QStringLiteral("makes"), n_makes);
+        data.setProperty(MAKES_OBJECT, n_makes);
         return data;
     };
     replace(n_engine, object, QStringLiteral("defineProperty"), defineProperty, 3, dataFor(false));

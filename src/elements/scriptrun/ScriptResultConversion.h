@@ -15,10 +15,12 @@
 // The result is taken within limits, each looked at before what passes it is made: at most
 // MAX_LIST_ITEMS items over all the arrays and objects nested in it, nested MAX_NESTING deep at
 // the most, and MAX_TEXT characters in all its texts together (the result's own text, its
-// items', its members' names and its regular expressions' patterns). A string's length is read
-// before its characters are copied, and the text of an array or an object is never asked of
-// the engine as a whole (ScriptValueText). A result that passes a limit, or holds a text the
-// engine could not make, is refused.
+// items', its members' names and its regular expressions' patterns). An object's members are
+// counted before their names are copied, and a text object's by its length before the engine
+// lists them (one per character); a string's length, a member's name's included, is read
+// before its characters are copied, and the text of an array or an object is never asked of the
+// engine as a whole (ScriptValueText). A result that passes a limit, or holds a text the engine
+// could not make, is refused.
 //
 // Reading a result runs its own script code (toString, getters of its members), so the
 // conversion is meant to run within the bound of the run.

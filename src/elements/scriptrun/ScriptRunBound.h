@@ -93,8 +93,8 @@ public:
         QString stopMessage() const;
         // The innermost scope alive on this thread when it runs on n_engine, else nullptr.
         static Scope *inProgressOn(const QScriptEngine *n_engine);
-        // How many functions, native ones included, the run has entered so far; counted only
-        // under a watch of statements.
+        // How many functions, native ones included, the run has entered so far, those the
+        // watch calls for its own notes left out; counted only under a watch of statements.
         int functionEntries() const { return m_watch.functionEntries; }
         // What is left of the bound, in milliseconds; 0 once it has passed.
         qint64 remainingMs() const;
