@@ -14,6 +14,7 @@
 #include <QtMath>
 
 #include <new>
+#include <utility>
 
 namespace {
 const QString CLASS_NAME = QStringLiteral("RelationVertex");
@@ -31,9 +32,7 @@ void requireDeclared(
 template <typename Work> void RelationVertex::runBounded(const QString &n_method, Work &&n_work)
 {
     ScriptRunBound::RunOn run(m_engine.data());
-    // One call of a built-in function (a backtracking search in a getter) may end past the
-    // bound, where no watch could stop it: the step fails then as if stopped.
-    if (!run->call(n_work) || run->stopIfLate()) {
+    if (!run->call(n_work)) {
         throw stoppedRun(n_method, *run);
     }
 }
@@ -321,22 +320,35 @@ void RelationVertex::calculate()
         preparationAfterCalculation();
     } catch (const std::bad_alloc &) {
         // A result or an error too big for the memory left fails this run alone.
+        restoreOutputs();
         engine->clearExceptions();
         nullEngineNames();
         throw CalculationExceptionSelko(getId(), m_code, ScriptRunBound::outOfMemoryMessage(), 0,
             QStringList(), CLASS_NAME, method);
     } catch (...) {
+        restoreOutputs();
         engine->clearExceptions();
         nullEngineNames();
         throw;
     }
-    // The reset is part of the run: the values taken are the outputs' only once it is done.
-    resetScriptEngine();
-    int taken = 0;
-    for (auto it = m_outputValues.begin(); it != m_outputValues.end(); ++it) {
-        it.value() = m_takenOutputs.at(taken++);
+    // The reset is part of the run: a run whose reset fails leaves the outputs as they were.
+    try {
+        resetScriptEngine();
+    } catch (...) {
+        restoreOutputs();
+        throw;
     }
-    m_takenOutputs.clear();
+    m_outputsBefore.clear();
+}
+
+void RelationVertex::restoreOutputs()
+{
+    auto it = m_outputValues.begin();
+    for (QVariant &value : m_outputsBefore) {
+        it.value() = std::move(value);
+        ++it;
+    }
+    m_outputsBefore.clear();
 }
 
 void RelationVertex::resetAllValues()
@@ -384,6 +396,9 @@ void RelationVertex::resetValues(QSet<QString> *n_nulledNames)
           };
     clear(m_inputTypes, m_inputValues);
     clear(m_outputTypes, m_outputValues);
+    if (global.isValid() && run->stopIfLate()) {
+        throw stoppedRun(QStringLiteral("resetAllValues()"), *run);
+    }
 }
 
 bool RelationVertex::operator==(const RelationVertex &n_other) const
@@ -504,6 +519,7 @@ void RelationVertex::preparationAfterCalculation()
         // The text of a thrown object may be its own script code.
         QString message;
         runBounded(method, [&]() { message = ScriptValueText::errorMessage(exception); });
+        failIfLate(method);
         throw CalculationExceptionSelko(
             getId(), m_code, message, line, backtrace, CLASS_NAME, method);
     }
@@ -517,10 +533,11 @@ bool RelationVertex::checkEngineLastException()
 
 void RelationVertex::getOutputVariablesFromEngine()
 {
-    // Taken in the order of the outputs, and theirs once the run is over.
-    m_takenOutputs.clear();
-    for (auto it = m_outputValues.cbegin(); it != m_outputValues.cend(); ++it) {
-        m_takenOutputs.append(getPropertyFromEngine(it.key()));
+    // The values replaced are kept, in the order of the outputs, until the run is over.
+    m_outputsBefore.clear();
+    for (auto it = m_outputValues.begin(); it != m_outputValues.end(); ++it) {
+        QVariant value = getPropertyFromEngine(it.key());
+        m_outputsBefore.push_back(std::exchange(it.value(), std::move(value)));
     }
 }
 
@@ -559,8 +576,21 @@ QVariant RelationVertex::getPropertyFromEngine(const QString &n_name)
 void RelationVertex::resetScriptEngine()
 {
     ScriptRunBound::RunOn run(m_engine.data());
+    // The last step of a run: work of any step before that ended after the bound, where no
+    // watch could stop it (a backtracking search in a getter), fails the run here, as the
+    // clock only goes on.
     if (!nullEngineNames() || run->stopIfLate()) {
         throw stoppedRun(QStringLiteral("resetScriptEngine()"), *run);
+    }
+}
+
+void RelationVertex::failIfLate(const QString &n_method)
+{
+    // One call of a built-in function (a backtracking search in a getter) may end past the
+    // bound, where no watch could stop it: the run fails then as if stopped.
+    ScriptRunBound::RunOn run(m_engine.data());
+    if (run->stopIfLate()) {
+        throw stoppedRun(n_method, *run);
     }
 }
 

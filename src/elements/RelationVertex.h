@@ -12,8 +12,9 @@
 #include <QScriptValue>
 #include <QSet>
 #include <QStringList>
-#include <QVarLengthArray>
 #include <QVariant>
+
+#include <vector>
 
 // A relation: script text with typed input and output variables and one current value per
 // variable. A run puts the inputs into the engine's global object, evaluates the text, reads
@@ -105,9 +106,12 @@ private:
     QScriptEngine *engineOrThrow(const QString &n_method) const;
     void resetValues(QSet<QString> *n_nulledNames);
     // Runs n_work, which may make the engine run script code, within the bound of the run in
-    // progress (of a bound of its own outside a run); the run fails once it is stopped, or
-    // once the work has ended after the bound.
+    // progress (of a bound of its own outside a run); the run fails once it is stopped.
     template <typename Work> void runBounded(const QString &n_method, Work &&n_work);
+    // Fails the run when work of it ended after the bound, where no watch could stop it.
+    void failIfLate(const QString &n_method);
+    // Puts back the outputs' values of before the run.
+    void restoreOutputs();
     // The failure of n_run, stopped at its bound or for want of memory.
     CalculationExceptionSelko stoppedRun(
         const QString &n_method, const ScriptRunBound::Scope &n_run) const;
@@ -127,8 +131,9 @@ private:
     // Variable names interned in the engine, so a run converts no name text.
     QHash<QString, QScriptString> m_scriptNames;
     QScriptEngine *m_scriptNamesEngine = nullptr;
-    // The outputs' values read back by the run in progress, in the order of m_outputValues.
-    QVarLengthArray<QVariant, 4> m_takenOutputs;
+    // The outputs' values of before the run in progress, in the order of m_outputValues, for
+    // as many outputs as it has read back; put back when the run fails.
+    std::vector<QVariant> m_outputsBefore;
 };
 
 #endif // RELATIONVERTEX_H

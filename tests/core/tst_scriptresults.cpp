@@ -59,6 +59,7 @@ private slots:
     void hostileResultsAndErrorsAreRefused();
     void hostileBodiesEndAndTheEngineGoesOn_data();
     void hostileBodiesEndAndTheEngineGoesOn();
+    void refusedOutputLeavesEveryOutputAsItWas();
 };
 
 void TestScriptResults::ordinaryResultsConvertAsBefore_data()
@@ -537,6 +538,24 @@ void TestScriptResults::hostileBodiesEndAndTheEngineGoesOn()
     next.setInputParameterValue("q", 2.0);
     next.calculate();
     QCOMPARE(next.getOutputParameterValue("y").toDouble(), 6.0);
+}
+
+// Outputs are read back one by one: when a later one is refused, the ones read before it keep
+// their values of before the run, whichever order the outputs are read in.
+void TestScriptResults::refusedOutputLeavesEveryOutputAsItWas()
+{
+    QScriptEngine engine;
+    RelationVertex relation("F1", "b = 5; c = 5; d = []; d.length = 4294967295; e = 5; f = 5;",
+        &engine);
+    const QStringList names = { "b", "c", "d", "e", "f" };
+    for (const QString &name : names) {
+        relation.addOutputParameterType(name, QVariant::Double);
+        relation.setOutputParameterValue(name, 1.0);
+    }
+    QVERIFY_EXCEPTION_THROWN(relation.calculate(), CalculationExceptionSelko);
+    for (const QString &name : names) {
+        QCOMPARE(relation.getOutputParameterValue(name), QVariant(1.0));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestScriptResults)

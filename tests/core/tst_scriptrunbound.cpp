@@ -447,6 +447,10 @@ void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes_data()
            "e.message = [1, [2, 'x']];\nthrow e;";
     QTest::newRow("error whose name is null")
         << "var e = new Error('m');\ne.name = null;\nthrow e;";
+    QTest::newRow("thrown object telling where it was thrown with values that are no numbers")
+        << "y = x;\nthrow { sourceId: 'x', lineNumber: 'y' };";
+    QTest::newRow("error of the engine whose prototype tells a place that is no number")
+        << "Error.prototype.sourceId = 1e308;\nError.prototype.lineNumber = NaN;\nnull.x;";
     QTest::newRow("in a text given to eval in a function")
         << "function f(a) {\n  eval('\\nnull.y'); }\nf(1, 'x');";
 }

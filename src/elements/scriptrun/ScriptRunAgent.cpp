@@ -456,9 +456,10 @@ void ScriptRunAgent::noteUncaughtThrow(
     const QSharedPointer<const ScriptTextOutline> outline = outlineOf(n_scriptId);
     // Read only where no getter of the script's would run for it.
     const ScriptBuiltins builtins = ScriptBuiltins::original(engine());
+    // Compared as numbers: a script may have put any value there.
     const bool placedHere = n_exception.isObject()
-        && qint64(builtins.quietProperty(n_exception, QStringLiteral("sourceId")).toNumber())
-            == n_scriptId;
+        && builtins.quietProperty(n_exception, QStringLiteral("sourceId")).toNumber()
+            == double(n_scriptId);
     const QScriptValue objectLine = placedHere
         ? builtins.quietProperty(n_exception, QStringLiteral("lineNumber"))
         : QScriptValue();
