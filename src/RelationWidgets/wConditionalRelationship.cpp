@@ -4,6 +4,7 @@
 #include "ConditionalBodyParts.h"
 #include "Entities/Language/InterfaceLanguage.h"
 #include "Errors/ErrorDictionary.h"
+#include "PrimitiveWidgets/LineLengthLimit.h"
 #include "TezaurusTree.h"
 #include "UserMessageBox.h"
 #include "cl_mathFormulaParser.h"
@@ -72,6 +73,8 @@ void wConditionalRelationship::initializeWidget()
     m_thenLine->setObjectName(QStringLiteral("leThen"));
     m_elseLine = new wLineEdit(this);
     m_elseLine->setObjectName(QStringLiteral("leElse"));
+    for (QLineEdit *part : { m_ifLine, m_thenLine, m_elseLine })
+        LineLengthLimit::holdAnyLength(part);
     m_insertionTarget = m_ifLine;
 
     m_variables = std::make_unique<RelationVariableTables>(

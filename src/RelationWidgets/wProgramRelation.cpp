@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -121,7 +122,7 @@ void wProgramRelation::showCheckMessage(
 
 bool wProgramRelation::analyze()
 {
-    const QString script = m_codeEditor->toPlainText();
+    const QString script = getBody();
 
     const QScriptSyntaxCheckResult syntax = QScriptEngine::checkSyntax(script);
     if (syntax.state() != QScriptSyntaxCheckResult::Valid) {
@@ -171,7 +172,11 @@ bool wProgramRelation::check() const
 
 QString wProgramRelation::getBody() const
 {
-    return m_codeEditor->toPlainText();
+    // The script as it was written: the document's plain text would turn no-break spaces
+    // (in a string literal, say) into spaces. Only its line breaks are the document's own.
+    QString script = m_codeEditor->document()->toRawText();
+    script.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return script;
 }
 
 QString wProgramRelation::getOldBody() const

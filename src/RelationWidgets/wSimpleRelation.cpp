@@ -2,6 +2,7 @@
 #include "ui_wSimpleRelation.h"
 
 #include "Entities/Language/InterfaceLanguage.h"
+#include "PrimitiveWidgets/LineLengthLimit.h"
 #include "TezaurusTree.h"
 #include "cl_mathFormulaParser.h"
 #include "wParameterRelationGroups.h"
@@ -24,6 +25,7 @@ wSimpleRelation::wSimpleRelation(QWidget *parent)
 
     m_formulaLine = new QLineEdit(this);
     m_formulaLine->setObjectName(QStringLiteral("leFormula"));
+    LineLengthLimit::holdAnyLength(m_formulaLine);
 
     m_variables = std::make_unique<RelationVariableTables>(this, true,
         texts->getTextById(base + m_inputTitleKey), texts->getTextById(base + m_outputTitleKey));

@@ -5,9 +5,6 @@
 #include "MessageItem.h"
 #include "UserMessageBox.h"
 
-#include <QTextCursor>
-#include <QTextEdit>
-
 namespace {
 
 const int ERROR_TITLE_OFFSET = 1;
@@ -37,15 +34,6 @@ QString windowTitle(const QString &n_name)
 QString listEntry(const QString &n_name)
 {
     return cut(n_name, 50);
-}
-
-void limitPlainText(QTextEdit *n_field, int n_limit)
-{
-    const QString text = n_field->toPlainText();
-    if (text.length() <= n_limit)
-        return;
-    n_field->setPlainText(text.left(n_limit));
-    n_field->moveCursor(QTextCursor::End);
 }
 
 void reportError(

@@ -5,7 +5,6 @@
 
 class EditorColleague;
 class ExceptionSelko;
-class QTextEdit;
 class QWidget;
 
 // What the class, relation and rule editors do alike.
@@ -16,10 +15,6 @@ QString windowTitle(const QString &n_name);
 
 // Entries of selection lists show at most 50 characters of a name, then "...".
 QString listEntry(const QString &n_name);
-
-// Cuts the plain text of the field to n_limit characters and puts the cursor at its end;
-// a text within the limit is left alone.
-void limitPlainText(QTextEdit *n_field, int n_limit);
 
 // A refused input goes to the error list through the editor's colleague, about the element
 // n_uid (empty while it is not saved); an editor without a colleague shows it in a message box.

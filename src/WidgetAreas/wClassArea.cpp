@@ -5,6 +5,9 @@
 #include "Entities/Language/InterfaceLanguage.h"
 #include "Errors/ErrorDictionary.h"
 #include "IntegrityMsg.h"
+#include "PrimitiveWidgets/LineLengthLimit.h"
+#include "PrimitiveWidgets/PlainTextLengthLimit.h"
+#include "PrimitiveWidgets/PlainToolTip.h"
 #include "SelkoClass.h"
 #include "editorsupport.h"
 #include "ui_wClassArea.h"
@@ -18,7 +21,8 @@ wClassArea::wClassArea(QWidget *n_parent)
     , m_ui(std::make_unique<Ui_wClassArea>())
 {
     m_ui->setupUi(this);
-    m_ui->leName->setMaxLength(m_nameLimit);
+    m_nameField = new LineLengthLimit(m_ui->leName, m_nameLimit);
+    m_descriptionField = new PlainTextLengthLimit(m_ui->teDescription, m_descriptionLimit);
     m_ui->gvIcon->hide();
     setWindowIcon(QIcon(QStringLiteral(":/prog/Images/64x64/class.png")));
     changeLanguage();
@@ -88,7 +92,8 @@ void wClassArea::setSortedLevelsCB(QMultiHash<QString, QString> &n_levels)
                 continue;
             entered.insert(id);
             m_ui->cbLevel->addItem(editorsupport::listEntry(name), id);
-            m_ui->cbLevel->setItemData(m_ui->cbLevel->count() - 1, name, Qt::ToolTipRole);
+            m_ui->cbLevel->setItemData(
+                m_ui->cbLevel->count() - 1, PlainToolTip::of(name), Qt::ToolTipRole);
         }
     }
     m_reportChanges = reporting;
@@ -100,8 +105,8 @@ void wClassArea::setEditData(SelkoClass *, QString n_id)
         return;
     const QSharedPointer<SelkoClass> edited = findClass(n_id);
     m_uid = n_id;
-    m_ui->leName->setText(edited->getShortName());
-    m_ui->teDescription->setPlainText(edited->getDescription());
+    m_nameField->setText(edited->getShortName());
+    m_descriptionField->setText(edited->getDescription());
     setData(m_root, edited);
     const QSharedPointer<SelkoClass> parent = edited->getParent();
     if (parent)
@@ -149,7 +154,7 @@ bool wClassArea::save()
         m_colleague->clearError();
 
     const QString name = m_ui->leName->text();
-    const QString description = m_ui->teDescription->toPlainText();
+    const QString description = m_descriptionField->text();
     if (name.trimmed().isEmpty()) {
         reportError(ErrorDictionary::Instance()->getTextById(m_ideErrorBase + m_emptyNameOffset));
         return false;
@@ -219,11 +224,12 @@ bool wClassArea::updateItem(CommandItem *n_command)
             m_ui->cbLevel->removeItem(index);
     } else if (index >= 0) {
         m_ui->cbLevel->setItemText(index, editorsupport::listEntry(changed->getShortName()));
-        m_ui->cbLevel->setItemData(index, changed->getShortName(), Qt::ToolTipRole);
+        m_ui->cbLevel->setItemData(
+            index, PlainToolTip::of(changed->getShortName()), Qt::ToolTipRole);
     } else {
         m_ui->cbLevel->addItem(editorsupport::listEntry(changed->getShortName()), id);
         m_ui->cbLevel->setItemData(
-            m_ui->cbLevel->count() - 1, changed->getShortName(), Qt::ToolTipRole);
+            m_ui->cbLevel->count() - 1, PlainToolTip::of(changed->getShortName()), Qt::ToolTipRole);
     }
     m_reportChanges = reporting;
     return true;
@@ -266,7 +272,7 @@ void wClassArea::on_leName_textChanged(const QString &)
 
 void wClassArea::on_teDescription_textChanged()
 {
-    editorsupport::limitPlainText(m_ui->teDescription, m_descriptionLimit);
+    m_descriptionField->keep();
     emitChange();
 }
 
@@ -274,7 +280,7 @@ void wClassArea::on_cbLevel_currentIndexChanged(int n_index)
 {
     const QString id = m_ui->cbLevel->itemData(n_index, Qt::UserRole).toString();
     if (m_root && m_root->classContains(id))
-        m_ui->cbLevel->setToolTip(m_root->getClassById(id)->getShortName());
+        m_ui->cbLevel->setToolTip(PlainToolTip::of(m_root->getClassById(id)->getShortName()));
     emitChange();
 }
 

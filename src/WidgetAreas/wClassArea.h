@@ -13,6 +13,8 @@
 
 class ClassColleague;
 class CommandItem;
+class LineLengthLimit;
+class PlainTextLengthLimit;
 class SelkoClass;
 class Ui_wClassArea;
 
@@ -70,6 +72,9 @@ private:
     void emitChange();
 
     std::unique_ptr<Ui_wClassArea> m_ui;
+    // Owned by their fields.
+    LineLengthLimit *m_nameField = nullptr;
+    PlainTextLengthLimit *m_descriptionField = nullptr;
     SelkoClass *m_root = nullptr;
     QString m_uid;
     QString m_parentUid;

@@ -10,6 +10,9 @@
 #include "MessageItem.h"
 #include "ParameterColleague.h"
 #include "ParameterModel.h"
+#include "PrimitiveWidgets/LineLengthLimit.h"
+#include "PrimitiveWidgets/PlainTextLengthLimit.h"
+#include "PrimitiveWidgets/PlainToolTip.h"
 #include "RelationModel.h"
 #include "RuleModel.h"
 #include "SelkoClass.h"
@@ -23,7 +26,6 @@
 #include <QScopedValueRollback>
 #include <QSet>
 #include <QSignalBlocker>
-#include <QTextCursor>
 
 #include <algorithm>
 #include <cmath>
@@ -80,7 +82,9 @@ wParameterArea::wParameterArea(QWidget *parent)
 {
     ui->setupUi(this);
     m_loaded = false;
-    ui->leName->setMaxLength(m_nameLengthLimit);
+    m_nameField = new LineLengthLimit(ui->leName, m_nameLengthLimit);
+    m_descriptionField = new PlainTextLengthLimit(ui->teDescription, m_descriptionLengthLimit);
+    LineLengthLimit::holdAnyLength(ui->leValue);
     setWindowIcon(QIcon(QStringLiteral(":/prog/Images/24x24/parameter.png")));
 
     m_clearErrors = true;
@@ -228,7 +232,8 @@ void wParameterArea::setSortedLevelsCB(QMultiHash<QString, QString> &n_levels)
 void wParameterArea::appendLevel(const QString &n_shortName, const QString &n_id)
 {
     ui->cbLevel->addItem(cutText(n_shortName, LEVEL_TEXT_LIMIT), n_id);
-    ui->cbLevel->setItemData(ui->cbLevel->count() - 1, n_shortName, Qt::ToolTipRole);
+    ui->cbLevel->setItemData(
+        ui->cbLevel->count() - 1, PlainToolTip::of(n_shortName), Qt::ToolTipRole);
 }
 
 int wParameterArea::levelIndexById(const QString &n_id) const
@@ -249,7 +254,7 @@ void wParameterArea::changeClassLavel(int n_index)
         return;
     if (m_chosenClassId != m_rootClass->getId() && !m_rootClass->classContains(m_chosenClassId))
         return;
-    ui->cbLevel->setToolTip(classById(m_chosenClassId)->getShortName());
+    ui->cbLevel->setToolTip(PlainToolTip::of(classById(m_chosenClassId)->getShortName()));
     if (m_loaded)
         emit changeDataWidget();
 }
@@ -282,11 +287,11 @@ void wParameterArea::setEditData(SelkoClass *, const QString &n_parameterId)
         return;
     const QSharedPointer<ParameterModel> parameter = owner->getParameter(n_parameterId);
     fillTables(parameter);
-    ui->leName->setText(parameter->getShortName());
+    m_nameField->setText(parameter->getShortName());
     ui->leValue->setText(parameter->getDefaultValueStr());
-    ui->teDescription->setPlainText(parameter->getDescription());
+    m_descriptionField->setText(parameter->getDescription());
     ui->cbLevel->setCurrentIndex(levelIndexById(owner->getId()));
-    ui->cbLevel->setToolTip(owner->getShortName());
+    ui->cbLevel->setToolTip(PlainToolTip::of(owner->getShortName()));
     const int base = InterfaceLanguage::Instance()->getParameterBeginKey();
     if (parameter->getValueType() == QVariant::Double)
         ui->cbDataType->setCurrentText(interfaceText(base + m_numberTextOffset));
@@ -396,7 +401,8 @@ bool wParameterArea::updateItem(CommandItem *n_command)
     if (index >= 0) {
         ui->cbLevel->setItemText(
             index, cutText(n_command->getAdditionalInformation(), LEVEL_TEXT_LIMIT));
-        ui->cbLevel->setItemData(index, n_command->getAdditionalInformation(), Qt::ToolTipRole);
+        ui->cbLevel->setItemData(
+            index, PlainToolTip::of(n_command->getAdditionalInformation()), Qt::ToolTipRole);
         return true;
     }
     const QSharedPointer<SelkoClass> parent = classById(n_command->getParentUid());
@@ -405,7 +411,7 @@ bool wParameterArea::updateItem(CommandItem *n_command)
         if (ui->cbLevel->itemData(i).toString() != parent->getId())
             continue;
         ui->cbLevel->setItemText(i, cutText(parent->getShortName(), LEVEL_TEXT_LIMIT));
-        ui->cbLevel->setItemData(i, parent->getShortName(), Qt::ToolTipRole);
+        ui->cbLevel->setItemData(i, PlainToolTip::of(parent->getShortName()), Qt::ToolTipRole);
         listed = true;
     }
     if (!listed)
@@ -441,11 +447,7 @@ void wParameterArea::on_leValue_textChanged(const QString &)
 
 void wParameterArea::on_teDescription_textChanged()
 {
-    const QString text = ui->teDescription->toPlainText();
-    if (text.size() > m_descriptionLengthLimit) {
-        ui->teDescription->setPlainText(text.left(m_descriptionLengthLimit));
-        ui->teDescription->moveCursor(QTextCursor::End);
-    }
+    m_descriptionField->keep();
     if (m_loaded)
         emit changeDataWidget();
 }
@@ -561,7 +563,7 @@ bool wParameterArea::save()
         parameter->setId(uidgenerators::genUid());
         writeTypeAndDefault(parameter);
         parameter->setShortName(name);
-        parameter->setDescription(ui->teDescription->toPlainText());
+        parameter->setDescription(m_descriptionField->text());
         target->addParameter(parameter);
         m_parameterId = parameter->getId();
         m_loaded = true;
@@ -573,7 +575,7 @@ bool wParameterArea::save()
         setParameterParent(parameter);
         writeTypeAndDefault(parameter);
         parameter->setShortName(name);
-        parameter->setDescription(ui->teDescription->toPlainText());
+        parameter->setDescription(m_descriptionField->text());
     }
     setTitleFromName(name);
     return true;

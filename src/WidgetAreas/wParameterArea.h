@@ -15,8 +15,10 @@
 
 class ConstraintModel;
 class dBaseConstraintInParameter;
+class LineLengthLimit;
 class ParameterColleague;
 class ParameterModel;
+class PlainTextLengthLimit;
 class QDoubleValidator;
 class QTableWidget;
 class QTableWidgetItem;
@@ -102,6 +104,9 @@ private:
     static ConstraintBuilderRunner &constraintBuilderRunner();
 
     std::unique_ptr<Ui::wParameterArea> ui;
+    // Owned by their fields.
+    LineLengthLimit *m_nameField = nullptr;
+    PlainTextLengthLimit *m_descriptionField = nullptr;
     QString m_ownerClassId;
     SelkoClass *m_rootClass = nullptr;
     QString m_parameterId;

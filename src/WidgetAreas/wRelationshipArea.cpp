@@ -6,6 +6,8 @@
 #include "ExceptionSelko.h"
 #include "IntegrityMsg.h"
 #include "MessageItem.h"
+#include "PrimitiveWidgets/LineLengthLimit.h"
+#include "PrimitiveWidgets/PlainTextLengthLimit.h"
 #include "RelationColleague.h"
 #include "RelationWidgets/wChangeRelation.h"
 #include "RuleModel.h"
@@ -80,7 +82,8 @@ wRelationshipArea::wRelationshipArea(QWidget *n_parent)
     , m_ui(std::make_unique<Ui_wRelationshipArea>())
 {
     m_ui->setupUi(this);
-    m_ui->leName->setMaxLength(m_nameLimit);
+    m_nameField = new LineLengthLimit(m_ui->leName, m_nameLimit);
+    m_descriptionField = new PlainTextLengthLimit(m_ui->teDescription, m_descriptionLimit);
     setWindowIcon(QIcon(QStringLiteral(":/prog/Images/24x24/relation.png")));
     m_ui->btnBodyDesigner->setMinimumSize(21, 21);
     m_ideErrorBase = ErrorDictionary::Instance()->getSelkoIDEBeginKey();
@@ -136,10 +139,10 @@ void wRelationshipArea::setEditData(SelkoClass *n_class, QString n_id)
     if (!relation)
         return;
     m_ui->cbRelationType->setEnabled(false);
-    m_ui->leName->setText(relation->getShortName());
+    m_nameField->setText(relation->getShortName());
     m_body = relation->getCode();
     m_ui->leBodyExpression->setText(m_body);
-    m_ui->teDescription->setPlainText(relation->getDescription());
+    m_descriptionField->setText(relation->getDescription());
     m_inputNames = relation->getInputParametersNames();
     m_outputNames = relation->getOutputParametersNames();
     m_inputTypes = relation->getInputParametersTypes();
@@ -170,7 +173,7 @@ bool wRelationshipArea::validate()
         reportError(errors->getTextById(m_ideErrorBase + m_emptyNameOffset));
         valid = false;
     }
-    if (m_ui->leBodyExpression->text().isEmpty()) {
+    if (m_body.isEmpty()) {
         reportError(errors->getTextById(m_ideErrorBase + m_emptyBodyOffset));
         valid = false;
     }
@@ -201,12 +204,13 @@ bool wRelationshipArea::save()
         return false;
 
     const QString name = m_ui->leName->text();
-    const QString description = m_ui->teDescription->toPlainText();
-    const QString body = m_ui->leBodyExpression->text();
+    const QString description = m_descriptionField->text();
+    // The body line only shows the body and may hold no more than its start: what is saved
+    // is the body kept, as it came from the model or from the body dialog.
     if (m_uid.isEmpty()) {
         const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         const QSharedPointer<RelationModel> relation
-            = QSharedPointer<RelationModel>::create(id, body, nullptr);
+            = QSharedPointer<RelationModel>::create(id, m_body, nullptr);
         relation->setDescription(description);
         relation->setShortName(name);
         relation->addInputParametersTypes(m_inputTypes);
@@ -219,7 +223,7 @@ bool wRelationshipArea::save()
         const QSharedPointer<RelationModel> relation = m_root->getRelationPtr(m_uid);
         relation->setShortName(name);
         relation->setDescription(description);
-        relation->setCode(body);
+        relation->setCode(m_body);
         removeInputParameterFromRules(relation, m_inputNames);
         removeOutputParameterFromRules(relation, m_outputNames);
         removeInputParameterFromConstraint(relation, m_inputNames);
@@ -331,7 +335,7 @@ void wRelationshipArea::on_leName_textChanged(const QString &)
 
 void wRelationshipArea::on_teDescription_textChanged()
 {
-    editorsupport::limitPlainText(m_ui->teDescription, m_descriptionLimit);
+    m_descriptionField->keep();
     emitChange();
 }
 

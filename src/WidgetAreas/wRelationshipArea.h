@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+class LineLengthLimit;
+class PlainTextLengthLimit;
 class RelationColleague;
 class SelkoClass;
 class Ui_wRelationshipArea;
@@ -95,6 +97,9 @@ private:
     void emitChange();
 
     std::unique_ptr<Ui_wRelationshipArea> m_ui;
+    // Owned by their fields.
+    LineLengthLimit *m_nameField = nullptr;
+    PlainTextLengthLimit *m_descriptionField = nullptr;
     Thesaurus m_tezaurusHash;
     SelkoClass *m_root = nullptr;
     QString m_uid;

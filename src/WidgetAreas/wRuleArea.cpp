@@ -7,6 +7,8 @@
 #include "ExceptionSelko.h"
 #include "ParameterModel.h"
 #include "PrimitiveWidgets/IconCache.h"
+#include "PrimitiveWidgets/LineLengthLimit.h"
+#include "PrimitiveWidgets/PlainTextLengthLimit.h"
 #include "RelationModel.h"
 #include "RuleColleague.h"
 #include "RuleModel.h"
@@ -94,7 +96,8 @@ wRuleArea::wRuleArea(QWidget *n_parent)
     m_ui->setupUi(this);
     m_ruleTextBase = InterfaceLanguage::Instance()->getRuleBeginKey();
     m_ideErrorBase = ErrorDictionary::Instance()->getSelkoIDEBeginKey();
-    m_ui->leTitle->setMaxLength(m_nameLimit);
+    m_nameField = new LineLengthLimit(m_ui->leTitle, m_nameLimit);
+    m_descriptionField = new PlainTextLengthLimit(m_ui->teDescription, m_descriptionLimit);
     setWindowIcon(QIcon(QStringLiteral(":/prog/Images/24x24/rule.png")));
     changeLanguage();
 }
@@ -171,9 +174,9 @@ void wRuleArea::setEditData(SelkoClass *, QString n_id)
         if (!rule)
             return;
         setWindowIcon(QIcon(QStringLiteral(":/prog/Images/24x24/rule.png")));
-        m_ui->leTitle->setText(
+        m_nameField->setText(
             rule->getShortName().isEmpty() ? rule->getDescription() : rule->getShortName());
-        m_ui->teDescription->setPlainText(rule->getDescription());
+        m_descriptionField->setText(rule->getDescription());
         m_savedName = rule->getShortName();
         setWindowTitle(editorsupport::windowTitle(m_ui->leTitle->text()));
         m_inputBindings = liveOnly(rule->getInputParameters());
@@ -186,9 +189,9 @@ void wRuleArea::setEditData(SelkoClass *, QString n_id)
         if (!constraint)
             return;
         setWindowIcon(QIcon(QStringLiteral(":/prog/Images/24x24/constraint.png")));
-        m_ui->leTitle->setText(constraint->getShortName().isEmpty() ? constraint->getDescription()
-                                                                    : constraint->getShortName());
-        m_ui->teDescription->setPlainText(constraint->getDescription());
+        m_nameField->setText(constraint->getShortName().isEmpty() ? constraint->getDescription()
+                                                                  : constraint->getShortName());
+        m_descriptionField->setText(constraint->getDescription());
         m_savedName = constraint->getShortName();
         setWindowTitle(editorsupport::windowTitle(m_ui->leTitle->text()));
         const QSharedPointer<RelationModel> relation = constraint->m_relation.toStrongRef();
@@ -436,7 +439,7 @@ void wRuleArea::chooseOutputParameter(bool)
 
 void wRuleArea::on_teDescription_textChanged()
 {
-    editorsupport::limitPlainText(m_ui->teDescription, m_descriptionLimit);
+    m_descriptionField->keep();
     emitChange();
 }
 
@@ -626,7 +629,7 @@ void wRuleArea::saveConstraint()
 
 void wRuleArea::describe(BaseSelkoObj &n_element) const
 {
-    n_element.setDescription(m_ui->teDescription->toPlainText());
+    n_element.setDescription(m_descriptionField->text());
     n_element.setShortName(m_ui->leTitle->text());
 }
 

@@ -16,7 +16,9 @@
 class BaseSelkoObj;
 class CommandItem;
 class ConstraintModel;
+class LineLengthLimit;
 class ParameterModel;
+class PlainTextLengthLimit;
 class QTableWidget;
 class RelationModel;
 class RuleColleague;
@@ -108,6 +110,9 @@ private:
     void emitChange();
 
     std::unique_ptr<Ui_wRuleArea> m_ui;
+    // Owned by their fields.
+    LineLengthLimit *m_nameField = nullptr;
+    PlainTextLengthLimit *m_descriptionField = nullptr;
     SelkoClass *m_class = nullptr;
     QSharedPointer<RelationModel> m_relation;
     QString m_parentUid;

@@ -107,7 +107,7 @@ void WorkSpaceColleague::showWrapper(std::unique_ptr<WidgetWrapper> n_wrapper)
     WidgetWrapper *wrapper = n_wrapper.release();
     m_wrappers.append(wrapper);
     QWidget *page = wrapper->getWidget();
-    tabs->addTab(page, wrapper->getTitle());
+    tabs->addTab(page, tabText(wrapper->getTitle()));
     tabs->setCurrentWidget(page);
     tabs->setTabIcon(tabs->currentIndex(), page->windowIcon());
 }
@@ -255,7 +255,16 @@ void WorkSpaceColleague::setTabTextOf(WidgetWrapper *n_wrapper, const QString &n
     QTabWidget *tabs = tabWidget();
     const int index = tabs ? tabs->indexOf(n_wrapper->getWidget()) : -1;
     if (index >= 0)
-        tabs->setTabText(index, n_text);
+        tabs->setTabText(index, tabText(n_text));
+}
+
+// A tab's title shows a model's name: an '&' in it is a character of the name, where the tab
+// bar takes a lone one as the mark of a shortcut key.
+QString WorkSpaceColleague::tabText(const QString &n_title)
+{
+    QString text = n_title;
+    text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return text;
 }
 
 // Trees show the whole name of an object; only tab titles are cut short.

@@ -103,6 +103,7 @@ private:
     QString nameForTrees(WidgetWrapper *n_wrapper);
     void afterSave(WidgetWrapper *n_wrapper);
     void setTabTextOf(WidgetWrapper *n_wrapper, const QString &n_text);
+    static QString tabText(const QString &n_title);
     template <class Page, class Visit> void forEachOpenPage(Visit n_visit);
 
     void openNewObject(CommandItem *n_command);

@@ -5,6 +5,7 @@
 #include "ParameterItem.h"
 #include "ParameterModel.h"
 #include "PointerIsNull.h"
+#include "PrimitiveWidgets/PlainToolTip.h"
 #include "RelationModel.h"
 #include "RuleItem.h"
 #include "RuleModel.h"
@@ -76,7 +77,7 @@ QVector<BaseNode *> parameterItems(const QHash<QString, QSharedPointer<Parameter
         ids.insert(parameter->getId());
         auto node = std::make_unique<ParameterItem>(parameter, parameter->getValueStr());
         node->setLabelName(parameter->getShortName());
-        node->setToolTip(parameter->getShortName());
+        node->setToolTip(PlainToolTip::of(parameter->getShortName()));
         nodes.push_back(std::move(node));
     }
     return release(nodes);
@@ -184,7 +185,7 @@ BaseNode *LayeredGraphWidget::createRuleItem(QSharedPointer<RuleModel> n_rule)
 
     auto *node = new RuleItem(n_rule);
     node->setLongLabelName(description, code);
-    node->setToolTip(code);
+    node->setToolTip(PlainToolTip::of(code));
     return node;
 }
 

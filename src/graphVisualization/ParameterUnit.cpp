@@ -1,6 +1,7 @@
 #include "ParameterUnit.h"
 
 #include "ParameterModel.h"
+#include "PrimitiveWidgets/PlainToolTip.h"
 #include "SelkoClass.h"
 
 #include <QPainter>
@@ -24,7 +25,7 @@ ParameterUnit::ParameterUnit(const QString &n_id, const QColor &n_color,
     : BaseNode(n_id, n_color, n_pickedOutColor, n_clickedColor, n_edges, n_rect, n_parent)
     , QObject()
 {
-    setToolTip(n_id);
+    setToolTip(PlainToolTip::of(n_id));
     setValueLabel(QString::fromLatin1(PLACEHOLDER_VALUE));
 }
 
@@ -62,7 +63,7 @@ ParameterUnit::~ParameterUnit() = default;
 void ParameterUnit::describe(const QString &n_valueText)
 {
     ParameterUnit::setLabelName(nameLabel(m_parameter));
-    setToolTip(m_parameter->getDescription());
+    setToolTip(PlainToolTip::of(m_parameter->getDescription()));
     setValueLabel(n_valueText);
 }
 
@@ -90,7 +91,7 @@ void ParameterUnit::setValueLabel(const QString &n_text)
     QString shown = n_text;
     if (shown.length() > VALUE_MAX_LENGTH)
         shown = shown.left(VALUE_MAX_LENGTH) + QStringLiteral("...");
-    m_valueLabel.setToolTip(n_text);
+    m_valueLabel.setToolTip(PlainToolTip::of(n_text));
     m_valueLabel.setPlainText(shown);
     m_valueLabel.setPos(0, boundingRect().height() / 2 + VALUE_GAP);
     m_valueLabel.setParentItem(this);

@@ -1,5 +1,6 @@
 #include "RuleItem.h"
 
+#include "PrimitiveWidgets/PlainToolTip.h"
 #include "RelationModel.h"
 #include "RuleModel.h"
 
@@ -60,7 +61,7 @@ RuleItem::RuleItem(QSharedPointer<RuleModel> n_rule, QSharedPointer<RelationMode
     const QString description = n_rule->getDescription();
     const QString code = n_relation->getCode().trimmed();
     setLongLabelName(description, code);
-    setToolTip(description.isEmpty() ? code : description);
+    setToolTip(PlainToolTip::of(description.isEmpty() ? code : description));
     setFlag(ItemIsMovable, false);
 }
 

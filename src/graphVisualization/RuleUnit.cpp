@@ -1,5 +1,6 @@
 #include "RuleUnit.h"
 
+#include "PrimitiveWidgets/PlainToolTip.h"
 #include "RuleModel.h"
 
 RuleUnit::RuleUnit(const QString &n_id)
@@ -24,7 +25,7 @@ RuleUnit::RuleUnit(QSharedPointer<RuleModel> n_rule, const QColor &n_color,
     , QObject()
 {
     BaseNode::setLabelName(n_rule->getDescription());
-    setToolTip(n_rule->getId());
+    setToolTip(PlainToolTip::of(n_rule->getId()));
 }
 
 RuleUnit::RuleUnit(QSharedPointer<RuleModel> n_rule, const QColor &n_color,

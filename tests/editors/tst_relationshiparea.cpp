@@ -75,6 +75,7 @@ private:
     {
         QTest::mouseClick(m_editor->findChild<QPushButton *>("btnBodyDesigner"), Qt::LeftButton);
     }
+    void writeBody(const QString &n_body);
     QComboBox *kinds() const { return m_editor->findChild<QComboBox *>("cbRelationType"); }
     QLineEdit *nameField() const { return m_editor->findChild<QLineEdit *>("leName"); }
     QLineEdit *bodyField() const { return m_editor->findChild<QLineEdit *>("leBodyExpression"); }
@@ -154,6 +155,22 @@ void tst_RelationshipArea::answer(RelationModel::RelationType n_kind, const QStr
     m_dialog.answer.outputNames = sorted(n_outputs.keys());
 }
 
+// Writes a body as the user does, in the body dialog; the relation keeps its kind and
+// variables. The body line is read-only: it shows the body, and nothing types into it.
+void tst_RelationshipArea::writeBody(const QString &n_body)
+{
+    const RelationModel::RelationModelPtr relation = m_editor->getUid().isEmpty()
+        ? RelationModel::RelationModelPtr()
+        : m_tree.T->getRelationPtr(m_editor->getUid());
+    if (relation) {
+        answer(relation->getRelationType(), n_body, relation->getInputParametersTypes(),
+            relation->getOutputParametersTypes());
+    } else {
+        answer(RelationModel::RELATION_SIMPLE, n_body, {}, {});
+    }
+    clickBody();
+}
+
 void tst_RelationshipArea::kindsList()
 {
     m_editor = openEditor(QString());
@@ -213,7 +230,8 @@ void tst_RelationshipArea::save()
 
     m_editor = openEditor(edited);
     nameField()->setText(name);
-    bodyField()->setText(body);
+    if (!body.isEmpty())
+        writeBody(body);
     QCOMPARE(m_editor->save(), saved);
     QCOMPARE(m_mediator.clears, 1);
     QCOMPARE(m_mediator.errors, errors);
@@ -236,7 +254,7 @@ void tst_RelationshipArea::refusalsWithoutColleague()
     editortest::MessageBoxRecorder recorder;
     m_editor = std::make_unique<wRelationshipArea>();
     m_editor->setData(m_tree.T.data());
-    bodyField()->setText(QStringLiteral("y = 1;"));
+    writeBody(QStringLiteral("y = 1;"));
     QVERIFY(!m_editor->save());
     QCOMPARE(recorder.boxes.size(), 1);
     QCOMPARE(recorder.boxes.first().icon, QMessageBox::Critical);

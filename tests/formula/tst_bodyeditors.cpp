@@ -37,6 +37,7 @@ private slots:
     void scriptCheck();
     void scriptGlobalsStayBetweenRuns();
     void scriptEditsAndTheFlag();
+    void scriptComesBackAsWritten();
     void neverEndingScriptIsStopped_data();
     void neverEndingScriptIsStopped();
     void scriptCheckBox_data();
@@ -179,6 +180,15 @@ void tst_BodyEditors::scriptEditsAndTheFlag()
 
     QTest::keyClick(editor.findChild<QPlainTextEdit *>("teCode"), Qt::Key_Space);
     QVERIFY(!editor.verify());
+}
+
+// The script is given back as it was written, no-break spaces and line separators included.
+void tst_BodyEditors::scriptComesBackAsWritten()
+{
+    const QString body = QStringLiteral("y = 'a\u00a0b';\n// c\u2028d\n\ny = y + 1;");
+    wProgramRelation editor;
+    editor.setBodyFormula(body);
+    QCOMPARE(editor.getBody(), body);
 }
 
 void tst_BodyEditors::neverEndingScriptIsStopped_data()

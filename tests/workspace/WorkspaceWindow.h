@@ -39,7 +39,9 @@ enum Tree { PROJECT, RELATIONS };
 class WorkspaceWindow
 {
 public:
-    WorkspaceWindow()
+    // n_fixture: the model file opened, copied first so the test may write to it.
+    explicit WorkspaceWindow(
+        const QString &n_fixture = QStringLiteral(LUNOR_TEST_DATA_DIR "/workspace_model.xml"))
     {
         UserMessageBox::setPresenter(
             [this](QWidget *, QMessageBox::Icon n_icon, const QString &n_title,
@@ -52,7 +54,7 @@ public:
                 return n_buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Cancel;
             });
         path = dir.filePath(QStringLiteral("workspace_model.xml"));
-        QFile::copy(QStringLiteral(LUNOR_TEST_DATA_DIR "/workspace_model.xml"), path);
+        QFile::copy(n_fixture, path);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         ControllerActionProject::setOpenFileAsker(
             [this](const QString &, const QString &, const QString &) { return path; });

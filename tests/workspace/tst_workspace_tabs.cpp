@@ -45,6 +45,8 @@ private slots:
 
     void closingRetitlesTheTreeToTheSavedName();
     void closingANewObjectSendsNothing();
+
+    void nameWithAnAmpersandIsShownAsItIs();
 };
 
 void tst_WorkspaceTabs::initTestCase()
@@ -376,6 +378,19 @@ void tst_WorkspaceTabs::closingANewObjectSendsNothing()
     w.closeTab(0);
     QCOMPARE(w.node(PROJECT, QStringLiteral("Cwheel"))->parent()->childCount(), nodes);
     QVERIFY(!w.isEnabled("toolRun"));
+}
+
+// The tab bar takes a lone '&' as the mark of a shortcut key: a name's is shown as it is.
+void tst_WorkspaceTabs::nameWithAnAmpersandIsShownAsItIs()
+{
+    WorkspaceWindow w;
+    w.doubleClick(PROJECT, QStringLiteral("Cwheel"));
+    w.rename(QStringLiteral("Tom&Jerry"));
+    w.trigger("mSaveTabProject");
+    QCOMPARE(w.currentText(), QStringLiteral("Tom&&Jerry"));
+    w.closeTab(0);
+    w.doubleClick(PROJECT, QStringLiteral("Cwheel"));
+    QCOMPARE(w.currentText(), QStringLiteral("Tom&&Jerry"));
 }
 
 QTEST_MAIN(tst_WorkspaceTabs)
