@@ -544,6 +544,11 @@ void TestScriptRunBound::codeAroundTheBodyIsBounded_data()
     QTest::newRow("getter inherited by the result's name")
         << "" << "Object.prototype.__defineGetter__('b', function () { for (;;) {} }); delete b;"
         << "a" << "b" << number << true;
+    QTest::newRow("setter that calls itself through finally, met again by the reset")
+        << ""
+        << "Object.defineProperty(this, 'b', { set: function (w) { try { b = 0; } finally { "
+           "b = 0; } }, configurable: true }); b = 0;"
+        << "a" << "b" << number << true;
     QTest::newRow("toString that recurses without a loop")
         << ""
         << "b = { toString: function () { "

@@ -424,14 +424,7 @@ void ScriptRunAgent::stop(Run &n_run, Stop n_why)
     }
     if (!n_run.standInPut) {
         n_run.standInPut = true;
-        // A call between script functions that find each other through the global object
-        // never looks for a pending stop, so such a recursion would run on. Under the stand-in
-        // every lookup of them raises the stop.
-        n_run.ownGlobal = scriptEngine->globalObject();
-        if (!m_stoppingGlobal) {
-            m_stoppingGlobal = std::make_unique<StoppingGlobal>(scriptEngine, this);
-        }
-        scriptEngine->setGlobalObject(scriptEngine->newObject(m_stoppingGlobal.get()));
+        putStandIn(n_run);
     }
     // The same holds for a method that calls itself through this.
     QScriptContext *context = scriptEngine->currentContext();
@@ -441,6 +434,22 @@ void ScriptRunAgent::stop(Run &n_run, Stop n_why)
     // Stopped again at every later statement: a script error raised before the stop took
     // effect replaces it.
     abortEvaluation(scriptEngine);
+}
+
+void ScriptRunAgent::putStandIn(Run &n_run)
+{
+    // A call between script functions that find each other through the global object never
+    // looks for a pending stop, so such a recursion would run on. Under the stand-in every
+    // lookup of them raises the stop.
+    if (n_run.ownGlobal.isValid()) {
+        return;
+    }
+    QScriptEngine *scriptEngine = engine();
+    n_run.ownGlobal = scriptEngine->globalObject();
+    if (!m_stoppingGlobal) {
+        m_stoppingGlobal = std::make_unique<StoppingGlobal>(scriptEngine, this);
+    }
+    scriptEngine->setGlobalObject(scriptEngine->newObject(m_stoppingGlobal.get()));
 }
 
 void ScriptRunAgent::noteUncaughtThrow(

@@ -104,6 +104,9 @@ public:
     void start(Run &n_run, qint64 n_deadlineMs);
     // Ends the watch and puts back what stopping the run changed.
     void finish(Run &n_run);
+    // Puts the stand-in on the stopped n_run again while native work of the run goes on, so
+    // that script code the work runs stops at once, however it calls itself.
+    void putStandIn(Run &n_run);
     // Puts back the engine's own global object once n_run is stopped, so that what follows
     // the stop (the names reset after a run) reaches it.
     void restoreGlobal(Run &n_run);
