@@ -22,6 +22,10 @@
 // engine as a whole (ScriptValueText). A result that passes a limit, or holds a text the engine
 // could not make, is refused.
 //
+// One result converts otherwise than the engine converts it: the global object (b = this),
+// which the engine meets under two identities and so lists once more inside itself before it
+// gives an empty map, where the walk gives the empty map at its first repetition.
+//
 // Reading a result runs its own script code (toString, getters of its members), so the
 // conversion is meant to run within the bound of the run.
 class ScriptResultConversion
