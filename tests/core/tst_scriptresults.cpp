@@ -464,6 +464,11 @@ void TestScriptResults::hostileBodiesEndAndTheEngineGoesOn_data()
     QTest::newRow("getter without a setter on the input, assigned")
         << "" << "Object.defineProperty(this, 'a', " + getterOnly + "); a = 7; b = a + 1;"
         << number << "value:2";
+    QTest::newRow("getter without a setter on a text, then the output assigned")
+        << ""
+        << "'x'.__defineGetter__('b', function () { return 1; }); b = 3; "
+           "(1).__defineGetter__('c', function () { return 1; }); b = b + typeof c;"
+        << text << "value:3undefined";
     QTest::newRow("getter without a setter on an object, assigned twice")
         << ""
         << "var o = Object.create({}, { x: " + getterOnly + " }); o.x = 2; o.x = 3; b = o.x;"

@@ -32,6 +32,19 @@ QScriptValueList argumentsOf(QScriptContext *n_context)
     return arguments;
 }
 
+// The object a call of the engine's own function works on: a context gives a text or a number
+// it was called on as it is, and a call on a value that is no object goes to the global object,
+// where the engine's function would work on the value's wrapper object.
+QScriptValue thisOf(QScriptContext *n_context, QScriptEngine *n_engine)
+{
+    const QScriptValue value = n_context->thisObject();
+    if (value.isObject()) {
+        return value;
+    }
+    const QScriptValue object = n_engine->toObject(value);
+    return object.isValid() ? object : n_engine->globalObject();
+}
+
 // Whether the call that gave n_result threw it: it is then the replacement's own outcome.
 bool threw(QScriptEngine *n_engine, const QScriptValue &n_result)
 {
@@ -101,12 +114,12 @@ QScriptValue defineProperty(QScriptContext *n_context, QScriptEngine *n_engine)
     QScriptValueList arguments = argumentsOf(n_context);
     const QScriptValue object = n_context->argument(0);
     if (!object.isObject() || arguments.size() < 2) {
-        return original.call(n_context->thisObject(), arguments);
+        return original.call(thisOf(n_context, n_engine), arguments);
     }
     if (!toName(n_engine, data, &arguments[1])) {
         return arguments.at(1);
     }
-    const QScriptValue result = original.call(n_context->thisObject(), arguments);
+    const QScriptValue result = original.call(thisOf(n_context, n_engine), arguments);
     if (!threw(n_engine, result)) {
         giveSetter(data, object, arguments.at(1));
     }
@@ -122,7 +135,7 @@ QScriptValue defineProperties(QScriptContext *n_context, QScriptEngine *n_engine
     // A getter of the descriptors may change their names while the engine reads them.
     const QScriptValue namesBefore = namesIn(data, descriptors);
     const QScriptValue result
-        = data.property(ORIGINAL).call(n_context->thisObject(), argumentsOf(n_context));
+        = data.property(ORIGINAL).call(thisOf(n_context, n_engine), argumentsOf(n_context));
     if (threw(n_engine, result) || n_context->argumentCount() < 2) {
         return result;
     }
@@ -142,14 +155,15 @@ QScriptValue defineGetter(QScriptContext *n_context, QScriptEngine *n_engine)
     QScriptValueList arguments = argumentsOf(n_context);
     // The engine refuses a getter that is no function before it reads the name.
     if (arguments.size() < 2 || !arguments.at(1).isFunction()) {
-        return original.call(n_context->thisObject(), arguments);
+        return original.call(thisOf(n_context, n_engine), arguments);
     }
     if (!toName(n_engine, data, &arguments[0])) {
         return arguments.at(0);
     }
-    const QScriptValue result = original.call(n_context->thisObject(), arguments);
+    const QScriptValue object = thisOf(n_context, n_engine);
+    const QScriptValue result = original.call(object, arguments);
     if (!threw(n_engine, result)) {
-        giveSetter(data, n_context->thisObject(), arguments.at(0));
+        giveSetter(data, object, arguments.at(0));
     }
     return result;
 }
