@@ -7,6 +7,7 @@
 #include "InitScriptParameterExceptionSelko.h"
 #include "NoElementExceptionSelko.h"
 #include "PointerIsNull.h"
+#include "ScriptBuiltins.h"
 #include "ScriptProgramCache.h"
 #include "ScriptResultConversion.h"
 #include "ScriptValueText.h"
@@ -389,6 +390,9 @@ void RelationVertex::resetValues(QSet<QString> *n_nulledNames)
                           continue;
                       }
                   }
+                  if (isSetterAfterStop(*run, global, it.key())) {
+                      continue;
+                  }
                   const QScriptString name = scriptName(it.key());
                   runBounded(QStringLiteral("resetAllValues()"),
                       [&]() { global.setProperty(name, nullValue); });
@@ -610,6 +614,9 @@ bool RelationVertex::nullEngineNames()
     const QScriptValue nullValue = m_engine->nullValue();
     bool done = true;
     const auto setNull = [&](const QString &n_name) {
+        if (isSetterAfterStop(*run, global, n_name)) {
+            return;
+        }
         const QScriptString name = scriptName(n_name);
         done = run->call([&]() { global.setProperty(name, nullValue); }) && done;
     };
@@ -620,6 +627,15 @@ bool RelationVertex::nullEngineNames()
         setNull(it.key());
     }
     return done;
+}
+
+// Once a run is stopped, no more of the script's code runs: a name whose setting would run a
+// setter of the script's is left as it is.
+bool RelationVertex::isSetterAfterStop(
+    const ScriptRunBound::Scope &n_run, const QScriptValue &n_global, const QString &n_name) const
+{
+    return n_run.stopped()
+        && ScriptBuiltins::original(m_engine.data()).hasSetter(n_global, n_name);
 }
 
 CalculationExceptionSelko RelationVertex::stoppedRun(

@@ -117,6 +117,8 @@ private:
         const QString &n_method, const ScriptRunBound::Scope &n_run) const;
     // Sets every declared name to null; false when a setter did not end within the bound.
     bool nullEngineNames();
+    bool isSetterAfterStop(const ScriptRunBound::Scope &n_run, const QScriptValue &n_global,
+        const QString &n_name) const;
     QScriptString scriptName(const QString &n_name);
 
     QString m_code;

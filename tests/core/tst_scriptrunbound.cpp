@@ -505,6 +505,9 @@ void TestScriptRunBound::codeAroundTheBodyIsBounded_data()
     QTest::newRow("getter of the result")
         << "" << "this.__defineGetter__('b', function () { for (;;) {} });" << "a" << "b"
         << number << true;
+    QTest::newRow("getter without a setter of the result, defined")
+        << "" << "Object.defineProperty(this, 'b', { get: function () { for (;;) {} } });" << "a"
+        << "b" << number << true;
     QTest::newRow("getter of a member of the result")
         << "" << "b = [{ get x() { for (;;) {} } }];" << "a" << "b" << list << true;
     QTest::newRow("setter of the next relation's input")
@@ -590,6 +593,14 @@ void TestScriptRunBound::codeAroundTheBodyIsBounded()
     const qint64 elapsed = clock.elapsed();
     QVERIFY2(elapsed < SHORT_BOUND_MS + MARGIN_MS, qPrintable(QString::number(elapsed)));
     qInfo("stopped after %lld ms", elapsed);
+    // Resetting the names, as every test run does first, ends as well.
+    try {
+        hostile.resetAllValues();
+    } catch (const CalculationExceptionSelko &exception) {
+        QCOMPARE(exception.getScriptExceptionMessage(), ScriptRunBound::timedOutMessage());
+    }
+    QVERIFY2(clock.elapsed() < 2 * SHORT_BOUND_MS + MARGIN_MS,
+        qPrintable(QString::number(clock.elapsed())));
 
     RelationVertex healthy("F2", "y = Math.abs(q) * 3;", &engine);
     healthy.addInputParameterType("q", QVariant::Double);

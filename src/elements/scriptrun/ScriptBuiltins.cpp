@@ -48,6 +48,7 @@ ScriptBuiltins ScriptBuiltins::current(QScriptEngine *n_engine)
     builtins.objectToString = objectPrototype.property(toString);
     builtins.ownPropertyNames = object.property(QStringLiteral("getOwnPropertyNames"));
     builtins.lookupGetter = objectPrototype.property(QStringLiteral("__lookupGetter__"));
+    builtins.lookupSetter = objectPrototype.property(QStringLiteral("__lookupSetter__"));
     return builtins;
 }
 
@@ -75,6 +76,12 @@ bool ScriptBuiltins::isOfClass(const QScriptValue &n_object, QLatin1String n_cla
     return tag.size() == opening.size() + n_className.size() + 1 && tag.startsWith(opening)
         && tag.midRef(opening.size(), n_className.size()) == n_className
         && tag.endsWith(QLatin1Char(']'));
+}
+
+bool ScriptBuiltins::hasSetter(const QScriptValue &n_object, const QString &n_name) const
+{
+    return n_object.isObject()
+        && call(lookupSetter, n_object, QScriptValueList() << n_name).isFunction();
 }
 
 QScriptValue ScriptBuiltins::quietProperty(const QScriptValue &n_object, const QString &n_name) const

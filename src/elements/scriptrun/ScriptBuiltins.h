@@ -28,8 +28,10 @@ public:
     // Object.getOwnPropertyNames, which lists an object's own names as the engine's
     // conversions do, as script strings that are not copied out of the engine.
     QScriptValue ownPropertyNames;
-    // Object.prototype.__lookupGetter__, which tells whether reading a property runs a getter.
+    // Object.prototype.__lookupGetter__ and __lookupSetter__, which tell whether reading or
+    // setting a property runs a function.
     QScriptValue lookupGetter;
+    QScriptValue lookupSetter;
 
     // The built-ins of n_engine as its global object holds them now.
     static ScriptBuiltins current(QScriptEngine *n_engine);
@@ -46,6 +48,8 @@ public:
 
     // Whether the class of n_object, as Object.prototype.toString tells it, is n_className.
     bool isOfClass(const QScriptValue &n_object, QLatin1String n_className) const;
+    // Whether setting n_object's property n_name runs a setter.
+    bool hasSetter(const QScriptValue &n_object, const QString &n_name) const;
     // The value of n_object's property n_name when reading it runs no script code: a data
     // property of the object or of its prototypes, or undefined when there is none. An
     // invalid value when a getter would give it.

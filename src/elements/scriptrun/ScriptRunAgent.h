@@ -104,9 +104,6 @@ public:
     void start(Run &n_run, qint64 n_deadlineMs);
     // Ends the watch and puts back what stopping the run changed.
     void finish(Run &n_run);
-    // Puts the stand-in on the stopped n_run again while native work of the run goes on, so
-    // that script code the work runs stops at once, however it calls itself.
-    void putStandIn(Run &n_run);
     // Puts back the engine's own global object once n_run is stopped, so that what follows
     // the stop (the names reset after a run) reaches it.
     void restoreGlobal(Run &n_run);
@@ -155,6 +152,7 @@ private:
     template <typename Work> void guarded(Work &&n_work) noexcept;
 
     void stop(Run &n_run, Stop n_why);
+    void putStandIn(Run &n_run);
     QSharedPointer<const ScriptTextOutline> outlineOf(qint64 n_scriptId);
     void notePendingFinally(Run &n_run, qint64 n_scriptId, const QScriptValue &n_exception);
     int takePendingFinally(Run &n_run, qint64 n_scriptId, const QScriptValue &n_exception);

@@ -73,11 +73,6 @@ public:
         // code too, at once when it has passed already. False when the run is stopped.
         template <typename Work> bool call(Work &&n_work)
         {
-            // After a stop, the names the script code looks up (a setter met by the names'
-            // reset that calls itself) lead to the stand-in, which stops it again.
-            if (m_agent != nullptr && stopped()) {
-                m_agent->putStandIn(m_watch);
-            }
             n_work();
             if (!stopped()) {
                 return true;
