@@ -208,6 +208,10 @@ void TestScriptResults::errorTextsAreTheEngines_data()
         << "function E(m) { this.message = m; } E.prototype = new Error(); "
            "E.prototype.name = 'E'; throw new E('m');"
         << "";
+    QTest::newRow("errors without a name anywhere")
+        << "var e = new Error('m'); delete Error.prototype.name; throw e;" << "";
+    QTest::newRow("errors without a message anywhere")
+        << "delete Error.prototype.message; throw new Error();" << "";
     QTest::newRow("errors named differently")
         << "Error.prototype.name = 'Changed'; throw new Error('m');" << "";
     QTest::newRow("error whose name getter throws")

@@ -179,15 +179,22 @@ private:
         if (m_errors.threw(name)) {
             return noteThrown();
         }
-        if (!(name.isUndefined() ? appendShort(QStringLiteral("Error")) : append(name, n_depth + 1))) {
+        if (!(isAbsent(name) ? appendShort(QStringLiteral("Error")) : append(name, n_depth + 1))) {
             return false;
         }
         const QScriptValue message = n_error.property(MESSAGE);
         if (m_errors.threw(message)) {
             return noteThrown();
         }
-        return message.isUndefined()
+        return isAbsent(message)
             || (appendShort(QStringLiteral(": ")) && append(message, n_depth + 1));
+    }
+
+    // A property that no object of the chain has reads as an invalid value, which the engine
+    // takes as undefined.
+    static bool isAbsent(const QScriptValue &n_value)
+    {
+        return !n_value.isValid() || n_value.isUndefined();
     }
 
     // The items' texts between commas; an array met again inside itself adds nothing and an
