@@ -78,8 +78,7 @@ class TextWalk
 {
 public:
     TextWalk(QScriptEngine *n_engine, int n_limit, bool n_keepHead)
-        : m_engine(n_engine)
-        , m_builtins(ScriptBuiltins::original(n_engine))
+        : m_builtins(ScriptBuiltins::original(n_engine))
         , m_room(qMax(0, n_limit))
         , m_keepHead(n_keepHead)
         , m_errors(n_engine)
@@ -281,7 +280,6 @@ private:
 
     bool tooDeep() { return noteError(m_builtins.rangeError, ScriptValueText::TOO_DEEP); }
 
-    QScriptEngine *m_engine;
     const ScriptBuiltins m_builtins;
     int m_room;
     bool m_keepHead;

@@ -1,0 +1,26 @@
+#ifndef BAREENGINECOMPARISON_H
+#define BAREENGINECOMPARISON_H
+
+#include "RelationRunOutcome.h"
+
+#include <QString>
+
+// Compares how the program ended a body's run with how a bare engine ended it. Within the
+// program's limits the two must agree: the same value, item by item, or the same error text,
+// which the program may cut after ScriptValueText::MAX_MESSAGE characters (keeping a surrogate
+// pair whole). A run the program stopped, or a result it refused where the bare engine's value
+// is near or past a limit, is not compared.
+class BareEngineComparison
+{
+public:
+    // Empty when the outcomes agree, else what differs.
+    static QString difference(
+        const RelationRunOutcome &n_program, const RelationRunOutcome &n_bare);
+    // An outcome as a report shows it, long texts and lists cut.
+    static QString describe(const RelationRunOutcome &n_outcome);
+
+private:
+    BareEngineComparison() = delete;
+};
+
+#endif // BAREENGINECOMPARISON_H

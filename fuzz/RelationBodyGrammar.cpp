@@ -1,0 +1,1074 @@
+#include "RelationBodyGrammar.h"
+
+#include "FuzzChoices.h"
+
+#include <QStringList>
+
+#include <cstdlib>
+
+const QVector<QString> RelationBodyGrammar::NUMBERS
+    = { "0", "1", "-0", "2.5", "NaN", "Infinity", "-Infinity", "1e308", "4294967295", "-1" };
+const QVector<QString> RelationBodyGrammar::TEXTS = { "''", "'x'", "'nan'", "'Infinity'", "'NaN'",
+    "'\\uD83D\\uDE00'", "'\\uD800'", "'a,b'", "'inner'" };
+const QVector<QString> RelationBodyGrammar::LONG_TEXT_COUNTS
+    = { "2", "10000", "10001", "65537", "1048577" };
+const QVector<QString> RelationBodyGrammar::LONG_TEXT_FILLS = { "'x'", "'\\uD83D\\uDE00'", "'ab'" };
+const QVector<QString> RelationBodyGrammar::ERROR_KINDS
+    = { "Error", "TypeError", "RangeError", "SyntaxError" };
+const QVector<QString> RelationBodyGrammar::WRAPPERS = { "String", "Number", "Boolean" };
+const QVector<QString> RelationBodyGrammar::DATES
+    = { "new Date(0)", "new Date(NaN)", "new Date(8.64e15)", "new Date(-1)" };
+const QVector<QString> RelationBodyGrammar::REG_EXPS
+    = { "/a+b/gi", "/(x)\\1/", "new RegExp('(')", "/[\\uD800-\\uDFFF]/", "/} catch (q) {/", "/{/" };
+const QVector<QString> RelationBodyGrammar::CALL_COUNTS = { "0", "3", "150" };
+const QVector<QString> RelationBodyGrammar::BACKTRACK_COUNTS = { "10", "301" };
+const QVector<QString> RelationBodyGrammar::LOOP_COUNTS = { "2", "3", "5" };
+const QVector<QString> RelationBodyGrammar::DOUBLE_COUNTS = { "4", "12", "20", "22", "23", "25" };
+const QVector<QString> RelationBodyGrammar::NEST_COUNTS = { "3", "65", "300", "1000", "100000" };
+const QVector<QString> RelationBodyGrammar::GROW_COUNTS = { "10", "1000", "100000" };
+const QVector<QString> RelationBodyGrammar::LENGTHS
+    = { "0", "5", "1000000", "1000001", "4294967295" };
+const QVector<QString> RelationBodyGrammar::RECURSION_DEPTHS = { "1", "3", "150", "100000" };
+
+const QString RelationBodyGrammar::PROLOGUE
+    = QStringLiteral("var v0 = {}, v1 = [1, 2], v2 = new Error('m'), v3 = 'x';\n");
+
+const QString RelationBodyGrammar::RULE_INPUT = QStringLiteral("a");
+const QString RelationBodyGrammar::RULE_OUTPUT = QStringLiteral("b");
+const QString RelationBodyGrammar::CONDITION_INPUT = QStringLiteral("v");
+const QString RelationBodyGrammar::CONDITION_OUTPUT = QStringLiteral("flag");
+
+namespace {
+
+// The engine makes a text of 2^25 characters, in one call of its own which no bound stops, in
+// well under a second and 64 MB: a body that may ask it to make a longer one is written tame.
+const int MOST_TEXT_BITS = 25;
+// The engine counts a text's characters in 31 bits: past them its count wraps, and its next
+// read of the text crashes it, whoever asks. No text is doubled past 2^30.
+const int LONGEST_TEXT_BITS = 30;
+// Past 2^24 characters the program no longer has the engine make a text, while a bare engine
+// takes seconds to.
+const int COMPARED_TEXT_BITS = 24;
+// A bare engine lists the characters of a String object of 2^16 characters in seconds.
+const int LONG_TEXT_BITS = 16;
+// The text of a number, a short text or the first values of a body ("[object Object]").
+const int SHORT_TEXT_BITS = 4;
+// The source text of a function the grammar writes.
+const int FUNCTION_TEXT_BITS = 11;
+// An array of this length or more has a text longer than any memory.
+const qint64 HUGE_LENGTH = 100000000;
+
+// The first texts of the four slots: "[object Object]", "1,2", "Error: m" and "x".
+const int FIRST_SLOT_BITS[RelationBodyGrammar::SLOT_COUNT] = { 4, 2, 3, 0 };
+
+// The least n with 2^n >= n_count.
+int bitsOf(qint64 n_count)
+{
+    int bits = 0;
+    while ((qint64(1) << bits) < n_count) {
+        ++bits;
+    }
+    return bits;
+}
+
+// The bits of two texts joined.
+int joined(int n_left, int n_right)
+{
+    return qMax(n_left, n_right) + (std::abs(n_left - n_right) <= 1 ? 1 : 0);
+}
+
+// n_text as a script string literal.
+QString quoted(const QString &n_text)
+{
+    QString escaped = n_text;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
+}
+
+bool holdsBlock(int n_kind)
+{
+    switch (n_kind) {
+    case RelationBodyGrammar::DefineAccessor:
+    case RelationBodyGrammar::Try:
+    case RelationBodyGrammar::Callback:
+    case RelationBodyGrammar::Loop:
+    case RelationBodyGrammar::NamedFunction:
+    case RelationBodyGrammar::Recursion:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Values written around other values, or around a block.
+bool isCompound(int n_kind)
+{
+    switch (n_kind) {
+    case RelationBodyGrammar::ArrayValue:
+    case RelationBodyGrammar::ObjectValue:
+    case RelationBodyGrammar::ErrorValue:
+    case RelationBodyGrammar::Wrapper:
+    case RelationBodyGrammar::FunctionValue:
+    case RelationBodyGrammar::TextOf:
+    case RelationBodyGrammar::Concat:
+    case RelationBodyGrammar::Member:
+    case RelationBodyGrammar::Same:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString slotName(int n_slot)
+{
+    return QLatin1Char('v') + QString::number(n_slot);
+}
+
+} // namespace
+
+QString RelationBodyGrammar::Body::inputName() const
+{
+    return isCondition() ? CONDITION_INPUT : RULE_INPUT;
+}
+
+QString RelationBodyGrammar::Body::outputName() const
+{
+    return isCondition() ? CONDITION_OUTPUT : RULE_OUTPUT;
+}
+
+QVector<RelationBodyGrammar::Body> RelationBodyGrammar::bodies(FuzzChoices &n_choices)
+{
+    QVector<Body> written;
+    // All bodies of an input run on one engine.
+    GetterOnlyNames getterOnly;
+    const int count = n_choices.pick(MAX_BODIES) + 1;
+    for (int i = 0; i < count; ++i) {
+        const auto output = static_cast<Output>(n_choices.pick(OUTPUT_COUNT));
+        const size_t start = n_choices.position();
+        const GetterOnlyNames before = getterOnly;
+        RelationBodyGrammar grammar(n_choices, output, false, &getterOnly);
+        QString text = grammar.body();
+        if (grammar.longestBits() > MOST_TEXT_BITS || grammar.m_huge
+            || grammar.m_errorsNamedByErrors) {
+            // The same choices again, so that the bodies after this one stay as they were.
+            n_choices.rewind(start);
+            getterOnly = before;
+            grammar = RelationBodyGrammar(n_choices, output, true, &getterOnly);
+            text = grammar.body();
+        }
+        Body body;
+        body.output = output;
+        body.text = text;
+        body.bareRisk = grammar.m_bareRisk;
+        body.accessorsOnNames = grammar.m_accessorsOnNames;
+        written.append(body);
+    }
+    return written;
+}
+
+RelationBodyGrammar::RelationBodyGrammar(
+    FuzzChoices &n_choices, Output n_output, bool n_tame, GetterOnlyNames *n_getterOnly)
+    : m_choices(&n_choices)
+    , m_getterOnly(n_getterOnly)
+    , m_output(n_output)
+    , m_tame(n_tame)
+    , m_containerBits(SHORT_TEXT_BITS)
+    , m_longestBits(SHORT_TEXT_BITS)
+{
+    for (int i = 0; i < SLOT_COUNT; ++i) {
+        m_slotBits[i] = FIRST_SLOT_BITS[i];
+        m_slotPrimitive[i] = i == SLOT_COUNT - 1;
+    }
+}
+
+QString RelationBodyGrammar::body()
+{
+    QStringList statements;
+    const int count = m_choices->pick(MAX_STATEMENTS) + 1;
+    for (int i = 0; i < count; ++i) {
+        statements.append(statement(Scope()));
+    }
+    if (longestBits() >= LONG_TEXT_BITS && m_stringWrappers) {
+        risk(QStringLiteral("a String object of a long text"));
+    }
+    if (longestBits() > COMPARED_TEXT_BITS) {
+        risk(QStringLiteral("a text longer than the program makes"));
+    }
+    if (m_huge) {
+        risk(QStringLiteral("an array whose text no engine makes"));
+    }
+    return PROLOGUE + statements.join(QLatin1Char('\n'));
+}
+
+QString RelationBodyGrammar::block(const Scope &n_scope)
+{
+    QStringList statements;
+    const int count = m_choices->pick(MAX_BLOCK_STATEMENTS) + 1;
+    for (int i = 0; i < count; ++i) {
+        statements.append(statement(n_scope));
+    }
+    return statements.join(QLatin1Char(' '));
+}
+
+QString RelationBodyGrammar::statement(const Scope &n_scope)
+{
+    int kind = m_choices->pick(STATEMENT_COUNT);
+    if (n_scope.depth >= MAX_BLOCK_DEPTH && holdsBlock(kind)) {
+        kind = SetOutput;
+    }
+    Scope inner = n_scope;
+    ++inner.depth;
+    Scope repeated = inner;
+    repeated.repeated = true;
+    const QString depth = QString::number(n_scope.depth);
+
+    switch (static_cast<Statement>(kind)) {
+    case SetOutput: {
+        const Written assigned = value(n_scope, 0);
+        if (assigned.links) {
+            linked(n_scope, assigned.bits);
+        }
+        m_longestBits = qMax(m_longestBits, assigned.bits);
+        if (!writable(outputName(), n_scope)) {
+            return QStringLiteral("void (") + assigned.text + QStringLiteral(");");
+        }
+        return outputName() + QStringLiteral(" = ") + assigned.text + QLatin1Char(';');
+    }
+    case SetSlot: {
+        const int name = slot();
+        const Written assigned = value(n_scope, 0);
+        if (assigned.links) {
+            linked(n_scope, assigned.bits);
+        }
+        assign(name, assigned);
+        return slotName(name) + QStringLiteral(" = ") + assigned.text + QLatin1Char(';');
+    }
+    case Throw:
+        return QStringLiteral("throw ") + value(n_scope, 0).text + QLatin1Char(';');
+    case SetMember: {
+        const QString where = target(n_scope);
+        MemberName name = XMember;
+        const QString what = member(n_scope, &name);
+        const Written assigned = value(n_scope, 0);
+        noteSetMember(name, assigned, n_scope);
+        // A computed name may be any name.
+        if (name == ComputedMember && !m_guardedGetters.isEmpty()) {
+            risk(QStringLiteral("an assignment to a getter without a setter"));
+        }
+        const bool free
+            = name == ComputedMember ? m_getterOnly->isEmpty() : writable(keyName(name), n_scope);
+        if (!free) {
+            return QStringLiteral("void (") + assigned.text + QStringLiteral(");");
+        }
+        return where + what + QStringLiteral(" = ") + assigned.text + QLatin1Char(';');
+    }
+    case DefineAccessor:
+        return accessor(inner);
+    case Try:
+        return tried(inner);
+    case Callback:
+        return callback(inner);
+    case Loop: {
+        const QString count = option(LOOP_COUNTS);
+        return loopHead(n_scope, count) + block(repeated) + QStringLiteral(" }");
+    }
+    case Double:
+        return doubling(n_scope);
+    case Nest:
+        return nesting(n_scope);
+    case Grow:
+        return growing(n_scope);
+    case SetLength: {
+        const int name = slot();
+        const QString length = option(LENGTHS);
+        if (!writable(QStringLiteral("length"), n_scope)) {
+            return QStringLiteral("void 0;");
+        }
+        if (length.toLongLong() >= HUGE_LENGTH) {
+            m_huge = true;
+        } else {
+            contain(bitsOf(length.toLongLong()));
+        }
+        return slotName(name) + QStringLiteral(".length = ") + length + QLatin1Char(';');
+    }
+    case Push: {
+        const int name = slot();
+        const Written pushed = value(n_scope, 0);
+        linked(n_scope, pushed.bits);
+        return slotName(name) + QStringLiteral(".push(") + pushed.text + QStringLiteral(");");
+    }
+    case NamedFunction:
+        return namedFunction(n_scope);
+    case Call: {
+        // The engine's error for a value that is no function holds the value's text.
+        const QString name = processedSlot(slot());
+        return name + QLatin1Char('(') + option(CALL_COUNTS) + QStringLiteral(");");
+    }
+    case Recursion: {
+        Scope function = repeated;
+        function.inFunction = true;
+        const QString depthOfCalls = option(RECURSION_DEPTHS);
+        return QStringLiteral("(function r%1(n) { if (n > 0) { r%1(n - 1); } ").arg(depth)
+            + block(function) + QStringLiteral(" })(") + depthOfCalls + QStringLiteral(");");
+    }
+    case Delete:
+    default: {
+        if (m_choices->pick(DELETE_FORM_COUNT) == DeleteOutput) {
+            return QStringLiteral("delete ") + outputName() + QLatin1Char(';');
+        }
+        const QString where = target(n_scope);
+        MemberName name = XMember;
+        return QStringLiteral("delete ") + where + member(n_scope, &name) + QLatin1Char(';');
+    }
+    }
+}
+
+QString RelationBodyGrammar::accessor(const Scope &n_inner)
+{
+    Scope function = n_inner;
+    function.repeated = true;
+    function.inFunction = true;
+    const int form = m_choices->pick(ACCESSOR_FORM_COUNT);
+    const QString where = target(n_inner);
+    const bool global = where == QLatin1String("this");
+    if (global) {
+        risk(QStringLiteral("an accessor on a global name"));
+    }
+    const auto name = static_cast<MemberName>(m_choices->pick(ComputedMember));
+    const QString named = key(name);
+    if ((global || where == QLatin1String("Object.prototype")) && name >= InputMember) {
+        m_accessorsOnNames = true;
+    }
+    if (name == LineNumberMember && form != SetterOnly && form != LegacySetter) {
+        // Where its statements are watched, the engine itself reads the line of every value
+        // thrown, and what a getter throws there replaces the value thrown.
+        risk(QStringLiteral("a getter of a thrown value's line, which a watched engine reads"));
+    }
+    // Defining a property again assigns it.
+    const bool free = writable(keyName(name), n_inner);
+    QString defined;
+    switch (static_cast<AccessorForm>(form)) {
+    case GetterOnly:
+        defined = QStringLiteral("Object.defineProperty(%1, %2, { get: %3 });")
+                      .arg(where, named, getter(function, named, name));
+        break;
+    case ConfigurableGetter:
+        defined = QStringLiteral("Object.defineProperty(%1, %2, { get: %3, configurable: true });")
+                      .arg(where, named, getter(function, named, name));
+        break;
+    case GetterAndSetter: {
+        const QString get = getter(function, named, name);
+        defined = QStringLiteral(
+            "Object.defineProperty(%1, %2, { get: %3, set: %4, configurable: true });")
+                      .arg(where, named, get, setter(function, named));
+        break;
+    }
+    case SetterOnly:
+        defined = QStringLiteral("Object.defineProperty(%1, %2, { set: %3, configurable: true });")
+                      .arg(where, named, setter(function, named));
+        break;
+    case LegacyGetter:
+        defined = QStringLiteral("%1.__defineGetter__(%2, %3);")
+                      .arg(where, named, getter(function, named, name));
+        break;
+    case LegacySetter:
+    default:
+        defined = QStringLiteral("%1.__defineSetter__(%2, %3);")
+                      .arg(where, named, setter(function, named));
+        break;
+    }
+    if (!free) {
+        return QStringLiteral("void 0;");
+    }
+    if (form == GetterOnly || form == ConfigurableGetter || form == LegacyGetter) {
+        // The program gives such an accessor a setter (ScriptAccessorGuard); a bare engine
+        // corrupts it at the first assignment and crashes at the second.
+        m_guardedGetters.insert(keyName(name));
+    }
+    return defined;
+}
+
+QString RelationBodyGrammar::tried(const Scope &n_inner)
+{
+    const int form = m_choices->pick(TRY_FORM_COUNT);
+    Scope handler = n_inner;
+    handler.caught = true;
+    const QString attempt = QStringLiteral("try { ") + block(n_inner) + QStringLiteral(" }");
+    switch (static_cast<TryForm>(form)) {
+    case TryCatch:
+        return attempt + QStringLiteral(" catch (e) { ") + block(handler) + QStringLiteral(" }");
+    case TryFinally:
+        return attempt + QStringLiteral(" finally { ") + block(n_inner) + QStringLiteral(" }");
+    case TryCatchFinally:
+    default: {
+        const QString caught
+            = QStringLiteral(" catch (e) { ") + block(handler) + QStringLiteral(" }");
+        return attempt + caught + QStringLiteral(" finally { ") + block(n_inner)
+            + QStringLiteral(" }");
+    }
+    }
+}
+
+QString RelationBodyGrammar::callback(const Scope &n_inner)
+{
+    Scope function = n_inner;
+    function.repeated = true;
+    function.inFunction = true;
+    switch (static_cast<CallbackForm>(m_choices->pick(CALLBACK_FORM_COUNT))) {
+    case ForEachOfList:
+        return QStringLiteral("[1, 2, 3].forEach(function (x, i) { ") + block(function)
+            + QStringLiteral(" });");
+    case ForEachOfSlot: {
+        // A list of huge length is walked in one call of the engine.
+        const QString name = processedSlot(slot());
+        return name + QStringLiteral(".forEach(function (x, i) { ") + block(function)
+            + QStringLiteral(" });");
+    }
+    case SortOfList:
+        return QStringLiteral("[3, 1, 2].sort(function (p, q) { ") + block(function)
+            + QStringLiteral(" return p - q; });");
+    case ReplaceInText:
+    default:
+        return QStringLiteral("'abcb'.replace(/b/g, function (m) { ") + block(function)
+            + QStringLiteral(" return m; });");
+    }
+}
+
+QString RelationBodyGrammar::doubling(const Scope &n_scope)
+{
+    const int name = slot();
+    const int count = qMin(option(DOUBLE_COUNTS).toInt(), LONGEST_TEXT_BITS - slotBits(name));
+    const QString named = slotName(name);
+    if (m_tame && !m_slotPrimitive[name]) {
+        // Adding an array that may be of huge length joins it.
+        assign(name, { QString(), true, false, 0 });
+        return named + QStringLiteral(" = 'x';");
+    }
+    if (n_scope.repeated || count < 1) {
+        // Doublings repeated by an outer loop would make texts past any memory.
+        assign(name, { QString(), true, false, slotBits(name) });
+        return named + QStringLiteral(" = ") + named + QStringLiteral(" + 'x';");
+    }
+    assign(name, { QString(), true, false, slotBits(name) + count });
+    return loopHead(n_scope, QString::number(count)) + named + QStringLiteral(" = ") + named
+        + QStringLiteral(" + ") + named + QStringLiteral("; }");
+}
+
+QString RelationBodyGrammar::nesting(const Scope &n_scope)
+{
+    const int form = m_choices->pick(NEST_FORM_COUNT);
+    const int name = slot();
+    QString count = option(NEST_COUNTS);
+    if (n_scope.repeated) {
+        count = NEST_COUNTS.first();
+    }
+    if (count.toInt() > 1000) {
+        risk(QStringLiteral("values nested deeper than a bare engine follows"));
+    }
+    const QString named = slotName(name);
+    QString step;
+    int bits = slotBits(name);
+    switch (static_cast<NestForm>(form)) {
+    case NestInArray:
+        step = QStringLiteral("%1 = [%1];").arg(named);
+        break;
+    case NestInObject:
+        step = QStringLiteral("%1 = { a: %1 };").arg(named);
+        bits = SHORT_TEXT_BITS;
+        break;
+    case NestAsErrorName:
+    default:
+        namedByError();
+        step = QStringLiteral("var n%2 = new Error('m'); n%2.name = %1; %1 = n%2;")
+                   .arg(named, QString::number(n_scope.depth));
+        // Each name adds its error's message to the text.
+        bits = joined(bits, bitsOf(8 * qint64(count.toInt())));
+        break;
+    }
+    assign(name, { QString(), false, true, bits });
+    return loopHead(n_scope, count) + step + QStringLiteral(" }");
+}
+
+QString RelationBodyGrammar::growing(const Scope &n_scope)
+{
+    const int form = m_choices->pick(GROW_FORM_COUNT);
+    const int name = slot();
+    QString count = option(GROW_COUNTS);
+    const int added = m_choices->pick(GROW_VALUE_COUNT);
+    if (n_scope.repeated) {
+        count = GROW_COUNTS.first();
+    }
+    // Names of ten thousand characters: a thousand of them are ten million.
+    if (form == GrowByLongMember && count.toInt() > 1000) {
+        count = QStringLiteral("1000");
+    }
+    const QString index = QStringLiteral("i") + QString::number(n_scope.depth);
+    QString item;
+    int itemBits = SHORT_TEXT_BITS;
+    switch (static_cast<GrowValue>(added)) {
+    case GrowNumber:
+        item = index;
+        break;
+    case GrowText:
+        item = QStringLiteral("'t'");
+        break;
+    case GrowSlot:
+    default: {
+        const int held = slot();
+        item = slotName(held);
+        itemBits = slotBits(held);
+        if (n_scope.repeated) {
+            linked(n_scope, itemBits);
+        }
+        if (count.toInt() > 10) {
+            risk(QStringLiteral("one value linked many times"));
+        }
+        break;
+    }
+    }
+    if (count.toInt() >= 100000) {
+        risk(QStringLiteral("a bare engine's conversion of many items"));
+    }
+    contain(itemBits + bitsOf(count.toInt()));
+    const QString named = slotName(name);
+    QString step;
+    switch (static_cast<GrowForm>(form)) {
+    case GrowByPush:
+        step = QStringLiteral("%1.push(%2);").arg(named, item);
+        break;
+    case GrowByMember:
+        step = QStringLiteral("%1['m' + %3] = %2;").arg(named, item, index);
+        break;
+    case GrowByLongMember:
+    default:
+        step = QStringLiteral("%1[%3 + new Array(10001).join('x')] = %2;").arg(named, item, index);
+        contain(bitsOf(10000 * qint64(count.toInt())));
+        break;
+    }
+    return loopHead(n_scope, count) + step + QStringLiteral(" }");
+}
+
+QString RelationBodyGrammar::namedFunction(const Scope &n_scope)
+{
+    const int name = slot();
+    const Written functionName = value(n_scope, 0);
+    Scope own = n_scope;
+    ++own.depth;
+    own.repeated = true;
+    own.inFunction = true;
+    const QString inside = block(own);
+    // The function's text holds its name.
+    assign(name, { QString(), false, false, qMax(functionName.bits + 1, FUNCTION_TEXT_BITS) });
+    if (functionName.bits > LONG_TEXT_BITS) {
+        // A bare engine copies the name of every frame of an error's backtrace whole.
+        risk(QStringLiteral("a function of a long name in a backtrace"));
+    }
+    return slotName(name) + QStringLiteral(" = eval('(function ' + ") + processed(functionName)
+        + QStringLiteral(" + '(n) { if (n > 0) { return arguments.callee(n - 1); } ' + ")
+        + quoted(inside) + QStringLiteral(" + ' })');");
+}
+
+RelationBodyGrammar::Written RelationBodyGrammar::value(const Scope &n_scope, int n_depth)
+{
+    const int kind = m_choices->pick(VALUE_COUNT);
+    if (isCompound(kind)) {
+        if (n_depth >= MAX_VALUE_DEPTH || n_scope.depth >= MAX_BLOCK_DEPTH) {
+            return { QStringLiteral("0"), true, false, SHORT_TEXT_BITS };
+        }
+        return compound(kind, n_scope, n_depth + 1);
+    }
+    switch (static_cast<Value>(kind)) {
+    case Number:
+        return { option(NUMBERS), true, false, SHORT_TEXT_BITS };
+    case Text:
+        return { option(TEXTS), true, false, SHORT_TEXT_BITS };
+    case LongText: {
+        QString count = option(LONG_TEXT_COUNTS);
+        const QString fill = option(LONG_TEXT_FILLS);
+        if (n_scope.repeated && count == LONG_TEXT_COUNTS.last()) {
+            count = LONG_TEXT_COUNTS.at(2);
+        }
+        const int bits = bitsOf(count.toInt()) + (fill == LONG_TEXT_FILLS.first() ? 0 : 1);
+        return { QStringLiteral("new Array(%1).join(%2)").arg(count, fill), true, false, bits };
+    }
+    case Slot: {
+        const int name = slot();
+        return { slotName(name), m_slotPrimitive[name], false, slotBits(name) };
+    }
+    case Input:
+        return { m_output == ConditionOutput ? CONDITION_INPUT : RULE_INPUT, false, false,
+            longestBits() };
+    case OutputValue:
+        return { outputName(), false, false, longestBits() };
+    case Caught:
+        if (n_scope.caught) {
+            return { QStringLiteral("e"), false, false, longestBits() };
+        }
+        globalObject();
+        return { QStringLiteral("this"), false, false, longestBits() };
+    case This:
+        globalObject();
+        return { QStringLiteral("this"), false, false, longestBits() };
+    case DateValue:
+        return { option(DATES), false, false, 6 };
+    case RegExpValue:
+        return { option(REG_EXPS), false, false, 5 };
+    case CallValue: {
+        const QString name = processedSlot(slot());
+        return { name + QLatin1Char('(') + option(CALL_COUNTS) + QLatin1Char(')'), false, false,
+            longestBits() };
+    }
+    case Backtrack:
+    default: {
+        const QString count = option(BACKTRACK_COUNTS);
+        if (count == BACKTRACK_COUNTS.last()) {
+            risk(QStringLiteral("a search that backtracks for ever"));
+        }
+        return { QStringLiteral("/a*a*a*$/.test(new Array(%1).join('a') + 'b')").arg(count), true,
+            false, SHORT_TEXT_BITS };
+    }
+    }
+}
+
+RelationBodyGrammar::Written RelationBodyGrammar::compound(
+    int n_kind, const Scope &n_scope, int n_depth)
+{
+    // A value made text inside a function may be made while the engine makes the text of a
+    // value holding it: the engine then leaves that value out, which the program cannot tell.
+    const auto madeText = [&](const Written &n_value) {
+        if (n_scope.inFunction && !n_value.primitive) {
+            risk(QStringLiteral("a value made text inside a function"));
+        }
+        return processed(n_value);
+    };
+
+    switch (static_cast<Value>(n_kind)) {
+    case ArrayValue: {
+        const int form = m_choices->pick(ARRAY_FORM_COUNT);
+        switch (static_cast<ArrayForm>(form)) {
+        case EmptyArray:
+            return { QStringLiteral("[]"), false, false, 0 };
+        case ArrayOfOne: {
+            const Written item = value(n_scope, n_depth);
+            return { QLatin1Char('[') + item.text + QLatin1Char(']'), false, !item.primitive,
+                item.bits };
+        }
+        case ArrayOfTwo:
+        case ArrayWithHole: {
+            const Written first = value(n_scope, n_depth);
+            const Written second = value(n_scope, n_depth);
+            const QString between
+                = form == ArrayOfTwo ? QStringLiteral(", ") : QStringLiteral(", , ");
+            return { QLatin1Char('[') + first.text + between + second.text + QLatin1Char(']'),
+                false, !first.primitive || !second.primitive, joined(first.bits, second.bits) };
+        }
+        case ArrayOfHole:
+        default:
+            return { QStringLiteral("[, ]"), false, false, 1 };
+        }
+    }
+    case ObjectValue:
+        return object(n_scope, n_depth);
+    case ErrorValue: {
+        const QString errorKind = option(ERROR_KINDS);
+        if (m_choices->pick(ERROR_FORM_COUNT) == ErrorWithoutMessage) {
+            return { QStringLiteral("new ") + errorKind + QStringLiteral("()"), false, false,
+                SHORT_TEXT_BITS };
+        }
+        const Written message = value(n_scope, n_depth);
+        return { QStringLiteral("new ") + errorKind + QLatin1Char('(') + madeText(message)
+                + QLatin1Char(')'),
+            false, false, joined(message.bits, SHORT_TEXT_BITS) };
+    }
+    case Wrapper: {
+        const QString wrapper = option(WRAPPERS);
+        if (wrapper == WRAPPERS.first()) {
+            m_stringWrappers = true;
+        }
+        const Written wrapped = value(n_scope, n_depth);
+        // A Boolean object is made without converting its value.
+        const QString made = wrapper == WRAPPERS.last() ? wrapped.text : madeText(wrapped);
+        return { QStringLiteral("new ") + wrapper + QLatin1Char('(') + made + QLatin1Char(')'),
+            false, false, wrapped.bits };
+    }
+    case FunctionValue:
+        return { function(n_scope, n_depth), false, false, FUNCTION_TEXT_BITS };
+    case TextOf: {
+        const int form = m_choices->pick(TEXT_OF_FORM_COUNT);
+        const Written made = value(n_scope, n_depth);
+        const QString text = madeText(made);
+        switch (static_cast<TextOfForm>(form)) {
+        case StringOf:
+            return { QStringLiteral("String(") + text + QLatin1Char(')'), true, false, made.bits };
+        case EmptyPlus:
+            return { QStringLiteral("('' + ") + text + QLatin1Char(')'), true, false, made.bits };
+        case JoinOf:
+        default:
+            return { QLatin1Char('[') + text + QStringLiteral("].join()"), true, false, made.bits };
+        }
+    }
+    case Concat: {
+        const Written made = value(n_scope, n_depth);
+        const QString text = madeText(made);
+        return { QLatin1Char('(') + text + QStringLiteral(" + ") + option(TEXTS) + QLatin1Char(')'),
+            true, false, joined(made.bits, SHORT_TEXT_BITS) };
+    }
+    case Member: {
+        // Reading a member of a text makes the text.
+        const Written base = value(n_scope, n_depth);
+        const QString read = processed(base);
+        MemberName name = XMember;
+        return { QLatin1Char('(') + read + QLatin1Char(')') + member(n_scope, &name), false, false,
+            longestBits() };
+    }
+    case Same:
+    default: {
+        // Comparing texts makes them.
+        const Written left = value(n_scope, n_depth);
+        const QString leftText = processed(left);
+        const Written right = value(n_scope, n_depth);
+        return { QLatin1Char('(') + leftText + QStringLiteral(" === ") + processed(right)
+                + QLatin1Char(')'),
+            true, false, SHORT_TEXT_BITS };
+    }
+    }
+}
+
+RelationBodyGrammar::Written RelationBodyGrammar::object(const Scope &n_scope, int n_depth)
+{
+    Scope function = n_scope;
+    ++function.depth;
+    function.repeated = true;
+    function.inFunction = true;
+    // The text of an object with a toString of its own may be any text the body holds.
+    switch (static_cast<ObjectForm>(m_choices->pick(OBJECT_FORM_COUNT))) {
+    case EmptyObject:
+        return { QStringLiteral("{}"), false, false, SHORT_TEXT_BITS };
+    case ObjectWithMember: {
+        const Written item = value(n_scope, n_depth);
+        return { QStringLiteral("{ x: ") + item.text + QStringLiteral(" }"), false, !item.primitive,
+            SHORT_TEXT_BITS };
+    }
+    case ObjectWithToString:
+        return { QStringLiteral("{ toString: ") + this->function(n_scope, n_depth)
+                + QStringLiteral(" }"),
+            false, false, longestBits() };
+    case ObjectWithValueOf:
+        return { QStringLiteral("{ valueOf: ") + this->function(n_scope, n_depth)
+                + QStringLiteral(" }"),
+            false, false, longestBits() };
+    case ObjectWithBoth: {
+        const QString toString = this->function(n_scope, n_depth);
+        return { QStringLiteral("{ toString: ") + toString + QStringLiteral(", valueOf: ")
+                + this->function(n_scope, n_depth) + QStringLiteral(" }"),
+            false, false, longestBits() };
+    }
+    case ObjectWithGetter: {
+        // An accessor the engine makes itself, which no guard of the program reaches.
+        getterOnly(QStringLiteral("x"));
+        const QString inside = block(function);
+        return { QStringLiteral("{ get x() { ") + inside + QStringLiteral(" return ")
+                + value(function, n_depth).text + QStringLiteral("; } }"),
+            false, false, SHORT_TEXT_BITS };
+    }
+    case ObjectLikeError:
+    default: {
+        const Written name = value(n_scope, n_depth);
+        const Written message = value(n_scope, n_depth);
+        return { QStringLiteral("{ name: ") + name.text + QStringLiteral(", message: ")
+                + message.text + QStringLiteral(" }"),
+            false, !name.primitive || !message.primitive, SHORT_TEXT_BITS };
+    }
+    }
+}
+
+int RelationBodyGrammar::slot()
+{
+    return m_choices->pick(SLOT_COUNT);
+}
+
+QString RelationBodyGrammar::outputName() const
+{
+    return m_output == ConditionOutput ? CONDITION_OUTPUT : RULE_OUTPUT;
+}
+
+QString RelationBodyGrammar::target(const Scope &n_scope)
+{
+    switch (static_cast<Target>(m_choices->pick(TARGET_COUNT))) {
+    case SlotTarget:
+        return slotName(slot());
+    case ErrorPrototype:
+        return QStringLiteral("Error.prototype");
+    case ObjectPrototype:
+        return QStringLiteral("Object.prototype");
+    case ArrayPrototype:
+        return QStringLiteral("Array.prototype");
+    case StringPrototype:
+        return QStringLiteral("String.prototype");
+    case GlobalTarget:
+        return QStringLiteral("this");
+    case CaughtTarget:
+    default:
+        return n_scope.caught ? QStringLiteral("e") : QStringLiteral("this");
+    }
+}
+
+QString RelationBodyGrammar::member(const Scope &n_scope, MemberName *n_name)
+{
+    *n_name = static_cast<MemberName>(m_choices->pick(MEMBER_COUNT));
+    switch (*n_name) {
+    case IndexMember:
+        return QStringLiteral("[0]");
+    case ComputedMember: {
+        const Written name = value(n_scope, MAX_VALUE_DEPTH - 1);
+        if (n_scope.inFunction && !name.primitive) {
+            risk(QStringLiteral("a value made text inside a function"));
+        }
+        // The object then holds the text as a member's name.
+        contain(name.bits);
+        return QLatin1Char('[') + processed(name) + QLatin1Char(']');
+    }
+    default:
+        return QLatin1Char('.') + keyName(*n_name);
+    }
+}
+
+QString RelationBodyGrammar::key(MemberName n_name) const
+{
+    const bool condition = m_output == ConditionOutput;
+    switch (n_name) {
+    case NameMember:
+        return QStringLiteral("'name'");
+    case MessageMember:
+        return QStringLiteral("'message'");
+    case ToStringMember:
+        return QStringLiteral("'toString'");
+    case ValueOfMember:
+        return QStringLiteral("'valueOf'");
+    case LineNumberMember:
+        return QStringLiteral("'lineNumber'");
+    case SourceIdMember:
+        return QStringLiteral("'sourceId'");
+    case LengthMember:
+        return QStringLiteral("'length'");
+    case IndexMember:
+        return QStringLiteral("'0'");
+    case InputMember:
+        return quoted(condition ? CONDITION_INPUT : RULE_INPUT);
+    case OutputMember:
+        return quoted(condition ? CONDITION_OUTPUT : RULE_OUTPUT);
+    case OtherInputMember:
+        return quoted(condition ? RULE_INPUT : CONDITION_INPUT);
+    case OtherOutputMember:
+        return quoted(condition ? RULE_OUTPUT : CONDITION_OUTPUT);
+    case XMember:
+    default:
+        return QStringLiteral("'x'");
+    }
+}
+
+QString RelationBodyGrammar::keyName(MemberName n_name) const
+{
+    const QString quotedName = key(n_name);
+    return quotedName.mid(1, quotedName.size() - 2);
+}
+
+QString RelationBodyGrammar::getter(const Scope &n_scope, const QString &n_key, MemberName n_name)
+{
+    const auto returned = [&](const Written &n_value) {
+        if ((n_name == NameMember || n_name == MessageMember) && !n_value.primitive) {
+            namedByError();
+        }
+        contain(n_value.bits);
+        return n_value.text;
+    };
+    switch (static_cast<GetterForm>(m_choices->pick(GETTER_FORM_COUNT))) {
+    case GetterReturns:
+        return QStringLiteral("function () { return ") + returned(value(n_scope, 0))
+            + QStringLiteral("; }");
+    case GetterThrows:
+        return QStringLiteral("function () { throw ") + value(n_scope, 0).text
+            + QStringLiteral("; }");
+    case GetterRecurses:
+        return QStringLiteral("function () { return this[") + n_key + QStringLiteral("]; }");
+    case GetterChanges: {
+        const int name = slot();
+        const Written assigned = value(n_scope, 0);
+        assign(name, assigned);
+        return QStringLiteral("function () { ") + slotName(name) + QStringLiteral(" = ")
+            + assigned.text + QStringLiteral("; return ") + returned(value(n_scope, 0))
+            + QStringLiteral("; }");
+    }
+    case GetterRuns:
+    default: {
+        const QString inside = block(n_scope);
+        return QStringLiteral("function () { ") + inside + QStringLiteral(" return ")
+            + returned(value(n_scope, 0)) + QStringLiteral("; }");
+    }
+    }
+}
+
+QString RelationBodyGrammar::setter(const Scope &n_scope, const QString &n_key)
+{
+    switch (static_cast<SetterForm>(m_choices->pick(SETTER_FORM_COUNT))) {
+    case SetterStores: {
+        // Whatever the setter is given, which may be any value of the body.
+        const int name = slot();
+        assign(name, { QString(), false, false, longestBits() });
+        return QStringLiteral("function (w) { ") + slotName(name) + QStringLiteral(" = w; }");
+    }
+    case SetterThrows:
+        return QStringLiteral("function (w) { throw ") + value(n_scope, 0).text
+            + QStringLiteral("; }");
+    case SetterRecurses:
+        return QStringLiteral("function (w) { this[") + n_key + QStringLiteral("] = w; }");
+    case SetterRuns:
+    default:
+        return QStringLiteral("function (w) { ") + block(n_scope) + QStringLiteral(" }");
+    }
+}
+
+QString RelationBodyGrammar::function(const Scope &n_scope, int n_depth)
+{
+    Scope inner = n_scope;
+    ++inner.depth;
+    inner.repeated = true;
+    inner.inFunction = true;
+    switch (static_cast<FunctionForm>(m_choices->pick(FUNCTION_FORM_COUNT))) {
+    case FunctionReturns:
+        return QStringLiteral("function (p, q) { return ") + value(inner, n_depth).text
+            + QStringLiteral("; }");
+    case FunctionRunsAndReturns: {
+        const QString inside = block(inner);
+        return QStringLiteral("function (p, q) { ") + inside + QStringLiteral(" return ")
+            + value(inner, n_depth).text + QStringLiteral("; }");
+    }
+    case FunctionRuns:
+    default:
+        return QStringLiteral("function (p, q) { ") + block(inner) + QStringLiteral(" }");
+    }
+}
+
+QString RelationBodyGrammar::loopHead(const Scope &n_scope, const QString &n_count) const
+{
+    return QStringLiteral("for (var i%1 = 0; i%1 < %2; i%1++) { ")
+        .arg(QString::number(n_scope.depth), n_count);
+}
+
+const QString &RelationBodyGrammar::option(const QVector<QString> &n_options)
+{
+    return n_options.at(m_choices->pick(n_options.size()));
+}
+
+int RelationBodyGrammar::slotBits(int n_slot) const
+{
+    return m_slotPrimitive[n_slot] ? m_slotBits[n_slot] : qMax(m_slotBits[n_slot], m_containerBits);
+}
+
+int RelationBodyGrammar::longestBits() const
+{
+    return m_longestBits;
+}
+
+void RelationBodyGrammar::assign(int n_slot, const Written &n_value)
+{
+    m_longestBits = qMax(m_longestBits, n_value.bits);
+    m_slotBits[n_slot] = n_value.bits;
+    m_slotPrimitive[n_slot] = n_value.primitive;
+    if (!n_value.primitive) {
+        contain(n_value.bits);
+    }
+}
+
+void RelationBodyGrammar::contain(int n_bits)
+{
+    m_containerBits = qMax(m_containerBits, n_bits);
+    m_longestBits = qMax(m_longestBits, m_containerBits);
+}
+
+void RelationBodyGrammar::linked(const Scope &n_scope, int n_bits)
+{
+    if (n_scope.repeated) {
+        // Linked again on every pass, values may hold each other twice over, so many times that
+        // walking or joining them never ends.
+        risk(QStringLiteral("values linked again and again"));
+        m_huge = true;
+        return;
+    }
+    contain(joined(m_containerBits, n_bits));
+}
+
+QString RelationBodyGrammar::processed(const Written &n_value) const
+{
+    const bool mayBeLong = !n_value.primitive || n_value.bits > MOST_TEXT_BITS;
+    return m_tame && mayBeLong ? QStringLiteral("0") : n_value.text;
+}
+
+QString RelationBodyGrammar::processedSlot(int n_slot) const
+{
+    return m_tame ? QStringLiteral("(0)") : slotName(n_slot);
+}
+
+bool RelationBodyGrammar::writable(const QString &n_name, const Scope &n_scope)
+{
+    if (m_guardedGetters.contains(n_name)) {
+        risk(QStringLiteral("an assignment to a getter without a setter"));
+    }
+    const auto name = m_getterOnly->find(n_name);
+    if (name == m_getterOnly->end()) {
+        return true;
+    }
+    if (n_scope.repeated || name.value() == 0) {
+        return false;
+    }
+    --name.value();
+    return true;
+}
+
+void RelationBodyGrammar::getterOnly(const QString &n_name)
+{
+    if (!m_getterOnly->contains(n_name)) {
+        m_getterOnly->insert(n_name, 1);
+    }
+}
+
+void RelationBodyGrammar::risk(const QString &n_reason)
+{
+    if (m_bareRisk.contains(n_reason)) {
+        return;
+    }
+    if (!m_bareRisk.isEmpty()) {
+        m_bareRisk += QStringLiteral("; ");
+    }
+    m_bareRisk += n_reason;
+}
+
+void RelationBodyGrammar::namedByError()
+{
+    // The engine makes an error's text by following its name and message in calls of its own,
+    // as deep as they go: an error named by itself, or by a long chain, runs it out of stack,
+    // whoever asks for the text.
+    risk(QStringLiteral("an error named or described by an error"));
+    m_errorsNamedByErrors = true;
+}
+
+void RelationBodyGrammar::globalObject()
+{
+    // The engine reaches the global object through two objects and so converts it one level
+    // deeper than the program, which sees one.
+    risk(QStringLiteral("the global object as a value"));
+}
+
+void RelationBodyGrammar::noteSetMember(
+    MemberName n_name, const Written &n_value, const Scope &n_scope)
+{
+    if ((n_name == NameMember || n_name == MessageMember) && !n_value.primitive) {
+        namedByError();
+    }
+    if (!n_value.primitive) {
+        linked(n_scope, n_value.bits);
+    } else {
+        contain(n_value.bits);
+    }
+}

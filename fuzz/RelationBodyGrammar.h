@@ -1,0 +1,365 @@
+#ifndef RELATIONBODYGRAMMAR_H
+#define RELATIONBODYGRAMMAR_H
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+
+class FuzzChoices;
+
+// Writes relation bodies from the fuzzer's choices, in the shapes hostile models take: values
+// that refer to themselves, long texts and huge arrays, errors with replaced names, accessors on
+// objects, prototypes and the relation's own global names, throws inside callbacks and handlers.
+// Every loop the grammar writes has a fixed count, so a body ends in milliseconds unless the
+// program's own work on it stalls.
+//
+// The script's own work stays within what the engine does in well under a second: a body that
+// may hold a text or an array whose text is too long for that is written a second time, tame,
+// where such a value is only moved, kept, returned or thrown, never made text or walked by the
+// engine in one call of its own (which no bound stops). So is a body with errors named or
+// described by errors, whose text the engine makes by recursing without a bound of its own: the
+// program takes such a text, the script never asks for it. Two shapes that end the engine itself,
+// whoever runs the body, are never written: a text doubled past 2^30 characters (the engine's
+// count of its characters wraps) and a second assignment to a property of an object literal
+// that has a getter and no setter (the program gives a setter to every accessor defined through
+// the built-in functions, but not to these).
+//
+// Every body starts with four variables (v0 an object, v1 an array, v2 an error, v3 a text) that
+// the statements read and replace. A choice is one byte (FuzzChoices); the enumerations below
+// number the options of each, so that a given body can be written from a fixed byte sequence.
+class RelationBodyGrammar
+{
+public:
+    // The relation a body is the text of: a rule's, by the type of its output, or a
+    // constraint's.
+    enum Output : uint8_t {
+        NumberOutput,
+        TextOutput,
+        ListOutput,
+        TruthOutput,
+        TextListOutput,
+        ConditionOutput,
+        OUTPUT_COUNT
+    };
+
+    enum Statement : uint8_t {
+        SetOutput, // out = V;
+        SetSlot, // vK = V;
+        Throw, // throw V;
+        SetMember, // T.m = V;
+        DefineAccessor, // Object.defineProperty(T, 'm', { get: G, set: S }) and the like
+        Try, // try { B } catch (e) { B } finally { B }
+        Callback, // B inside forEach, sort or replace
+        Loop, // for (var iD = 0; iD < N; iD++) { B }
+        Double, // vK = vK + vK, N times
+        Nest, // vK = [vK], { a: vK } or an error named by vK, N times
+        Grow, // vK.push(X) or a member of vK set to X, N times (GrowValue)
+        SetLength, // vK.length = L;
+        Push, // vK.push(V);
+        NamedFunction, // vK = eval('(function NAME(n) { ... })');
+        Call, // vK(N);
+        Recursion, // (function rD(n) { if (n > 0) { rD(n - 1); } B })(N);
+        Delete, // delete out; or delete T.m;
+        STATEMENT_COUNT
+    };
+
+    enum Value : uint8_t {
+        Number, // a number literal: NUMBERS
+        Text, // a text literal: TEXTS
+        LongText, // new Array(N).join(FILL)
+        Slot, // vK
+        Input, // the relation's input
+        OutputValue, // the relation's output
+        ArrayValue, // ArrayForm
+        ObjectValue, // ObjectForm
+        ErrorValue, // new KIND(V) or new KIND()
+        Wrapper, // new String(V), new Number(V), new Boolean(V)
+        DateValue,
+        RegExpValue,
+        FunctionValue,
+        Caught, // the caught value inside a catch block, else this
+        This,
+        TextOf, // String(V), '' + V, [V].join()
+        Concat, // V + TEXT
+        Member, // V.m
+        CallValue, // vK(N)
+        Backtrack, // a regular expression test that backtracks
+        Same, // (V === V)
+        VALUE_COUNT
+    };
+
+    // Where a member is set, read or given accessors.
+    enum Target : uint8_t {
+        SlotTarget,
+        ErrorPrototype,
+        ObjectPrototype,
+        ArrayPrototype,
+        StringPrototype,
+        GlobalTarget, // this
+        CaughtTarget, // the caught value inside a catch block, else this
+        TARGET_COUNT
+    };
+
+    // Member names, in the order of their choice; ComputedMember is [V].
+    enum MemberName : uint8_t {
+        NameMember,
+        MessageMember,
+        ToStringMember,
+        ValueOfMember,
+        LineNumberMember,
+        SourceIdMember,
+        LengthMember,
+        IndexMember, // [0]
+        XMember,
+        InputMember,
+        OutputMember,
+        OtherInputMember, // the input of a relation of the other kind
+        OtherOutputMember,
+        ComputedMember,
+        MEMBER_COUNT
+    };
+
+    enum AccessorForm : uint8_t {
+        GetterOnly, // Object.defineProperty(T, K, { get: G })
+        ConfigurableGetter, // ... { get: G, configurable: true }
+        GetterAndSetter, // ... { get: G, set: S, configurable: true }
+        SetterOnly, // ... { set: S, configurable: true }
+        LegacyGetter, // T.__defineGetter__(K, G)
+        LegacySetter, // T.__defineSetter__(K, S)
+        ACCESSOR_FORM_COUNT
+    };
+
+    enum GetterForm : uint8_t {
+        GetterReturns, // function () { return V; }
+        GetterThrows, // function () { throw V; }
+        GetterRecurses, // function () { return this[K]; }
+        GetterChanges, // function () { vK = V; return V; }
+        GetterRuns, // function () { B return V; }
+        GETTER_FORM_COUNT
+    };
+
+    enum SetterForm : uint8_t {
+        SetterStores, // function (w) { vK = w; }
+        SetterThrows, // function (w) { throw V; }
+        SetterRecurses, // function (w) { this[K] = w; }
+        SetterRuns, // function (w) { B }
+        SETTER_FORM_COUNT
+    };
+
+    enum TryForm : uint8_t { TryCatch, TryFinally, TryCatchFinally, TRY_FORM_COUNT };
+
+    enum CallbackForm : uint8_t {
+        ForEachOfList, // [1, 2, 3].forEach(function (x, i) { B });
+        ForEachOfSlot, // vK.forEach(function (x, i) { B });
+        SortOfList, // [3, 1, 2].sort(function (p, q) { B return p - q; });
+        ReplaceInText, // 'abcb'.replace(/b/g, function (m) { B return m; });
+        CALLBACK_FORM_COUNT
+    };
+
+    enum NestForm : uint8_t { NestInArray, NestInObject, NestAsErrorName, NEST_FORM_COUNT };
+    enum GrowForm : uint8_t { GrowByPush, GrowByMember, GrowByLongMember, GROW_FORM_COUNT };
+    // What Grow adds each time: a number, a text or a variable.
+    enum GrowValue : uint8_t { GrowNumber, GrowText, GrowSlot, GROW_VALUE_COUNT };
+    enum DeleteForm : uint8_t { DeleteOutput, DeleteMember, DELETE_FORM_COUNT };
+
+    enum ArrayForm : uint8_t {
+        EmptyArray,
+        ArrayOfOne,
+        ArrayOfTwo,
+        ArrayWithHole, // [V, , V]
+        ArrayOfHole, // [, ]
+        ARRAY_FORM_COUNT
+    };
+
+    enum ObjectForm : uint8_t {
+        EmptyObject,
+        ObjectWithMember, // { x: V }
+        ObjectWithToString, // { toString: F }
+        ObjectWithValueOf, // { valueOf: F }
+        ObjectWithBoth, // { toString: F, valueOf: F }
+        ObjectWithGetter, // { get x() { B return V; } }
+        ObjectLikeError, // { name: V, message: V }
+        OBJECT_FORM_COUNT
+    };
+
+    enum ErrorForm : uint8_t { ErrorWithMessage, ErrorWithoutMessage, ERROR_FORM_COUNT };
+
+    enum FunctionForm : uint8_t {
+        FunctionReturns, // function (p, q) { return V; }
+        FunctionRunsAndReturns, // function (p, q) { B return V; }
+        FunctionRuns, // function (p, q) { B }
+        FUNCTION_FORM_COUNT
+    };
+
+    enum TextOfForm : uint8_t { StringOf, EmptyPlus, JoinOf, TEXT_OF_FORM_COUNT };
+
+    // The options of the literal choices, in order.
+    static const QVector<QString> NUMBERS;
+    static const QVector<QString> TEXTS;
+    static const QVector<QString> LONG_TEXT_COUNTS;
+    static const QVector<QString> LONG_TEXT_FILLS;
+    static const QVector<QString> ERROR_KINDS;
+    static const QVector<QString> WRAPPERS;
+    static const QVector<QString> DATES;
+    static const QVector<QString> REG_EXPS;
+    static const QVector<QString> CALL_COUNTS;
+    static const QVector<QString> BACKTRACK_COUNTS;
+    static const QVector<QString> LOOP_COUNTS;
+    static const QVector<QString> DOUBLE_COUNTS;
+    static const QVector<QString> NEST_COUNTS;
+    static const QVector<QString> GROW_COUNTS;
+    static const QVector<QString> LENGTHS;
+    static const QVector<QString> RECURSION_DEPTHS;
+
+    static constexpr int MAX_BODIES = 4;
+    static constexpr int MAX_STATEMENTS = 8;
+    static constexpr int MAX_BLOCK_STATEMENTS = 3;
+    static constexpr int SLOT_COUNT = 4;
+    // How deep statement blocks and values nest; past it, a compound statement or value is
+    // written as its shortest leaf.
+    static constexpr int MAX_BLOCK_DEPTH = 3;
+    static constexpr int MAX_VALUE_DEPTH = 3;
+
+    // The text every body starts with.
+    static const QString PROLOGUE;
+
+    struct Body
+    {
+        Output output = NumberOutput;
+        QString text;
+        // Why a bare engine may crash or run without end on this body or on the reading of its
+        // result, or why its texts may differ from the engine's by design; empty when the
+        // body's outcome can be compared with a bare engine's.
+        QString bareRisk;
+        // Whether the body may leave accessors on the names every run resets: a setter there
+        // that outlasts the bound fails every later run of the model.
+        bool accessorsOnNames = false;
+
+        bool isCondition() const { return output == ConditionOutput; }
+        QString inputName() const;
+        QString outputName() const;
+    };
+
+    // The names a rule body and a constraint body run with.
+    static const QString RULE_INPUT;
+    static const QString RULE_OUTPUT;
+    static const QString CONDITION_INPUT;
+    static const QString CONDITION_OUTPUT;
+
+    // One to MAX_BODIES bodies, as n_choices write them.
+    static QVector<Body> bodies(FuzzChoices &n_choices);
+
+private:
+    // Where a statement or value is written.
+    struct Scope
+    {
+        int depth = 0;
+        // Inside a loop, a callback, an accessor or any function: what is written may run many
+        // times.
+        bool repeated = false;
+        bool inFunction = false;
+        bool caught = false;
+    };
+
+    // A value's text and what it may be.
+    struct Written
+    {
+        QString text;
+        // Always a number, a text or a truth value, never an object that exists already.
+        bool primitive = false;
+        // An array or object holding a value that is not primitive.
+        bool links = false;
+        // The log2 of the most characters the value's text may have.
+        int bits = 0;
+    };
+
+    // The names given a getter without a setter so far in an input, each with the number of
+    // assignments the bodies may still make to it (see writable()).
+    using GetterOnlyNames = QHash<QString, int>;
+
+    RelationBodyGrammar(
+        FuzzChoices &n_choices, Output n_output, bool n_tame, GetterOnlyNames *n_getterOnly);
+
+    QString body();
+    QString block(const Scope &n_scope);
+    QString statement(const Scope &n_scope);
+    QString accessor(const Scope &n_inner);
+    QString tried(const Scope &n_inner);
+    QString callback(const Scope &n_inner);
+    QString doubling(const Scope &n_scope);
+    QString nesting(const Scope &n_scope);
+    QString growing(const Scope &n_scope);
+    QString namedFunction(const Scope &n_scope);
+    Written value(const Scope &n_scope, int n_depth);
+    // A value written around other values or a block, n_depth deep.
+    Written compound(int n_kind, const Scope &n_scope, int n_depth);
+    Written object(const Scope &n_scope, int n_depth);
+    int slot();
+    QString outputName() const;
+    QString target(const Scope &n_scope);
+    // The member written after a target (".name", "[0]", "[V]"); *n_name is its name when fixed.
+    QString member(const Scope &n_scope, MemberName *n_name);
+    // The member's name as a script string literal, and as the name itself.
+    QString key(MemberName n_name) const;
+    QString keyName(MemberName n_name) const;
+    QString getter(const Scope &n_scope, const QString &n_key, MemberName n_name);
+    QString setter(const Scope &n_scope, const QString &n_key);
+    QString function(const Scope &n_scope, int n_depth);
+    QString loopHead(const Scope &n_scope, const QString &n_count) const;
+    const QString &option(const QVector<QString> &n_options);
+
+    // What the grammar tells of the length of texts, so that no text passes what the engine can
+    // count, and no text the engine makes in one call of its own (which no bound stops) passes
+    // what it makes in well under a second. Slots holding a primitive value are followed one by
+    // one; every array or object is taken to have the text of the longest.
+    int slotBits(int n_slot) const;
+    int longestBits() const;
+    void assign(int n_slot, const Written &n_value);
+    // Notes that an array or object may now hold a text of 2^n_bits characters.
+    void contain(int n_bits);
+    // Notes that a value that is not primitive was put into another.
+    void linked(const Scope &n_scope, int n_bits);
+    // A value the engine makes text of, or walks, in one call of its own; in a tame body, a value
+    // that may be too long for that is replaced by 0.
+    QString processed(const Written &n_value) const;
+    QString processedSlot(int n_slot) const;
+
+    // Whether the body may assign n_name here. The engine crashes on the second assignment to
+    // a property that has a getter and no setter, whoever makes it, so a name given one is
+    // assigned once more at the most, and never where the assignment may run again.
+    bool writable(const QString &n_name, const Scope &n_scope);
+    void getterOnly(const QString &n_name);
+
+    void risk(const QString &n_reason);
+    void noteSetMember(MemberName n_name, const Written &n_value, const Scope &n_scope);
+    void namedByError();
+    void globalObject();
+
+    FuzzChoices *m_choices;
+    GetterOnlyNames *m_getterOnly;
+    Output m_output;
+    // Written the second time, after the first found that the body may hold a text or an array
+    // too long for the engine to make its text: nothing is then asked of such a value but to be
+    // moved, kept, returned or thrown.
+    bool m_tame;
+    QString m_bareRisk;
+    int m_slotBits[SLOT_COUNT];
+    bool m_slotPrimitive[SLOT_COUNT];
+    int m_containerBits;
+    // The longest text the body may have made, whether it keeps it or not.
+    int m_longestBits;
+    // Whether the body may hold an array whose text is longer than any memory, or an error
+    // whose text the engine cannot make.
+    bool m_huge = false;
+    bool m_errorsNamedByErrors = false;
+    bool m_stringWrappers = false;
+    bool m_accessorsOnNames = false;
+    // The names given a getter without a setter through the built-in functions, which the
+    // program gives a setter and a bare engine does not.
+    QSet<QString> m_guardedGetters;
+};
+
+#endif // RELATIONBODYGRAMMAR_H

@@ -1,0 +1,496 @@
+#include "RelationBodySeeds.h"
+
+#include "FuzzChoices.h"
+#include "RelationBodyGrammar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QVector>
+
+#include <cstdio>
+
+namespace {
+
+using G = RelationBodyGrammar;
+// The choices of a seed, one byte each.
+using Choices = QVector<int>;
+
+// The position of n_text among n_options; -1, which no byte can be, when it is not there.
+int of(const QVector<QString> &n_options, const char *n_text)
+{
+    return n_options.indexOf(QString::fromUtf8(n_text));
+}
+
+Choices listOf(std::initializer_list<Choices> n_parts)
+{
+    Choices choices = { int(n_parts.size()) - 1 };
+    for (const Choices &part : n_parts) {
+        choices += part;
+    }
+    return choices;
+}
+
+// Values.
+
+Choices number(const char *n_literal)
+{
+    return { G::Number, of(G::NUMBERS, n_literal) };
+}
+
+Choices text(const char *n_literal)
+{
+    return { G::Text, of(G::TEXTS, n_literal) };
+}
+
+Choices longText(const char *n_count, const char *n_fill)
+{
+    return { G::LongText, of(G::LONG_TEXT_COUNTS, n_count), of(G::LONG_TEXT_FILLS, n_fill) };
+}
+
+Choices slot(int n_slot)
+{
+    return { G::Slot, n_slot };
+}
+
+Choices backtrack(const char *n_count)
+{
+    return { G::Backtrack, of(G::BACKTRACK_COUNTS, n_count) };
+}
+
+Choices member(const Choices &n_base, G::MemberName n_name)
+{
+    return Choices { G::Member } + n_base + Choices { n_name };
+}
+
+Choices functionReturning(const Choices &n_value)
+{
+    return Choices { G::FunctionReturns } + n_value;
+}
+
+// Statements.
+
+Choices setOutput(const Choices &n_value)
+{
+    return Choices { G::SetOutput } + n_value;
+}
+
+Choices setSlot(int n_slot, const Choices &n_value)
+{
+    return Choices { G::SetSlot, n_slot } + n_value;
+}
+
+Choices throwing(const Choices &n_value)
+{
+    return Choices { G::Throw } + n_value;
+}
+
+Choices accessor(G::AccessorForm n_form, const Choices &n_target, G::MemberName n_name,
+    const Choices &n_functions)
+{
+    return Choices { G::DefineAccessor, n_form } + n_target + Choices { n_name } + n_functions;
+}
+
+Choices doubling(int n_slot, const char *n_count)
+{
+    return { G::Double, n_slot, of(G::DOUBLE_COUNTS, n_count) };
+}
+
+Choices nest(G::NestForm n_form, int n_slot, const char *n_count)
+{
+    return { G::Nest, n_form, n_slot, of(G::NEST_COUNTS, n_count) };
+}
+
+Choices grow(int n_slot, const char *n_count, const Choices &n_added)
+{
+    return Choices { G::Grow, G::GrowByPush, n_slot, of(G::GROW_COUNTS, n_count) } + n_added;
+}
+
+Choices setLength(int n_slot, const char *n_length)
+{
+    return { G::SetLength, n_slot, of(G::LENGTHS, n_length) };
+}
+
+Choices body(G::Output n_output, std::initializer_list<Choices> n_statements)
+{
+    return Choices { n_output } + listOf(n_statements);
+}
+
+struct Seed
+{
+    const char *name;
+    Choices choices;
+    // The statements each body must be written with, after the prologue.
+    QStringList texts;
+};
+
+// What ends a body the first few seeds leave stalling until the bound.
+const char *const STALLING = "/a*a*a*$/.test(new Array(301).join('a') + 'b')";
+
+QString stalling(const char *n_before, const char *n_after = "")
+{
+    return QString::fromUtf8(n_before) + QString::fromUtf8(STALLING) + QString::fromUtf8(n_after);
+}
+
+QVector<Seed> seeds()
+{
+    const Choices stall = backtrack("301");
+    const Choices global = { G::GlobalTarget };
+    const auto slotTarget = [](int n_slot) { return Choices { G::SlotTarget, n_slot }; };
+    const Choices getterStalling = Choices { G::GetterReturns } + stall;
+    const Choices undefinedMember = member(member(slot(0), G::XMember), G::XMember);
+    const QString megabyte = QStringLiteral("v3 = new Array(1048577).join('x');");
+    const QString toSelf = QStringLiteral("v2.name = v2;");
+    const auto loop = [](const char *n_count, const char *n_step) {
+        return QStringLiteral("for (var i0 = 0; i0 < %1; i0++) { %2 }")
+            .arg(QString::fromUtf8(n_count), QString::fromUtf8(n_step));
+    };
+    const QString doubled = QStringLiteral("v3 = v3 + v3;");
+    const auto doublings = [&](std::initializer_list<const char *> n_counts) {
+        QStringList lines;
+        for (const char *count : n_counts) {
+            lines.append(loop(count, qPrintable(doubled)));
+        }
+        return lines.join(QLatin1Char('\n'));
+    };
+    const Choices inCallbackAndCaught = Choices { G::Try, G::TryCatch }
+        + listOf({ Choices { G::Callback, G::ForEachOfList } + listOf({ throwing(slot(2)) }) });
+    const QString callbackAndCaught
+        = QStringLiteral("try { [1, 2, 3].forEach(function (x, i) { throw v2; }); } catch (e) { ");
+
+    return {
+        // The texts and values the program takes from a result or a thrown value run script
+        // code of their own.
+        { "toString-of-the-result",
+            listOf({ body(G::NumberOutput,
+                { setOutput(Choices { G::ObjectValue, G::ObjectWithToString }
+                    + functionReturning(stall)) }) }),
+            { stalling("b = { toString: function (p, q) { return ", "; } };") } },
+        { "toString-of-a-thrown-object",
+            listOf({ body(G::NumberOutput,
+                { throwing(Choices { G::ObjectValue, G::ObjectWithToString }
+                    + functionReturning(stall)) }) }),
+            { stalling("throw { toString: function (p, q) { return ", "; } };") } },
+        { "getter-of-the-result",
+            listOf({ body(G::NumberOutput,
+                { accessor(G::LegacyGetter, global, G::OutputMember, getterStalling) }) }),
+            { stalling("this.__defineGetter__('b', function () { return ", "; });") } },
+        { "getter-of-a-member-of-the-result",
+            listOf({ body(G::NumberOutput,
+                { setOutput(Choices { G::ObjectValue, G::ObjectWithGetter }
+                    + listOf({ setSlot(0, number("1")) }) + stall) }) }),
+            { stalling("b = { get x() { v0 = 1; return ", "; } };") } },
+        { "setter-of-the-next-rule's-input",
+            listOf({ body(G::NumberOutput,
+                         { accessor(G::LegacySetter, global, G::InputMember,
+                               Choices { G::SetterRuns } + listOf({ setSlot(0, stall) })),
+                             setOutput({ G::Input }) }),
+                body(G::NumberOutput, { setOutput({ G::Input }) }) }),
+            { stalling("this.__defineSetter__('a', function (w) { v0 = ", "; });\nb = a;"),
+                QStringLiteral("b = a;") } },
+        { "valueOf-of-the-result",
+            listOf({ body(G::NumberOutput,
+                { setOutput(Choices { G::ObjectValue, G::ObjectWithBoth }
+                    + functionReturning({ G::ObjectValue, G::EmptyObject })
+                    + functionReturning(stall)) }) }),
+            { stalling("b = { toString: function (p, q) { return {}; }, valueOf: function (p, "
+                       "q) { return ",
+                "; } };") } },
+        { "getter-on-the-input's-name",
+            listOf({ body(G::NumberOutput,
+                { accessor(G::LegacyGetter, global, G::InputMember, getterStalling),
+                    setOutput(number("1")) }) }),
+            { stalling("this.__defineGetter__('a', function () { return ", "; });\nb = 1;") } },
+        { "setter-on-the-output-met-when-the-names-are-reset",
+            listOf({ body(G::NumberOutput,
+                { accessor(G::LegacySetter, global, G::OutputMember,
+                    Choices { G::SetterRuns } + listOf({ setSlot(0, stall) })) }) }),
+            { stalling("this.__defineSetter__('b', function (w) { v0 = ", "; });") } },
+        { "getter-of-a-thrown-error's-message",
+            listOf({ body(G::NumberOutput,
+                { accessor(G::LegacyGetter, slotTarget(2), G::MessageMember, getterStalling),
+                    throwing(slot(2)) }) }),
+            { stalling(
+                "v2.__defineGetter__('message', function () { return ", "; });\nthrow v2;") } },
+        { "getter-of-a-thrown-object-read-where-it-is-thrown",
+            listOf({ body(G::NumberOutput,
+                { accessor(G::GetterOnly, slotTarget(0), G::SourceIdMember, getterStalling),
+                    throwing(slot(0)) }) }),
+            { stalling("Object.defineProperty(v0, 'sourceId', { get: function () { return ",
+                "; } });\nthrow v0;") } },
+        { "array-whose-join-never-returns",
+            listOf({ body(G::NumberOutput,
+                { setOutput(Choices { G::ArrayValue, G::ArrayOfTwo } + number("1")
+                    + Choices { G::ObjectValue, G::ObjectWithToString }
+                    + functionReturning(stall)) }) }),
+            { stalling("b = [1, { toString: function (p, q) { return ", "; } }];") } },
+        { "getter-of-the-result's-name-on-every-object",
+            listOf({ body(G::NumberOutput,
+                { accessor(
+                      G::LegacyGetter, { G::ObjectPrototype }, G::OutputMember, getterStalling),
+                    { G::Delete, G::DeleteOutput } }) }),
+            { stalling("Object.prototype.__defineGetter__('b', function () { return ",
+                "; });\ndelete b;") } },
+        { "one-backtracking-search-past-the-bound",
+            listOf({ body(G::TruthOutput, { setOutput(stall) }) }), { stalling("b = ", ";") } },
+        { "a-text-built-piece-by-piece-compared",
+            listOf({ body(G::NumberOutput,
+                { doubling(3, "23"), setOutput(Choices { G::Same } + slot(3) + text("'x'")) }) }),
+            { doublings({ "23" }) + QStringLiteral("\nb = (v3 === 'x');") } },
+
+        // Results past the limits, refused before they are made.
+        { "list-nested-a-hundred-thousand-deep",
+            listOf(
+                { body(G::ListOutput, { nest(G::NestInArray, 1, "100000"), setOutput(slot(1)) }) }),
+            { loop("100000", "v1 = [v1];") + QStringLiteral("\nb = v1;") } },
+        { "object-nested-a-hundred-thousand-deep",
+            listOf({ body(
+                G::NumberOutput, { nest(G::NestInObject, 0, "100000"), setOutput(slot(0)) }) }),
+            { loop("100000", "v0 = { a: v0 };") + QStringLiteral("\nb = v0;") } },
+        { "list-nested-a-hundred-thousand-deep-as-a-condition",
+            listOf({ body(
+                G::ConditionOutput, { nest(G::NestInArray, 1, "100000"), setOutput(slot(1)) }) }),
+            { loop("100000", "v1 = [v1];") + QStringLiteral("\nflag = v1;") } },
+        { "array-of-the-greatest-length",
+            listOf({ body(G::NumberOutput, { setLength(1, "4294967295"), setOutput(slot(1)) }) }),
+            { QStringLiteral("v1.length = 4294967295;\nb = v1;") } },
+        { "list-one-over-the-limit",
+            listOf({ body(G::ListOutput, { setLength(1, "1000001"), setOutput(slot(1)) }) }),
+            { QStringLiteral("v1.length = 1000001;\nb = v1;") } },
+        { "lists-of-lists-counted-before-their-text-is-made",
+            listOf({ body(G::ListOutput,
+                { grow(1, "1000", { G::GrowText }), setSlot(0, { G::ArrayValue, G::EmptyArray }),
+                    grow(0, "1000", { G::GrowSlot, 1 }), setOutput(slot(0)) }) }),
+            { loop("1000", "v1.push('t');") + QStringLiteral("\nv0 = [];\n")
+                + loop("1000", "v0.push(v1);") + QStringLiteral("\nb = v0;") } },
+        { "a-megabyte-a-thousand-times",
+            listOf({ body(G::ListOutput,
+                { setSlot(3, longText("1048577", "'x'")), grow(1, "1000", { G::GrowSlot, 3 }),
+                    setOutput(slot(1)) }) }),
+            { megabyte + QLatin1Char('\n') + loop("1000", "v1.push(v3);")
+                + QStringLiteral("\nb = v1;") } },
+        { "ten-kilobytes-a-hundred-thousand-times-on-a-number-output",
+            listOf({ body(G::NumberOutput,
+                { setSlot(3, longText("10001", "'x'")), grow(1, "100000", { G::GrowSlot, 3 }),
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral("v3 = new Array(10001).join('x');\n") + loop("100000", "v1.push(v3);")
+                + QStringLiteral("\nb = v1;") } },
+        { "text-one-over-the-limit",
+            listOf({ body(G::TextOutput,
+                { setSlot(3, longText("1048577", "'x'")), doubling(3, "4"),
+                    setOutput(
+                        Choices { G::Concat } + slot(3) + Choices { of(G::TEXTS, "'x'") }) }) }),
+            { megabyte + QLatin1Char('\n') + doublings({ "4" })
+                + QStringLiteral("\nb = (v3 + 'x');") } },
+        { "text-of-half-a-thousand-million-pieces",
+            listOf({ body(
+                G::TextOutput, { doubling(3, "25"), doubling(3, "4"), setOutput(slot(3)) }) }),
+            { doublings({ "25", "4" }) + QStringLiteral("\nb = v3;") } },
+        { "string-object-of-four-million-characters",
+            listOf({ body(G::ListOutput,
+                { doubling(3, "22"),
+                    setOutput(Choices { G::Wrapper, of(G::WRAPPERS, "String") } + slot(3)) }) }),
+            { doublings({ "22" }) + QStringLiteral("\nb = new String(v3);") } },
+        { "member-name-of-2^25-characters",
+            listOf({ body(G::NumberOutput,
+                { doubling(3, "25"),
+                    Choices { G::SetMember, G::SlotTarget, 0, G::ComputedMember } + slot(3)
+                        + number("1"),
+                    setSlot(3, number("0")), setOutput(slot(0)) }) }),
+            { doublings({ "25" }) + QStringLiteral("\nv0[v3] = 1;\nv3 = 0;\nb = v0;") } },
+
+        // What a result's type cannot hold is refused by the parameter that takes it.
+        { "list-on-a-text-list-output",
+            listOf({ body(G::TextListOutput,
+                { setOutput(
+                    Choices { G::ArrayValue, G::ArrayOfTwo } + text("'x'") + text("'a,b'")) }) }),
+            { QStringLiteral("b = ['x', 'a,b'];") } },
+        { "list-on-a-number-output",
+            listOf({ body(G::NumberOutput,
+                { setOutput(
+                    Choices { G::ArrayValue, G::ArrayOfTwo } + number("1") + number("2.5")) }) }),
+            { QStringLiteral("b = [1, 2.5];") } },
+        { "object-on-a-text-output",
+            listOf({ body(G::TextOutput,
+                { setOutput(Choices { G::ObjectValue, G::ObjectWithMember } + number("1")) }) }),
+            { QStringLiteral("b = { x: 1 };") } },
+        { "list-on-a-boolean-output",
+            listOf({ body(G::TruthOutput,
+                { setOutput(Choices { G::ArrayValue, G::ArrayOfOne, G::Same } + number("1")
+                    + number("1")) }) }),
+            { QStringLiteral("b = [(1 === 1)];") } },
+
+        // Error texts and backtraces of long and deep values.
+        { "thrown-text-of-2^25-characters",
+            listOf({ body(G::NumberOutput, { doubling(3, "25"), throwing(slot(3)) }) }),
+            { doublings({ "25" }) + QStringLiteral("\nthrow v3;") } },
+        { "thrown-error-whose-message-has-2^25-characters",
+            listOf({ body(G::NumberOutput,
+                { doubling(3, "25"),
+                    throwing(
+                        Choices { G::ErrorValue, of(G::ERROR_KINDS, "Error"), G::ErrorWithMessage }
+                        + slot(3)) }) }),
+            { doublings({ "25" }) + QStringLiteral("\nthrow new Error(v3);") } },
+        { "thrown-text-of-a-megabyte",
+            listOf({ body(G::NumberOutput, { throwing(longText("1048577", "'x'")) }) }),
+            { QStringLiteral("throw new Array(1048577).join('x');") } },
+        { "error-of-a-callback-over-a-thousand-long-texts",
+            listOf({ body(G::NumberOutput,
+                { setSlot(3, longText("10001", "'x'")), grow(1, "1000", { G::GrowSlot, 3 }),
+                    Choices { G::Callback, G::ForEachOfSlot, 1 }
+                        + listOf({ setSlot(0, undefinedMember) }) }) }),
+            { QStringLiteral("v3 = new Array(10001).join('x');\n") + loop("1000", "v1.push(v3);")
+                + QStringLiteral("\nv1.forEach(function (x, i) { v0 = ((v0).x).x; });") } },
+        { "error-a-hundred-and-fifty-frames-deep",
+            listOf({ body(G::NumberOutput,
+                { Choices { G::Recursion, of(G::RECURSION_DEPTHS, "150") }
+                    + listOf({ setSlot(0, undefinedMember) }) }) }),
+            { QStringLiteral(
+                "(function r0(n) { if (n > 0) { r0(n - 1); } v0 = ((v0).x).x; })(150);") } },
+        { "array-nested-three-hundred-deep-thrown",
+            listOf(
+                { body(G::NumberOutput, { nest(G::NestInArray, 1, "300"), throwing(slot(1)) }) }),
+            { loop("300", "v1 = [v1];") + QStringLiteral("\nthrow v1;") } },
+        { "thrown-text-whose-cut-falls-inside-a-surrogate-pair",
+            listOf({ body(G::NumberOutput,
+                { throwing(Choices { G::Concat } + longText("10000", "'x'")
+                    + Choices { of(G::TEXTS, "'\\uD83D\\uDE00'") }) }) }),
+            { QStringLiteral("throw (new Array(10000).join('x') + '\\uD83D\\uDE00');") } },
+        { "function-named-by-eight-million-characters-recursing",
+            listOf({ body(G::NumberOutput,
+                { doubling(3, "23"),
+                    Choices { G::NamedFunction, 0 } + slot(3) + listOf({ throwing(number("1")) }),
+                    { G::Call, 0, of(G::CALL_COUNTS, "150") } }) }),
+            { doublings({ "23" })
+                + QStringLiteral(
+                    "\nv0 = eval('(function ' + v3 + '(n) { if (n > 0) { return "
+                    "arguments.callee(n - 1); } ' + 'throw 1;' + ' })');\nv0(150);") } },
+
+        // Errors that refer to themselves, and accessors the watch must leave alone.
+        { "error-named-by-itself",
+            listOf({ body(G::NumberOutput,
+                { setSlot(2,
+                      Choices { G::ErrorValue, of(G::ERROR_KINDS, "Error"), G::ErrorWithMessage }
+                          + text("'x'")),
+                    Choices { G::SetMember } + slotTarget(2) + Choices { G::NameMember } + slot(2),
+                    throwing(slot(2)) }) }),
+            { QStringLiteral("v2 = new Error('x');\n") + toSelf + QStringLiteral("\nthrow v2;") } },
+        { "error-named-by-itself-as-the-result",
+            listOf({ body(G::NumberOutput,
+                { Choices { G::SetMember } + slotTarget(2) + Choices { G::NameMember } + slot(2),
+                    setOutput(slot(2)) }) }),
+            { toSelf + QStringLiteral("\nb = v2;") } },
+        { "chain-of-a-hundred-thousand-errors-each-named-by-the-next",
+            listOf({ body(
+                G::NumberOutput, { nest(G::NestAsErrorName, 2, "100000"), throwing(slot(2)) }) }),
+            { loop("100000", "var n0 = new Error('m'); n0.name = v2; v2 = n0;")
+                + QStringLiteral("\nthrow v2;") } },
+        { "error-named-by-itself-thrown-in-a-callback-and-caught",
+            listOf({ body(G::NumberOutput,
+                { Choices { G::SetMember } + slotTarget(2) + Choices { G::NameMember } + slot(2),
+                    inCallbackAndCaught + listOf({ setOutput(number("1")) }) }) }),
+            { toSelf + QLatin1Char('\n') + callbackAndCaught + QStringLiteral("b = 1; }") } },
+        { "every-later-error-named-by-an-error",
+            listOf({ body(G::NumberOutput,
+                         { Choices { G::SetMember, G::ErrorPrototype, G::NameMember, G::ErrorValue,
+                               of(G::ERROR_KINDS, "Error"), G::ErrorWithMessage }
+                                 + text("'inner'"),
+                             setOutput({ G::Input }) }),
+                body(G::NumberOutput,
+                    { throwing(
+                        Choices { G::ErrorValue, of(G::ERROR_KINDS, "Error"), G::ErrorWithMessage }
+                        + text("'x'")) }) }),
+            { QStringLiteral("Error.prototype.name = new Error('inner');\nb = a;"),
+                QStringLiteral("throw new Error('x');") } },
+        { "getter-only-output-assigned",
+            listOf({ body(G::NumberOutput,
+                { accessor(G::GetterOnly, global, G::OutputMember,
+                      Choices { G::GetterReturns } + number("1")),
+                    setOutput(number("2.5")) }) }),
+            { QStringLiteral("Object.defineProperty(this, 'b', { get: function () { return 1; } "
+                             "});\nb = 2.5;") } },
+        { "getter-only-input-then-a-healthy-run",
+            listOf({ body(G::NumberOutput,
+                { accessor(G::GetterOnly, global, G::InputMember,
+                      Choices { G::GetterReturns } + number("1")),
+                    setOutput(number("1")) }) }),
+            { QStringLiteral("Object.defineProperty(this, 'a', { get: function () { return 1; } "
+                             "});\nb = 1;") } },
+        { "thrown-error-whose-lineNumber-getter-throws-caught-from-a-callback",
+            listOf({ body(G::TextOutput,
+                { accessor(G::GetterOnly, slotTarget(2), G::LineNumberMember,
+                      Choices { G::GetterThrows } + text("'inner'")),
+                    inCallbackAndCaught
+                        + listOf({ setOutput({ G::TextOf, G::StringOf, G::Caught }) }) }) }),
+            { QStringLiteral("Object.defineProperty(v2, 'lineNumber', { get: function () { throw "
+                             "'inner'; } });\n")
+                + callbackAndCaught + QStringLiteral("b = String(e); }") } },
+        { "thrown-error-whose-sourceId-getter-stalls-caught-from-a-callback",
+            listOf({ body(G::TextOutput,
+                { accessor(G::GetterOnly, slotTarget(2), G::SourceIdMember, getterStalling),
+                    inCallbackAndCaught
+                        + listOf({ setOutput({ G::TextOf, G::StringOf, G::Caught }) }) }) }),
+            { stalling(
+                  "Object.defineProperty(v2, 'sourceId', { get: function () { return ", "; } });\n")
+                + callbackAndCaught + QStringLiteral("b = String(e); }") } },
+        { "toString-getter-that-throws",
+            listOf({ body(G::NumberOutput,
+                { accessor(G::LegacyGetter, slotTarget(0), G::ToStringMember,
+                      Choices { G::GetterThrows } + text("'inner'")),
+                    throwing(slot(0)) }) }),
+            { QStringLiteral("v0.__defineGetter__('toString', function () { throw 'inner'; "
+                             "});\nthrow v0;") } },
+        { "name-getter-that-throws",
+            listOf({ body(G::NumberOutput,
+                { accessor(G::LegacyGetter, slotTarget(2), G::NameMember,
+                      Choices { G::GetterThrows } + text("'inner'")),
+                    throwing(slot(2)) }) }),
+            { QStringLiteral("v2.__defineGetter__('name', function () { throw 'inner'; "
+                             "});\nthrow v2;") } },
+    };
+}
+
+QString fileName(const char *n_name)
+{
+    return QString::fromUtf8(n_name).replace(QLatin1Char('\''), QString());
+}
+
+} // namespace
+
+bool RelationBodySeeds::write(const QString &n_directory)
+{
+    if (!QDir().mkpath(n_directory)) {
+        std::fprintf(stderr, "Cannot make %s\n", qPrintable(n_directory));
+        return false;
+    }
+    bool written = true;
+    for (const Seed &seed : seeds()) {
+        QByteArray bytes;
+        bool inRange = true;
+        for (int choice : seed.choices) {
+            inRange = inRange && choice >= 0 && choice <= 255;
+            bytes.append(char(choice));
+        }
+        FuzzChoices choices(
+            reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
+        const QVector<RelationBodyGrammar::Body> bodies = RelationBodyGrammar::bodies(choices);
+        QStringList texts;
+        for (const RelationBodyGrammar::Body &body : bodies) {
+            texts.append(body.text.mid(RelationBodyGrammar::PROLOGUE.size()));
+        }
+        if (!inRange || texts != seed.texts) {
+            std::fprintf(stderr, "The seed %s writes\n%s\ninstead of\n%s\n", seed.name,
+                qPrintable(texts.join(QStringLiteral("\n---\n"))),
+                qPrintable(seed.texts.join(QStringLiteral("\n---\n"))));
+            written = false;
+            continue;
+        }
+        QFile file(QDir(n_directory).filePath(fileName(seed.name)));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(bytes) != bytes.size()) {
+            std::fprintf(stderr, "Cannot write %s\n", qPrintable(file.fileName()));
+            written = false;
+        }
+    }
+    return written;
+}

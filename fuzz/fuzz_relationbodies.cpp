@@ -1,0 +1,200 @@
+// Reads arbitrary bytes as choices of a grammar of hostile relation bodies (RelationBodyGrammar)
+// and runs the bodies as the relations of rules and constraints of one model, each the way a
+// test run goes, under a shortened script time bound; after each body a healthy rule runs on
+// the same engine. A finding is: a crash, a sanitizer report or a leak; a run that outlasts its
+// bounds by more than a margin; the healthy rule failing or giving another value; the first
+// body's result or error text differing from a bare engine's, where the bare engine can run the
+// body without crashing or running unbounded.
+//
+// Two flags of its own, which libFuzzer passes over as it does every flag starting with "--":
+//   --print-bodies       prints the bodies of every input before they run, and how each run
+//                        ended, to reproduce a finding
+//   --write-seeds=DIR    writes the seed inputs (RelationBodySeeds) into DIR and exits
+#include "BareEngineComparison.h"
+#include "BareEngineRun.h"
+#include "FuzzChoices.h"
+#include "RelationBodiesModel.h"
+#include "RelationBodyGrammar.h"
+#include "RelationBodySeeds.h"
+#include "ScriptRunBound.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Short enough for many runs a second, long enough for any body the grammar writes.
+const int FUZZ_BOUND_MS = 250;
+// What a run may take past its bounds on a loaded machine, with the sanitizers on: the
+// program's own work that no bound stops (converting a million items before refusing them)
+// takes up to a second and a half on an idle machine.
+const qint64 MARGIN_MS = 8000;
+// How much of a body a report prints.
+const int PRINTED_BODY = 4000;
+
+bool g_printBodies = false;
+
+void silenceMessages(QtMsgType, const QMessageLogContext &, const QString &) { }
+
+const char *outputName(RelationBodyGrammar::Output n_output)
+{
+    switch (n_output) {
+    case RelationBodyGrammar::NumberOutput:
+        return "rule, number output";
+    case RelationBodyGrammar::TextOutput:
+        return "rule, text output";
+    case RelationBodyGrammar::ListOutput:
+        return "rule, list output";
+    case RelationBodyGrammar::TruthOutput:
+        return "rule, boolean output";
+    case RelationBodyGrammar::TextListOutput:
+        return "rule, text list output";
+    case RelationBodyGrammar::ConditionOutput:
+    default:
+        return "constraint";
+    }
+}
+
+void printBodies(const QVector<RelationBodyGrammar::Body> &n_bodies)
+{
+    for (int i = 0; i < n_bodies.size(); ++i) {
+        const RelationBodyGrammar::Body &body = n_bodies.at(i);
+        QString text = body.text;
+        if (text.size() > PRINTED_BODY) {
+            text = text.left(PRINTED_BODY) + QStringLiteral("...");
+        }
+        std::fprintf(stderr, "--- body %d (%s)%s\n%s\n", i, outputName(body.output),
+            body.bareRisk.isEmpty()
+                ? ""
+                : qPrintable(QStringLiteral(", not compared: ") + body.bareRisk),
+            qPrintable(text));
+    }
+}
+
+[[noreturn]] void report(
+    const QString &n_finding, const QVector<RelationBodyGrammar::Body> &n_bodies)
+{
+    std::fprintf(stderr, "\n==== FINDING: %s\n", qPrintable(n_finding));
+    printBodies(n_bodies);
+    std::fflush(stderr);
+    std::abort();
+}
+
+void checkTime(const QElapsedTimer &n_clock, qint64 n_limitMs, const QString &n_run,
+    const QVector<RelationBodyGrammar::Body> &n_bodies)
+{
+    const qint64 elapsed = n_clock.elapsed();
+    if (elapsed > n_limitMs) {
+        report(QStringLiteral("%1 took %2 ms, past its bounds of %3 ms and the margin")
+                   .arg(n_run)
+                   .arg(elapsed)
+                   .arg(n_limitMs - MARGIN_MS),
+            n_bodies);
+    }
+}
+
+void printRun(const QString &n_run, const QString &n_outcome, const QElapsedTimer &n_clock)
+{
+    if (g_printBodies) {
+        std::fprintf(stderr, "%s: %s (%lld ms)\n", qPrintable(n_run), qPrintable(n_outcome),
+            static_cast<long long>(n_clock.elapsed()));
+    }
+}
+
+// Runs every body, each followed by the healthy rule, and gives the first body's outcome.
+RelationRunOutcome runAll(
+    RelationBodiesModel &n_model, const QVector<RelationBodyGrammar::Body> &n_bodies)
+{
+    const qint64 limitMs = n_model.boundedSteps() * FUZZ_BOUND_MS + MARGIN_MS;
+    RelationRunOutcome first;
+    for (int i = 0; i < n_bodies.size(); ++i) {
+        const QString run = QStringLiteral("the run of body %1").arg(i);
+        QElapsedTimer clock;
+        clock.start();
+        QString fault;
+        const RelationRunOutcome outcome = n_model.runBody(i, &fault);
+        printRun(run, BareEngineComparison::describe(outcome), clock);
+        checkTime(clock, limitMs, run, n_bodies);
+        if (!fault.isEmpty()) {
+            report(run + QStringLiteral(": ") + fault, n_bodies);
+        }
+        if (i == 0) {
+            first = outcome;
+        }
+        const QString healthy = QStringLiteral("the healthy run after body %1").arg(i);
+        clock.restart();
+        const QString unhealthy = n_model.runHealthy(i + 1);
+        printRun(healthy, unhealthy.isEmpty() ? QStringLiteral("its value") : unhealthy, clock);
+        checkTime(clock, limitMs, healthy, n_bodies);
+        if (!unhealthy.isEmpty()) {
+            report(healthy + QStringLiteral(": ") + unhealthy, n_bodies);
+        }
+    }
+    return first;
+}
+
+void compareWithBareEngine(const RelationBodiesModel &n_model,
+    const QVector<RelationBodyGrammar::Body> &n_bodies, const RelationRunOutcome &n_first)
+{
+    // A run the program stopped is not compared: the bare engine would run on unbounded.
+    if (!n_bodies.first().bareRisk.isEmpty() || n_first.kind == RelationRunOutcome::Kind::Stopped) {
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const RelationRunOutcome bare
+        = BareEngineRun::run(n_bodies.first(), n_model.declaredNames(), RelationBodiesModel::INPUT);
+    printRun(QStringLiteral("the bare engine's run of body 0"),
+        BareEngineComparison::describe(bare), clock);
+    const QString difference = BareEngineComparison::difference(n_first, bare);
+    if (!difference.isEmpty()) {
+        report(QStringLiteral("body 0: %1\n  program: %2\n  bare engine: %3")
+                   .arg(difference, BareEngineComparison::describe(n_first),
+                       BareEngineComparison::describe(bare)),
+            n_bodies);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *n_argc, char ***n_argv)
+{
+    qSetGlobalQHashSeed(0);
+    qInstallMessageHandler(silenceMessages);
+    static QCoreApplication application(*n_argc, *n_argv);
+    ScriptRunBound::setBoundMs(FUZZ_BOUND_MS);
+    const QString seedsFlag = QStringLiteral("--write-seeds=");
+    for (int i = 1; i < *n_argc; ++i) {
+        const QString argument = QString::fromLocal8Bit((*n_argv)[i]);
+        if (argument == QLatin1String("--print-bodies")) {
+            g_printBodies = true;
+        } else if (argument.startsWith(seedsFlag)) {
+            std::exit(RelationBodySeeds::write(argument.mid(seedsFlag.size())) ? 0 : 1);
+        }
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *n_data, size_t n_size)
+{
+    FuzzChoices choices(n_data, n_size);
+    const QVector<RelationBodyGrammar::Body> bodies = RelationBodyGrammar::bodies(choices);
+    if (g_printBodies) {
+        printBodies(bodies);
+    }
+    RelationBodiesModel model(bodies);
+    const QString refused = model.load();
+    if (!refused.isEmpty()) {
+        report(QStringLiteral("the fuzzer's model did not load: ") + refused, bodies);
+    }
+    const RelationRunOutcome first = runAll(model, bodies);
+    compareWithBareEngine(model, bodies, first);
+    return 0;
+}
