@@ -58,14 +58,9 @@ bool toName(QScriptEngine *n_engine, const QScriptValue &n_data, QScriptValue *n
     if (!n_name->isObject()) {
         return true;
     }
-    const QScriptValue text
-        = n_data.property(TO_STRING).call(QScriptValue(), QScriptValueList() << *n_name);
-    if (threw(n_engine, text)) {
-        *n_name = text;
-        return false;
-    }
-    *n_name = text;
-    return true;
+    // What a throwing text threw takes the name's place, to be handed back as the outcome.
+    *n_name = n_data.property(TO_STRING).call(QScriptValue(), QScriptValueList() << *n_name);
+    return !threw(n_engine, *n_name);
 }
 
 // Gives n_object's property n_name a setter that does nothing when it has a getter and no
