@@ -12,7 +12,11 @@
 namespace {
 
 // The longest function name a whole line can show: a longer one fills the line with its head.
-const int LONGEST_NAME = ScriptBacktrace::MAX_LINE_TEXT - ScriptValueText::CUT.size();
+// Worked out when asked, since the mark is another file's object, made at start-up too.
+int longestName()
+{
+    return ScriptBacktrace::MAX_LINE_TEXT - ScriptValueText::CUT.size();
+}
 
 // Appends the text of n_argument to *n_text when it takes at most n_room characters; the text
 // is measured before it is made.
@@ -58,10 +62,10 @@ bool longNamedFrame(QScriptContext *n_context, QString *n_text)
     // A function's name is its own data property, which no script can replace.
     const QScriptValue name
         = ScriptBuiltins::original(callee.engine()).quietProperty(callee, QStringLiteral("name"));
-    if (!name.isString() || ScriptValueText::lengthOf(name) <= LONGEST_NAME) {
+    if (!name.isString() || ScriptValueText::lengthOf(name) <= longestName()) {
         return false;
     }
-    ScriptValueText::head(name, LONGEST_NAME, n_text);
+    ScriptValueText::head(name, longestName(), n_text);
     return true;
 }
 
@@ -101,7 +105,7 @@ QString frameText(QScriptContext *n_context)
     text += QString::number(info.lineNumber());
     if (text.size() > ScriptBacktrace::MAX_LINE_TEXT) {
         // A new string, so that the long one goes.
-        return text.left(ScriptValueText::headLength(text, LONGEST_NAME)) + ScriptValueText::CUT;
+        return text.left(ScriptValueText::headLength(text, longestName())) + ScriptValueText::CUT;
     }
     return text;
 }
