@@ -404,6 +404,12 @@ bool WorkSpaceColleague::saveAll()
     clearUnuseWidgetWrapper();
     bool result = true;
     const QList<WidgetWrapper *> wrappers = m_wrappers;
+    // Noted before any save: a saved object retitles the other tabs of its kind.
+    QList<WidgetWrapper *> marked;
+    for (WidgetWrapper *wrapper : wrappers) {
+        if (isMarked(wrapper))
+            marked.append(wrapper);
+    }
     for (TypeWorkSpaceWindow type :
         { WORKSPACE_PARAMETER, WORKSPACE_CLASS, WORKSPACE_RELATION, WORKSPACE_RULE }) {
         for (WidgetWrapper *wrapper : wrappers) {
@@ -411,12 +417,11 @@ bool WorkSpaceColleague::saveAll()
                 || !isOpen(wrapper))
                 continue;
             // A tab that failed keeps its mark, so the user sees what is still unsaved.
-            const bool wasMarked = isMarked(wrapper);
             if (!wrapper->save(false)) {
                 result = false;
                 continue;
             }
-            noteSaved(wrapper, wasMarked);
+            noteSaved(wrapper, marked.contains(wrapper));
             afterSave(wrapper);
             wrapper->setTitle(wrapper->getWidget()->windowTitle());
             setTabTextOf(wrapper, wrapper->getTitle());

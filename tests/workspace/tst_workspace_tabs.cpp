@@ -368,22 +368,36 @@ const QString INPUT_COUNT_ERROR = QStringLiteral("Количество вход�
 void tst_WorkspaceTabs::refusedModelKeepsTheMarks_data()
 {
     QTest::addColumn<QByteArray>("action");
+    QTest::addColumn<QStringList>("edited");
+    QTest::addColumn<QStringList>("newNames");
 
-    QTest::newRow("save") << QByteArray("mSaveTabProject");
-    QTest::newRow("save all") << QByteArray("mSaveAllTabProject");
+    QTest::newRow("save") << QByteArray("mSaveTabProject") << QStringList { "Rb" }
+                          << QStringList { "b twice a" };
+    QTest::newRow("save all") << QByteArray("mSaveAllTabProject") << QStringList { "Rb" }
+                              << QStringList { "b twice a" };
+    // Saving one parameter retitles the other parameter tabs before their own save.
+    QTest::newRow("save all of two parameters")
+        << QByteArray("mSaveAllTabProject") << QStringList { "Pa", "Pb" }
+        << QStringList { "a1", "b1" };
 }
 
-// The edited rule is sound, another rule of the model is not: the model's check refuses the
-// file, so the tab and the node still say that the edit is not saved.
+// The edited objects are sound, a rule of the model is not: the model's check refuses the
+// file, so the tabs and the nodes still say that the edits are not saved.
 void tst_WorkspaceTabs::refusedModelKeepsTheMarks()
 {
     QFETCH(QByteArray, action);
+    QFETCH(QStringList, edited);
+    QFETCH(QStringList, newNames);
 
     WorkspaceWindow w(REFUSED_MODEL);
-    w.doubleClick(RELATIONS, QStringLiteral("Rb"));
-    w.rename(QStringLiteral("b twice a"));
-    QCOMPARE(w.currentText(), QStringLiteral("b from a*"));
-    QCOMPARE(w.nodeText(RELATIONS, QStringLiteral("Rb")), QStringLiteral("b from a*"));
+    const auto treeOf
+        = [](const QString &n_id) { return n_id.startsWith('R') ? RELATIONS : PROJECT; };
+    for (int index = 0; index < edited.size(); ++index) {
+        w.doubleClick(treeOf(edited.at(index)), edited.at(index));
+        w.rename(newNames.at(index));
+        QVERIFY(w.currentText().endsWith('*'));
+        QVERIFY(w.nodeText(treeOf(edited.at(index)), edited.at(index)).endsWith('*'));
+    }
 
     const QByteArray before = w.fileBytes();
     w.trigger(action.constData());
@@ -391,8 +405,10 @@ void tst_WorkspaceTabs::refusedModelKeepsTheMarks()
     QCOMPARE(w.errorTexts().size(), 1);
     QVERIFY2(
         w.errorTexts().first().startsWith(INPUT_COUNT_ERROR), qPrintable(w.errorTexts().first()));
-    QCOMPARE(w.currentText(), QStringLiteral("b twice a*"));
-    QCOMPARE(w.nodeText(RELATIONS, QStringLiteral("Rb")), QStringLiteral("b twice a*"));
+    for (int index = 0; index < edited.size(); ++index) {
+        QCOMPARE(w.tabTexts().at(index), newNames.at(index) + "*");
+        QCOMPARE(w.nodeText(treeOf(edited.at(index)), edited.at(index)), newNames.at(index) + "*");
+    }
     QVERIFY(w.boxes.isEmpty());
 }
 
