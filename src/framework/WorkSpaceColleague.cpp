@@ -333,7 +333,11 @@ void WorkSpaceColleague::unmarkSavedTabs()
         if (!isMarked(wrapper))
             continue;
         setTabTextOf(wrapper, wrapper->getTitle());
-        sendChanged(wrapper, nameForTrees(wrapper));
+        try {
+            sendChanged(wrapper, nameForTrees(wrapper));
+        } catch (const ExceptionSelko &error) {
+            showError(error);
+        }
     }
 }
 
