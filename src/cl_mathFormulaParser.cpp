@@ -42,6 +42,27 @@ QString withoutQuotedText(const QString &n_text, QChar n_quote)
     return kept;
 }
 
+QString withoutAnyQuotedText(const QString &n_text)
+{
+    return withoutQuotedText(withoutQuotedText(n_text, QLatin1Char('"')), QLatin1Char('\''));
+}
+
+// A comma outside every bracket is the script's comma operator: "x * 2,5" would mean
+// "(x * 2), 5". Commas between the arguments of a call or the items of a list stay allowed.
+bool hasTopLevelComma(const QString &n_scanText)
+{
+    int depth = 0;
+    for (const QChar c : n_scanText) {
+        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{'))
+            ++depth;
+        else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}'))
+            --depth;
+        else if (c == QLatin1Char(',') && depth <= 0)
+            return true;
+    }
+    return false;
+}
+
 const QRegularExpression &comparisonPattern()
 {
     static const QRegularExpression pattern(QStringLiteral(">=|<=|==|!=|>|<"));
@@ -114,9 +135,7 @@ bool cl_mathFormulaParser::analyzeLeftPart(QString *n_leftPart)
 
 bool cl_mathFormulaParser::analyzeRightPart(QString *n_text, bool n_operatorsAllowed)
 {
-    QString scanText = n_text->trimmed();
-    scanText = withoutQuotedText(scanText, QLatin1Char('"'));
-    scanText = withoutQuotedText(scanText, QLatin1Char('\''));
+    const QString scanText = withoutAnyQuotedText(n_text->trimmed());
 
     if (!n_operatorsAllowed) {
         for (const QString &op : qAsConst(m_forbiddenOperators)) {
@@ -157,7 +176,18 @@ bool cl_mathFormulaParser::analyzeRightPart(QString *n_text, bool n_operatorsAll
             return false;
         }
     }
+    // Tested after every other refusal of the same text, so that those keep their boxes.
+    if (!n_operatorsAllowed && hasTopLevelComma(scanText)) {
+        refuseComma();
+        return false;
+    }
     return true;
+}
+
+void cl_mathFormulaParser::refuseComma()
+{
+    showMessage(errorText(m_forbiddenSymbolKey) + QLatin1Char(' ') + QLatin1Char(','));
+    m_flag = false;
 }
 
 bool cl_mathFormulaParser::simpleFormulaFirstStep(QString n_text)
@@ -309,6 +339,10 @@ bool cl_mathFormulaParser::IfFormulaParse(QString n_condition)
     }
     if (!result)
         m_flag = false;
+    // The clauses are cut at their comparisons, which may stand inside a call: the comma
+    // test needs the condition whole. A condition without a comparison keeps its own box.
+    else if (m_flag && hasTopLevelComma(withoutAnyQuotedText(n_condition)))
+        refuseComma();
     return result;
 }
 

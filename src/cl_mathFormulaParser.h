@@ -36,6 +36,7 @@ public:
 
 private:
     void showMessage(const QString &n_text) const;
+    void refuseComma();
     QString errorText(int n_offset) const;
 
     bool m_flag = true;

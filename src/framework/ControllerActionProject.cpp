@@ -162,10 +162,26 @@ bool ControllerActionProject::SaveAllProject()
     return saveThroughDirector(true);
 }
 
+// A save that did not reach the file, refused by the model's check, cancelled or failed
+// while writing, leaves the edited tabs marked as unsaved.
 bool ControllerActionProject::saveThroughDirector(bool n_allTabs)
 {
     if (!m_director)
         return false;
+    bool written = false;
+    try {
+        written = saveTabsAndWrite(n_allTabs);
+    } catch (const ExceptionSelko &) {
+        m_director->modelNotWritten();
+        throw;
+    }
+    if (!written)
+        m_director->modelNotWritten();
+    return written;
+}
+
+bool ControllerActionProject::saveTabsAndWrite(bool n_allTabs)
+{
     if (!(n_allTabs ? m_director->saveAll() : m_director->save()))
         return false;
     nameCreatedModel();
@@ -206,6 +222,8 @@ void ControllerActionProject::writeActiveModel(const QString &n_fileName)
 {
     QFile file(n_fileName);
     m_modelManager->saveActiveModelInFile(file);
+    if (m_director)
+        m_director->modelWritten();
 }
 
 void ControllerActionProject::nameCreatedModel()

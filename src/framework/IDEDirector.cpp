@@ -274,6 +274,18 @@ bool IDEDirector::saveAll()
     return checkData(active);
 }
 
+void IDEDirector::modelWritten()
+{
+    if (m_workSpaceColleague)
+        m_workSpaceColleague->unmarkSavedTabs();
+}
+
+void IDEDirector::modelNotWritten()
+{
+    if (m_workSpaceColleague)
+        m_workSpaceColleague->markSavedTabsUnwritten();
+}
+
 bool IDEDirector::debug()
 {
     SelkoClass *active = activeClass();

@@ -65,6 +65,10 @@ public:
     bool save();
     bool saveAll();
     bool debug();
+    // After a save: the tabs written into the model lose their "*" only once the model is in
+    // its file.
+    void modelWritten();
+    void modelNotWritten();
     void run();
     void showGraph();
     void filterResultTest();

@@ -25,6 +25,8 @@
 #include <QSet>
 #include <QTabWidget>
 
+#include <utility>
+
 namespace {
 
 const char *const CLASS_TEXT = "WorkSpaceColleague";
@@ -117,6 +119,7 @@ void WorkSpaceColleague::showWrapper(std::unique_ptr<WidgetWrapper> n_wrapper)
 void WorkSpaceColleague::dropWrapper(WidgetWrapper *n_wrapper)
 {
     m_wrappers.removeOne(n_wrapper);
+    m_savedUnwritten.removeOne(n_wrapper);
     n_wrapper->disconnect(this);
     n_wrapper->deleteLater();
 }
@@ -285,11 +288,56 @@ void WorkSpaceColleague::changeWidgetData()
         wrapper = currentWrapper();
     if (!wrapper || !isOpen(wrapper))
         return;
-    setTabTextOf(wrapper, wrapper->getTitle() + QLatin1String(CHANGED_MARK));
+    // Edited again, the tab holds more than the model: a file written now does not hold it all.
+    m_savedUnwritten.removeOne(wrapper);
+    markChanged(wrapper);
+}
+
+void WorkSpaceColleague::markChanged(WidgetWrapper *n_wrapper)
+{
+    setTabTextOf(n_wrapper, n_wrapper->getTitle() + QLatin1String(CHANGED_MARK));
     try {
-        sendChanged(wrapper, nameForTrees(wrapper) + QLatin1String(CHANGED_MARK));
+        sendChanged(n_wrapper, nameForTrees(n_wrapper) + QLatin1String(CHANGED_MARK));
     } catch (const ExceptionSelko &error) {
         showError(error);
+    }
+}
+
+bool WorkSpaceColleague::isMarked(const WidgetWrapper *n_wrapper) const
+{
+    QTabWidget *tabs = tabWidget();
+    const int index = tabs ? tabs->indexOf(n_wrapper->getWidget()) : -1;
+    return index >= 0
+        && tabs->tabText(index) == tabText(n_wrapper->getTitle() + QLatin1String(CHANGED_MARK));
+}
+
+// Only a tab that showed its mark had edits that the file may still lack.
+void WorkSpaceColleague::noteSaved(WidgetWrapper *n_wrapper, bool n_wasMarked)
+{
+    if (n_wasMarked && !m_savedUnwritten.contains(n_wrapper))
+        m_savedUnwritten.append(n_wrapper);
+}
+
+void WorkSpaceColleague::markSavedTabsUnwritten()
+{
+    for (WidgetWrapper *wrapper : qAsConst(m_savedUnwritten)) {
+        if (isOpen(wrapper))
+            markChanged(wrapper);
+    }
+}
+
+void WorkSpaceColleague::unmarkSavedTabs()
+{
+    const QList<WidgetWrapper *> written = std::exchange(m_savedUnwritten, {});
+    for (WidgetWrapper *wrapper : written) {
+        if (!isMarked(wrapper))
+            continue;
+        setTabTextOf(wrapper, wrapper->getTitle());
+        try {
+            sendChanged(wrapper, nameForTrees(wrapper));
+        } catch (const ExceptionSelko &error) {
+            showError(error);
+        }
     }
 }
 
@@ -343,8 +391,10 @@ bool WorkSpaceColleague::save()
     // A test tab holds nothing of its own; saving with it current saves the model alone.
     if (wrapper->getTypeWorkSpaceWindow() == WORKSPACE_TEST)
         return true;
+    const bool wasMarked = isMarked(wrapper);
     if (!wrapper->save(true))
         return false;
+    noteSaved(wrapper, wasMarked);
     afterSave(wrapper);
     updateConstraintInParameter();
     updateRuleInParameter();
@@ -358,6 +408,12 @@ bool WorkSpaceColleague::saveAll()
     clearUnuseWidgetWrapper();
     bool result = true;
     const QList<WidgetWrapper *> wrappers = m_wrappers;
+    // Noted before any save: a saved object retitles the other tabs of its kind.
+    QList<WidgetWrapper *> marked;
+    for (WidgetWrapper *wrapper : wrappers) {
+        if (isMarked(wrapper))
+            marked.append(wrapper);
+    }
     for (TypeWorkSpaceWindow type :
         { WORKSPACE_PARAMETER, WORKSPACE_CLASS, WORKSPACE_RELATION, WORKSPACE_RULE }) {
         for (WidgetWrapper *wrapper : wrappers) {
@@ -369,6 +425,7 @@ bool WorkSpaceColleague::saveAll()
                 result = false;
                 continue;
             }
+            noteSaved(wrapper, marked.contains(wrapper));
             afterSave(wrapper);
             wrapper->setTitle(wrapper->getWidget()->windowTitle());
             setTabTextOf(wrapper, wrapper->getTitle());

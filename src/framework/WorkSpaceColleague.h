@@ -47,6 +47,10 @@ public:
     virtual bool save();
     virtual bool saveAll();
     virtual void refresh();
+    // Tabs saved into the model since it was last written to its file: they take their "*"
+    // back when the file was not written, and lose it for good when it was.
+    void markSavedTabsUnwritten();
+    void unmarkSavedTabs();
     void retranslate() override;
 
     void runCurrentTest();
@@ -99,6 +103,9 @@ private:
     WidgetWrapper *findWrapper(const QString &n_uid, TypeWorkSpaceWindow n_type);
     WidgetWrapper *currentWrapper() const;
     void sendChanged(WidgetWrapper *n_wrapper, const QString &n_title);
+    void markChanged(WidgetWrapper *n_wrapper);
+    bool isMarked(const WidgetWrapper *n_wrapper) const;
+    void noteSaved(WidgetWrapper *n_wrapper, bool n_wasMarked);
     static void showError(const ExceptionSelko &n_error);
     QString nameForTrees(WidgetWrapper *n_wrapper);
     void afterSave(WidgetWrapper *n_wrapper);
@@ -119,6 +126,7 @@ private:
     IDEBuilder *m_builder;
     std::unique_ptr<ObjectFactory> m_factory;
     QList<WidgetWrapper *> m_wrappers;
+    QList<WidgetWrapper *> m_savedUnwritten;
     QHash<TypeWorkSpaceWindow, BaseColleague *> m_colleagues;
     BaseMediator *m_testMediator = nullptr;
     const int m_warningTitleKey = 30;

@@ -48,6 +48,8 @@ private slots:
     void oneTabPerKind();
     void okOutcome_data();
     void okOutcome();
+    void decimalCommaIsRefusedInEveryKind_data();
+    void decimalCommaIsRefusedInEveryKind();
     void gettersAreEmptyUnlessVerified();
     void acceptedConstraintKeepsItsFlagOutput();
     void wrongKindThrowsAndOkCatches();
@@ -498,6 +500,61 @@ void tst_BodyEditors::okOutcome()
     }
     if (outcome == Accepted)
         QVERIFY(!dialog.getBody().isEmpty());
+}
+
+void tst_BodyEditors::decimalCommaIsRefusedInEveryKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("formula") << 0 << QStringList { "y = x * 2,5" } << false;
+    QTest::newRow("formula calling with two arguments")
+        << 0 << QStringList { "y = Math.max(x, 2.5)" } << true;
+    QTest::newRow("clause condition") << 1 << QStringList { "x > 2,5", "y = 1", "y = 2" } << false;
+    QTest::newRow("clause branch")
+        << 1 << QStringList { "x > 2.5", "y = x * 2,5", "y = 2" } << false;
+    QTest::newRow("constraint condition") << 2 << QStringList { "x > 2,5" } << false;
+    QTest::newRow("constraint with a decimal point") << 2 << QStringList { "x > 2.5" } << true;
+}
+
+// A comma typed as the decimal sign would be the script's comma operator: the debug run shows
+// the forbidden symbol, and Ok keeps the dialog open.
+void tst_BodyEditors::decimalCommaIsRefusedInEveryKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, typed);
+    QFETCH(bool, accepted);
+
+    wChangeRelation dialog;
+    dialog.setTezaurusHash(tezaurus());
+    dialog.setRelationship(static_cast<RelationModel::RelationType>(kind));
+    dialog.setBody(QString());
+    dialog.setOldBody(QString());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QStringList fields
+        = kind == 0 ? QStringList { "leFormula" } : QStringList { "leIf", "leThen", "leElse" };
+    for (int index = 0; index < typed.size(); ++index) {
+        auto *field = dialog.findChild<QLineEdit *>(fields.at(index));
+        QVERIFY(field);
+        field->setFocus();
+        field->clear();
+        QTest::keyClicks(field, typed.at(index));
+    }
+    dialog.findChild<QAction *>("actionDebug")->trigger();
+    QStringList texts;
+    for (const Box &box : qAsConst(m_boxes))
+        texts << box.text;
+    QCOMPARE(texts,
+        accepted ? QStringList() : QStringList { QStringLiteral("Нельзя использовать символ ,") });
+
+    QSignalSpy acceptedSpy(&dialog, &QDialog::accepted);
+    QTest::mouseClick(
+        dialog.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok),
+        Qt::LeftButton);
+    QCOMPARE(acceptedSpy.count(), accepted ? 1 : 0);
+    QCOMPARE(dialog.isVisible(), !accepted);
 }
 
 void tst_BodyEditors::gettersAreEmptyUnlessVerified()

@@ -143,6 +143,25 @@ void tst_FormulaChecker::plainFormula_data()
     QTest::newRow("reserved word is not rewritten")
         << "y = sqrt(x)" << false << Names { "x" } << Names { "y" }
         << QStringList { "ReferenceError: Can't find variable: sqrt in y = sqrt(x)" };
+    QTest::newRow("decimal comma") << "y = x * 2,5" << false << Names { "x" } << Names { "y" }
+                                   << QStringList { FORBIDDEN.arg(",") };
+    QTest::newRow("comma after a call") << "y = Math.max(x, 5), 2" << false << Names { "max", "x" }
+                                        << Names { "y" } << QStringList { FORBIDDEN.arg(",") };
+    QTest::newRow("comma after a quoted comma")
+        << "s = x + ',', 5" << false << Names { "x" } << Names { "s" }
+        << QStringList { FORBIDDEN.arg(",") };
+    QTest::newRow("comma inside double quotes")
+        << "s = \"2,5\" + x" << true << Names { "x" } << Names { "s" } << QStringList();
+    QTest::newRow("commas inside a call")
+        << "y = Math.max(x, 2,5)" << true << Names { "max", "x" } << Names { "y" } << QStringList();
+    QTest::newRow("comma inside brackets")
+        << "y = [x, 2][1]" << true << Names { "x" } << Names { "y" } << QStringList();
+    QTest::newRow("comparison goes before the comma")
+        << "y = x > 2,5" << false << Names() << Names { "y" }
+        << QStringList { FORBIDDEN.arg(">"), NO_INPUTS };
+    QTest::newRow("number token goes before the comma")
+        << "y = 1e5, x" << false << Names() << Names { "y" }
+        << QStringList { FORBIDDEN.arg("1e5"), NO_INPUTS };
     QTest::newRow("no equals sign")
         << "x" << false << Names() << Names()
         << QStringList { "ReferenceError: Can't find variable: x in x", NO_INPUTS };
@@ -223,6 +242,34 @@ void tst_FormulaChecker::clauseAndConstraint_data()
     QTest::newRow("constraint refuses a cyrillic letter")
         << "a > б" << true << QString() << QString() << false << Names { "a" } << Names()
         << QString() << QStringList { LATIN_ONLY };
+    QTest::newRow("decimal comma in a clause condition")
+        << "x > 2,5" << false << "y = x"
+        << "y = 1" << false << Names { "x" } << Names { "y" } << QString()
+        << QStringList { FORBIDDEN.arg(",") };
+    QTest::newRow("decimal comma in a constraint condition")
+        << "x > 2,5" << true << QString() << QString() << false << Names { "x" } << Names()
+        << QString() << QStringList { FORBIDDEN.arg(",") };
+    QTest::newRow("decimal comma in the second clause")
+        << "a > 1 && b < 2,5" << true << QString() << QString() << false << Names { "a", "b" }
+        << Names() << QString() << QStringList { FORBIDDEN.arg(",") };
+    QTest::newRow("decimal comma in a then part")
+        << "a > 1" << false << "y = a * 2,5"
+        << "y = 1" << false << Names { "a" } << Names { "y" } << QString()
+        << QStringList { FORBIDDEN.arg(",") };
+    QTest::newRow("comma inside a call of a condition")
+        << "Math.max(a > 1, b) > 0" << true << QString() << QString() << true
+        << Names { "max", "a", "b" } << Names()
+        << "if (Math.max(a > 1, b) > 0) {flag = true;} else {flag = false;}" << QStringList();
+    QTest::newRow("comma inside quotes of a condition")
+        << "s != '2,5'" << true << QString() << QString() << true << Names { "s" } << Names()
+        << "if (s != '2,5') {flag = true;} else {flag = false;}" << QStringList();
+    QTest::newRow("comma inside brackets of a condition")
+        << "[a, 2][0] > 1" << false << "y = 1"
+        << "y = 2" << true << Names { "a" } << Names { "y" }
+        << "if ([a, 2][0] > 1) {y = 1;} else {y = 2;}" << QStringList();
+    QTest::newRow("no comparison goes before the comma")
+        << "2,5" << false << "y = 1"
+        << "y = 2" << false << Names() << Names() << QString() << QStringList { NO_COMPARISON };
     QTest::newRow("clause with a failing branch")
         << "a > 1" << false << "y = Math.nope(a)"
         << "y = 2" << false << Names { "a", "nope" } << Names { "y" } << QString()

@@ -42,6 +42,10 @@ private slots:
     void saveAllKeepsTheMarkOfFailedTabsOnly();
     void saveAllGoesParameterClassRelationRule();
     void saveWithTestTabCurrentWritesTheModel();
+    void refusedModelKeepsTheMarks_data();
+    void refusedModelKeepsTheMarks();
+    void marksGoOnceTheModelIsWritten();
+    void unwritableFileKeepsTheMark();
 
     void closingRetitlesTheTreeToTheSavedName();
     void closingANewObjectSendsNothing();
@@ -353,6 +357,105 @@ void tst_WorkspaceTabs::saveWithTestTabCurrentWritesTheModel()
     w.trigger("mSaveTabProject");
     QVERIFY(w.boxes.isEmpty());
     QVERIFY(!w.fileBytes().contains("\"Pr\""));
+}
+
+namespace {
+const QString REFUSED_MODEL = QStringLiteral(LUNOR_TEST_DATA_DIR "/workspace_refused_save.xml");
+const QString INPUT_COUNT_ERROR = QStringLiteral("Количество входных параметров в правиле не "
+                                                 "совпадает с количеством параметров в отношении.");
+}
+
+void tst_WorkspaceTabs::refusedModelKeepsTheMarks_data()
+{
+    QTest::addColumn<QByteArray>("action");
+    QTest::addColumn<QStringList>("edited");
+    QTest::addColumn<QStringList>("newNames");
+
+    QTest::newRow("save") << QByteArray("mSaveTabProject") << QStringList { "Rb" }
+                          << QStringList { "b twice a" };
+    QTest::newRow("save all") << QByteArray("mSaveAllTabProject") << QStringList { "Rb" }
+                              << QStringList { "b twice a" };
+    // Saving one parameter retitles the other parameter tabs before their own save.
+    QTest::newRow("save all of two parameters")
+        << QByteArray("mSaveAllTabProject") << QStringList { "Pa", "Pb" }
+        << QStringList { "a1", "b1" };
+}
+
+// The edited objects are sound, a rule of the model is not: the model's check refuses the
+// file, so the tabs and the nodes still say that the edits are not saved.
+void tst_WorkspaceTabs::refusedModelKeepsTheMarks()
+{
+    QFETCH(QByteArray, action);
+    QFETCH(QStringList, edited);
+    QFETCH(QStringList, newNames);
+
+    WorkspaceWindow w(REFUSED_MODEL);
+    const auto treeOf
+        = [](const QString &n_id) { return n_id.startsWith('R') ? RELATIONS : PROJECT; };
+    for (int index = 0; index < edited.size(); ++index) {
+        w.doubleClick(treeOf(edited.at(index)), edited.at(index));
+        w.rename(newNames.at(index));
+        QVERIFY(w.currentText().endsWith('*'));
+        QVERIFY(w.nodeText(treeOf(edited.at(index)), edited.at(index)).endsWith('*'));
+    }
+
+    const QByteArray before = w.fileBytes();
+    w.trigger(action.constData());
+    QCOMPARE(w.fileBytes(), before);
+    QCOMPARE(w.errorTexts().size(), 1);
+    QVERIFY2(
+        w.errorTexts().first().startsWith(INPUT_COUNT_ERROR), qPrintable(w.errorTexts().first()));
+    for (int index = 0; index < edited.size(); ++index) {
+        QCOMPARE(w.tabTexts().at(index), newNames.at(index) + "*");
+        QCOMPARE(w.nodeText(treeOf(edited.at(index)), edited.at(index)), newNames.at(index) + "*");
+    }
+    QVERIFY(w.boxes.isEmpty());
+}
+
+// Once the faulty rule is gone, a save from the test tab writes the edit saved before; its
+// tab and node lose the mark. A tab edited again after the refused save keeps its own.
+void tst_WorkspaceTabs::marksGoOnceTheModelIsWritten()
+{
+    WorkspaceWindow w(REFUSED_MODEL);
+    w.doubleClick(RELATIONS, QStringLiteral("Rb"));
+    w.rename(QStringLiteral("b twice a"));
+    w.trigger("mSaveTabProject");
+    w.doubleClick(PROJECT, QStringLiteral("Pb"));
+    w.rename(QStringLiteral("bb"));
+    w.trigger("mSaveTabProject");
+    w.rename(QStringLiteral("b2"));
+    QCOMPARE(w.tabTexts(), (QStringList { "b twice a*", "bb*" }));
+
+    w.treeAction(RELATIONS, QStringLiteral("Rs"), "actionRemoveRule");
+    w.treeAction(PROJECT, QStringLiteral("Croot"), "actionTestClass");
+    w.trigger("mSaveTabProject");
+    QCOMPARE(w.errorTexts(), QStringList());
+    QVERIFY(w.fileBytes().contains("shortName=\"b twice a\""));
+    QVERIFY(w.fileBytes().contains("shortName=\"bb\""));
+    QCOMPARE(w.tabTexts().mid(0, 2), (QStringList { "b twice a", "bb*" }));
+    QCOMPARE(w.nodeText(RELATIONS, QStringLiteral("Rb")), QStringLiteral("b twice a"));
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pb")), QStringLiteral("bb*"));
+}
+
+// The model's folder is gone and the offered save as is cancelled: nothing is written.
+void tst_WorkspaceTabs::unwritableFileKeepsTheMark()
+{
+    WorkspaceWindow w;
+    int asked = 0;
+    ControllerActionProject::setSaveFileAsker(
+        [&asked](const QString &, const QString &, const QString &) {
+            ++asked;
+            return QString();
+        });
+    w.doubleClick(PROJECT, QStringLiteral("Cwheel"));
+    w.rename(QStringLiteral("tyre"));
+    QVERIFY(w.dir.remove());
+    w.trigger("mSaveTabProject");
+    ControllerActionProject::setSaveFileAsker(nullptr);
+    QCOMPARE(asked, 1);
+    QCOMPARE(w.boxes.size(), 1);
+    QCOMPARE(w.currentText(), QStringLiteral("tyre*"));
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Cwheel")), QStringLiteral("tyre*"));
 }
 
 void tst_WorkspaceTabs::closingRetitlesTheTreeToTheSavedName()
