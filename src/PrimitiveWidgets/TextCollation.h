@@ -3,6 +3,7 @@
 
 #include <QCollatorSortKey>
 #include <QString>
+#include <QStringList>
 
 // The order in which the trees sort their names, as the toolkit's own tree sorts them. A sort
 // key is made once per name: comparing two keys is far cheaper than collating the two names, so
@@ -13,6 +14,9 @@ public:
     // The toolkit collates with the collator of the default locale, which nothing changes
     // while the program runs.
     static QCollatorSortKey sortKey(const QString &n_text);
+
+    // Puts texts in the trees' order; texts that collate alike keep their order.
+    static void sort(QStringList &n_texts);
 
 private:
     TextCollation() = delete;

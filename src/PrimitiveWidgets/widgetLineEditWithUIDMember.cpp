@@ -1,10 +1,9 @@
 #include "widgetLineEditWithUIDMember.h"
 #include "ui_widgetLineEditWithUIDMember.h"
 
+#include "NumberNotationValidator.h"
 #include "ValueInputHints.h"
 #include "ValueInputState.h"
-
-#include <QDoubleValidator>
 
 widgetLineEditWithUIDMember::widgetLineEditWithUIDMember(QWidget *parent)
     : widgetLineEditWithUIDMember(QString(), parent)
@@ -141,9 +140,9 @@ void widgetLineEditWithUIDMember::on_lineEdit_textChanged(const QString &n_text)
     m_state->textChanged(n_text);
 }
 
-// A number field takes only what reads as a number; any other field takes any text. The only
-// validator a field is given is that of numbers, which a field coming to another number's row
-// keeps.
+// A number field takes only what reads as a plain number, in any locale; any other field takes
+// any text. The only validator a field is given is that of numbers, which a field coming to
+// another number's row keeps.
 void widgetLineEditWithUIDMember::applyAllowedType()
 {
     ui->lineEdit->setPlaceholderText(m_state->getHint());
@@ -152,9 +151,8 @@ void widgetLineEditWithUIDMember::applyAllowedType()
     if ((former != nullptr) == number)
         return;
     if (number) {
-        auto *validator = new QDoubleValidator(ui->lineEdit);
-        validator->setNotation(QDoubleValidator::StandardNotation);
-        ui->lineEdit->setValidator(validator);
+        ui->lineEdit->setValidator(
+            new NumberNotationValidator(QDoubleValidator::StandardNotation, ui->lineEdit));
     } else {
         ui->lineEdit->setValidator(nullptr);
     }

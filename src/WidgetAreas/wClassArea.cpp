@@ -8,6 +8,7 @@
 #include "PrimitiveWidgets/LineLengthLimit.h"
 #include "PrimitiveWidgets/PlainTextLengthLimit.h"
 #include "PrimitiveWidgets/PlainToolTip.h"
+#include "PrimitiveWidgets/TextCollation.h"
 #include "SelkoClass.h"
 #include "editorsupport.h"
 #include "ui_wClassArea.h"
@@ -83,7 +84,7 @@ void wClassArea::setSortedLevelsCB(QMultiHash<QString, QString> &n_levels)
     m_reportChanges = false;
     m_ui->cbLevel->clear();
     QStringList names = n_levels.uniqueKeys();
-    std::sort(names.begin(), names.end());
+    TextCollation::sort(names);
     QSet<QString> entered;
     for (const QString &name : qAsConst(names)) {
         const QList<QString> ids = n_levels.values(name);

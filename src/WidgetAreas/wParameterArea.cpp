@@ -11,8 +11,10 @@
 #include "ParameterColleague.h"
 #include "ParameterModel.h"
 #include "PrimitiveWidgets/LineLengthLimit.h"
+#include "PrimitiveWidgets/NumberNotationValidator.h"
 #include "PrimitiveWidgets/PlainTextLengthLimit.h"
 #include "PrimitiveWidgets/PlainToolTip.h"
+#include "PrimitiveWidgets/TextCollation.h"
 #include "RelationModel.h"
 #include "RuleModel.h"
 #include "SelkoClass.h"
@@ -22,13 +24,11 @@
 #include "WidgetAreas/dBaseConstraintInParameter.h"
 #include "uidgenerators.h"
 
-#include <QDoubleValidator>
 #include <QScopedValueRollback>
 #include <QSet>
 #include <QSignalBlocker>
 
-#include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -66,14 +66,6 @@ template <class Element> QString relationName(const Element &n_element)
     return relation->getShortName().isEmpty() ? relation->getCode() : relation->getShortName();
 }
 
-// The text as a number: blanks around it ignored, a comma read as the decimal point.
-bool readNumber(const QString &n_text, double &n_number)
-{
-    bool converted = false;
-    n_number = QString(n_text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&converted);
-    return converted && std::isfinite(n_number);
-}
-
 } // namespace
 
 wParameterArea::wParameterArea(QWidget *parent)
@@ -94,7 +86,7 @@ wParameterArea::wParameterArea(QWidget *parent)
     connect(ui->cbLevel, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         &wParameterArea::changeClassLavel);
     ui->gvIcon->hide();
-    m_numberValidator.reset(new QDoubleValidator);
+    m_numberValidator.reset(new NumberNotationValidator(QDoubleValidator::ScientificNotation));
     ui->leValue->setValidator(m_numberValidator.get());
 
     m_errorBeginKey = ErrorDictionary::Instance()->getSelkoIDEBeginKey();
@@ -187,9 +179,8 @@ void wParameterArea::cbDataTypeIndexChanged(const QString &arg1)
     const int base = InterfaceLanguage::Instance()->getParameterBeginKey();
     if (arg1 == interfaceText(base + m_numberTextOffset)) {
         const QString value = ui->leValue->text();
-        bool converted = false;
-        value.toDouble(&converted);
-        if (!value.trimmed().isEmpty() && !converted)
+        double number = 0;
+        if (!value.trimmed().isEmpty() && !NumberNotationValidator::read(value, number))
             ui->leValue->clear();
         ui->leValue->setValidator(m_numberValidator.get());
     } else if (arg1 == interfaceText(base + m_textTextOffset)) {
@@ -217,7 +208,7 @@ void wParameterArea::setSortedLevelsCB(QMultiHash<QString, QString> &n_levels)
 {
     ui->cbLevel->clear();
     QStringList names = n_levels.keys();
-    std::sort(names.begin(), names.end());
+    TextCollation::sort(names);
     QSet<QString> added;
     for (const QString &name : qAsConst(names)) {
         for (const QString &id : n_levels.values(name)) {
@@ -523,7 +514,7 @@ void wParameterArea::writeNumberDefault(QSharedPointer<ParameterModel> n_paramet
         return;
     }
     double number = 0;
-    if (readNumber(text, number)) {
+    if (NumberNotationValidator::read(text, number)) {
         n_parameter->setDefaultValue(number);
         return;
     }

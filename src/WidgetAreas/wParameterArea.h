@@ -16,10 +16,10 @@
 class ConstraintModel;
 class dBaseConstraintInParameter;
 class LineLengthLimit;
+class NumberNotationValidator;
 class ParameterColleague;
 class ParameterModel;
 class PlainTextLengthLimit;
-class QDoubleValidator;
 class QTableWidget;
 class QTableWidgetItem;
 class RuleModel;
@@ -112,7 +112,7 @@ private:
     QString m_parameterId;
     QString m_chosenClassId;
     ParameterColleague *m_colleague = nullptr;
-    std::unique_ptr<QDoubleValidator> m_numberValidator;
+    std::unique_ptr<NumberNotationValidator> m_numberValidator;
     bool m_clearErrors = true;
     bool m_loaded = false;
     // Whether the user chose a type since the parameter was loaded: until then a parameter

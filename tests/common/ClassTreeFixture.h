@@ -21,7 +21,10 @@
 #include <QPair>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace classtree {
 
@@ -151,6 +154,35 @@ inline SmallTree buildSmallTree()
         { { QStringLiteral("a"), tree.p2 }, { QStringLiteral("b"), tree.p3 } },
         { { QStringLiteral("c"), tree.p3 } });
     return tree;
+}
+
+// Class names whose Russian order, the order of the trees, is not the order of their characters'
+// codes, as sorted by the trees: Cyrillic before Latin, each letter's cases together, "Ё" beside
+// "Е".
+inline QStringList namesInRussianOrder()
+{
+    return { QStringLiteral("Автомобиль"), QStringLiteral("Агрегат"), QStringLiteral("бак"),
+        QStringLiteral("Бампер"), QStringLiteral("Ёж"), QStringLiteral("ёлка"),
+        QStringLiteral("Ель"), QStringLiteral("Кузов"), QStringLiteral("яблоня"),
+        QStringLiteral("alpha"), QStringLiteral("Zeta") };
+}
+
+// Gives the classes the names of namesInRussianOrder, in the order of their codes: the given
+// classes take the first names, new classes below n_root the others.
+inline void nameClassesOutOfOrder(const QList<SelkoClass::SelkoClassPtr> &n_classes,
+    SelkoClass::SelkoClassPtr n_root, QSharedPointer<RelationsStorage> n_storage)
+{
+    QStringList names = namesInRussianOrder();
+    std::sort(names.begin(), names.end());
+    for (int i = 0; i < names.size(); ++i) {
+        if (i < n_classes.size()) {
+            n_classes.at(i)->setShortName(names.at(i));
+            continue;
+        }
+        const SelkoClass::SelkoClassPtr added = makeClass(QStringLiteral("L%1").arg(i), n_storage);
+        added->setShortName(names.at(i));
+        n_root->addClass(added);
+    }
 }
 
 } // namespace classtree

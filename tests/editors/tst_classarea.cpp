@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 
 #include "../common/ClassTreeFixture.h"
+#include "../common/DefaultLocale.h"
 #include "ClassColleague.h"
 #include "CommandItem.h"
 #include "WidgetAreas/wClassArea.h"
@@ -31,11 +32,13 @@ class tst_ClassArea : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
     void levelList_data();
     void levelList();
+    void levelListSortsAsTheTrees();
     void longNamesAreCutWhereShown();
     void save_data();
     void save();
@@ -62,12 +65,21 @@ private:
     editortest::RecordingMediator m_mediator;
     std::unique_ptr<ClassColleague> m_colleague;
     std::unique_ptr<wClassArea> m_editor;
+    std::unique_ptr<DefaultLocale> m_locale;
 };
 
+// The level list collates in the locale that is the default at its first sorting: the Russian
+// one, which the program is written for, whose order is not that of the characters' codes.
 void tst_ClassArea::initTestCase()
 {
     Q_INIT_RESOURCE(lunor_images);
     Q_INIT_RESOURCE(lunor_translations);
+    m_locale = std::make_unique<DefaultLocale>(DefaultLocale::russian());
+}
+
+void tst_ClassArea::cleanupTestCase()
+{
+    m_locale.reset();
 }
 
 void tst_ClassArea::init()
@@ -134,6 +146,13 @@ void tst_ClassArea::levelList()
     QCOMPARE(levels()->currentText(), selected);
     for (int i = 0; i < levels()->count(); ++i)
         QCOMPARE(levels()->itemData(i).toString(), levels()->itemText(i));
+}
+
+void tst_ClassArea::levelListSortsAsTheTrees()
+{
+    nameClassesOutOfOrder({ m_tree.T, m_tree.A, m_tree.A1, m_tree.B }, m_tree.T, m_tree.storage);
+    m_editor = openEditor(QString());
+    QCOMPARE(levelTexts(), namesInRussianOrder());
 }
 
 void tst_ClassArea::longNamesAreCutWhereShown()

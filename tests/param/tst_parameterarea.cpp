@@ -1,4 +1,6 @@
 #include "../common/ClassTreeFixture.h"
+#include "../common/DefaultLocale.h"
+#include "../common/FieldEntry.h"
 #include "ParameterTestSupport.h"
 
 #include "ElementAlreadyExistExceptionSelko.h"
@@ -17,6 +19,8 @@
 #include <QTextEdit>
 #include <QTranslator>
 #include <QtTest>
+
+#include <memory>
 
 using namespace classtree;
 
@@ -127,17 +131,21 @@ class tst_ParameterArea : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
     void loadFillsTheForm();
-    void levelChooserIsFlatAndSortedByCodeUnits();
+    void levelChooserIsFlatAndSortedAsTheTrees();
     void titleAndLevelTextsAreCut();
     void tablesListEachLiveElementOnce();
     void rowsAreRemovedByExactId();
     void editsSignalOnlyAfterLoadOrFirstSave();
     void typeSwitchKeepsOrClearsTheValue_data();
     void typeSwitchKeepsOrClearsTheValue();
+    void numberValueTakesNumbersAsTheProgramWritesThem_data();
+    void numberValueTakesNumbersAsTheProgramWritesThem();
     void followsSavedAndDeletedClasses();
     void languageChangeKeepsTypeAndSignalsNothing();
 
@@ -159,7 +167,21 @@ private:
     RecordingMediator m_mediator;
     QScopedPointer<ParameterColleague> m_colleague;
     QStringList m_boxes;
+    std::unique_ptr<DefaultLocale> m_locale;
 };
+
+// The locale of the people the program is written for, whose decimal separator is the comma and
+// whose order of names is not that of the characters' codes. The level lists collate in the
+// locale that is the default at their first sorting.
+void tst_ParameterArea::initTestCase()
+{
+    m_locale = std::make_unique<DefaultLocale>(DefaultLocale::russian());
+}
+
+void tst_ParameterArea::cleanupTestCase()
+{
+    m_locale.reset();
+}
 
 void tst_ParameterArea::init()
 {
@@ -233,21 +255,23 @@ void tst_ParameterArea::loadFillsTheForm()
     Q_UNUSED(constraint);
 }
 
-void tst_ParameterArea::levelChooserIsFlatAndSortedByCodeUnits()
+void tst_ParameterArea::levelChooserIsFlatAndSortedAsTheTrees()
 {
     Model model;
-    model.tree.T->setShortName(QStringLiteral("Zeta"));
-    model.tree.A->setShortName(QStringLiteral("alpha"));
-    model.tree.B->setShortName(QStringLiteral("Beta"));
-    model.tree.A1->setShortName(QStringLiteral("beta"));
-    model.A2->setShortName(QStringLiteral("beta"));
+    nameClassesOutOfOrder({ model.tree.T, model.tree.A, model.tree.A1, model.tree.B }, model.tree.T,
+        model.tree.storage);
+    model.A2->setShortName(model.tree.A1->getShortName());
     wParameterArea area;
     open(area, model, QStringLiteral("p4"));
-    QCOMPARE(levels(area), (QStringList { "Beta", "Zeta", "alpha", "beta", "beta" }));
+    QStringList expected = namesInRussianOrder();
+    expected.insert(expected.indexOf(model.A2->getShortName()), model.A2->getShortName());
+    QCOMPARE(levels(area), expected);
     // Two classes of one name: each entry keeps its own class.
     auto *box = child<QComboBox>(area, "cbLevel");
     QCOMPARE(box->currentData().toString(), QStringLiteral("A2"));
-    QCOMPARE(QSet<QString>({ box->itemData(3).toString(), box->itemData(4).toString() }),
+    const int first = expected.indexOf(model.A2->getShortName());
+    QCOMPARE(
+        QSet<QString>({ box->itemData(first).toString(), box->itemData(first + 1).toString() }),
         QSet<QString>({ "A1", "A2" }));
 }
 
@@ -345,7 +369,9 @@ void tst_ParameterArea::typeSwitchKeepsOrClearsTheValue_data()
     QTest::newRow("letters") << "abc"
                              << "";
     QTest::newRow("decimal comma") << "1,5"
-                                   << "";
+                                   << "1,5";
+    QTest::newRow("group separator") << "1 234,5"
+                                     << "";
     QTest::newRow("blanks only") << "   "
                                  << "   ";
 }
@@ -366,6 +392,52 @@ void tst_ParameterArea::typeSwitchKeepsOrClearsTheValue()
     child<QComboBox>(area, "cbDataType")->setCurrentText(TEXT);
     QTest::keyClicks(field, QStringLiteral("z"));
     QCOMPARE(field->text(), kept + QStringLiteral("z"));
+}
+
+void tst_ParameterArea::numberValueTakesNumbersAsTheProgramWritesThem_data()
+{
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("point typed") << false << "1.5"
+                                 << "1.5"
+                                 << "A|p2|double|1.5";
+    QTest::newRow("comma typed") << false << "1,5"
+                                 << "1,5"
+                                 << "A|p2|double|1.5";
+    QTest::newRow("an exponent typed") << false << "2e3"
+                                       << "2e3"
+                                       << "A|p2|double|2000";
+    QTest::newRow("a group separator dropped") << false << "1 234,5"
+                                               << "1234,5"
+                                               << "A|p2|double|1234.5";
+    QTest::newRow("a result pasted") << true << "3.75"
+                                     << "3.75"
+                                     << "A|p2|double|3.75";
+    QTest::newRow("a group separator refused") << true << "1 234,5"
+                                               << "8"
+                                               << "A|p2|double|8";
+}
+
+// Typed over the loaded default in the Russian locale: the field shows what the save writes.
+void tst_ParameterArea::numberValueTakesNumbersAsTheProgramWritesThem()
+{
+    QFETCH(bool, pasted);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    QFETCH(QString, saved);
+    Model model;
+    model.tree.p2->setDefaultValue(8.0);
+    wParameterArea area;
+    open(area, model, QStringLiteral("p2"));
+    auto *field = child<QLineEdit>(area, "leValue");
+    field->selectAll();
+    enterText(field, input, pasted);
+    QCOMPARE(field->text(), shown);
+    QVERIFY(area.save());
+    QCOMPARE(m_mediator.messages, QStringList());
+    QCOMPARE(describe(model.tree.p2), saved);
 }
 
 void tst_ParameterArea::followsSavedAndDeletedClasses()

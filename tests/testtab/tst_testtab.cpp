@@ -1,5 +1,8 @@
 #include "TestTabFixture.h"
 
+#include "../common/DefaultLocale.h"
+#include "../common/FieldEntry.h"
+
 #include "AlgorithmSolution.h"
 #include "CommandItem.h"
 #include "ConsoleColleague.h"
@@ -73,6 +76,8 @@ private slots:
 
     void runs_data();
     void runs();
+    void numberAsTheProgramWritesItRunsInTheRussianLocale_data();
+    void numberAsTheProgramWritesItRunsInTheRussianLocale();
     void resultTextOfEveryStatus_data();
     void resultTextOfEveryStatus();
     void refusals_data();
@@ -431,6 +436,45 @@ void tst_TestTab::runs()
     QCOMPARE(m_tab->getTextAlgorithm(), entries);
     QCOMPARE(redInputs(), red);
     QVERIFY(m_mediator->errors.isEmpty());
+}
+
+void tst_TestTab::numberAsTheProgramWritesItRunsInTheRussianLocale_data()
+{
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::newRow("point typed") << false << "3.5"
+                                 << "3.5"
+                                 << "7";
+    QTest::newRow("comma typed") << false << "3,5"
+                                 << "3.5"
+                                 << "7";
+    QTest::newRow("a result pasted") << true << "3.75"
+                                     << "3.75"
+                                     << "7.5";
+}
+
+// The locale's own decimal comma is no reason to refuse the point in which the program writes
+// every number.
+void tst_TestTab::numberAsTheProgramWritesItRunsInTheRussianLocale()
+{
+    QFETCH(bool, pasted);
+    QFETCH(QString, input);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    const DefaultLocale russian(DefaultLocale::russian());
+    bind();
+    QLineEdit *line = lineOf(inputOf(m_tab.get(), "Pa"));
+    line->clear();
+    enterText(line, input, pasted);
+    QCOMPARE(line->text(), input);
+    tick({ "Pb" });
+
+    m_tab->run();
+    QCOMPARE(m_boxes->texts, QStringList());
+    QCOMPARE(m_mediator->console, QList<QStringList>({ { twiceBlock(0, a, b), "" } }));
+    QCOMPARE(redInputs(), QStringList { "Pb=" + b });
 }
 
 void tst_TestTab::resultTextOfEveryStatus_data()

@@ -1,6 +1,8 @@
+#include "../common/DefaultLocale.h"
+#include "../common/FieldEntry.h"
+#include "PrimitiveWidgets/NumberNotationValidator.h"
 #include "PrimitiveWidgets/widgetLineEditWithUIDMember.h"
 
-#include <QDoubleValidator>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -17,6 +19,8 @@ private slots:
     void typeGivesHintAndValidator();
     void valueReadsCommasAsDotsInNumbers_data();
     void valueReadsCommasAsDotsInNumbers();
+    void numberFieldTakesNumbersAsTheProgramWritesThem_data();
+    void numberFieldTakesNumbersAsTheProgramWritesThem();
     void checkType_data();
     void checkType();
     void emptyDefaultChangesNothing();
@@ -68,7 +72,7 @@ void tst_ValueInput::typeGivesHintAndValidator()
     QCOMPARE(edit()->placeholderText(), hint);
     QCOMPARE(edit()->validator() != nullptr, validated);
     if (validated) {
-        QCOMPARE(qobject_cast<const QDoubleValidator *>(edit()->validator())->notation(),
+        QCOMPARE(qobject_cast<const NumberNotationValidator *>(edit()->validator())->notation(),
             QDoubleValidator::StandardNotation);
     }
 }
@@ -97,6 +101,65 @@ void tst_ValueInput::valueReadsCommasAsDotsInNumbers()
     m_input->setValue(shown);
     QCOMPARE(m_input->getValue(), value);
     QCOMPARE(edit()->text(), shown);
+}
+
+void tst_ValueInput::numberFieldTakesNumbersAsTheProgramWritesThem_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    const QLocale russian = DefaultLocale::russian();
+    const QLocale c = QLocale::c();
+    QTest::newRow("point typed, Russian") << russian << false << "3.5"
+                                          << "3.5";
+    QTest::newRow("comma typed, Russian") << russian << false << "3,5"
+                                          << "3,5";
+    QTest::newRow("point typed, C") << c << false << "3.5"
+                                    << "3.5";
+    QTest::newRow("comma typed, C") << c << false << "3,5"
+                                    << "3,5";
+    QTest::newRow("sign and a bare point") << russian << false << "-.25"
+                                           << "-.25";
+    QTest::newRow("plus sign and a closing comma") << c << false << "+7,"
+                                                   << "+7,";
+    QTest::newRow("a second point dropped") << russian << false << "1.2,3"
+                                            << "1.23";
+    QTest::newRow("a group separator dropped") << russian << false << "1 234,5"
+                                               << "1234,5";
+    QTest::newRow("a no-break group separator dropped")
+        << russian << false << QStringLiteral("1\u00a0234,5") << "1234,5";
+    QTest::newRow("an exponent dropped") << russian << false << "2e3"
+                                         << "23";
+    QTest::newRow("letters dropped") << c << false << "x1y"
+                                     << "1";
+    QTest::newRow("point pasted, Russian") << russian << true << "3.75"
+                                           << "3.75";
+    QTest::newRow("comma pasted, C") << c << true << "3,75"
+                                     << "3,75";
+    QTest::newRow("group separator pasted") << russian << true << "1 234,5"
+                                            << "";
+    QTest::newRow("no-break group separator pasted")
+        << russian << true << QStringLiteral("1\u00a0234,5") << "";
+    QTest::newRow("exponent pasted") << russian << true << "1e5"
+                                     << "";
+}
+
+// Whatever the locale, a number field takes the point as the program writes it and the comma
+// as the run reads it; what the run cannot read is never shown.
+void tst_ValueInput::numberFieldTakesNumbersAsTheProgramWritesThem()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(bool, pasted);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    const DefaultLocale defaultLocale(locale);
+    widgetLineEditWithUIDMember field;
+    field.setAllowedType(QVariant::Double);
+    QLineEdit *line = field.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    enterText(line, input, pasted);
+    QCOMPARE(line->text(), shown);
+    QCOMPARE(field.getValue(), QString(shown).replace(QLatin1Char(','), QLatin1Char('.')));
 }
 
 void tst_ValueInput::checkType_data()
