@@ -60,6 +60,7 @@ private:
         const QString &n_text, QMessageBox::StandardButtons n_buttons);
     static RequestPresenter &presenter();
     static QMessageBox::StandardButton execMessageBox(const Request &n_request);
+    static QString screenText(const QMessageBox &n_box, const QString &n_text);
 };
 
 #endif // USERMESSAGEBOX_H
