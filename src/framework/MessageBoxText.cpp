@@ -29,15 +29,7 @@ QString MessageBoxText::quoted(const QString &n_modelText)
     return shortened(oneLine, QUOTE_CHARACTERS);
 }
 
-QString MessageBoxText::fitted(const QString &n_text)
-{
-    return keptEnds(
-        shortenedLines(n_text),
-        [](const QString &n_line) { return rowsOfWidth(n_line.size(), ROW_CHARACTERS); },
-        TEXT_ROWS);
-}
-
-QString MessageBoxText::fittedTo(
+QString MessageBoxText::fitted(
     const QString &n_text, const QFontMetrics &n_metrics, int n_rowWidth, int n_rows)
 {
     return keptEnds(

@@ -18,21 +18,18 @@ public:
     // A model text put into one of the program's sentences: whole when it is short, else its
     // start and its end around "…", on one line.
     static QString quoted(const QString &n_modelText);
-    // A box's whole text, in characters: each overlong line shortened in its middle, and the
-    // lines in the middle of an overlong text left out for one line of "…".
-    static QString fitted(const QString &n_text);
-    // A box's text as fitted, then shortened as above until its lines, wrapped at n_rowWidth
-    // pixels in the given font, take n_rows rows at the most.
-    static QString fittedTo(
+    // A box's whole text: each overlong line shortened in its middle, and the lines in the
+    // middle of a text whose lines, wrapped at n_rowWidth pixels in the given font, take more
+    // than n_rows rows left out for one line of "…".
+    static QString fitted(
         const QString &n_text, const QFontMetrics &n_metrics, int n_rowWidth, int n_rows);
 
 private:
-    // A model text in a sentence takes two rows of sixty characters at the most, a line with
-    // that sentence four, and a whole text forty: more than the program's own texts need.
+    // A model text in a sentence takes two rows of sixty characters at the most, and a line
+    // with that sentence four: more than the program's own texts need.
     static const int ROW_CHARACTERS = 60;
     static const int QUOTE_CHARACTERS = 2 * ROW_CHARACTERS;
     static const int LINE_CHARACTERS = 4 * ROW_CHARACTERS;
-    static const int TEXT_ROWS = 40;
 
     using RowCount = std::function<int(const QString &)>;
 

@@ -21,14 +21,11 @@ const int FILLED_ROW_PERCENT = 75;
 const int LONGEST_UNBROKEN_RUN = 20;
 }
 
-// A text that quotes a model may be of any length; the box keeps to the screen whatever it is.
 QMessageBox::StandardButton UserMessageBox::show(const Request &n_request)
 {
-    Request fitting = n_request;
-    fitting.text = MessageBoxText::fitted(n_request.text);
     if (presenter())
-        return presenter()(fitting);
-    return execMessageBox(fitting);
+        return presenter()(n_request);
+    return execMessageBox(n_request);
 }
 
 QMessageBox::StandardButton UserMessageBox::show(QWidget *n_parent, QMessageBox::Icon n_icon,
@@ -109,15 +106,15 @@ QMessageBox::StandardButton UserMessageBox::execMessageBox(const Request &n_requ
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-// The text takes half the screen's height at the most, which leaves room for the box's title,
-// icon and buttons on any screen.
+// A text that quotes a model may be of any length: the box shows as much of it as takes half
+// the screen's height at the most, which leaves room for its title, icon and buttons.
 QString UserMessageBox::screenText(const QMessageBox &n_box, const QString &n_text)
 {
     const QScreen *screen = n_box.screen() ? n_box.screen() : QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
     const int wrapWidth = std::min(available.width() / 2, WRAP_WIDTH_LIMIT);
     const QFontMetrics metrics(n_box.font());
-    const QString fitting = MessageBoxText::fittedTo(n_text, metrics,
+    const QString fitting = MessageBoxText::fitted(n_text, metrics,
         wrapWidth * FILLED_ROW_PERCENT / 100, available.height() / 2 / metrics.lineSpacing());
     return BreakableText::of(fitting, LONGEST_UNBROKEN_RUN, LONGEST_UNBROKEN_RUN);
 }
