@@ -10,7 +10,8 @@
 class ExceptionSelko;
 
 // Every message box the user sees goes through here, so that widget tests can answer it
-// without a modal loop. Texts are shown as plain text: an error's text may quote a file.
+// without a modal loop. Texts are shown as plain text: an error's text may quote a file. A text
+// too long for the screen is shortened in the box itself, which keeps its buttons in reach.
 class UserMessageBox
 {
 public:
