@@ -175,7 +175,7 @@ void wClassTestArea::on_objectsTree_itemExpanded(QTreeWidgetItem *item)
         if (child->childCount() == 0 && child->input() && !child->isPlaced())
             placeParameterRow(child);
     }
-    ui->objectsTree->resizeColumnToContents(0);
+    ui->objectsTree->fitNameColumn();
     sortObjectsTree();
     showHideTestNotResultParameters(m_onlyResults);
     ui->objectsTree->placeWidgetsInSight();

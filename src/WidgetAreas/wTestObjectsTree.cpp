@@ -1,16 +1,21 @@
 #include "wTestObjectsTree.h"
 
 #include "CachingItemDelegate.h"
+#include "PrimitiveWidgets/PlainToolTip.h"
 #include "RowWidgetDelegate.h"
 #include "RowWidgetSource.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QSet>
+#include <QToolTip>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -102,6 +107,7 @@ wTestObjectsTree::wTestObjectsTree(QWidget *parent)
             }),
         connect(rows, &QAbstractItemModel::modelReset, this, &wTestObjectsTree::rowsGone),
         connect(qApp, &QApplication::focusChanged, this, &wTestObjectsTree::focusMoved),
+        connect(header(), &QHeaderView::sectionResized, this, &wTestObjectsTree::nameColumnResized),
     };
 }
 
@@ -520,4 +526,73 @@ bool wTestObjectsTree::eventFilter(QObject *object, QEvent *event)
 void wTestObjectsTree::rowsGone()
 {
     m_measures->forgetAll();
+}
+
+void wTestObjectsTree::fitNameColumn()
+{
+    const int heading = header()->isHidden() ? 0 : header()->sectionSizeHint(0);
+    m_namesWidth = std::max(sizeHintForColumn(0), heading);
+    setNameColumnWidth(std::min(m_namesWidth, nameColumnLimit()));
+}
+
+// A tree not shown yet has no width of its own: its names take what they need until it is shown.
+int wTestObjectsTree::nameColumnLimit() const
+{
+    if (!isVisible())
+        return std::numeric_limits<int>::max();
+    return std::max(viewport()->width() / 2, header()->minimumSectionSize());
+}
+
+void wTestObjectsTree::setNameColumnWidth(int n_width)
+{
+    m_fittingNames = true;
+    setColumnWidth(0, n_width);
+    m_fittingNames = false;
+}
+
+void wTestObjectsTree::nameColumnResized(int n_column, int, int)
+{
+    if (n_column == 0 && !m_fittingNames)
+        m_namesWidth = -1;
+}
+
+// The name column follows the view's width, up to the names.
+void wTestObjectsTree::resizeEvent(QResizeEvent *event)
+{
+    QTreeWidget::resizeEvent(event);
+    followViewWidth();
+}
+
+void wTestObjectsTree::showEvent(QShowEvent *event)
+{
+    QTreeWidget::showEvent(event);
+    followViewWidth();
+}
+
+void wTestObjectsTree::followViewWidth()
+{
+    if (m_namesWidth >= 0)
+        setNameColumnWidth(std::min(m_namesWidth, nameColumnLimit()));
+}
+
+// Only a name the column cannot show whole has a tool tip.
+bool wTestObjectsTree::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex cell = indexAt(help->pos());
+        if (cell.isValid() && cell.column() == 0 && showsNameElided(cell)) {
+            QToolTip::showText(help->globalPos(), PlainToolTip::of(cell.data().toString()),
+                viewport(), visualRect(cell));
+            return true;
+        }
+    }
+    return QTreeWidget::viewportEvent(event);
+}
+
+bool wTestObjectsTree::showsNameElided(const QModelIndex &n_cell) const
+{
+    QStyleOptionViewItem option = viewOptions();
+    option.rect = visualRect(n_cell);
+    return itemDelegate(n_cell)->sizeHint(option, n_cell).width() > option.rect.width();
 }

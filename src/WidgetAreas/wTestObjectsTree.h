@@ -44,6 +44,11 @@ public:
     // instead of once the toolkit lays the rows out again.
     void placeWidgetsInSight();
 
+    // The name column as wide as the names of the rows, but no wider than half the view: the
+    // value and wanted columns stay in sight beside a long name, which is elided and shown
+    // whole in its tool tip. The column follows the view's width until the user sets it.
+    void fitNameColumn();
+
     // Scrolls the toolkit asks for while the tree closes widgets are not made: they would take
     // the view back to a cell that has just become current on its own.
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
@@ -58,6 +63,9 @@ protected:
     void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     bool eventFilter(QObject *object, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     // A placement asked for while one runs, once the rows moved meanwhile, is made after it.
@@ -81,6 +89,11 @@ private:
     QModelIndex nextWidgetCell(const QModelIndex &n_cell, bool n_forward) const;
     bool focusOutsideTree(bool n_forward);
     void rowsGone();
+    int nameColumnLimit() const;
+    void setNameColumnWidth(int n_width);
+    void followViewWidth();
+    void nameColumnResized(int n_column, int n_oldWidth, int n_newWidth);
+    bool showsNameElided(const QModelIndex &n_cell) const;
 
     CachingItemDelegate *m_measures;
     RowWidgetSource *m_source = nullptr;
@@ -97,6 +110,10 @@ private:
     // While the tree closes widgets, or rows go.
     int m_closing = 0;
     QVector<QMetaObject::Connection> m_watches;
+    // The width the names ask for, while the tree sets the name column's width; -1 once the user
+    // has set it.
+    int m_namesWidth = -1;
+    bool m_fittingNames = false;
 };
 
 #endif // WTESTOBJECTSTREE_H

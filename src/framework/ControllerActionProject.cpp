@@ -4,6 +4,7 @@
 #include "Errors/ErrorDictionary.h"
 #include "ExceptionSelko.h"
 #include "IDEDirector.h"
+#include "MessageBoxText.h"
 #include "ModelIntegrity.h"
 #include "ModelManager.h"
 #include "RelationsStorage.h"
@@ -255,7 +256,7 @@ QMessageBox::StandardButton ControllerActionProject::askBeforeClose(
     const int mainKey = texts->getMainInterfaceBeginKey();
     const int baseKey = texts->getBaseInterfaceBeginKey();
     const QString text = interfaceText(mainKey + m_questionModelOffset) + QStringLiteral(" '")
-        + n_name + QStringLiteral("' ")
+        + MessageBoxText::quoted(n_name) + QStringLiteral("' ")
         + interfaceText(
             mainKey + (n_hasErrors ? m_questionHasErrorsOffset : m_questionNeverSavedOffset));
 

@@ -1,10 +1,25 @@
 #include "UserMessageBox.h"
 
 #include "ExceptionSelko.h"
+#include "MessageBoxText.h"
+#include "PrimitiveWidgets/BreakableText.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+// A box wraps its text within half the screen's width, up to 500 pixels; words that do not fit
+// at the end of a row leave part of each row empty. A run of more characters than this without
+// a blank is given places to break, so that it wraps there too and not at the screen's edge.
+const int WRAP_WIDTH_LIMIT = 500;
+const int FILLED_ROW_PERCENT = 75;
+const int LONGEST_UNBROKEN_RUN = 20;
+}
 
 QMessageBox::StandardButton UserMessageBox::show(const Request &n_request)
 {
@@ -74,8 +89,9 @@ UserMessageBox::RequestPresenter &UserMessageBox::presenter()
 QMessageBox::StandardButton UserMessageBox::execMessageBox(const Request &n_request)
 {
     QMessageBox box(
-        n_request.icon, n_request.title, n_request.text, n_request.buttons, n_request.parent);
+        n_request.icon, n_request.title, QString(), n_request.buttons, n_request.parent);
     box.setTextFormat(Qt::PlainText);
+    box.setText(screenText(box, n_request.text));
     if (!n_request.iconPicture.isEmpty())
         box.setIconPixmap(QPixmap(n_request.iconPicture));
     if (!n_request.windowIcon.isEmpty())
@@ -88,4 +104,17 @@ QMessageBox::StandardButton UserMessageBox::execMessageBox(const Request &n_requ
             button->setText(caption.value());
     }
     return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+// A text that quotes a model may be of any length: the box shows as much of it as takes half
+// the screen's height at the most, which leaves room for its title, icon and buttons.
+QString UserMessageBox::screenText(const QMessageBox &n_box, const QString &n_text)
+{
+    const QScreen *screen = n_box.screen() ? n_box.screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const int wrapWidth = std::min(available.width() / 2, WRAP_WIDTH_LIMIT);
+    const QFontMetrics metrics(n_box.font());
+    const QString fitting = MessageBoxText::fitted(n_text, metrics,
+        wrapWidth * FILLED_ROW_PERCENT / 100, available.height() / 2 / metrics.lineSpacing());
+    return BreakableText::of(fitting, LONGEST_UNBROKEN_RUN, LONGEST_UNBROKEN_RUN);
 }

@@ -10,7 +10,8 @@
 class ExceptionSelko;
 
 // Every message box the user sees goes through here, so that widget tests can answer it
-// without a modal loop. Texts are shown as plain text: an error's text may quote a file.
+// without a modal loop. Texts are shown as plain text: an error's text may quote a file. A text
+// too long for the screen is shortened in the box itself, which keeps its buttons in reach.
 class UserMessageBox
 {
 public:
@@ -60,6 +61,7 @@ private:
         const QString &n_text, QMessageBox::StandardButtons n_buttons);
     static RequestPresenter &presenter();
     static QMessageBox::StandardButton execMessageBox(const Request &n_request);
+    static QString screenText(const QMessageBox &n_box, const QString &n_text);
 };
 
 #endif // USERMESSAGEBOX_H

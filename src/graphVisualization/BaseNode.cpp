@@ -32,6 +32,8 @@ BaseNode::BaseNode(const QString &n_id, const QColor &n_color, const QColor &n_p
     setCacheMode(DeviceCoordinateCache);
     setZValue(Z_NORMAL);
     m_label.setParentItem(this);
+    // A label too tall for its node even at its smallest scale shows what the node holds.
+    m_label.setClippedToParent(true);
     setFiltersChildEvents(true);
 }
 
@@ -102,8 +104,9 @@ void BaseNode::setLabelName(const QString &n_text)
     m_label.setPlainText(text);
     m_label.adjustSize();
 
-    const double textWidth = LABEL_WIDTH_SHARE * m_rect.width();
+    const double textWidth = labelTextWidth();
     fitLabel(textWidth, LABEL_HEIGHT_SHARE);
+    keepLabelWithin(textWidth);
     m_label.setPos(-textWidth / 2, -m_rect.height() / 2);
 }
 
@@ -119,6 +122,17 @@ void BaseNode::fitLabel(double n_textWidth, double n_heightShare)
         m_label.adjustSize();
         m_label.update();
     }
+}
+
+void BaseNode::keepLabelWithin(double n_textWidth)
+{
+    if (m_label.textWidth() < 0 || m_label.textWidth() > n_textWidth)
+        m_label.setTextWidth(n_textWidth);
+}
+
+double BaseNode::labelTextWidth() const
+{
+    return LABEL_WIDTH_SHARE * m_rect.width();
 }
 
 QString BaseNode::getLabelName() const

@@ -68,6 +68,11 @@ protected:
     // Shrinks the label in steps of 0.05 down to a scale of 0.8 until its height fits
     // n_heightShare of the node's height; the text width stays n_textWidth.
     void fitLabel(double n_textWidth, double n_heightShare);
+    // The shrinking of a tall label leaves it as wide as its text would be unwrapped: a label
+    // wider than the text width wraps at that width again, so that it keeps within the node.
+    void keepLabelWithin(double n_textWidth);
+    // The text width a label is fitted to.
+    double labelTextWidth() const;
 
     PlainTextItem m_label;
 

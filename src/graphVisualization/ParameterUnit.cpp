@@ -82,8 +82,16 @@ void ParameterUnit::setLabelName(const QString &n_text)
     if (text.length() > NAME_MAX_LENGTH)
         text = text.left(NAME_MAX_LENGTH) + QStringLiteral("...");
     BaseNode::setLabelName(text);
+    // Centred as it is painted, at its scale, and never wider than the text width the label
+    // fitting gave it: a name without a blank then wraps instead of reaching past the node, and
+    // is made smaller when its lines are taller than the node.
     m_label.adjustSize();
-    m_label.setPos(-m_label.textWidth() / 2, -m_label.boundingRect().height() / 2);
+    keepLabelWithin(labelTextWidth());
+    const qreal height = m_label.boundingRect().height();
+    if (height * m_label.scale() > boundingRect().height())
+        m_label.setScale(boundingRect().height() / height);
+    const qreal scale = m_label.scale();
+    m_label.setPos(-m_label.textWidth() * scale / 2, -m_label.boundingRect().height() * scale / 2);
 }
 
 void ParameterUnit::setValueLabel(const QString &n_text)

@@ -2,11 +2,14 @@
 
 #include "PlainTextLayout.h"
 
+#include <QPainter>
+
 PlainTextItem::PlainTextItem(QGraphicsItem *n_parent)
     : QGraphicsItem(n_parent)
     , m_textWidth(-1)
     , m_adjustPending(false)
     , m_sizeKnown(true)
+    , m_clippedToParent(false)
 {
     // Painted with the exposed part of the item as clip, as the text item is.
     setFlag(ItemUsesExtendedStyleOption);
@@ -46,6 +49,12 @@ void PlainTextItem::adjustSize()
     m_adjustPending = true;
 }
 
+void PlainTextItem::setClippedToParent(bool n_clipped)
+{
+    m_clippedToParent = n_clipped;
+    update();
+}
+
 void PlainTextItem::resolveWidth() const
 {
     if (!m_adjustPending)
@@ -74,5 +83,8 @@ QRectF PlainTextItem::boundingRect() const
 void PlainTextItem::paint(
     QPainter *n_painter, const QStyleOptionGraphicsItem *n_option, QWidget *n_widget)
 {
+    if (m_clippedToParent && parentItem()) {
+        n_painter->setClipRect(mapRectFromParent(parentItem()->boundingRect()), Qt::IntersectClip);
+    }
     PlainTextLayout::instance().paint(toPlainText(), textWidth(), n_painter, n_option, n_widget);
 }

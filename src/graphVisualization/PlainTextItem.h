@@ -21,6 +21,8 @@ public:
     qreal textWidth() const;
     // Takes the text width that suits the text, as a text document adjusts its size.
     void adjustSize();
+    // Paints nothing outside the parent item's bounding rectangle.
+    void setClippedToParent(bool n_clipped);
 
     QRectF boundingRect() const override;
     void paint(
@@ -38,6 +40,7 @@ private:
     // Empty until the item is given a text or a width, as the text item it stands for.
     mutable QSizeF m_size;
     mutable bool m_sizeKnown;
+    bool m_clippedToParent;
 };
 
 #endif // PLAINTEXTITEM_H

@@ -83,6 +83,7 @@ void RuleItem::setLongLabelName(const QString &n_first, const QString &n_second)
 
     const double textWidth = LABEL_WIDTH_SHARE * boundingRect().width();
     fitLabel(textWidth, LABEL_HEIGHT_SHARE);
+    keepLabelWithin(textWidth);
     m_label.setPos(-textWidth / 2, -boundingRect().height() / 2);
 
     if (!first.isEmpty() && !second.isEmpty())

@@ -31,6 +31,8 @@ private slots:
     void valueLabel();
     void nameLabelNamesTheOwningClass();
     void tallLabelShrinksToItsFloor();
+    void labelsStayInsideTheirNodes_data();
+    void labelsStayInsideTheirNodes();
     void fillColour_data();
     void fillColour();
     void pickingOutSpreadsFromTheRule();
@@ -281,6 +283,85 @@ void tst_GraphItems::tallLabelShrinksToItsFloor()
     fitting.setLabelName(QStringLiteral("a"));
     QCOMPARE(fitting.labelItem().scale(), 1.0);
     QCOMPARE(fitting.labelItem().pos(), QPointF(-0.95 * 130 / 2, -30));
+}
+
+void tst_GraphItems::labelsStayInsideTheirNodes_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+
+    const QString wide(300, QLatin1Char('W'));
+    const QString cyrillic(300, QChar(0x0429));
+    QTest::newRow("parameter, short name") << "parameter"
+                                           << "Speed[Car]";
+    QTest::newRow("parameter, 300 characters without a blank") << "parameter" << wide;
+    QTest::newRow("parameter, 300 Cyrillic characters") << "parameter" << cyrillic;
+    QTest::newRow("parameter, narrow characters") << "parameter" << QString(300, QLatin1Char('i'));
+    QTest::newRow("rule, 300 characters without a blank") << "rule" << wide;
+    QTest::newRow("rule, two long parts") << "rule parts" << cyrillic;
+    QTest::newRow("node, 300 characters without a blank") << "node" << wide;
+}
+
+// What a label paints lies within its node's rectangle, for every kind of node and name.
+void tst_GraphItems::labelsStayInsideTheirNodes()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+
+    std::unique_ptr<BaseNode> node;
+    if (kind == QLatin1String("parameter")) {
+        auto parameter = std::make_unique<ParameterItem>(QStringLiteral("p"));
+        parameter->setLabelName(text);
+        parameter->getValueLabel()->hide();
+        node = std::move(parameter);
+    } else {
+        auto rule = std::make_unique<RuleItem>(QStringLiteral("r"));
+        if (kind == QLatin1String("rule parts"))
+            rule->setLongLabelName(text, text);
+        else if (kind == QLatin1String("rule"))
+            rule->setLongLabelName(QString(), text);
+        else
+            rule->setLabelName(text);
+        node = std::move(rule);
+    }
+    const QRectF box = node->boundingRect();
+    const PlainTextItem &label = node->labelItem();
+    const QRectF labelBox = label.mapRectToParent(label.boundingRect());
+    // A rule's label may be too tall for its node at its smallest scale; it is cut at the node's
+    // edge then. A parameter's name is short enough to fit whole.
+    if (kind == QLatin1String("parameter")) {
+        QVERIFY2(box.contains(labelBox),
+            qPrintable(QStringLiteral("label (%1, %2) to (%3, %4) in a node (%5, %6) to (%7, %8)")
+                           .arg(labelBox.left())
+                           .arg(labelBox.top())
+                           .arg(labelBox.right())
+                           .arg(labelBox.bottom())
+                           .arg(box.left())
+                           .arg(box.top())
+                           .arg(box.right())
+                           .arg(box.bottom())));
+    }
+
+    // Nothing but white around the node: the label paints nowhere past it.
+    const int border = 40;
+    QGraphicsScene scene;
+    scene.addItem(node.get());
+    const QRectF around = box.adjusted(-border, -border, border, border);
+    QImage image(around.size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(QPointF(0, 0), around.size()), around);
+    painter.end();
+    scene.removeItem(node.get());
+    int paintedOutside = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QPointF point = around.topLeft() + QPointF(x + 0.5, y + 0.5);
+            if (!box.adjusted(-1, -1, 1, 1).contains(point))
+                paintedOutside += image.pixelColor(x, y) != QColor(Qt::white);
+        }
+    }
+    QCOMPARE(paintedOutside, 0);
 }
 
 QColor tst_GraphItems::renderedFill(BaseNode *n_node)

@@ -13,8 +13,10 @@
 #include <QComboBox>
 #include <QGraphicsScene>
 #include <QLabel>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace classtree;
@@ -220,6 +222,8 @@ private slots:
     void helperKeepsTheCharacters();
     void placesShowTheCharacters_data();
     void placesShowTheCharacters();
+    void longNamesWrapWithinTheScreen_data();
+    void longNamesWrapWithinTheScreen();
 
 private:
     QTemporaryDir m_dir;
@@ -322,6 +326,63 @@ void tst_PlainToolTips::placesShowTheCharacters()
     QCOMPARE(shown.images, 0);
     QCOMPARE(shown.anchors, 0);
     QCOMPARE(shown.loads, 0);
+}
+
+void tst_PlainToolTips::longNamesWrapWithinTheScreen_data()
+{
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<QString>("text");
+
+    const QList<QPair<const char *, Place>> places {
+        { "class tab, level box", CLASS_LEVEL_BOX },
+        { "parameter tab, level list entry", PARAMETER_LEVEL_ITEM },
+        { "graph, parameter name", GRAPH_PARAMETER_NAME },
+        { "rule node, code", RULE_NODE_CODE },
+    };
+    const QList<QPair<const char *, QString>> texts {
+        { "300 characters without a blank", QString(300, QLatin1Char('W')) },
+        { "300 Cyrillic characters", QString(300, QChar(0x0429)) },
+        { "markup and 300 characters", QStringLiteral("<b>") + QString(300, QLatin1Char('W')) },
+        { "accented letters",
+            QString(300, QLatin1Char('e')).replace(QLatin1Char('e'), QStringLiteral("e\u0301")) },
+        { "words between long runs",
+            QString(150, QLatin1Char('W')) + QStringLiteral(" and ")
+                + QString(150, QLatin1Char('W')) },
+    };
+    for (const auto &place : places) {
+        for (const auto &text : texts)
+            QTest::addRow("%s: %s", place.first, text.first) << place.second << text.second;
+    }
+}
+
+// A tool tip that shows a long name shows it whole, wrapped within the screen; its characters
+// are the name's, with nothing visible added.
+void tst_PlainToolTips::longNamesWrapWithinTheScreen()
+{
+    QFETCH(Place, place);
+    QFETCH(QString, text);
+
+    const QString held = heldToolTip(place, text);
+    QString shown = ShownToolTip(held).toPlainText();
+    shown.remove(QChar(0x200B));
+    QCOMPARE(shown, text);
+
+    QWidget owner;
+    owner.show();
+    QToolTip::showText(QPoint(0, 0), held, &owner);
+    QLabel *tip = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("qtooltip_label"))
+            tip = qobject_cast<QLabel *>(widget);
+    }
+    QVERIFY(tip);
+    QVERIFY(tip->isVisible());
+    const QRect screen = tip->screen()->geometry();
+    QVERIFY2(tip->width() <= screen.width(),
+        qPrintable(QStringLiteral("a tool tip %1 px wide on a screen of %2 px")
+                       .arg(tip->width())
+                       .arg(screen.width())));
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(tst_PlainToolTips)

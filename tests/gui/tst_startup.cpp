@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -27,6 +28,8 @@ private slots:
 
     void presenterReceivesTheErrorChain();
     void realMessageBoxShowsPlainText();
+    void realMessageBoxStaysOnTheScreen_data();
+    void realMessageBoxStaysOnTheScreen();
 };
 
 void tst_Startup::cleanup()
@@ -164,6 +167,62 @@ void tst_Startup::realMessageBoxShowsPlainText()
     QCOMPARE(answer, QMessageBox::Ok);
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(shown, text);
+}
+
+void tst_Startup::realMessageBoxStaysOnTheScreen_data()
+{
+    QTest::addColumn<QString>("text");
+
+    const QString unbroken = QString(6000, QChar(0x0416));
+    const ExceptionSelko error(
+        500, QStringLiteral("Name: ") + unbroken, QStringLiteral("Outer"), QStringLiteral("f()"));
+    QTest::newRow("error quoting a name without blanks") << error.toString(true);
+    QString words;
+    for (int i = 0; i < 1000; ++i)
+        words += QStringLiteral("word%1 ").arg(i);
+    QTest::newRow("line of words") << words;
+    QStringList lines;
+    for (int i = 0; i < 1000; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    QTest::newRow("a thousand lines") << lines.join(QLatin1Char('\n'));
+    QStringList longLines;
+    for (int i = 0; i < 40; ++i)
+        longLines << QString(200, QLatin1Char('W'));
+    QTest::newRow("forty lines of four rows") << longLines.join(QLatin1Char('\n'));
+}
+
+// However long the text a box quotes, the box and its buttons are on the screen, showing how
+// the text starts and how it ends.
+void tst_Startup::realMessageBoxStaysOnTheScreen()
+{
+    QFETCH(QString, text);
+
+    QRect placed;
+    QRect screen;
+    QRect button;
+    QString shown;
+    QTimer::singleShot(0, [&]() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        placed = box->frameGeometry();
+        screen = box->screen()->availableGeometry();
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        button = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        shown = box->text().remove(QChar(0x200B));
+        ok->click();
+    });
+    UserMessageBox::show(
+        nullptr, QMessageBox::Information, QStringLiteral("Title"), text, QMessageBox::Ok);
+
+    QVERIFY2(screen.contains(placed),
+        qPrintable(QStringLiteral("box %1x%2 on a screen of %3x%4")
+                       .arg(placed.width())
+                       .arg(placed.height())
+                       .arg(screen.width())
+                       .arg(screen.height())));
+    QVERIFY(screen.contains(button));
+    QVERIFY(shown.startsWith(text.left(30)));
+    QVERIFY(shown.endsWith(text.right(30)));
 }
 
 QTEST_MAIN(tst_Startup)

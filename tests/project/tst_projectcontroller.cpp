@@ -5,10 +5,12 @@
 #include "framework/ControllerActionProject.h"
 #include "framework/fileSystem.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDomDocument>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -70,6 +72,8 @@ private slots:
     void closeTwiceAsksOnce();
     void closeQuestionInEnglish();
     void closingTheWindow();
+    void longNameIsShortenedInTheCloseQuestionOnly();
+    void closeQuestionOfALongNameFitsTheScreen();
     void saveDialogSuffix_data();
     void saveDialogSuffix();
 
@@ -79,6 +83,7 @@ private:
     QString rootName() const;
     QString copyFixture(const QString &n_name, const QString &n_folder = QString()) const;
     void openFile(const QString &n_path);
+    QString writeModelNamed(const QString &n_rootName) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<frmMainIDE> m_window;
@@ -164,6 +169,21 @@ void tst_ProjectController::openFile(const QString &n_path)
 {
     m_openAnswer = n_path;
     trigger("mOpenProject");
+}
+
+// The example model with its root class renamed, in a file of the test's folder.
+QString tst_ProjectController::writeModelNamed(const QString &n_rootName) const
+{
+    QDomDocument model;
+    model.setContent(fileBytes(DATA_DIR + QStringLiteral("/modelfiles_example.xml")));
+    model.documentElement()
+        .firstChildElement(QStringLiteral("class"))
+        .setAttribute(QStringLiteral("shortName"), n_rootName);
+    const QString path = m_dir->filePath(QStringLiteral("long.xml"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(model.toByteArray());
+    return path;
 }
 
 void tst_ProjectController::newModel()
@@ -521,6 +541,66 @@ void tst_ProjectController::closingTheWindow()
     QVERIFY(m_window->close());
     QVERIFY(!m_window->isVisible());
     QCOMPARE(m_boxes.size(), 2);
+}
+
+namespace {
+// 6,000 characters without a blank, whose start and end tell them apart from their middle.
+QString longName()
+{
+    return QStringLiteral("Start") + QString(5990, QChar(0x0416)) + QStringLiteral("Final");
+}
+}
+
+// The question quotes the start and the end of a long name; the model and its file keep it whole.
+void tst_ProjectController::longNameIsShortenedInTheCloseQuestionOnly()
+{
+    const QString name = longName();
+    const QString path = writeModelNamed(name);
+    openFile(path);
+    QCOMPARE(rootName(), name);
+
+    m_answers << QMessageBox::Save;
+    trigger("mCloseProject");
+
+    QCOMPARE(m_boxes.size(), 1);
+    const QString shortened = name.left(60) + QChar(0x2026) + name.right(59);
+    QCOMPARE(m_boxes.first().text,
+        QStringLiteral("Модель '%1' физически не сохранена. Хотите сохранить модель?")
+            .arg(shortened));
+    QCOMPARE(projectTree()->topLevelItemCount(), 0);
+    QVERIFY(
+        QString::fromUtf8(fileBytes(path)).contains(QStringLiteral("shortName=\"%1\"").arg(name)));
+}
+
+// The real question, on the screen with all its buttons in reach.
+void tst_ProjectController::closeQuestionOfALongNameFitsTheScreen()
+{
+    openFile(writeModelNamed(longName()));
+    UserMessageBox::setPresenter(nullptr);
+    QRect placed;
+    QRect screen;
+    QList<QRect> buttons;
+    QTimer::singleShot(0, [&]() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        placed = box->frameGeometry();
+        screen = box->screen()->availableGeometry();
+        for (QAbstractButton *button : box->buttons())
+            buttons.append(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+        box->button(QMessageBox::Discard)->click();
+    });
+    trigger("mCloseProject");
+
+    QVERIFY2(screen.contains(placed),
+        qPrintable(QStringLiteral("box %1x%2 on a screen of %3x%4")
+                       .arg(placed.width())
+                       .arg(placed.height())
+                       .arg(screen.width())
+                       .arg(screen.height())));
+    QCOMPARE(buttons.size(), 3);
+    for (const QRect &button : qAsConst(buttons))
+        QVERIFY(screen.contains(button));
+    QCOMPARE(projectTree()->topLevelItemCount(), 0);
 }
 
 void tst_ProjectController::saveDialogSuffix_data()

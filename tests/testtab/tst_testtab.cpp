@@ -24,6 +24,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QTranslator>
 
 #include <memory>
@@ -104,6 +105,7 @@ private slots:
     void savingAParameterRebuildsItsRow();
     void deletingAClassRemovesItsRowsAndInputs();
     void languageSwitchRetitlesTheTab();
+    void longNameLeavesTheValuesInSight();
     void hintsAreInTheLanguageOfTheirInputsMaking();
     void resultsAndErrorsReachTheRealConsoleAndErrorList();
 
@@ -1065,6 +1067,48 @@ void tst_TestTab::resultsAndErrorsReachTheRealConsoleAndErrorList()
     QCOMPARE(errorList.findChild<QTableWidget *>("twErorr")->rowCount(), 1);
     QCOMPARE(console.findChild<QTextEdit *>("teConsole")->toPlainText(), shown);
     m_tab.reset();
+}
+
+// A 300-character name takes half the view at the most, elided, with the value and wanted columns
+// in sight beside it; its tool tip shows it whole, and a name shown whole has none.
+void tst_TestTab::longNameLeavesTheValuesInSight()
+{
+    const QString name = QString(300, QLatin1Char('W'));
+    m_class = loadRootClass(*m_manager, "testtab_model.xml");
+    m_class->getParameter(QStringLiteral("Pc"))->setShortName(name);
+    m_tab->resize(600, 400);
+    m_tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
+    m_tab->setRootClass(m_class);
+    expandAll(objectsTree(m_tab.get())->topLevelItem(0));
+
+    QTreeWidget *tree = objectsTree(m_tab.get());
+    const int view = tree->viewport()->width();
+    QVERIFY2(tree->columnWidth(0) <= view / 2,
+        qPrintable(QStringLiteral("names take %1 of %2 px").arg(tree->columnWidth(0)).arg(view)));
+    for (const char *id : { "Pa", "Pc" }) {
+        QWidget *input = inputOf(m_tab.get(), id);
+        QWidget *wanted = boxOf(m_tab.get(), id);
+        QVERIFY(input->geometry().right() < view);
+        QVERIFY(wanted->geometry().left() < view);
+    }
+
+    const auto toolTipAt = [tree](QTreeWidgetItem *n_row) {
+        const QPoint at(tree->columnViewportPosition(0) + tree->columnWidth(0) / 2,
+            tree->visualItemRect(n_row).center().y());
+        QHelpEvent help(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(tree->viewport(), &help);
+        QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+        return shown.remove(QChar(0x200B));
+    };
+    QCOMPARE(toolTipAt(findRow(m_tab.get(), "Pa")), QString());
+    QCOMPARE(toolTipAt(findRow(m_tab.get(), "Pc")), name);
+    QToolTip::hideText();
+
+    // Wider, the tab gives the names more room, still no more than half of it.
+    m_tab->resize(1200, 400);
+    QCoreApplication::processEvents();
+    QCOMPARE(tree->columnWidth(0), tree->viewport()->width() / 2);
 }
 
 QTEST_MAIN(tst_TestTab)
