@@ -253,6 +253,11 @@ void TestScriptResults::errorTextsAreTheEngines_data()
         << "var e = new Error('x'); e.message = e; throw e;" << tooDeep;
     QTest::newRow("errors named by errors, every one")
         << "Error.prototype.name = new Error('p'); throw new Error('boom');" << tooDeep;
+    // The watch reads where an error was thrown only from a number, running no valueOf.
+    QTest::newRow("error whose sourceId changes its message")
+        << "var e = new Error('as thrown'); e.sourceId = { valueOf: function () { "
+           "e.message = 'changed by valueOf'; return 1; } }; throw e;"
+        << "";
     QTest::newRow("chain of ten thousand errors, each named by the next")
         << "var e = new Error('end'); for (var i = 0; i < 10000; i++) { var n = new Error('m'); "
            "n.name = e; e = n; } throw e;"

@@ -465,10 +465,10 @@ void ScriptRunAgent::noteUncaughtThrow(
     const QSharedPointer<const ScriptTextOutline> outline = outlineOf(n_scriptId);
     // Read only where no getter of the script's would run for it.
     const ScriptBuiltins builtins = ScriptBuiltins::original(engine());
-    // Compared as numbers: a script may have put any value there.
-    const bool placedHere = n_exception.isObject()
-        && builtins.quietProperty(n_exception, QStringLiteral("sourceId")).toNumber()
-            == double(n_scriptId);
+    // Taken only as a number: a script may have put any value there, and converting an
+    // object would run its valueOf.
+    const QScriptValue sourceId = builtins.quietProperty(n_exception, QStringLiteral("sourceId"));
+    const bool placedHere = sourceId.isNumber() && sourceId.toNumber() == double(n_scriptId);
     const QScriptValue objectLine = placedHere
         ? builtins.quietProperty(n_exception, QStringLiteral("lineNumber"))
         : QScriptValue();
