@@ -238,7 +238,12 @@ void ScriptRunAgent::restoreGlobal(Run &n_run)
 {
     if (n_run.ownGlobal.isValid()) {
         engine()->setGlobalObject(n_run.ownGlobal);
+        // The engine gives the global object back the prototype it was made with.
+        if (n_run.ownPrototype.isObject() || n_run.ownPrototype.isNull()) {
+            n_run.ownGlobal.setPrototype(n_run.ownPrototype);
+        }
         n_run.ownGlobal = QScriptValue();
+        n_run.ownPrototype = QScriptValue();
     }
 }
 
@@ -446,6 +451,10 @@ void ScriptRunAgent::putStandIn(Run &n_run)
     }
     QScriptEngine *scriptEngine = engine();
     n_run.ownGlobal = scriptEngine->globalObject();
+    // The prototype a script gave the global object, which only its __proto__ tells; none
+    // when a getter of the script's would give it.
+    n_run.ownPrototype = ScriptBuiltins::original(scriptEngine)
+                             .quietProperty(n_run.ownGlobal, QStringLiteral("__proto__"));
     if (!m_stoppingGlobal) {
         m_stoppingGlobal = std::make_unique<StoppingGlobal>(scriptEngine, this);
     }
