@@ -140,6 +140,19 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
     QTest::newRow("list nested to the limit")
         << "b = []; for (var i = 1; i < 64; i++) { b = [b]; }" << list;
     QTest::newRow("text with a surrogate pair") << "b = 'x\\ud83d\\ude00y';" << int(QVariant::String);
+    // Joins of ordinary length, the engine's own functions wrapped, give the engine's text.
+    QTest::newRow("joins of every kind")
+        << "b = [1, [2, 3], null].join(' - ') + String([4, , 5]) + [6, 7].toLocaleString() "
+           "+ ([8, 9] + 'x') + [].join() + [1, 2].join(undefined) + [1, 2].join(3);"
+        << int(QVariant::String);
+    QTest::newRow("join with a separator whose text is counted")
+        << "var n = 0; var s = { toString: function () { n++; return '+'; } }; "
+           "b = [1, 2, 3].join(s) + n;"
+        << int(QVariant::String);
+    QTest::newRow("join of an object that is no array")
+        << "b = Array.prototype.join.call({ length: 2, 0: 'a', 1: 'b' }, '-') "
+           "+ Array.prototype.join.call('xyz');"
+        << int(QVariant::String);
 }
 
 void TestScriptResults::ordinaryResultsConvertAsBefore()
@@ -258,6 +271,16 @@ void TestScriptResults::errorTextsAreTheEngines_data()
         << "var e = new Error('as thrown'); e.sourceId = { valueOf: function () { "
            "e.message = 'changed by valueOf'; return 1; } }; throw e;"
         << "";
+    // The engine ends the program, or runs for minutes, on a join whose text it could not hold.
+    const QString longest = QStringLiteral("var v1 = [1, 2]; v1.length = 4294967295; ");
+    QTest::newRow("list of the greatest length joined by +") << longest + "v1 = v1 + 'x';"
+                                                             << tooDeep;
+    QTest::newRow("list of the greatest length joined") << longest + "v1 = v1.join('-');"
+                                                        << tooDeep;
+    QTest::newRow("list of the greatest length made text") << longest + "v1 = String(v1);"
+                                                           << tooDeep;
+    QTest::newRow("list of the greatest length made local text")
+        << longest + "v1 = v1.toLocaleString();" << tooDeep;
     QTest::newRow("chain of ten thousand errors, each named by the next")
         << "var e = new Error('end'); for (var i = 0; i < 10000; i++) { var n = new Error('m'); "
            "n.name = e; e = n; } throw e;"

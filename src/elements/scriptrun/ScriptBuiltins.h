@@ -13,7 +13,8 @@ class QScriptEngine;
 class ScriptBuiltins
 {
 public:
-    // Array.prototype.toString, which joins an array's items.
+    // Array.prototype.toString, which joins an array's items (as guarded by ScriptJoinGuard
+    // on an engine that runs under a watch).
     QScriptValue arrayToString;
     // Error.prototype.toString, which writes an error as "name: message".
     QScriptValue errorToString;

@@ -3,6 +3,7 @@
 #include "ScriptAccessorGuard.h"
 #include "ScriptBacktrace.h"
 #include "ScriptBuiltins.h"
+#include "ScriptJoinGuard.h"
 #include "ScriptTextOutline.h"
 #include "ScriptValueText.h"
 
@@ -169,7 +170,9 @@ ScriptRunAgent *ScriptRunAgent::install(QScriptEngine *n_engine)
     QScriptEngineAgent *current = n_engine->agent();
     if (current == nullptr) {
         // No script has run under a watch yet: what the program relies on is made safe and
-        // kept first.
+        // kept first. An array's text is the guarded join's, which the program's walk of a
+        // text recognises as the engine's own.
+        ScriptJoinGuard::install(n_engine);
         ScriptBuiltins::keepOriginals(n_engine);
         ScriptAccessorGuard::install(n_engine);
         // The engine owns the agents made for it and deletes them with itself.
