@@ -153,6 +153,12 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
         << "b = Array.prototype.join.call({ length: 2, 0: 'a', 1: 'b' }, '-') "
            "+ Array.prototype.join.call('xyz');"
         << int(QVariant::String);
+    QTest::newRow("built-ins the program wraps, by their names and lengths")
+        << "var f = [Object.defineProperty, Object.defineProperties, Object.create, "
+           "Object.prototype.__defineGetter__, Object.prototype.__defineSetter__, [].join, "
+           "[].toString, [].toLocaleString]; b = ''; for (var i = 0; i < f.length; i++) { "
+           "b += f[i].name + f[i].length + ' ' + String(f[i]) + ';'; }"
+        << int(QVariant::String);
 }
 
 void TestScriptResults::ordinaryResultsConvertAsBefore()

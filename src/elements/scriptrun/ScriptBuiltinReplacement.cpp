@@ -15,6 +15,10 @@ void ScriptBuiltinReplacement::replace(QScriptEngine *n_engine, QScriptValue n_h
     n_data.setProperty(ORIGINAL, original);
     QScriptValue replacement = n_engine->newFunction(n_replacement, n_length);
     replacement.setData(n_data);
+    // The engine makes a native function nameless; its name is read-only, so it is defined
+    // anew with the flags the engine gives it.
+    const QString name = QStringLiteral("name");
+    replacement.setProperty(name, n_name, replacement.propertyFlags(name));
     n_holder.setProperty(n_name, replacement, n_holder.propertyFlags(n_name));
 }
 
