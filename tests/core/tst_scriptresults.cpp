@@ -462,7 +462,8 @@ void TestScriptResults::hostileBodiesEndAndTheEngineGoesOn_data()
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("body");
     QTest::addColumn<int>("outputType");
-    // "value:" and the value's text, or "error:" and a part of the message.
+    // "value:" and the value's text, "error:" and the whole message, or "error with:" and a
+    // part of it.
     QTest::addColumn<QString>("outcome");
 
     const int number = QVariant::Double;
@@ -478,7 +479,7 @@ void TestScriptResults::hostileBodiesEndAndTheEngineGoesOn_data()
     QTest::newRow("error named by itself, the result") << "" << selfNamed + "b = e;" << text
                                                        << "value:";
     QTest::newRow("error named by itself, an argument of a failing call")
-        << "" << selfNamed + "function f(v) { null.x; } f(e);" << number << "error:TypeError";
+        << "" << selfNamed + "function f(v) { null.x; } f(e);" << number << "error with:TypeError";
     QTest::newRow("error named by itself, thrown in a callback and caught")
         << "" << selfNamed + "try { [1].forEach(function () { throw e; }); } catch (c) {} b = 1;"
         << number << "value:1";
@@ -512,10 +513,10 @@ void TestScriptResults::hostileBodiesEndAndTheEngineGoesOn_data()
         << "var o = Object.create({}, { x: " + getterOnly + " }); o.x = 2; o.x = 3; b = o.x;"
         << number << "value:1";
     QTest::newRow("text object of two million characters")
-        << "" << doubledOf(21) + "b = new String(s);" << list << "error:more than 1000000 items";
+        << "" << doubledOf(21) + "b = new String(s);" << list << "error with:more than 1000000 items";
     QTest::newRow("member named by 2^25 characters")
         << "" << doubledOf(25) + "var o = {}; o[s] = 1; s = null; b = o;" << list
-        << "error:more than 16777216 characters";
+        << "error with:more than 16777216 characters";
     QTest::newRow("function named by a million characters, called 150 deep")
         << ""
         << doubledOf(20)
@@ -567,11 +568,12 @@ void TestScriptResults::hostileBodiesEndAndTheEngineGoesOn()
                 QVERIFY2(frame.size() <= ScriptBacktrace::MAX_LINE_TEXT, qPrintable(frame.left(80)));
             }
         }
-        if (outcome.startsWith("value:")) {
-            QCOMPARE(got, outcome);
-        } else {
-            QVERIFY2(got.startsWith("error:") && got.contains(outcome.mid(6)),
+        const QString part = QStringLiteral("error with:");
+        if (outcome.startsWith(part)) {
+            QVERIFY2(got.startsWith("error:") && got.contains(outcome.mid(part.size())),
                 qPrintable(got.left(200)));
+        } else {
+            QCOMPARE(got, outcome);
         }
     }
 
