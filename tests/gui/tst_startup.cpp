@@ -1,3 +1,4 @@
+#include "../common/ScreenPlacement.h"
 #include "ExceptionSelko.h"
 #include "MainTitle.h"
 #include "StartupConfiguration.h"
@@ -214,12 +215,7 @@ void tst_Startup::realMessageBoxStaysOnTheScreen()
     UserMessageBox::show(
         nullptr, QMessageBox::Information, QStringLiteral("Title"), text, QMessageBox::Ok);
 
-    QVERIFY2(screen.contains(placed),
-        qPrintable(QStringLiteral("box %1x%2 on a screen of %3x%4")
-                       .arg(placed.width())
-                       .arg(placed.height())
-                       .arg(screen.width())
-                       .arg(screen.height())));
+    QVERIFY2(screen.contains(placed), placementText(placed, screen).constData());
     QVERIFY(screen.contains(button));
     QVERIFY(shown.startsWith(text.left(30)));
     QVERIFY(shown.endsWith(text.right(30)));

@@ -1,3 +1,4 @@
+#include "../common/ScreenPlacement.h"
 #include "frmMainIDE.h"
 
 #include "UserMessageBox.h"
@@ -591,12 +592,7 @@ void tst_ProjectController::closeQuestionOfALongNameFitsTheScreen()
     });
     trigger("mCloseProject");
 
-    QVERIFY2(screen.contains(placed),
-        qPrintable(QStringLiteral("box %1x%2 on a screen of %3x%4")
-                       .arg(placed.width())
-                       .arg(placed.height())
-                       .arg(screen.width())
-                       .arg(screen.height())));
+    QVERIFY2(screen.contains(placed), placementText(placed, screen).constData());
     QCOMPARE(buttons.size(), 3);
     for (const QRect &button : qAsConst(buttons))
         QVERIFY(screen.contains(button));
