@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <cstdlib>
+#include <limits>
 
 const QVector<QString> RelationBodyGrammar::NUMBERS
     = { "0", "1", "-0", "2.5", "NaN", "Infinity", "-Infinity", "1e308", "4294967295", "-1" };
@@ -28,6 +29,10 @@ const QVector<QString> RelationBodyGrammar::NEST_COUNTS = { "3", "65", "300", "1
 const QVector<QString> RelationBodyGrammar::GROW_COUNTS = { "10", "1000", "100000" };
 const QVector<QString> RelationBodyGrammar::LENGTHS
     = { "0", "5", "1000000", "1000001", "4294967295" };
+// An array's text past the engine's length, or of ordinary length where the separator is short.
+const QVector<QString> RelationBodyGrammar::JOIN_LENGTHS = { "4294967295", "100001" };
+const QVector<QString> RelationBodyGrammar::JOIN_SEPARATORS
+    = { "','", "new Array(30001).join('x')" };
 const QVector<QString> RelationBodyGrammar::RECURSION_DEPTHS = { "1", "3", "150", "100000" };
 
 const QString RelationBodyGrammar::PROLOGUE
@@ -61,6 +66,8 @@ const int SHORT_TEXT_BITS = 4;
 const int FUNCTION_TEXT_BITS = 11;
 // An array of this length or more has a text longer than any memory.
 const qint64 HUGE_LENGTH = 100000000;
+// The characters of the long separator of JOIN_SEPARATORS.
+const qint64 LONG_SEPARATOR = 30000;
 
 // The first texts of the four slots: "[object Object]", "1,2", "Error: m" and "x".
 const int FIRST_SLOT_BITS[RelationBodyGrammar::SLOT_COUNT] = { 4, 2, 3, 0 };
@@ -330,10 +337,12 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
     case GivePrototype:
         return globalPrototype(n_scope);
     case Stop:
-    default:
         // The bound stops it, wherever it runs; a bare engine never would.
         risk(QStringLiteral("a loop without end"));
         return QStringLiteral("for (;;) {}");
+    case JoinLong:
+    default:
+        return longJoin(n_scope);
     }
 }
 
@@ -436,6 +445,39 @@ QString RelationBodyGrammar::stallOnName(const Scope &n_scope)
         return QStringLiteral("%1.__defineGetter__(%2, function () { return %3; });")
             .arg(where, named, stall);
     }
+}
+
+QString RelationBodyGrammar::longJoin(const Scope &n_scope)
+{
+    const int form = m_choices->pick(JOIN_FORM_COUNT);
+    const QString length = option(JOIN_LENGTHS);
+    const QString separator
+        = form == JoinWithSeparator ? option(JOIN_SEPARATORS) : JOIN_SEPARATORS.first();
+    // Its own array, which no other statement holds, and a text no statement keeps: the text
+    // is past any memory, or of ordinary length.
+    const QString array = QStringLiteral("h") + QString::number(n_scope.depth);
+    const qint64 characters
+        = length.toLongLong() * (separator == JOIN_SEPARATORS.first() ? 1 : LONG_SEPARATOR);
+    if (characters > std::numeric_limits<qint32>::max()) {
+        risk(QStringLiteral("an array whose text no engine makes"));
+    }
+    QString text;
+    switch (static_cast<JoinForm>(form)) {
+    case JoinByPlus:
+        text = array + QStringLiteral(" + 'x'");
+        break;
+    case JoinWithSeparator:
+        text = array + QStringLiteral(".join(") + separator + QLatin1Char(')');
+        break;
+    case JoinByString:
+        text = QStringLiteral("String(") + array + QLatin1Char(')');
+        break;
+    case JoinForLocale:
+    default:
+        text = array + QStringLiteral(".toLocaleString()");
+        break;
+    }
+    return QStringLiteral("var %1 = [1, 2]; %1.length = %2; void (%3);").arg(array, length, text);
 }
 
 QString RelationBodyGrammar::globalPrototype(const Scope &n_scope)

@@ -72,6 +72,7 @@ public:
         StallOnName, // an accessor that stalls on a relation's name (StallForm)
         GivePrototype, // the global object's prototype replaced (PrototypeForm)
         Stop, // for (;;) {}, which the bound stops
+        JoinLong, // var hD = [1, 2]; hD.length = L; void (hD + 'x'); and the like (JoinForm)
         STATEMENT_COUNT
     };
 
@@ -183,6 +184,15 @@ public:
         PROTOTYPE_FORM_COUNT
     };
 
+    // How JoinLong makes the text of its array.
+    enum JoinForm : uint8_t {
+        JoinByPlus, // hD + 'x'
+        JoinWithSeparator, // hD.join(JOIN_SEPARATORS)
+        JoinByString, // String(hD)
+        JoinForLocale, // hD.toLocaleString()
+        JOIN_FORM_COUNT
+    };
+
     enum TryForm : uint8_t { TryCatch, TryFinally, TryCatchFinally, TRY_FORM_COUNT };
 
     enum CallbackForm : uint8_t {
@@ -246,6 +256,8 @@ public:
     static const QVector<QString> NEST_COUNTS;
     static const QVector<QString> GROW_COUNTS;
     static const QVector<QString> LENGTHS;
+    static const QVector<QString> JOIN_LENGTHS;
+    static const QVector<QString> JOIN_SEPARATORS;
     static const QVector<QString> RECURSION_DEPTHS;
 
     static constexpr int MAX_BODIES = 4;
@@ -337,6 +349,7 @@ private:
     QString growing(const Scope &n_scope);
     QString namedFunction(const Scope &n_scope);
     QString stallOnName(const Scope &n_scope);
+    QString longJoin(const Scope &n_scope);
     QString globalPrototype(const Scope &n_scope);
     Written value(const Scope &n_scope, int n_depth);
     // A value written around other values or a block, n_depth deep.

@@ -244,6 +244,18 @@ QVector<Seed> seeds()
                 { doubling(3, "23"), setOutput(Choices { G::Same } + slot(3) + text("'x'")) }) }),
             { doublings({ "23" }) + QStringLiteral("\nb = (v3 === 'x');") } },
 
+        // The text of an array past the engine's length is refused with an error.
+        { "array-of-the-greatest-length-joined",
+            listOf({ body(G::NumberOutput,
+                { { G::JoinLong, G::JoinByPlus, of(G::JOIN_LENGTHS, "4294967295") } }) }),
+            { QStringLiteral("var h0 = [1, 2]; h0.length = 4294967295; void (h0 + 'x');") } },
+        { "array-joined-with-a-long-separator",
+            listOf({ body(G::NumberOutput,
+                { { G::JoinLong, G::JoinWithSeparator, of(G::JOIN_LENGTHS, "100001"),
+                    of(G::JOIN_SEPARATORS, "new Array(30001).join('x')") } }) }),
+            { QStringLiteral("var h0 = [1, 2]; h0.length = 100001; void (h0.join(new "
+                             "Array(30001).join('x')));") } },
+
         // Results past the limits, refused before they are made.
         { "list-nested-a-hundred-thousand-deep",
             listOf(
