@@ -364,8 +364,7 @@ void RelationVertex::resetAllValues(QSet<QString> &n_nulledNames)
 
 void RelationVertex::resetValues(QSet<QString> *n_nulledNames)
 {
-    // Setters the script left on the names run within a bound, shared with the relations
-    // reset together.
+    // The global object is asked of the engine once for the relations reset together.
     ScriptRunBound::RunOn run(m_engine.data());
     QScriptValue global;
     QScriptValue nullValue;
@@ -373,36 +372,50 @@ void RelationVertex::resetValues(QSet<QString> *n_nulledNames)
         global = run->globalObject();
         nullValue = m_engine->nullValue();
     }
-    // Interned names, as a run uses: every relation is reset before each test run, and a
-    // name looked up as text is hashed again on every call.
-    const auto clear
-        = [this, &global, &nullValue, &run, n_nulledNames](
-              const QHash<QString, QVariant::Type> &n_types, QHash<QString, QVariant> &n_values) {
-              for (auto it = n_types.cbegin(); it != n_types.cend(); ++it) {
-                  n_values.insert(it.key(), QVariant());
-                  if (!global.isValid()) {
-                      continue;
-                  }
-                  if (n_nulledNames != nullptr) {
-                      const int before = n_nulledNames->size();
-                      n_nulledNames->insert(it.key());
-                      if (n_nulledNames->size() == before) {
-                          continue;
-                      }
-                  }
-                  if (isSetterAfterStop(*run, global, it.key())) {
-                      continue;
-                  }
-                  const QScriptString name = scriptName(it.key());
-                  runBounded(QStringLiteral("resetAllValues()"),
-                      [&]() { global.setProperty(name, nullValue); });
-              }
-          };
+    const auto clear = [this, &global, &nullValue, n_nulledNames](
+                           const QHash<QString, QVariant::Type> &n_types,
+                           QHash<QString, QVariant> &n_values) {
+        for (auto it = n_types.cbegin(); it != n_types.cend(); ++it) {
+            n_values.insert(it.key(), QVariant());
+            if (!global.isValid()) {
+                continue;
+            }
+            if (n_nulledNames != nullptr) {
+                const int before = n_nulledNames->size();
+                n_nulledNames->insert(it.key());
+                if (n_nulledNames->size() == before) {
+                    continue;
+                }
+            }
+            nullWithoutScriptCode(global, it.key(), nullValue);
+        }
+    };
     clear(m_inputTypes, m_inputValues);
     clear(m_outputTypes, m_outputValues);
-    if (global.isValid() && run->stopIfLate()) {
-        throw stoppedRun(QStringLiteral("resetAllValues()"), *run);
+}
+
+// What one run left on a name costs no later run: a setter or getter the script left there,
+// on the global object or on its prototypes, is replaced by a plain null of the global object
+// instead of being run. An accessor the script made undeletable is left as it is; only a run
+// that sets that name meets it.
+void RelationVertex::nullWithoutScriptCode(
+    QScriptValue &n_global, const QString &n_name, const QScriptValue &n_null)
+{
+    const QScriptString name = scriptName(n_name);
+    if (!ScriptBuiltins::original(m_engine.data()).hasAccessor(n_global, n_name)) {
+        n_global.setProperty(name, n_null);
+        return;
     }
+    // The global object's own accessors all have a setter (ScriptAccessorGuard), so a look at
+    // their flags reads no value the engine corrupted.
+    const QScriptValue::PropertyFlags own = n_global.propertyFlags(name, QScriptValue::ResolveLocal);
+    if (own.testFlag(QScriptValue::Undeletable)
+        && (own & (QScriptValue::PropertyGetter | QScriptValue::PropertySetter))) {
+        return;
+    }
+    // Given flags, the engine deletes the accessor and defines a value in its place instead of
+    // assigning one.
+    n_global.setProperty(name, n_null, QScriptValue::PropertyFlags());
 }
 
 bool RelationVertex::operator==(const RelationVertex &n_other) const

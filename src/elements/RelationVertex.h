@@ -80,6 +80,8 @@ public:
     QHash<QString, QVariant> getOutputMapOfParameters() const;
 
     void calculate();
+    // Empties every value and sets every declared name's global to null, running none of the
+    // script's code: a name holding an accessor a script left becomes a plain null.
     void resetAllValues();
     // As resetAllValues(), for one of many relations of an engine reset together: the
     // engine's global of a name already in n_nulledNames is not set to null again, and every
@@ -117,6 +119,8 @@ private:
         const QString &n_method, const ScriptRunBound::Scope &n_run) const;
     // Sets every declared name to null; false when a setter did not end within the bound.
     bool nullEngineNames();
+    void nullWithoutScriptCode(
+        QScriptValue &n_global, const QString &n_name, const QScriptValue &n_null);
     bool isSetterAfterStop(const ScriptRunBound::Scope &n_run, const QScriptValue &n_global,
         const QString &n_name) const;
     QScriptString scriptName(const QString &n_name);

@@ -99,7 +99,7 @@ void IRelationData::resetRelations()
     QScriptEngine *sharedEngine = m_relations.isEmpty()
         ? nullptr
         : m_relations.constBegin().value()->getScriptEngine();
-    // Setters a script left on the names share one bound.
+    // One scope for the relations reset together, which asks the engine for its global once.
     const ScriptRunBound::Scope run(sharedEngine);
     for (const RelationSharedPtr &relation : qAsConst(m_relations)) {
         if (relation->getScriptEngine() == sharedEngine) {

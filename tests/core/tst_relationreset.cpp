@@ -1,19 +1,30 @@
 #include "IRelationData.h"
+#include "CalculationExceptionSelko.h"
 #include "RelationModel.h"
+#include "ScriptRunBound.h"
 
 #include <QScriptEngine>
 #include <QtTest>
 
 // Resetting the relations of a container empties every value and sets every declared
 // variable's global to null on the engine of each relation, names shared by many relations
-// and relations on another engine included.
+// and relations on another engine included. The reset runs none of the script's code: a name
+// that holds an accessor a script left becomes a plain null.
 class TestRelationReset : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void resetNullsEveryDeclaredGlobal();
+    void accessorsLeftByOneRunCostNoLaterRun_data();
+    void accessorsLeftByOneRunCostNoLaterRun();
 };
+
+void TestRelationReset::cleanup()
+{
+    ScriptRunBound::setBoundMs(0);
+}
 
 void TestRelationReset::resetNullsEveryDeclaredGlobal()
 {
@@ -54,6 +65,64 @@ void TestRelationReset::resetNullsEveryDeclaredGlobal()
         QVERIFY2(other.globalObject().property(name).isNull(), name);
     QCOMPARE(other.globalObject().property("y").toInt32(), 7);
     QCOMPARE(other.globalObject().property("free").toInt32(), 7);
+}
+
+void TestRelationReset::accessorsLeftByOneRunCostNoLaterRun_data()
+{
+    QTest::addColumn<QString>("body");
+
+    const QString getter = QStringLiteral("this.__defineGetter__('b', function () { return 1; }); ");
+    QTest::newRow("setter looping on the second null")
+        << "var n = 0; " + getter
+            + "this.__defineSetter__('b', function (v) { if (v === null && ++n > 1) { for (;;) {} "
+              "} });";
+    QTest::newRow("setter looping on every value")
+        << getter + "this.__defineSetter__('b', function (v) { for (;;) {} });";
+    QTest::newRow("setter on another relation's input")
+        << "this.__defineSetter__('h', function (v) { for (;;) {} }); b = 1;";
+    QTest::newRow("setter inherited by another relation's input")
+        << "Object.prototype.__defineSetter__('h', function (v) { for (;;) {} }); b = 1;";
+    QTest::newRow("getter without a setter on another relation's output")
+        << "this.__defineGetter__('k', function () { return 42; }); b = 1;";
+}
+
+// A model of two rules on one engine: F1 leaves accessors on names, then F3 (k = h * 2) runs
+// alone in two later test runs, each reset first as a test run is.
+void TestRelationReset::accessorsLeftByOneRunCostNoLaterRun()
+{
+    QFETCH(QString, body);
+    // Ample for these bodies; a reset that ran a looping setter would fail at it.
+    ScriptRunBound::setBoundMs(2000);
+    QScriptEngine engine;
+    IRelationData data;
+    const auto first = QSharedPointer<RelationModel>::create("F1", body, &engine);
+    first->addInputParameterType("a", QVariant::Double);
+    first->addOutputParameterType("b", QVariant::Double);
+    const auto innocent = QSharedPointer<RelationModel>::create("F3", "k = h * 2;", &engine);
+    innocent->addInputParameterType("h", QVariant::Double);
+    innocent->addOutputParameterType("k", QVariant::Double);
+    data.addRelationPtr(first);
+    data.addRelationPtr(innocent);
+
+    data.resetRelations();
+    first->setInputParameterValue("a", 1.0);
+    try {
+        first->calculate();
+    } catch (const CalculationExceptionSelko &) {
+        // A setter that loops on every value stops the run that meets it.
+    }
+    for (int run = 0; run < 2; ++run) {
+        try {
+            data.resetRelations();
+            QVERIFY(engine.globalObject().property("h").isNull());
+            innocent->setInputParameterValue("h", 1.0);
+            innocent->calculate();
+        } catch (const CalculationExceptionSelko &exception) {
+            QFAIL(qPrintable(exception.getMethodName() + ": "
+                + exception.getScriptExceptionMessage()));
+        }
+        QCOMPARE(innocent->getOutputParameterValue("k"), QVariant(2.0));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRelationReset)

@@ -140,6 +140,25 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
     QTest::newRow("list nested to the limit")
         << "b = []; for (var i = 1; i < 64; i++) { b = [b]; }" << list;
     QTest::newRow("text with a surrogate pair") << "b = 'x\\ud83d\\ude00y';" << int(QVariant::String);
+    // Joins of ordinary length, the engine's own functions wrapped, give the engine's text.
+    QTest::newRow("joins of every kind")
+        << "b = [1, [2, 3], null].join(' - ') + String([4, , 5]) + [6, 7].toLocaleString() "
+           "+ ([8, 9] + 'x') + [].join() + [1, 2].join(undefined) + [1, 2].join(3);"
+        << int(QVariant::String);
+    QTest::newRow("join with a separator whose text is counted")
+        << "var n = 0; var s = { toString: function () { n++; return '+'; } }; "
+           "b = [1, 2, 3].join(s) + n;"
+        << int(QVariant::String);
+    QTest::newRow("join of an object that is no array")
+        << "b = Array.prototype.join.call({ length: 2, 0: 'a', 1: 'b' }, '-') "
+           "+ Array.prototype.join.call('xyz');"
+        << int(QVariant::String);
+    QTest::newRow("built-ins the program wraps, by their names and lengths")
+        << "var f = [Object.defineProperty, Object.defineProperties, Object.create, "
+           "Object.prototype.__defineGetter__, Object.prototype.__defineSetter__, [].join, "
+           "[].toString, [].toLocaleString]; b = ''; for (var i = 0; i < f.length; i++) { "
+           "b += f[i].name + f[i].length + ' ' + String(f[i]) + ';'; }"
+        << int(QVariant::String);
 }
 
 void TestScriptResults::ordinaryResultsConvertAsBefore()
@@ -253,6 +272,21 @@ void TestScriptResults::errorTextsAreTheEngines_data()
         << "var e = new Error('x'); e.message = e; throw e;" << tooDeep;
     QTest::newRow("errors named by errors, every one")
         << "Error.prototype.name = new Error('p'); throw new Error('boom');" << tooDeep;
+    // The watch reads where an error was thrown only from a number, running no valueOf.
+    QTest::newRow("error whose sourceId changes its message")
+        << "var e = new Error('as thrown'); e.sourceId = { valueOf: function () { "
+           "e.message = 'changed by valueOf'; return 1; } }; throw e;"
+        << "";
+    // The engine ends the program, or runs for minutes, on a join whose text it could not hold.
+    const QString longest = QStringLiteral("var v1 = [1, 2]; v1.length = 4294967295; ");
+    QTest::newRow("list of the greatest length joined by +") << longest + "v1 = v1 + 'x';"
+                                                             << tooDeep;
+    QTest::newRow("list of the greatest length joined") << longest + "v1 = v1.join('-');"
+                                                        << tooDeep;
+    QTest::newRow("list of the greatest length made text") << longest + "v1 = String(v1);"
+                                                           << tooDeep;
+    QTest::newRow("list of the greatest length made local text")
+        << longest + "v1 = v1.toLocaleString();" << tooDeep;
     QTest::newRow("chain of ten thousand errors, each named by the next")
         << "var e = new Error('end'); for (var i = 0; i < 10000; i++) { var n = new Error('m'); "
            "n.name = e; e = n; } throw e;"
@@ -428,7 +462,8 @@ void TestScriptResults::hostileBodiesEndAndTheEngineGoesOn_data()
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("body");
     QTest::addColumn<int>("outputType");
-    // "value:" and the value's text, or "error:" and a part of the message.
+    // "value:" and the value's text, "error:" and the whole message, or "error with:" and a
+    // part of it.
     QTest::addColumn<QString>("outcome");
 
     const int number = QVariant::Double;
@@ -444,7 +479,7 @@ void TestScriptResults::hostileBodiesEndAndTheEngineGoesOn_data()
     QTest::newRow("error named by itself, the result") << "" << selfNamed + "b = e;" << text
                                                        << "value:";
     QTest::newRow("error named by itself, an argument of a failing call")
-        << "" << selfNamed + "function f(v) { null.x; } f(e);" << number << "error:TypeError";
+        << "" << selfNamed + "function f(v) { null.x; } f(e);" << number << "error with:TypeError";
     QTest::newRow("error named by itself, thrown in a callback and caught")
         << "" << selfNamed + "try { [1].forEach(function () { throw e; }); } catch (c) {} b = 1;"
         << number << "value:1";
@@ -478,10 +513,10 @@ void TestScriptResults::hostileBodiesEndAndTheEngineGoesOn_data()
         << "var o = Object.create({}, { x: " + getterOnly + " }); o.x = 2; o.x = 3; b = o.x;"
         << number << "value:1";
     QTest::newRow("text object of two million characters")
-        << "" << doubledOf(21) + "b = new String(s);" << list << "error:more than 1000000 items";
+        << "" << doubledOf(21) + "b = new String(s);" << list << "error with:more than 1000000 items";
     QTest::newRow("member named by 2^25 characters")
         << "" << doubledOf(25) + "var o = {}; o[s] = 1; s = null; b = o;" << list
-        << "error:more than 16777216 characters";
+        << "error with:more than 16777216 characters";
     QTest::newRow("function named by a million characters, called 150 deep")
         << ""
         << doubledOf(20)
@@ -533,11 +568,12 @@ void TestScriptResults::hostileBodiesEndAndTheEngineGoesOn()
                 QVERIFY2(frame.size() <= ScriptBacktrace::MAX_LINE_TEXT, qPrintable(frame.left(80)));
             }
         }
-        if (outcome.startsWith("value:")) {
-            QCOMPARE(got, outcome);
-        } else {
-            QVERIFY2(got.startsWith("error:") && got.contains(outcome.mid(6)),
+        const QString part = QStringLiteral("error with:");
+        if (outcome.startsWith(part)) {
+            QVERIFY2(got.startsWith("error:") && got.contains(outcome.mid(part.size())),
                 qPrintable(got.left(200)));
+        } else {
+            QCOMPARE(got, outcome);
         }
     }
 

@@ -7,6 +7,8 @@
 #include <QScriptEngine>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 const int SHORT_BOUND_MS = 200;
@@ -91,6 +93,8 @@ private slots:
     void workEndingAfterTheBoundIsTimedOut_data();
     void workEndingAfterTheBoundIsTimedOut();
     void closeIsNotDeliveredWhileTheLineIsSought();
+    void stopLeavesTheGlobalPrototype_data();
+    void stopLeavesTheGlobalPrototype();
 };
 
 void TestScriptRunBound::init()
@@ -664,6 +668,58 @@ void TestScriptRunBound::closeIsNotDeliveredWhileTheLineIsSought()
     QVERIFY_EXCEPTION_THROWN(relation.calculate(), CalculationExceptionSelko);
     QCOMPARE(receiver.others, 1);
     QCOMPARE(receiver.closes, 0);
+}
+
+void TestScriptRunBound::stopLeavesTheGlobalPrototype_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("probe");
+
+    QTest::newRow("prototype holding a function")
+        << "if (typeof sq != 'function') { var lib = { sq: function (x) { return x * x; } }; "
+           "lib.__proto__ = Object.prototype; this.__proto__ = lib; } b = sq(a);"
+        << "k = sq(h);";
+    QTest::newRow("no prototype") << "this.__proto__ = null; b = a * a;"
+                                  << "k = Object.getPrototypeOf(this) === null ? h * h : -1;";
+}
+
+// R1 gives the global object a prototype, R3 relies on it; a run of R2 stopped at the bound
+// in between leaves it as R1 left it.
+void TestScriptRunBound::stopLeavesTheGlobalPrototype()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, probe);
+    QScriptEngine engine;
+    const auto relation = [&engine](const QString &n_id, const QString &n_body,
+                              const QString &n_input, const QString &n_output) {
+        auto made = std::make_unique<RelationVertex>(n_id, n_body, &engine);
+        made->addInputParameterType(n_input, QVariant::Double);
+        made->addOutputParameterType(n_output, QVariant::Double);
+        return made;
+    };
+    const auto first = relation("F1", setup, "a", "b");
+    const auto endless = relation("F2", "if (c == 9) { for (;;) {} } d = c;", "c", "d");
+    const auto probing = relation("F3", probe, "h", "k");
+    first->setInputParameterValue("a", 3.0);
+    first->calculate();
+    QCOMPARE(first->getOutputParameterValue("b").toDouble(), 9.0);
+    probing->setInputParameterValue("h", 4.0);
+    probing->calculate();
+    QCOMPARE(probing->getOutputParameterValue("k").toDouble(), 16.0);
+    endless->setInputParameterValue("c", 9.0);
+    try {
+        endless->calculate();
+        QFAIL("the endless run must be stopped");
+    } catch (const CalculationExceptionSelko &exception) {
+        QCOMPARE(exception.getScriptExceptionMessage(), ScriptRunBound::timedOutMessage());
+    }
+    probing->setInputParameterValue("h", 5.0);
+    try {
+        probing->calculate();
+    } catch (const CalculationExceptionSelko &exception) {
+        QFAIL(qPrintable(exception.getScriptExceptionMessage()));
+    }
+    QCOMPARE(probing->getOutputParameterValue("k").toDouble(), 25.0);
 }
 
 QTEST_GUILESS_MAIN(TestScriptRunBound)

@@ -86,6 +86,7 @@ private slots:
     void secondRunTakesTheResultsAsKnownValues();
     void integerResultsReadBackInTheNextRun_data();
     void integerResultsReadBackInTheNextRun();
+    void accessorLeftByOneRuleCostsNoLaterRun();
     void runDrawsTheGraphThatShowGraphShows();
     void parametersAreWalkedInTheTabsOrder();
 
@@ -711,6 +712,26 @@ void tst_TestTab::integerResultsReadBackInTheNextRun()
     QCOMPARE(m_boxes->texts, QStringList());
     QCOMPARE(lineOf(inputOf(m_tab.get(), "Pq"))->text(), quarter);
     QCOMPARE(m_mediator->console.size(), 2);
+}
+
+// R1 leaves on b a setter that loops at its second null; later runs for k, an unrelated rule,
+// reset b first and give their result like any other run.
+void tst_TestTab::accessorLeftByOneRuleCostsNoLaterRun()
+{
+    bind(QStringLiteral("testtab_accessor_left.xml"));
+    tick({ "Pb" });
+    m_tab->run();
+    QCOMPARE(lineOf(inputOf(m_tab.get(), "Pb"))->text(), QString("1"));
+    boxOf(m_tab.get(), "Pb")->setChecked(false);
+    tick({ "Pk" });
+    for (int run = 0; run < 2; ++run) {
+        m_tab->clearResult();
+        m_tab->run();
+        QCOMPARE(m_boxes->texts, QStringList());
+        QVERIFY(m_mediator->errors.isEmpty());
+        QCOMPARE(lineOf(inputOf(m_tab.get(), "Pk"))->text(), QString("2"));
+    }
+    QCOMPARE(m_mediator->console.size(), 3);
 }
 
 void tst_TestTab::runDrawsTheGraphThatShowGraphShows()

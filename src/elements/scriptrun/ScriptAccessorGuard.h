@@ -8,16 +8,23 @@ class QScriptEngine;
 // The engine mishandles an assignment to a property that has a getter and no setter: it writes
 // the value over the accessor and keeps the accessor's flags, and the next assignment to that
 // property, or a look at its flags, reads the value as an accessor and ends the program. By
-// the language's rules such an assignment does nothing, and so does the setter given here, so
-// a script sees the same values; only a look at the property's setter tells the difference.
+// the language's rules such an assignment does nothing, and so does the setter given here.
+// That is where a script sees a bare engine's answer change, as the engine's own answers
+// differ by path: an assignment to a name whose getter the global object inherits leaves the
+// getter's value, where the engine defines the name on the global object; an assignment to a
+// getter an earlier evaluation left does nothing, where the engine throws "TypeError: setting a
+// property that has only a getter"; one within the evaluation that defined the getter does
+// nothing, where the engine writes over the getter. A look at the property's setter finds the
+// function given here.
 //
 // Object.defineProperty, Object.defineProperties, Object.create and
-// Object.prototype.__defineGetter__ are replaced by functions that call the engine's own and
-// then give each accessor that has a getter and no setter the setter that does nothing. Those
-// are the only ways to put an accessor on an object that already exists, so the names of the
-// global object, which every run sets and resets, stay safe. An object literal with a getter
-// and no setter ({ get x() {...} }) is made by the engine itself: a script that assigns such a
-// property twice still ends the program, as it ends any program that runs it on this engine.
+// Object.prototype.__defineGetter__ are replaced by functions (keeping their names and lengths)
+// that call the engine's own and then give each accessor that has a getter and no setter the
+// setter that does nothing. Those are the only ways to put an accessor on an object that
+// already exists, so the names of the global object, which every run sets and resets, stay
+// safe. An object literal with a getter and no setter ({ get x() {...} }) is made by the engine
+// itself: a script that assigns such a property, and then assigns it again or looks at it,
+// still ends the program, as it ends any program that runs it on this engine.
 class ScriptAccessorGuard
 {
 public:

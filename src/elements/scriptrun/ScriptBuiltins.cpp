@@ -84,6 +84,13 @@ bool ScriptBuiltins::hasSetter(const QScriptValue &n_object, const QString &n_na
         && call(lookupSetter, n_object, QScriptValueList() << n_name).isFunction();
 }
 
+bool ScriptBuiltins::hasAccessor(const QScriptValue &n_object, const QString &n_name) const
+{
+    return hasSetter(n_object, n_name)
+        || (n_object.isObject()
+            && call(lookupGetter, n_object, QScriptValueList() << n_name).isFunction());
+}
+
 QScriptValue ScriptBuiltins::quietProperty(const QScriptValue &n_object, const QString &n_name) const
 {
     if (!n_object.isObject()) {

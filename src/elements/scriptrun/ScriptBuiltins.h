@@ -13,7 +13,8 @@ class QScriptEngine;
 class ScriptBuiltins
 {
 public:
-    // Array.prototype.toString, which joins an array's items.
+    // Array.prototype.toString, which joins an array's items (as guarded by ScriptJoinGuard
+    // on an engine that runs under a watch).
     QScriptValue arrayToString;
     // Error.prototype.toString, which writes an error as "name: message".
     QScriptValue errorToString;
@@ -50,6 +51,8 @@ public:
     bool isOfClass(const QScriptValue &n_object, QLatin1String n_className) const;
     // Whether setting n_object's property n_name runs a setter.
     bool hasSetter(const QScriptValue &n_object, const QString &n_name) const;
+    // Whether n_object's property n_name, its own or a prototype's, has a getter or a setter.
+    bool hasAccessor(const QScriptValue &n_object, const QString &n_name) const;
     // The value of n_object's property n_name when reading it runs no script code: a data
     // property of the object or of its prototypes, or undefined when there is none. An
     // invalid value when a getter would give it.

@@ -3,6 +3,7 @@
 #include "ScriptAccessorGuard.h"
 #include "ScriptBacktrace.h"
 #include "ScriptBuiltins.h"
+#include "ScriptJoinGuard.h"
 #include "ScriptTextOutline.h"
 #include "ScriptValueText.h"
 
@@ -169,7 +170,9 @@ ScriptRunAgent *ScriptRunAgent::install(QScriptEngine *n_engine)
     QScriptEngineAgent *current = n_engine->agent();
     if (current == nullptr) {
         // No script has run under a watch yet: what the program relies on is made safe and
-        // kept first.
+        // kept first. An array's text is the guarded join's, which the program's walk of a
+        // text recognises as the engine's own.
+        ScriptJoinGuard::install(n_engine);
         ScriptBuiltins::keepOriginals(n_engine);
         ScriptAccessorGuard::install(n_engine);
         // The engine owns the agents made for it and deletes them with itself.
@@ -238,7 +241,12 @@ void ScriptRunAgent::restoreGlobal(Run &n_run)
 {
     if (n_run.ownGlobal.isValid()) {
         engine()->setGlobalObject(n_run.ownGlobal);
+        // The engine gives the global object back the prototype it was made with.
+        if (n_run.ownPrototype.isObject() || n_run.ownPrototype.isNull()) {
+            n_run.ownGlobal.setPrototype(n_run.ownPrototype);
+        }
         n_run.ownGlobal = QScriptValue();
+        n_run.ownPrototype = QScriptValue();
     }
 }
 
@@ -446,6 +454,10 @@ void ScriptRunAgent::putStandIn(Run &n_run)
     }
     QScriptEngine *scriptEngine = engine();
     n_run.ownGlobal = scriptEngine->globalObject();
+    // The prototype a script gave the global object, which only its __proto__ tells; none
+    // when a getter of the script's would give it.
+    n_run.ownPrototype = ScriptBuiltins::original(scriptEngine)
+                             .quietProperty(n_run.ownGlobal, QStringLiteral("__proto__"));
     if (!m_stoppingGlobal) {
         m_stoppingGlobal = std::make_unique<StoppingGlobal>(scriptEngine, this);
     }
@@ -465,10 +477,10 @@ void ScriptRunAgent::noteUncaughtThrow(
     const QSharedPointer<const ScriptTextOutline> outline = outlineOf(n_scriptId);
     // Read only where no getter of the script's would run for it.
     const ScriptBuiltins builtins = ScriptBuiltins::original(engine());
-    // Compared as numbers: a script may have put any value there.
-    const bool placedHere = n_exception.isObject()
-        && builtins.quietProperty(n_exception, QStringLiteral("sourceId")).toNumber()
-            == double(n_scriptId);
+    // Taken only as a number: a script may have put any value there, and converting an
+    // object would run its valueOf.
+    const QScriptValue sourceId = builtins.quietProperty(n_exception, QStringLiteral("sourceId"));
+    const bool placedHere = sourceId.isNumber() && sourceId.toNumber() == double(n_scriptId);
     const QScriptValue objectLine = placedHere
         ? builtins.quietProperty(n_exception, QStringLiteral("lineNumber"))
         : QScriptValue();

@@ -67,6 +67,7 @@ public:
         bool standInPut = false;
         // The engine's own global object while a stand-in replaces it.
         QScriptValue ownGlobal;
+        QScriptValue ownPrototype;
         // The line of the statement running in the innermost frame, and of the statements
         // that called into it; kept inline, as every run enters at least its own frame.
         int line = -1;

@@ -1,0 +1,27 @@
+#ifndef SCRIPTJOINGUARD_H
+#define SCRIPTJOINGUARD_H
+
+class QScriptEngine;
+
+// Ends a join of an array whose text the engine could not hold with the error the engine
+// gives for an array nested too deep, "RangeError: Maximum call stack size exceeded.", where
+// the engine itself ends the program or runs without end. The engine counts a text's length in
+// 32 bits: an array of 2^32 - 1 items, which its length makes at once, has a text of more
+// than 2^31 characters in its commas alone.
+//
+// Array.prototype.join, toString and toLocaleString are replaced by functions that measure the
+// separators of an array's text before they call the engine's own; an array of ordinary length
+// is joined exactly as before, by the engine. A separator that is an object is made text here,
+// once, and handed on as its text. An object that is no array, whose length may be its own
+// script code, is handed on as it is.
+class ScriptJoinGuard
+{
+public:
+    // Replaces the built-in functions of n_engine; to be called once, before any script runs.
+    static void install(QScriptEngine *n_engine);
+
+private:
+    ScriptJoinGuard() = delete;
+};
+
+#endif // SCRIPTJOINGUARD_H
