@@ -337,6 +337,11 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
     case GivePrototype:
         return globalPrototype(n_scope);
     case Stop:
+        // A run stopped costs a whole bound, many times what a run of any other shape costs:
+        // the loop is written for one choice of STOP_ODDS.
+        if (m_choices->pick(STOP_ODDS) != 0) {
+            return QStringLiteral("void 0;");
+        }
         // The bound stops it, wherever it runs; a bare engine never would.
         risk(QStringLiteral("a loop without end"));
         return QStringLiteral("for (;;) {}");

@@ -71,7 +71,7 @@ public:
         Delete, // delete out; or delete T.m;
         StallOnName, // an accessor that stalls on a relation's name (StallForm)
         GivePrototype, // the global object's prototype replaced (PrototypeForm)
-        Stop, // for (;;) {}, which the bound stops
+        Stop, // for (;;) {}, which the bound stops, one time in STOP_ODDS; else void 0;
         JoinLong, // var hD = [1, 2]; hD.length = L; void (hD + 'x'); and the like (JoinForm)
         STATEMENT_COUNT
     };
@@ -260,6 +260,7 @@ public:
     static const QVector<QString> JOIN_SEPARATORS;
     static const QVector<QString> RECURSION_DEPTHS;
 
+    static constexpr int STOP_ODDS = 4;
     static constexpr int MAX_BODIES = 4;
     static constexpr int MAX_STATEMENTS = 8;
     static constexpr int MAX_BLOCK_STATEMENTS = 3;

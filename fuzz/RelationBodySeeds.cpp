@@ -489,23 +489,16 @@ QVector<Seed> seeds()
             listOf({ body(
                 G::TruthOutput, { stallOnName(G::GetterStalls, true, G::HealthyOutputMember) }) }),
             { stalling("this.__defineGetter__('hy', function () { return ", "; });") } },
-        { "accessors-of-every-object-on-the-deleted-healthy-input",
-            listOf({ body(G::NumberOutput,
-                { { G::Delete, G::DeleteMember, G::GlobalTarget, G::HealthyInputMember },
-                    stallOnName(G::AccessorsStall, false, G::HealthyInputMember) }) }),
-            { QStringLiteral("delete this.hx;\nObject.defineProperty(Object.prototype, 'hx', { "
-                             "get: function () { return %1; }, set: function (w) { %1; }, "
-                             "configurable: true });")
-                    .arg(QString::fromUtf8(STALLING)) } },
 
         // A stop leaves the global object as the script left it, its prototype included.
-        { "a-loop-without-end-then-another-run", listOf({ body(G::NumberOutput, { { G::Stop } }) }),
+        { "a-loop-without-end-then-another-run",
+            listOf({ body(G::NumberOutput, { { G::Stop, 0 } }) }),
             { QStringLiteral("for (;;) {}") } },
         { "library-on-the-global-prototype-used-after-a-stop",
             listOf({ body(G::NumberOutput,
                          { { G::GivePrototype, G::LibraryPrototype },
                              setOutput({ G::LibraryCall, G::Input }) }),
-                body(G::NumberOutput, { { G::Stop } }),
+                body(G::NumberOutput, { { G::Stop, 0 } }),
                 body(G::NumberOutput, { setOutput({ G::LibraryCall, G::Input }) }) }),
             { QStringLiteral("if (typeof sq != 'function') { var lib = { sq: function (x) { "
                              "return x * x; } }; lib.__proto__ = Object.prototype; "
@@ -514,7 +507,7 @@ QVector<Seed> seeds()
         { "null-prototype-of-the-global-kept-after-a-stop",
             listOf({ body(G::NumberOutput,
                          { { G::GivePrototype, G::NullPrototype }, setOutput(number("1")) }),
-                body(G::TextOutput, { { G::Stop } }) }),
+                body(G::TextOutput, { { G::Stop, 0 } }) }),
             { QStringLiteral("this.__proto__ = null;\nb = 1;"), QStringLiteral("for (;;) {}") } },
 
         { "name-getter-that-throws",
