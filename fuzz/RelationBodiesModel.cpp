@@ -15,6 +15,8 @@ const QString HEALTHY_PARAMETER = QStringLiteral("Pe");
 const QString HEALTHY_RELATION = QStringLiteral("Fhealthy");
 const QString INPUT_PARAMETER = QStringLiteral("Pa");
 const QString RESET_METHOD = QStringLiteral("resetAllValues()");
+// No search of a body is made on this text.
+const QString SEARCH_MARK = QStringLiteral("no search since the mark");
 
 QString typeName(RelationBodyGrammar::Output n_output)
 {
@@ -235,13 +237,28 @@ QString RelationBodiesModel::runHealthy()
     return QString();
 }
 
-QScriptValue RelationBodiesModel::globalPrototype()
+QScriptValue RelationBodiesModel::probe(const QString &n_program)
 {
     const auto healthy
         = m_runner.getModelManager().getActiveModel()->getRelationsStorage()->getRelation(
             HEALTHY_RELATION);
     QScriptEngine *engine = healthy->getScriptEngine();
-    const QScriptValue prototype = engine->evaluate(QStringLiteral("this.__proto__"));
+    const QScriptValue result = engine->evaluate(n_program);
     engine->clearExceptions();
-    return prototype;
+    return result;
+}
+
+QScriptValue RelationBodiesModel::globalPrototype()
+{
+    return probe(QStringLiteral("this.__proto__"));
+}
+
+void RelationBodiesModel::markSearches()
+{
+    probe(QStringLiteral("RegExp.input = '%1';").arg(SEARCH_MARK));
+}
+
+bool RelationBodiesModel::searchedSinceMark()
+{
+    return probe(QStringLiteral("RegExp.input")).toString() != SEARCH_MARK;
 }

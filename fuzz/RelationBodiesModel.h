@@ -44,11 +44,18 @@ public:
     // The prototype of the global object as scripts see it, which the engine's own API does not
     // show: read by a probe that runs nothing a body wrote.
     QScriptValue globalPrototype();
+    // Marks the text of the engine's last search, which every search a script makes replaces
+    // (the accessors that stall search), so that a run meant to run nothing a body wrote shows
+    // whether it did.
+    void markSearches();
+    bool searchedSinceMark();
 
 private:
     static QString relationId(int n_index);
     static QString parameterId(int n_index);
     void bind(const QString &n_id, const QVariant &n_value, bool n_known);
+    // Evaluates n_program on the model's engine, outside any run.
+    QScriptValue probe(const QString &n_program);
 
     QVector<RelationBodyGrammar::Body> m_bodies;
     MModel m_runner;

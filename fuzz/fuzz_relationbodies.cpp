@@ -4,8 +4,9 @@
 // last, a healthy rule runs on the same engine in a run of its own, as a user runs the test tab
 // again. A finding is: a crash, a sanitizer report or a leak; a run that outlasts its bounds by
 // more than a margin; the reset at the start of a run failing; the healthy rule failing, giving
-// another value, or answering later than its one bound and the margin; a run leaving the global
-// object another prototype, where no body that ran so far may give it one in that run; the
+// another value, answering later than its one bound and the margin, or running a search a body
+// wrote (an accessor that stalls, left on a name its run should have reset); a run leaving the
+// global object another prototype, where no body that ran so far may give it one in that run; the
 // first body's result or error text differing from a bare engine's, where the bare engine can
 // run the body without crashing or running unbounded.
 //
@@ -139,12 +140,14 @@ void printRun(const QString &n_run, const QString &n_outcome, const QElapsedTime
     }
 }
 
-// Runs the healthy rule, which runs nothing any body left, so its run keeps the global object's
-// prototype whatever the bodies gave it.
+// Runs the healthy rule, which runs nothing any body left: not at the reset at the start of its
+// run, nor where it gives its input and reads its output. So its run makes none of the bodies'
+// searches and keeps the global object's prototype whatever the bodies gave it.
 void runHealthy(RelationBodiesModel &n_model, const QString &n_run,
     const QVector<RelationBodyGrammar::Body> &n_bodies)
 {
     const QScriptValue prototype = n_model.globalPrototype();
+    n_model.markSearches();
     QElapsedTimer clock;
     clock.start();
     const QString unhealthy = n_model.runHealthy();
@@ -152,6 +155,10 @@ void runHealthy(RelationBodiesModel &n_model, const QString &n_run,
     checkTime(clock, HEALTHY_RUN_BOUNDS, n_run, n_bodies);
     if (!unhealthy.isEmpty()) {
         report(n_run + QStringLiteral(": ") + unhealthy, n_bodies);
+    }
+    if (n_model.searchedSinceMark()) {
+        report(n_run + QStringLiteral(" ran a search a body wrote (%1 ms)").arg(clock.elapsed()),
+            n_bodies);
     }
     checkPrototypeKept(n_model, prototype, n_run, n_bodies);
 }
