@@ -205,7 +205,7 @@ bool cl_mathFormulaParser::simpleFormulaSecondStep(QString n_text)
             const QScriptValue exception = engine.uncaughtException();
             line = ScriptRunBound::uncaughtExceptionLineNumber(&engine);
             engine.clearExceptions();
-            run.call([&]() { exceptionText = ScriptValueText::errorMessage(exception); });
+            run.runNativeWork([&]() { exceptionText = ScriptValueText::errorMessage(exception); });
         }
         run.stopIfLate();
         timedOut = run.timedOut();

@@ -32,8 +32,8 @@ void requireDeclared(
 
 template <typename Work> void RelationVertex::runBounded(const QString &n_method, Work &&n_work)
 {
-    ScriptRunBound::RunOn run(m_engine.data());
-    if (!run->call(n_work)) {
+    ScriptRunBound::RunInProgressOrOwn run(m_engine.data());
+    if (!run->runNativeWork(n_work)) {
         throw stoppedRun(n_method, *run);
     }
 }
@@ -365,31 +365,31 @@ void RelationVertex::resetAllValues(QSet<QString> &n_nulledNames)
 void RelationVertex::resetValues(QSet<QString> *n_nulledNames)
 {
     // The global object is asked of the engine once for the relations reset together.
-    ScriptRunBound::RunOn run(m_engine.data());
+    ScriptRunBound::RunInProgressOrOwn run(m_engine.data());
     QScriptValue global;
     QScriptValue nullValue;
     if (!m_engine.isNull()) {
         global = run->globalObject();
         nullValue = m_engine->nullValue();
     }
-    const auto clear = [this, &global, &nullValue, n_nulledNames](
-                           const QHash<QString, QVariant::Type> &n_types,
-                           QHash<QString, QVariant> &n_values) {
-        for (auto it = n_types.cbegin(); it != n_types.cend(); ++it) {
-            n_values.insert(it.key(), QVariant());
-            if (!global.isValid()) {
-                continue;
-            }
-            if (n_nulledNames != nullptr) {
-                const int before = n_nulledNames->size();
-                n_nulledNames->insert(it.key());
-                if (n_nulledNames->size() == before) {
-                    continue;
-                }
-            }
-            nullWithoutScriptCode(global, it.key(), nullValue);
-        }
-    };
+    const auto clear
+        = [this, &global, &nullValue, n_nulledNames](
+              const QHash<QString, QVariant::Type> &n_types, QHash<QString, QVariant> &n_values) {
+              for (auto it = n_types.cbegin(); it != n_types.cend(); ++it) {
+                  n_values.insert(it.key(), QVariant());
+                  if (!global.isValid()) {
+                      continue;
+                  }
+                  if (n_nulledNames != nullptr) {
+                      const int before = n_nulledNames->size();
+                      n_nulledNames->insert(it.key());
+                      if (n_nulledNames->size() == before) {
+                          continue;
+                      }
+                  }
+                  nullWithoutScriptCode(global, it.key(), nullValue);
+              }
+          };
     clear(m_inputTypes, m_inputValues);
     clear(m_outputTypes, m_outputValues);
 }
@@ -408,7 +408,8 @@ void RelationVertex::nullWithoutScriptCode(
     }
     // The global object's own accessors all have a setter (ScriptAccessorGuard), so a look at
     // their flags reads no value the engine corrupted.
-    const QScriptValue::PropertyFlags own = n_global.propertyFlags(name, QScriptValue::ResolveLocal);
+    const QScriptValue::PropertyFlags own
+        = n_global.propertyFlags(name, QScriptValue::ResolveLocal);
     if (own.testFlag(QScriptValue::Undeletable)
         && (own & (QScriptValue::PropertyGetter | QScriptValue::PropertySetter))) {
         return;
@@ -498,7 +499,7 @@ QScriptValue RelationVertex::convertFromQVariantToQScriptValue(const QVariant &n
 
 void RelationVertex::setPropertyToEngine(const QString &n_name, QScriptValue &n_value)
 {
-    ScriptRunBound::RunOn run(m_engine.data());
+    ScriptRunBound::RunInProgressOrOwn run(m_engine.data());
     QScriptValue global = run->globalObject();
     runBounded(QStringLiteral("addInputVariablesToEngine()"),
         [&]() { global.setProperty(scriptName(n_name), n_value); });
@@ -508,7 +509,7 @@ void RelationVertex::calculation(const QString &n_code)
 {
     // A body that loops for ever would hold the whole program; it is stopped at the bound
     // and the run fails as for a script error.
-    ScriptRunBound::RunOn run(m_engine.data());
+    ScriptRunBound::RunInProgressOrOwn run(m_engine.data());
     if (n_code == m_code) {
         // Compiled once per engine and text, shared by every relation with the same body.
         if (m_programEngine != m_engine.data()) {
@@ -561,7 +562,7 @@ void RelationVertex::getOutputVariablesFromEngine()
 QVariant RelationVertex::getPropertyFromEngine(const QString &n_name)
 {
     const QString method = QStringLiteral("getOutputVariablesFromEngine()");
-    ScriptRunBound::RunOn run(m_engine.data());
+    ScriptRunBound::RunInProgressOrOwn run(m_engine.data());
     const QScriptValue &global = run->globalObject();
     const QScriptString name = scriptName(n_name);
     QScriptValue property;
@@ -592,7 +593,7 @@ QVariant RelationVertex::getPropertyFromEngine(const QString &n_name)
 
 void RelationVertex::resetScriptEngine()
 {
-    ScriptRunBound::RunOn run(m_engine.data());
+    ScriptRunBound::RunInProgressOrOwn run(m_engine.data());
     // The last step of a run: work of any step before that ended after the bound, where no
     // watch could stop it (a backtracking search in a getter), fails the run here, as the
     // clock only goes on.
@@ -605,7 +606,7 @@ void RelationVertex::failIfLate(const QString &n_method)
 {
     // One call of a built-in function (a backtracking search in a getter) may end past the
     // bound, where no watch could stop it: the run fails then as if stopped.
-    ScriptRunBound::RunOn run(m_engine.data());
+    ScriptRunBound::RunInProgressOrOwn run(m_engine.data());
     if (run->stopIfLate()) {
         throw stoppedRun(n_method, *run);
     }
@@ -622,16 +623,16 @@ void RelationVertex::failIfLate(const QString &n_method)
 // as setProperty does whatever the flags.
 bool RelationVertex::nullEngineNames()
 {
-    ScriptRunBound::RunOn run(m_engine.data());
+    ScriptRunBound::RunInProgressOrOwn run(m_engine.data());
     QScriptValue global = run->globalObject();
     const QScriptValue nullValue = m_engine->nullValue();
     bool done = true;
     const auto setNull = [&](const QString &n_name) {
-        if (isSetterAfterStop(*run, global, n_name)) {
+        if (leavesNameAlone(*run, global, n_name)) {
             return;
         }
         const QScriptString name = scriptName(n_name);
-        done = run->call([&]() { global.setProperty(name, nullValue); }) && done;
+        done = run->runNativeWork([&]() { global.setProperty(name, nullValue); }) && done;
     };
     for (auto it = m_inputTypes.cbegin(); it != m_inputTypes.cend(); ++it) {
         setNull(it.key());
@@ -644,7 +645,7 @@ bool RelationVertex::nullEngineNames()
 
 // Once a run is stopped, no more of the script's code runs: a name whose setting would run a
 // setter of the script's is left as it is.
-bool RelationVertex::isSetterAfterStop(
+bool RelationVertex::leavesNameAlone(
     const ScriptRunBound::Scope &n_run, const QScriptValue &n_global, const QString &n_name) const
 {
     return n_run.stopped()

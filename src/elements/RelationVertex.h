@@ -121,7 +121,7 @@ private:
     bool nullEngineNames();
     void nullWithoutScriptCode(
         QScriptValue &n_global, const QString &n_name, const QScriptValue &n_null);
-    bool isSetterAfterStop(const ScriptRunBound::Scope &n_run, const QScriptValue &n_global,
+    bool leavesNameAlone(const ScriptRunBound::Scope &n_run, const QScriptValue &n_global,
         const QString &n_name) const;
     QScriptString scriptName(const QString &n_name);
 

@@ -457,6 +457,10 @@ void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes_data()
         << "Error.prototype.sourceId = 1e308;\nError.prototype.lineNumber = NaN;\nnull.x;";
     QTest::newRow("in a text given to eval in a function")
         << "function f(a) {\n  eval('\\nnull.y'); }\nf(1, 'x');";
+    // The engine's join is replaced by one that measures its text first: an error in an item
+    // lists the frames the engine lists.
+    QTest::newRow("in an item's text, joined")
+        << "var k = [1, { toString: function () {\n  return null.x; } }];\ny = k.join('-');";
 }
 
 void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes()

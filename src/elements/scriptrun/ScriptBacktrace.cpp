@@ -1,5 +1,6 @@
 #include "ScriptBacktrace.h"
 
+#include "ScriptBuiltinReplacement.h"
 #include "ScriptBuiltins.h"
 #include "ScriptRunBound.h"
 #include "ScriptValueText.h"
@@ -76,7 +77,11 @@ QString frameText(QScriptContext *n_context)
     text += QLatin1Char('(');
     const int argumentsStart = text.size();
     const QStringList parameterNames = info.functionParameterNames();
-    const int count = n_context->argumentCount();
+    // The engine lists its own built-in functions without their arguments, and so a
+    // replacement of one (ScriptBuiltinReplacement).
+    const int count = ScriptBuiltinReplacement::isReplacement(n_context->callee())
+        ? 0
+        : n_context->argumentCount();
     for (int i = 0; i < count; ++i) {
         QString argument;
         if (i > 0) {

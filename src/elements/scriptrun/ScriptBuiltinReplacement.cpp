@@ -22,6 +22,13 @@ void ScriptBuiltinReplacement::replace(QScriptEngine *n_engine, QScriptValue n_h
     n_holder.setProperty(n_name, replacement, n_holder.propertyFlags(n_name));
 }
 
+bool ScriptBuiltinReplacement::isReplacement(const QScriptValue &n_function)
+{
+    // A function's data is out of the script's reach.
+    return n_function.isFunction() && n_function.data().isObject()
+        && n_function.data().property(ORIGINAL).isFunction();
+}
+
 QScriptValueList ScriptBuiltinReplacement::argumentsOf(QScriptContext *n_context)
 {
     QScriptValueList arguments;

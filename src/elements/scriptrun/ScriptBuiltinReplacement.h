@@ -20,6 +20,8 @@ public:
     // original is added; nothing when n_holder holds no such function.
     static void replace(QScriptEngine *n_engine, QScriptValue n_holder, const QString &n_name,
         QScriptEngine::FunctionSignature n_replacement, int n_length, QScriptValue n_data);
+    // Whether n_function is one of the replacements.
+    static bool isReplacement(const QScriptValue &n_function);
     // The arguments of n_context, each in its place.
     static QScriptValueList argumentsOf(QScriptContext *n_context);
     // The object a call of the engine's own function works on: a context gives a text or a

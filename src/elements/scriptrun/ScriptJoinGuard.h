@@ -13,7 +13,10 @@ class QScriptEngine;
 // separators of an array's text before they call the engine's own; an array of ordinary length
 // is joined exactly as before, by the engine. A separator that is an object is made text here,
 // once, and handed on as its text. An object that is no array, whose length may be its own
-// script code, is handed on as it is.
+// script code, is handed on as it is. A backtrace lists a replacement as the engine lists its
+// own function (ScriptBacktrace), but where the engine makes an array a text on its own (an
+// array added to a text, or given to String), an error in an item's text lists one frame
+// more than the engine's, "toString() at -1": the replacement is a function of its own.
 class ScriptJoinGuard
 {
 public:

@@ -1,17 +1,15 @@
 #ifndef SCRIPTRUNAGENT_H
 #define SCRIPTRUNAGENT_H
 
-#include <QHash>
+#include "ScriptRunStop.h"
+#include "ScriptThrowNotes.h"
+
 #include <QScriptEngineAgent>
 #include <QScriptValue>
-#include <QSharedPointer>
 #include <QStringList>
 #include <QVarLengthArray>
-#include <QVector>
 
 #include <memory>
-
-class ScriptTextOutline;
 
 // Follows the statements an engine runs during a bounded run (ScriptRunBound) and stops the run
 // at its deadline, whatever each statement does: a loop with slow iterations or a recursion
@@ -21,69 +19,32 @@ class ScriptTextOutline;
 // reports its statements.
 //
 // While an agent is installed the engine no longer notes where its uncaught exception was
-// thrown, so the agent notes it as the engine does: the line and the backtrace of the first
-// throw of the run that no handler catches.
+// thrown; the agent hands what it sees of throws to ScriptThrowNotes, which notes it.
 class ScriptRunAgent final : public QScriptEngineAgent
 {
 public:
-    // A finally block that caught an exception and passes it on when it ends, unless it
-    // leaves otherwise.
-    struct PendingFinally
-    {
-        int depth;
-        int tryStatement;
-        // The line the frame was on when the finally block caught the exception.
-        int caughtOnLine;
-        qint64 scriptId;
-        QScriptValue exception;
-    };
-
-    // Where the first throw that no handler catches took place. Its line may depend on the
-    // code the engine compiled for the statement: it is then worked out when first asked.
-    struct UncaughtThrow
-    {
-        bool noted = false;
-        int line = -1;
-        QStringList backtrace;
-        QSharedPointer<const ScriptTextOutline> outline;
-        int rethrowingTry = -1;
-        int throwStatementLine = -1;
-    };
-
-    // Why a run was stopped: at its bound, or because the agent's own work failed in a call of
-    // the engine, which no C++ exception may pass through.
-    enum class Stop { None, AtBound, OutOfMemory, Fault };
-
     // What the agent keeps for one bounded run. A run started on the same engine while
-    // another runs (from an event handled meanwhile) nests inside it.
+    // another runs (from an event handled meanwhile) nests inside it. Written by the agent;
+    // the bound reads it, and stops it through ScriptRunStop.
     struct Run
     {
         qint64 deadlineMs = 0;
-        // None while the run goes on.
-        Stop stop = Stop::None;
-        // Whether the agent has stopped the run and put the stand-in on, see stop(): a run
-        // found late once its work ended (ScriptRunBound::Scope::stopIfLate) gets it at its
-        // next statement.
+        ScriptRunStop stop;
+        // Whether the agent has put the stand-in on, see stop(): a run found late once its
+        // work ended (ScriptRunBound::Scope::stopIfLate) gets it at its next statement.
         bool standInPut = false;
-        // The engine's own global object while a stand-in replaces it.
+        // The engine's own global object and the prototype the script gave it, while a
+        // stand-in replaces it.
         QScriptValue ownGlobal;
         QScriptValue ownPrototype;
         // The line of the statement running in the innermost frame, and of the statements
         // that called into it; kept inline, as every run enters at least its own frame.
         int line = -1;
         QVarLengthArray<int, 32> callerLines;
-        // The finally blocks holding an exception, innermost last: one per try statement
-        // around the running code at the most, whatever the script throws.
-        QVector<PendingFinally> pendingFinallies;
-        // The frame of the last throw, and the try statement whose finally block it ended.
-        int lastThrowDepth = -1;
-        int lastRethrowingTry = -1;
         // How many functions the run has entered, native ones included.
         int functionEntries = 0;
-        UncaughtThrow uncaught;
+        ScriptThrowNotes::RunNotes notes;
         Run *outer = nullptr;
-
-        bool isStopped() const { return stop != Stop::None; }
     };
 
     // The agent of n_engine, installed when the engine has none yet; nullptr when the engine
@@ -94,14 +55,8 @@ public:
 
     ~ScriptRunAgent() override;
 
-    // Stops the script code n_engine is running, also when native code made it run.
-    static void abortEvaluation(QScriptEngine *n_engine);
-    // Milliseconds on the monotonic clock the deadlines are set on.
-    static qint64 clockMs();
-    // The deadline of a run that must end within n_boundMs from now.
-    static qint64 deadlineIn(qint64 n_boundMs);
-
-    // Watches n_run, which must end by n_deadlineMs (deadlineIn), until finish(n_run).
+    // Watches n_run, which must end by n_deadlineMs (ScriptRunBound::deadlineIn), until
+    // finish(n_run).
     void start(Run &n_run, qint64 n_deadlineMs);
     // Ends the watch and puts back what stopping the run changed.
     void finish(Run &n_run);
@@ -119,7 +74,7 @@ public:
 
     // Stops the run in progress for n_failure, which a report tells rather than the bound;
     // nothing without a run.
-    void failRun(Stop n_failure) noexcept;
+    void failRun(ScriptRunStop::Reason n_failure) noexcept;
 
     // Where the uncaught exception of the run in progress, or else of the last finished run,
     // was thrown, as the engine tells it when no agent is installed; false when the run noted
@@ -138,13 +93,6 @@ public:
 
 private:
     class StoppingGlobal;
-    // A loaded script whose text has try or throw statements, outlined when first needed.
-    struct LoadedScript
-    {
-        QString text;
-        int firstLine;
-        QSharedPointer<const ScriptTextOutline> outline;
-    };
 
     explicit ScriptRunAgent(QScriptEngine *n_engine);
     static ScriptRunAgent *ours(QScriptEngineAgent *n_agent);
@@ -152,17 +100,13 @@ private:
     // Runs the agent's work for a call of the engine: an exception it raises fails the run.
     template <typename Work> void guarded(Work &&n_work) noexcept;
 
-    void stop(Run &n_run, Stop n_why);
+    void stop(Run &n_run, ScriptRunStop::Reason n_why);
     void putStandIn(Run &n_run);
-    QSharedPointer<const ScriptTextOutline> outlineOf(qint64 n_scriptId);
-    void notePendingFinally(Run &n_run, qint64 n_scriptId, const QScriptValue &n_exception);
-    int takePendingFinally(Run &n_run, qint64 n_scriptId, const QScriptValue &n_exception);
-    void noteUncaughtThrow(Run &n_run, qint64 n_scriptId, const QScriptValue &n_exception);
+    static ScriptThrowNotes::Position positionOf(const Run &n_run);
 
     Run *m_run = nullptr;
-    QHash<qint64, LoadedScript> m_scripts;
+    ScriptThrowNotes m_notes;
     std::unique_ptr<StoppingGlobal> m_stoppingGlobal;
-    UncaughtThrow m_last;
 };
 
 #endif // SCRIPTRUNAGENT_H

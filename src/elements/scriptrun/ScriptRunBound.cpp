@@ -4,12 +4,14 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
 #include <QScriptEngine>
 #include <QThread>
 
 #include <atomic>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -20,6 +22,22 @@ namespace {
 const int LONGEST_EVENTS_INTERVAL_MS = 10;
 
 std::atomic<int> g_boundMs { ScriptRunBound::DEFAULT_BOUND_MS };
+
+// How far the clock can lag behind the time: a deadline moved on by this much is never
+// reached before the bound has passed.
+qint64 clockStepMs()
+{
+#ifdef CLOCK_MONOTONIC_COARSE
+    static const qint64 step = [] {
+        timespec resolution {};
+        clock_getres(CLOCK_MONOTONIC_COARSE, &resolution);
+        return qint64(resolution.tv_sec) * 1000 + (resolution.tv_nsec + 999999) / 1000000;
+    }();
+    return step;
+#else
+    return 0;
+#endif
+}
 
 // Drops user input of every kind while a long script holds the thread: a click, a key or a
 // text committed by an input method handled in the middle of a run could start another run or
@@ -123,22 +141,20 @@ void ScriptRunBound::Scope::duringRun()
         }
         checkDeadline();
     } catch (const std::bad_alloc &) {
-        failRun(ScriptRunAgent::Stop::OutOfMemory);
+        failRun(ScriptRunStop::Reason::OutOfMemory);
     } catch (...) {
-        failRun(ScriptRunAgent::Stop::Fault);
+        failRun(ScriptRunStop::Reason::Fault);
     }
 }
 
-void ScriptRunBound::Scope::failRun(ScriptRunAgent::Stop n_failure) noexcept
+void ScriptRunBound::Scope::failRun(ScriptRunStop::Reason n_failure) noexcept
 {
     if (m_agent != nullptr) {
         m_agent->failRun(n_failure);
         return;
     }
-    if (!stopped() || timedOut()) {
-        m_watch.stop = n_failure;
-    }
-    ScriptRunAgent::abortEvaluation(m_engine);
+    m_watch.stop.stopFor(n_failure);
+    abortEvaluation(m_engine);
 }
 
 ScriptRunBound::Scope::Scope(QScriptEngine *n_engine, int n_boundMs, Watch n_watch)
@@ -158,7 +174,7 @@ ScriptRunBound::Scope::Scope(QScriptEngine *n_engine, int n_boundMs, Watch n_wat
     if (n_watch == Watch::Statements) {
         m_agent = ScriptRunAgent::install(m_engine);
     }
-    m_deadlineMs = ScriptRunAgent::deadlineIn(n_boundMs);
+    m_deadlineMs = deadlineIn(n_boundMs);
     if (m_agent != nullptr) {
         m_agent->start(m_watch, m_deadlineMs);
     }
@@ -191,13 +207,13 @@ ScriptRunBound::Scope::~Scope()
 
 QString ScriptRunBound::Scope::stopMessage() const
 {
-    switch (m_watch.stop) {
-    case ScriptRunAgent::Stop::None:
-    case ScriptRunAgent::Stop::AtBound:
+    switch (m_watch.stop.reason()) {
+    case ScriptRunStop::Reason::None:
+    case ScriptRunStop::Reason::AtBound:
         break;
-    case ScriptRunAgent::Stop::OutOfMemory:
+    case ScriptRunStop::Reason::OutOfMemory:
         return outOfMemoryMessage();
-    case ScriptRunAgent::Stop::Fault:
+    case ScriptRunStop::Reason::Fault:
         return QStringLiteral("The script was stopped after a failure of the program");
     }
     return timedOutMessage();
@@ -207,8 +223,8 @@ QString ScriptRunBound::Scope::stopMessage() const
 // call of a built-in function, nor the engine joining a text built piece by piece.
 bool ScriptRunBound::Scope::stopIfLate()
 {
-    if (m_engine != nullptr && !stopped() && ScriptRunAgent::clockMs() >= m_deadlineMs) {
-        m_watch.stop = ScriptRunAgent::Stop::AtBound;
+    if (m_engine != nullptr && !stopped() && clockMs() >= m_deadlineMs) {
+        m_watch.stop.stopFor(ScriptRunStop::Reason::AtBound);
     }
     return stopped();
 }
@@ -227,7 +243,7 @@ qint64 ScriptRunBound::Scope::remainingMs() const
     if (stopped()) {
         return 0;
     }
-    return qMax<qint64>(0, m_deadlineMs - ScriptRunAgent::clockMs());
+    return qMax<qint64>(0, m_deadlineMs - clockMs());
 }
 
 void ScriptRunBound::Scope::checkDeadline()
@@ -235,7 +251,7 @@ void ScriptRunBound::Scope::checkDeadline()
     if (m_agent != nullptr) {
         m_agent->checkDeadline();
     } else if (stopIfLate()) {
-        ScriptRunAgent::abortEvaluation(m_engine);
+        abortEvaluation(m_engine);
     }
 }
 
@@ -271,7 +287,7 @@ QScriptValue ScriptRunBound::Scope::evaluateWith(Evaluation n_evaluate)
 QScriptValue ScriptRunBound::Scope::evaluate(const QScriptProgram &n_program)
 {
     return evaluateWith([&]() {
-        m_watch.uncaught = ScriptRunAgent::UncaughtThrow();
+        m_watch.notes.startEvaluation();
         return m_engine->evaluate(n_program);
     });
 }
@@ -280,7 +296,7 @@ QScriptValue ScriptRunBound::Scope::evaluate(
     const QString &n_program, const QString &n_fileName, int n_lineNumber)
 {
     return evaluateWith([&]() {
-        m_watch.uncaught = ScriptRunAgent::UncaughtThrow();
+        m_watch.notes.startEvaluation();
         return m_engine->evaluate(n_program, n_fileName, n_lineNumber);
     });
 }
@@ -342,6 +358,43 @@ QStringList ScriptRunBound::uncaughtExceptionBacktrace(QScriptEngine *n_engine)
     QStringList backtrace;
     return notedException(n_engine, &line, &backtrace) ? backtrace
                                                        : n_engine->uncaughtExceptionBacktrace();
+}
+
+// Read before every statement of a bounded run, so the coarse clock is taken where there is
+// one: it costs a few nanoseconds instead of tens.
+qint64 ScriptRunBound::clockMs()
+{
+#ifdef CLOCK_MONOTONIC_COARSE
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+#else
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.elapsed();
+#endif
+}
+
+qint64 ScriptRunBound::deadlineIn(qint64 n_boundMs)
+{
+    return clockMs() + n_boundMs + clockStepMs();
+}
+
+void ScriptRunBound::abortEvaluation(QScriptEngine *n_engine)
+{
+    if (n_engine->isEvaluating()) {
+        n_engine->abortEvaluation();
+        return;
+    }
+    // Script code that native code made the engine run (a getter read through
+    // QScriptValue::property, a toString) runs outside every evaluation, where the engine
+    // ignores a stop; within a context pushed for the moment it takes it.
+    n_engine->pushContext();
+    n_engine->abortEvaluation();
+    n_engine->popContext();
 }
 
 QString ScriptRunBound::outOfMemoryMessage()

@@ -71,7 +71,7 @@ public:
             const QString &n_program, const QString &n_fileName = QString(), int n_lineNumber = 1);
         // Runs native work that may make the engine run script code; the bound stops that
         // code too, at once when it has passed already. False when the run is stopped.
-        template <typename Work> bool call(Work &&n_work)
+        template <typename Work> bool runNativeWork(Work &&n_work)
         {
             n_work();
             if (!stopped()) {
@@ -82,9 +82,9 @@ public:
         }
         // Whether the run was stopped: at its bound, or because the work of the watch
         // failed (the memory ran out).
-        bool stopped() const { return m_watch.isStopped(); }
+        bool stopped() const { return m_watch.stop.isStopped(); }
         // Whether the run was stopped at its bound, also one whose evaluation ended after it.
-        bool timedOut() const { return m_watch.stop == ScriptRunAgent::Stop::AtBound; }
+        bool timedOut() const { return m_watch.stop.isAtBound(); }
         // Stops the run when its bound has passed, as work that ended after the bound counts
         // as stopped at it; asked once a step's work is done, as a call may end late without a
         // stop. Whether the run is stopped.
@@ -103,18 +103,16 @@ public:
         const QScriptValue &globalObject();
 
     private:
-        friend class ScriptRunBound;
-
         static void watchDispatcher();
         template <typename Evaluation> QScriptValue evaluateWith(Evaluation n_evaluate);
         void duringRun();
         void checkDeadline();
         void settleStop();
-        void failRun(ScriptRunAgent::Stop n_failure) noexcept;
+        void failRun(ScriptRunStop::Reason n_failure) noexcept;
 
         QScriptEngine *m_engine;
         ScriptRunAgent *m_agent = nullptr;
-        // The run's one stop state; watched by the agent when there is one.
+        // The run's one stop state (ScriptRunStop) and what the agent notes, when there is one.
         ScriptRunAgent::Run m_watch;
         qint64 m_deadlineMs = 0;
         int m_previousInterval = -1;
@@ -125,10 +123,10 @@ public:
 
     // The bound of the run in progress on an engine, so that what a step of the run makes the
     // engine run shares it; a bound of its own when no run is in progress there.
-    class RunOn
+    class RunInProgressOrOwn
     {
     public:
-        explicit RunOn(QScriptEngine *n_engine)
+        explicit RunInProgressOrOwn(QScriptEngine *n_engine)
             : m_run(Scope::inProgressOn(n_engine))
         {
             if (m_run == nullptr) {
@@ -160,6 +158,13 @@ public:
     // What is left of the bound of the innermost run in progress on this thread, in
     // milliseconds; -1 when no run is in progress.
     static qint64 remainingMs();
+
+    // Milliseconds on the monotonic clock the deadlines are set on.
+    static qint64 clockMs();
+    // The deadline of a run that must end within n_boundMs from now.
+    static qint64 deadlineIn(qint64 n_boundMs);
+    // Stops the script code n_engine is running, also when native code made it run.
+    static void abortEvaluation(QScriptEngine *n_engine);
 
     // The text telling that a script did not finish within the bound now in force.
     static QString timedOutMessage();

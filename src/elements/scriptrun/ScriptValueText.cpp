@@ -19,22 +19,22 @@ const QString MESSAGE = QStringLiteral("message");
 // Clears an error that script code run for a text leaves in an engine that had none: left
 // there, the engine would raise it in the script running around (a text made while an error is
 // being thrown).
-class ErrorsKept
+class NewErrorsCleared
 {
 public:
-    explicit ErrorsKept(QScriptEngine *n_engine)
+    explicit NewErrorsCleared(QScriptEngine *n_engine)
         : m_engine(n_engine)
         , m_clean(!n_engine->hasUncaughtException())
     {
     }
-    ~ErrorsKept()
+    ~NewErrorsCleared()
     {
         if (m_clean && m_engine->hasUncaughtException()) {
             m_engine->clearExceptions();
         }
     }
-    ErrorsKept(const ErrorsKept &) = delete;
-    ErrorsKept &operator=(const ErrorsKept &) = delete;
+    NewErrorsCleared(const NewErrorsCleared &) = delete;
+    NewErrorsCleared &operator=(const NewErrorsCleared &) = delete;
 
     // Whether the call that gave n_result threw.
     bool threw(const QScriptValue &n_result) const
@@ -283,7 +283,7 @@ private:
     const ScriptBuiltins m_builtins;
     int m_room;
     bool m_keepHead;
-    ErrorsKept m_errors;
+    NewErrorsCleared m_errors;
     // The arrays being joined, outermost first.
     QVarLengthArray<qint64, 16> m_joining;
     Walked m_walked;
