@@ -249,6 +249,11 @@ QVector<Seed> seeds()
             listOf({ body(G::NumberOutput,
                 { { G::JoinLong, G::JoinByPlus, of(G::JOIN_LENGTHS, "4294967295") } }) }),
             { QStringLiteral("var h0 = [1, 2]; h0.length = 4294967295; void (h0 + 'x');") } },
+        { "array-of-the-greatest-length-for-the-locale",
+            listOf({ body(G::NumberOutput,
+                { { G::JoinLong, G::JoinForLocale, of(G::JOIN_LENGTHS, "4294967295") } }) }),
+            { QStringLiteral(
+                "var h0 = [1, 2]; h0.length = 4294967295; void (h0.toLocaleString());") } },
         { "array-joined-with-a-long-separator",
             listOf({ body(G::NumberOutput,
                 { { G::JoinLong, G::JoinWithSeparator, of(G::JOIN_LENGTHS, "100001"),
@@ -489,6 +494,14 @@ QVector<Seed> seeds()
             listOf({ body(
                 G::TruthOutput, { stallOnName(G::GetterStalls, true, G::HealthyOutputMember) }) }),
             { stalling("this.__defineGetter__('hy', function () { return ", "; });") } },
+        { "accessors-left-on-the-output-of-a-constraint",
+            listOf({ body(G::NumberOutput,
+                         { stallOnName(G::AccessorsStall, true, G::OtherOutputMember) }),
+                body(G::ConditionOutput, { setOutput({ G::Input }) }) }),
+            { QStringLiteral("Object.defineProperty(this, 'flag', { get: function () { return "
+                             "%1; }, set: function (w) { %1; }, configurable: true });")
+                    .arg(QString::fromUtf8(STALLING)),
+                QStringLiteral("flag = v;") } },
 
         // A stop leaves the global object as the script left it, its prototype included.
         { "a-loop-without-end-then-another-run",
