@@ -159,16 +159,19 @@ QVector<RelationBodyGrammar::Body> RelationBodyGrammar::bodies(FuzzChoices &n_ch
         const auto output = static_cast<Output>(n_choices.pick(OUTPUT_COUNT));
         const size_t start = n_choices.position();
         const InputState before = input;
-        RelationBodyGrammar grammar(n_choices, output, false, &input);
+        const bool tame = input.errorsNamedByErrors;
+        RelationBodyGrammar grammar(n_choices, output, tame, &input);
         QString text = grammar.body();
-        if (grammar.longestBits() > MOST_TEXT_BITS || grammar.m_huge
-            || grammar.m_errorsNamedByErrors) {
+        if (!tame
+            && (grammar.longestBits() > MOST_TEXT_BITS || grammar.m_huge
+                || grammar.m_errorsNamedByErrors)) {
             // The same choices again, so that the bodies after this one stay as they were.
             n_choices.rewind(start);
             input = before;
             grammar = RelationBodyGrammar(n_choices, output, true, &input);
             text = grammar.body();
         }
+        input.errorsNamedByErrors = input.errorsNamedByErrors || grammar.m_errorsNamedByErrors;
         Body body;
         body.output = output;
         body.text = text;

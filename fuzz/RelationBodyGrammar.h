@@ -23,7 +23,8 @@ class FuzzChoices;
 // may hold a text or an array whose text is too long for that is written a second time, tame,
 // where such a value is only moved, kept, returned or thrown, never made text or walked by the
 // engine in one call of its own (which no bound stops). So is a body with errors named or
-// described by errors, whose text the engine makes by recursing without a bound of its own: the
+// described by errors, whose text the engine makes by recursing without a bound of its own, and
+// every body after it, which may reach them through a prototype (Error.prototype.name): the
 // program takes such a text, the script never asks for it. Two shapes that end the engine itself,
 // whoever runs the body, are never written: a text doubled past 2^30 characters (the engine's
 // count of its characters wraps) and a second assignment to a property of an object literal
@@ -335,6 +336,9 @@ private:
         QHash<QString, int> getterOnly;
         // Whether a body holds a text longer than the engine makes in one call.
         bool longText = false;
+        // Whether a body may have named errors by errors where the bodies after it reach them
+        // (Error.prototype.name, a member of a prototype): those are written tame.
+        bool errorsNamedByErrors = false;
     };
 
     RelationBodyGrammar(FuzzChoices &n_choices, Output n_output, bool n_tame, InputState *n_input);
