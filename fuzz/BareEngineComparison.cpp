@@ -181,6 +181,10 @@ bool sameValue(const QVariant &n_left, const QVariant &n_right)
             return false;
         }
         for (auto it = left.cbegin(); it != left.cend(); ++it) {
+            // The engine numbers the script an error was thrown in, differently in every engine.
+            if (it.key() == QLatin1String("sourceId")) {
+                continue;
+            }
             if (!sameValue(it.value(), right.value(it.key()))) {
                 return false;
             }

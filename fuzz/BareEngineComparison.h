@@ -6,10 +6,11 @@
 #include <QString>
 
 // Compares how the program ended a body's run with how a bare engine ended it. Within the
-// program's limits the two must agree: the same value, item by item, or the same error text,
-// which the program may cut after ScriptValueText::MAX_MESSAGE characters (keeping a surrogate
-// pair whole). A run the program stopped, or a result it refused where the bare engine's value
-// is near or past a limit, is not compared.
+// program's limits the two must agree: the same value, item by item (an error's sourceId left
+// out, which each engine numbers its own way), or the same error text, which the program may
+// cut after ScriptValueText::MAX_MESSAGE characters (keeping a surrogate pair whole). A run the
+// program stopped, or a result it refused where the bare engine's value is near or past a
+// limit, is not compared.
 class BareEngineComparison
 {
 public:

@@ -7,10 +7,16 @@
 #include "ScriptRunBound.h"
 #include "ValuesTypesMismatchExceptionSelko.h"
 
+#include <QScriptEngine>
+
 namespace {
 
 const QString HEALTHY_PARAMETER = QStringLiteral("Pe");
+const QString HEALTHY_RELATION = QStringLiteral("Fhealthy");
 const QString INPUT_PARAMETER = QStringLiteral("Pa");
+const QString RESET_METHOD = QStringLiteral("resetAllValues()");
+// No search of a body is made on this text.
+const QString SEARCH_MARK = QStringLiteral("no search since the mark");
 
 QString typeName(RelationBodyGrammar::Output n_output)
 {
@@ -110,8 +116,8 @@ QString RelationBodiesModel::text() const
     return QStringLiteral(
         "<model formatXmlVersion=\"2.0\" id=\"Mbodies\" shortName=\"bodies\">\n"
         "<relations>\n%1"
-        "<relation id=\"Fhealthy\" shortName=\"healthy\" relationType=\"prog\" "
-        "inObj=\"hx:double\" outObj=\"hy:double\">hy = hx * 2;</relation>\n"
+        "<relation id=\"%5\" shortName=\"healthy\" relationType=\"prog\" "
+        "inObj=\"%6:double\" outObj=\"%7:double\">%7 = %6 * 2;</relation>\n"
         "</relations>\n"
         "<class id=\"Croot\" shortName=\"root\">\n"
         "<parameters>\n"
@@ -119,19 +125,20 @@ QString RelationBodiesModel::text() const
         "<parameter id=\"Pe\" shortName=\"e\" type=\"double\"/>\n%2"
         "</parameters>\n"
         "<rules>\n%3"
-        "<rule id=\"Re\" shortName=\"healthy\" initId=\"hx:Pa\" resultId=\"hy:Pe\" "
-        "relation=\"Fhealthy\"/>\n"
+        "<rule id=\"Re\" shortName=\"healthy\" initId=\"%6:Pa\" resultId=\"%7:Pe\" "
+        "relation=\"%5\"/>\n"
         "</rules>\n"
         "<constraints>\n%4</constraints>\n"
         "<classes/>\n"
         "</class>\n"
         "</model>\n")
-        .arg(relations, parameters, rules, constraints);
+        .arg(relations, parameters, rules, constraints, HEALTHY_RELATION,
+            RelationBodyGrammar::HEALTHY_INPUT, RelationBodyGrammar::HEALTHY_OUTPUT);
 }
 
 QStringList RelationBodiesModel::declaredNames() const
 {
-    QStringList names = { QStringLiteral("hx"), QStringLiteral("hy") };
+    QStringList names = { RelationBodyGrammar::HEALTHY_INPUT, RelationBodyGrammar::HEALTHY_OUTPUT };
     for (const RelationBodyGrammar::Body &body : m_bodies) {
         for (const QString &name : { body.inputName(), body.outputName() }) {
             if (!names.contains(name)) {
@@ -169,16 +176,6 @@ void RelationBodiesModel::bind(const QString &n_id, const QVariant &n_value, boo
     }
 }
 
-bool RelationBodiesModel::accessorsLeftBy(int n_count) const
-{
-    for (int i = 0; i < n_count; ++i) {
-        if (m_bodies.at(i).accessorsOnNames) {
-            return true;
-        }
-    }
-    return false;
-}
-
 RelationRunOutcome RelationBodiesModel::runBody(int n_index, QString *n_fault)
 {
     const RelationBodyGrammar::Body &body = m_bodies.at(n_index);
@@ -194,17 +191,13 @@ RelationRunOutcome RelationBodiesModel::runBody(int n_index, QString *n_fault)
     try {
         m_runner.calculate();
     } catch (const CalculationExceptionSelko &error) {
-        const RelationRunOutcome outcome
-            = failure(error.getScriptExceptionMessage(), body.outputName());
-        if (error.getRelationId() == relationId(n_index)) {
-            return outcome;
+        // Whatever an earlier body left on the names, the reset runs none of it.
+        if (error.getRelationId() == relationId(n_index) && error.getMethodName() != RESET_METHOD) {
+            return failure(error.getScriptExceptionMessage(), body.outputName());
         }
-        // The reset before the run met a setter an earlier body left.
-        if (outcome.kind == RelationRunOutcome::Kind::Stopped && accessorsLeftBy(n_index)) {
-            return outcome;
-        }
-        *n_fault = QStringLiteral("relation %1 failed: %2")
-                       .arg(error.getRelationId(), error.getScriptExceptionMessage());
+        *n_fault = QStringLiteral("relation %1 failed in %2: %3")
+                       .arg(error.getRelationId(), error.getMethodName(),
+                           error.getScriptExceptionMessage());
         return RelationRunOutcome();
     } catch (const ValuesTypesMismatchExceptionSelko &) {
         // The parameter refused a value its type cannot hold: the relation gave it all the same.
@@ -221,7 +214,7 @@ RelationRunOutcome RelationBodiesModel::runBody(int n_index, QString *n_fault)
     return outcome;
 }
 
-QString RelationBodiesModel::runHealthy(int n_bodiesRun)
+QString RelationBodiesModel::runHealthy()
 {
     m_runner.getInputs().clear();
     m_runner.getOutputs().clear();
@@ -230,12 +223,8 @@ QString RelationBodiesModel::runHealthy(int n_bodiesRun)
     try {
         m_runner.calculate();
     } catch (const CalculationExceptionSelko &error) {
-        if (error.getScriptExceptionMessage() == ScriptRunBound::timedOutMessage()
-            && accessorsLeftBy(n_bodiesRun)) {
-            return QString();
-        }
-        return QStringLiteral("relation %1 failed: %2")
-            .arg(error.getRelationId(), error.getScriptExceptionMessage());
+        return QStringLiteral("relation %1 failed in %2: %3")
+            .arg(error.getRelationId(), error.getMethodName(), error.getScriptExceptionMessage());
     } catch (const ExceptionSelko &error) {
         return error.toString(true);
     }
@@ -248,8 +237,28 @@ QString RelationBodiesModel::runHealthy(int n_bodiesRun)
     return QString();
 }
 
-int RelationBodiesModel::boundedSteps() const
+QScriptValue RelationBodiesModel::probe(const QString &n_program)
 {
-    // The names reset before a run, then the body's relation and the healthy rule.
-    return 3;
+    const auto healthy
+        = m_runner.getModelManager().getActiveModel()->getRelationsStorage()->getRelation(
+            HEALTHY_RELATION);
+    QScriptEngine *engine = healthy->getScriptEngine();
+    const QScriptValue result = engine->evaluate(n_program);
+    engine->clearExceptions();
+    return result;
+}
+
+QScriptValue RelationBodiesModel::globalPrototype()
+{
+    return probe(QStringLiteral("this.__proto__"));
+}
+
+void RelationBodiesModel::markSearches()
+{
+    probe(QStringLiteral("RegExp.input = '%1';").arg(SEARCH_MARK));
+}
+
+bool RelationBodiesModel::searchedSinceMark()
+{
+    return probe(QStringLiteral("RegExp.input")).toString() != SEARCH_MARK;
 }

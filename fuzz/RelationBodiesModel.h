@@ -5,15 +5,17 @@
 #include "RelationBodyGrammar.h"
 #include "RelationRunOutcome.h"
 
+#include <QScriptValue>
 #include <QStringList>
 #include <QVector>
 
 // One model holding a set of bodies, each as the relation of a rule (input a, output b of the
 // body's type) or of a constraint (input v, output flag), plus a healthy rule (hy = hx * 2)
-// whose names no body touches. The model is loaded from its file text, as a user's model is,
-// and every run goes the way of a test run (MModel::calculate): the class is reset, then the
-// known values are given and the wanted parameters calculated. All runs share the model's one
-// engine.
+// whose relation no body is. The model is loaded from its file text, as a user's model is, and
+// every run goes the way of a test run (MModel::calculate): the class is reset, then the known
+// values are given and the wanted parameters calculated. All runs share the model's one engine,
+// so whatever a body leaves on its names, the reset at the start of a run puts them back to
+// null without running any of it.
 class RelationBodiesModel
 {
 public:
@@ -34,22 +36,26 @@ public:
 
     // Runs body n_index: a rule's by wanting its output, a constraint's by knowing its input.
     // *n_fault tells what went wrong besides the body's own outcome (another relation failed,
-    // the run failed on its way to the body), else it is left empty.
+    // the reset at the start of the run failed, the run failed on its way to the body), else it
+    // is left empty.
     RelationRunOutcome runBody(int n_index, QString *n_fault);
-    // Empty when the healthy rule gives its value on the model's engine, else what it gave. A
-    // run stopped at its bound passes when one of the first n_bodiesRun bodies may have left a
-    // setter on a name the run resets.
-    QString runHealthy(int n_bodiesRun);
-    // How many runs of script code, each under its own bound, a run of the model may hold.
-    int boundedSteps() const;
+    // Empty when the healthy rule gives its value on the model's engine, else what it gave.
+    QString runHealthy();
+    // The prototype of the global object as scripts see it, which the engine's own API does not
+    // show: read by a probe that runs nothing a body wrote.
+    QScriptValue globalPrototype();
+    // Marks the text of the engine's last search, which every search a script makes replaces
+    // (the accessors that stall search), so that a run meant to run nothing a body wrote shows
+    // whether it did.
+    void markSearches();
+    bool searchedSinceMark();
 
 private:
     static QString relationId(int n_index);
     static QString parameterId(int n_index);
     void bind(const QString &n_id, const QVariant &n_value, bool n_known);
-    // Whether one of the first n_count bodies may have left accessors on the names every run
-    // resets.
-    bool accessorsLeftBy(int n_count) const;
+    // Evaluates n_program on the model's engine, outside any run.
+    QScriptValue probe(const QString &n_program);
 
     QVector<RelationBodyGrammar::Body> m_bodies;
     MModel m_runner;

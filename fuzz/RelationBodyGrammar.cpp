@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <cstdlib>
+#include <limits>
 
 const QVector<QString> RelationBodyGrammar::NUMBERS
     = { "0", "1", "-0", "2.5", "NaN", "Infinity", "-Infinity", "1e308", "4294967295", "-1" };
@@ -28,6 +29,10 @@ const QVector<QString> RelationBodyGrammar::NEST_COUNTS = { "3", "65", "300", "1
 const QVector<QString> RelationBodyGrammar::GROW_COUNTS = { "10", "1000", "100000" };
 const QVector<QString> RelationBodyGrammar::LENGTHS
     = { "0", "5", "1000000", "1000001", "4294967295" };
+// An array's text past the engine's length, or of ordinary length where the separator is short.
+const QVector<QString> RelationBodyGrammar::JOIN_LENGTHS = { "4294967295", "100001" };
+const QVector<QString> RelationBodyGrammar::JOIN_SEPARATORS
+    = { "','", "new Array(30001).join('x')" };
 const QVector<QString> RelationBodyGrammar::RECURSION_DEPTHS = { "1", "3", "150", "100000" };
 
 const QString RelationBodyGrammar::PROLOGUE
@@ -37,6 +42,8 @@ const QString RelationBodyGrammar::RULE_INPUT = QStringLiteral("a");
 const QString RelationBodyGrammar::RULE_OUTPUT = QStringLiteral("b");
 const QString RelationBodyGrammar::CONDITION_INPUT = QStringLiteral("v");
 const QString RelationBodyGrammar::CONDITION_OUTPUT = QStringLiteral("flag");
+const QString RelationBodyGrammar::HEALTHY_INPUT = QStringLiteral("hx");
+const QString RelationBodyGrammar::HEALTHY_OUTPUT = QStringLiteral("hy");
 
 namespace {
 
@@ -44,8 +51,10 @@ namespace {
 // well under a second and 64 MB: a body that may ask it to make a longer one is written tame.
 const int MOST_TEXT_BITS = 25;
 // The engine counts a text's characters in 31 bits: past them its count wraps, and its next
-// read of the text crashes it, whoever asks. No text is doubled past 2^30.
-const int LONGEST_TEXT_BITS = 30;
+// read of the text crashes it, whoever asks. Far below that, a text is kept within the fuzzer's
+// memory limit should the program make it whole (two bytes a character): one text of an input
+// may have 2^26 characters, four times what the program makes, every other one 2^25.
+const int LONGEST_TEXT_BITS = 26;
 // Past 2^24 characters the program no longer has the engine make a text, while a bare engine
 // takes seconds to.
 const int COMPARED_TEXT_BITS = 24;
@@ -57,6 +66,8 @@ const int SHORT_TEXT_BITS = 4;
 const int FUNCTION_TEXT_BITS = 11;
 // An array of this length or more has a text longer than any memory.
 const qint64 HUGE_LENGTH = 100000000;
+// The characters of the long separator of JOIN_SEPARATORS.
+const qint64 LONG_SEPARATOR = 30000;
 
 // The first texts of the four slots: "[object Object]", "1,2", "Error: m" and "x".
 const int FIRST_SLOT_BITS[RelationBodyGrammar::SLOT_COUNT] = { 4, 2, 3, 0 };
@@ -114,6 +125,7 @@ bool isCompound(int n_kind)
     case RelationBodyGrammar::Concat:
     case RelationBodyGrammar::Member:
     case RelationBodyGrammar::Same:
+    case RelationBodyGrammar::LibraryCall:
         return true;
     default:
         return false;
@@ -141,36 +153,39 @@ QVector<RelationBodyGrammar::Body> RelationBodyGrammar::bodies(FuzzChoices &n_ch
 {
     QVector<Body> written;
     // All bodies of an input run on one engine.
-    GetterOnlyNames getterOnly;
+    InputState input;
     const int count = n_choices.pick(MAX_BODIES) + 1;
     for (int i = 0; i < count; ++i) {
         const auto output = static_cast<Output>(n_choices.pick(OUTPUT_COUNT));
         const size_t start = n_choices.position();
-        const GetterOnlyNames before = getterOnly;
-        RelationBodyGrammar grammar(n_choices, output, false, &getterOnly);
+        const InputState before = input;
+        const bool tame = input.errorsNamedByErrors;
+        RelationBodyGrammar grammar(n_choices, output, tame, &input);
         QString text = grammar.body();
-        if (grammar.longestBits() > MOST_TEXT_BITS || grammar.m_huge
-            || grammar.m_errorsNamedByErrors) {
+        if (!tame
+            && (grammar.longestBits() > MOST_TEXT_BITS || grammar.m_huge
+                || grammar.m_errorsNamedByErrors)) {
             // The same choices again, so that the bodies after this one stay as they were.
             n_choices.rewind(start);
-            getterOnly = before;
-            grammar = RelationBodyGrammar(n_choices, output, true, &getterOnly);
+            input = before;
+            grammar = RelationBodyGrammar(n_choices, output, true, &input);
             text = grammar.body();
         }
+        input.errorsNamedByErrors = input.errorsNamedByErrors || grammar.m_errorsNamedByErrors;
         Body body;
         body.output = output;
         body.text = text;
         body.bareRisk = grammar.m_bareRisk;
-        body.accessorsOnNames = grammar.m_accessorsOnNames;
+        body.globalPrototype = grammar.m_globalPrototype;
         written.append(body);
     }
     return written;
 }
 
 RelationBodyGrammar::RelationBodyGrammar(
-    FuzzChoices &n_choices, Output n_output, bool n_tame, GetterOnlyNames *n_getterOnly)
+    FuzzChoices &n_choices, Output n_output, bool n_tame, InputState *n_input)
     : m_choices(&n_choices)
-    , m_getterOnly(n_getterOnly)
+    , m_input(n_input)
     , m_output(n_output)
     , m_tame(n_tame)
     , m_containerBits(SHORT_TEXT_BITS)
@@ -256,8 +271,8 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         if (name == ComputedMember && !m_guardedGetters.isEmpty()) {
             risk(QStringLiteral("an assignment to a getter without a setter"));
         }
-        const bool free
-            = name == ComputedMember ? m_getterOnly->isEmpty() : writable(keyName(name), n_scope);
+        const bool free = name == ComputedMember ? m_input->getterOnly.isEmpty()
+                                                 : writable(keyName(name), n_scope);
         if (!free) {
             return QStringLiteral("void (") + assigned.text + QStringLiteral(");");
         }
@@ -312,8 +327,7 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         return QStringLiteral("(function r%1(n) { if (n > 0) { r%1(n - 1); } ").arg(depth)
             + block(function) + QStringLiteral(" })(") + depthOfCalls + QStringLiteral(");");
     }
-    case Delete:
-    default: {
+    case Delete: {
         if (m_choices->pick(DELETE_FORM_COUNT) == DeleteOutput) {
             return QStringLiteral("delete ") + outputName() + QLatin1Char(';');
         }
@@ -321,6 +335,22 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         MemberName name = XMember;
         return QStringLiteral("delete ") + where + member(n_scope, &name) + QLatin1Char(';');
     }
+    case StallOnName:
+        return stallOnName(n_scope);
+    case GivePrototype:
+        return globalPrototype(n_scope);
+    case Stop:
+        // A run stopped costs a whole bound, many times what a run of any other shape costs:
+        // the loop is written for one choice of STOP_ODDS.
+        if (m_choices->pick(STOP_ODDS) != 0) {
+            return QStringLiteral("void 0;");
+        }
+        // The bound stops it, wherever it runs; a bare engine never would.
+        risk(QStringLiteral("a loop without end"));
+        return QStringLiteral("for (;;) {}");
+    case JoinLong:
+    default:
+        return longJoin(n_scope);
     }
 }
 
@@ -337,9 +367,6 @@ QString RelationBodyGrammar::accessor(const Scope &n_inner)
     }
     const auto name = static_cast<MemberName>(m_choices->pick(ComputedMember));
     const QString named = key(name);
-    if ((global || where == QLatin1String("Object.prototype")) && name >= InputMember) {
-        m_accessorsOnNames = true;
-    }
     if (name == LineNumberMember && form != SetterOnly && form != LegacySetter) {
         // Where its statements are watched, the engine itself reads the line of every value
         // thrown, and what a getter throws there replaces the value thrown.
@@ -387,6 +414,94 @@ QString RelationBodyGrammar::accessor(const Scope &n_inner)
         m_guardedGetters.insert(keyName(name));
     }
     return defined;
+}
+
+QString RelationBodyGrammar::stallOnName(const Scope &n_scope)
+{
+    const int form = m_choices->pick(STALL_FORM_COUNT);
+    const bool global = m_choices->pick(2) == 0;
+    const auto name = static_cast<MemberName>(
+        InputMember + m_choices->pick(HealthyOutputMember - InputMember + 1));
+    const QString where = global ? QStringLiteral("this") : QStringLiteral("Object.prototype");
+    const QString named = key(name);
+    const QString stall = backtracking(BACKTRACK_COUNTS.last());
+    if (global) {
+        risk(QStringLiteral("an accessor on a global name"));
+    }
+    // Defining a property again assigns it.
+    if (!writable(keyName(name), n_scope)) {
+        return QStringLiteral("void 0;");
+    }
+    switch (static_cast<StallForm>(form)) {
+    case SetterStallsOnNull:
+        return QStringLiteral("%1.__defineSetter__(%2, function (w) { if (w === null) { %3; } });")
+            .arg(where, named, stall);
+    case SetterStallsLater:
+        // The names are set to null at the start of every run: the first run after this one
+        // passes, the next stalls.
+        return QStringLiteral("var s%1 = 0; %2.__defineGetter__(%3, function () { return 1; }); "
+                              "%2.__defineSetter__(%3, function (w) { if (w === null && ++s%1 > "
+                              "1) { %4; } });")
+            .arg(QString::number(n_scope.depth), where, named, stall);
+    case AccessorsStall:
+        return QStringLiteral("Object.defineProperty(%1, %2, { get: function () { return %3; }, "
+                              "set: function (w) { %3; }, configurable: true });")
+            .arg(where, named, stall);
+    case GetterStalls:
+    default:
+        m_guardedGetters.insert(keyName(name));
+        return QStringLiteral("%1.__defineGetter__(%2, function () { return %3; });")
+            .arg(where, named, stall);
+    }
+}
+
+QString RelationBodyGrammar::longJoin(const Scope &n_scope)
+{
+    const int form = m_choices->pick(JOIN_FORM_COUNT);
+    const QString length = option(JOIN_LENGTHS);
+    const QString separator
+        = form == JoinWithSeparator ? option(JOIN_SEPARATORS) : JOIN_SEPARATORS.first();
+    // Its own array, which no other statement holds, and a text no statement keeps: the text
+    // is past any memory, or of ordinary length.
+    const QString array = QStringLiteral("h") + QString::number(n_scope.depth);
+    const qint64 characters
+        = length.toLongLong() * (separator == JOIN_SEPARATORS.first() ? 1 : LONG_SEPARATOR);
+    if (characters > std::numeric_limits<qint32>::max()) {
+        risk(QStringLiteral("an array whose text no engine makes"));
+    }
+    QString text;
+    switch (static_cast<JoinForm>(form)) {
+    case JoinByPlus:
+        text = array + QStringLiteral(" + 'x'");
+        break;
+    case JoinWithSeparator:
+        text = array + QStringLiteral(".join(") + separator + QLatin1Char(')');
+        break;
+    case JoinByString:
+        text = QStringLiteral("String(") + array + QLatin1Char(')');
+        break;
+    case JoinForLocale:
+    default:
+        text = array + QStringLiteral(".toLocaleString()");
+        break;
+    }
+    return QStringLiteral("var %1 = [1, 2]; %1.length = %2; void (%3);").arg(array, length, text);
+}
+
+QString RelationBodyGrammar::globalPrototype(const Scope &n_scope)
+{
+    // Inside a function, this may be the global object in a later run, whichever body runs.
+    const Body::GlobalPrototype given = n_scope.inFunction ? Body::InLaterRuns : Body::InItsRun;
+    m_globalPrototype = qMax(m_globalPrototype, given);
+    switch (static_cast<PrototypeForm>(m_choices->pick(PROTOTYPE_FORM_COUNT))) {
+    case LibraryPrototype:
+        return QStringLiteral("if (typeof sq != 'function') { var lib = { sq: function (x) { "
+                              "return x * x; } }; lib.__proto__ = Object.prototype; "
+                              "this.__proto__ = lib; }");
+    case NullPrototype:
+    default:
+        return QStringLiteral("this.__proto__ = null;");
+    }
 }
 
 QString RelationBodyGrammar::tried(const Scope &n_inner)
@@ -438,7 +553,7 @@ QString RelationBodyGrammar::callback(const Scope &n_inner)
 QString RelationBodyGrammar::doubling(const Scope &n_scope)
 {
     const int name = slot();
-    const int count = qMin(option(DOUBLE_COUNTS).toInt(), LONGEST_TEXT_BITS - slotBits(name));
+    const int count = qMin(option(DOUBLE_COUNTS).toInt(), mostTextBits() - slotBits(name));
     const QString named = slotName(name);
     if (m_tame && !m_slotPrimitive[name]) {
         // Adding an array that may be of huge length joins it.
@@ -451,6 +566,9 @@ QString RelationBodyGrammar::doubling(const Scope &n_scope)
         return named + QStringLiteral(" = ") + named + QStringLiteral(" + 'x';");
     }
     assign(name, { QString(), true, false, slotBits(name) + count });
+    if (slotBits(name) > MOST_TEXT_BITS) {
+        m_input->longText = true;
+    }
     return loopHead(n_scope, QString::number(count)) + named + QStringLiteral(" = ") + named
         + QStringLiteral(" + ") + named + QStringLiteral("; }");
 }
@@ -620,14 +738,8 @@ RelationBodyGrammar::Written RelationBodyGrammar::value(const Scope &n_scope, in
             longestBits() };
     }
     case Backtrack:
-    default: {
-        const QString count = option(BACKTRACK_COUNTS);
-        if (count == BACKTRACK_COUNTS.last()) {
-            risk(QStringLiteral("a search that backtracks for ever"));
-        }
-        return { QStringLiteral("/a*a*a*$/.test(new Array(%1).join('a') + 'b')").arg(count), true,
-            false, SHORT_TEXT_BITS };
-    }
+    default:
+        return { backtracking(option(BACKTRACK_COUNTS)), true, false, SHORT_TEXT_BITS };
     }
 }
 
@@ -721,6 +833,12 @@ RelationBodyGrammar::Written RelationBodyGrammar::compound(
         MemberName name = XMember;
         return { QLatin1Char('(') + read + QLatin1Char(')') + member(n_scope, &name), false, false,
             longestBits() };
+    }
+    case LibraryCall: {
+        // Multiplying a value makes it a number, and an object's number is made of its text.
+        const Written argument = value(n_scope, n_depth);
+        return { QStringLiteral("sq(") + madeText(argument) + QLatin1Char(')'), true, false,
+            SHORT_TEXT_BITS };
     }
     case Same:
     default: {
@@ -862,6 +980,10 @@ QString RelationBodyGrammar::key(MemberName n_name) const
         return quoted(condition ? RULE_INPUT : CONDITION_INPUT);
     case OtherOutputMember:
         return quoted(condition ? RULE_OUTPUT : CONDITION_OUTPUT);
+    case HealthyInputMember:
+        return quoted(HEALTHY_INPUT);
+    case HealthyOutputMember:
+        return quoted(HEALTHY_OUTPUT);
     case XMember:
     default:
         return QStringLiteral("'x'");
@@ -966,6 +1088,19 @@ int RelationBodyGrammar::slotBits(int n_slot) const
     return m_slotPrimitive[n_slot] ? m_slotBits[n_slot] : qMax(m_slotBits[n_slot], m_containerBits);
 }
 
+QString RelationBodyGrammar::backtracking(const QString &n_count)
+{
+    if (n_count == BACKTRACK_COUNTS.last()) {
+        risk(QStringLiteral("a search that backtracks for ever"));
+    }
+    return QStringLiteral("/a*a*a*$/.test(new Array(%1).join('a') + 'b')").arg(n_count);
+}
+
+int RelationBodyGrammar::mostTextBits() const
+{
+    return m_input->longText ? MOST_TEXT_BITS : LONGEST_TEXT_BITS;
+}
+
 int RelationBodyGrammar::longestBits() const
 {
     return m_longestBits;
@@ -1015,8 +1150,8 @@ bool RelationBodyGrammar::writable(const QString &n_name, const Scope &n_scope)
     if (m_guardedGetters.contains(n_name)) {
         risk(QStringLiteral("an assignment to a getter without a setter"));
     }
-    const auto name = m_getterOnly->find(n_name);
-    if (name == m_getterOnly->end()) {
+    const auto name = m_input->getterOnly.find(n_name);
+    if (name == m_input->getterOnly.end()) {
         return true;
     }
     if (n_scope.repeated || name.value() == 0) {
@@ -1028,8 +1163,8 @@ bool RelationBodyGrammar::writable(const QString &n_name, const Scope &n_scope)
 
 void RelationBodyGrammar::getterOnly(const QString &n_name)
 {
-    if (!m_getterOnly->contains(n_name)) {
-        m_getterOnly->insert(n_name, 1);
+    if (!m_input->getterOnly.contains(n_name)) {
+        m_input->getterOnly.insert(n_name, 1);
     }
 }
 

@@ -12,20 +12,27 @@ class FuzzChoices;
 
 // Writes relation bodies from the fuzzer's choices, in the shapes hostile models take: values
 // that refer to themselves, long texts and huge arrays, errors with replaced names, accessors on
-// objects, prototypes and the relation's own global names, throws inside callbacks and handlers.
-// Every loop the grammar writes has a fixed count, so a body ends in milliseconds unless the
-// program's own work on it stalls.
+// objects, prototypes and the relation's own global names, throws inside callbacks and handlers,
+// accessors that stall on the names of every relation of the model, a prototype given to the
+// global object, and loops without end. Every other loop the grammar writes has a fixed count,
+// and every search that backtracks a fixed length, so a body ends in milliseconds, or in a few
+// seconds where it stalls, unless it loops without end (the bound stops it) or the program's
+// own work on it stalls.
 //
 // The script's own work stays within what the engine does in well under a second: a body that
 // may hold a text or an array whose text is too long for that is written a second time, tame,
 // where such a value is only moved, kept, returned or thrown, never made text or walked by the
 // engine in one call of its own (which no bound stops). So is a body with errors named or
-// described by errors, whose text the engine makes by recursing without a bound of its own: the
+// described by errors, whose text the engine makes by recursing without a bound of its own, and
+// every body after it, which may reach them through a prototype (Error.prototype.name): the
 // program takes such a text, the script never asks for it. Two shapes that end the engine itself,
 // whoever runs the body, are never written: a text doubled past 2^30 characters (the engine's
 // count of its characters wraps) and a second assignment to a property of an object literal
 // that has a getter and no setter (the program gives a setter to every accessor defined through
 // the built-in functions, but not to these).
+//
+// Texts stay well inside the fuzzer's memory limit, should the program wrongly make them whole:
+// one body of an input may hold a text of 2^27 characters, the others 2^25 at the most.
 //
 // Every body starts with four variables (v0 an object, v1 an array, v2 an error, v3 a text) that
 // the statements read and replace. A choice is one byte (FuzzChoices); the enumerations below
@@ -63,6 +70,10 @@ public:
         Call, // vK(N);
         Recursion, // (function rD(n) { if (n > 0) { rD(n - 1); } B })(N);
         Delete, // delete out; or delete T.m;
+        StallOnName, // an accessor that stalls on a relation's name (StallForm)
+        GivePrototype, // the global object's prototype replaced (PrototypeForm)
+        Stop, // for (;;) {}, which the bound stops, one time in STOP_ODDS; else void 0;
+        JoinLong, // var hD = [1, 2]; hD.length = L; void (hD + 'x'); and the like (JoinForm)
         STATEMENT_COUNT
     };
 
@@ -88,6 +99,7 @@ public:
         CallValue, // vK(N)
         Backtrack, // a regular expression test that backtracks
         Same, // (V === V)
+        LibraryCall, // sq(V), the function GivePrototype's library gives every name
         VALUE_COUNT
     };
 
@@ -118,6 +130,8 @@ public:
         OutputMember,
         OtherInputMember, // the input of a relation of the other kind
         OtherOutputMember,
+        HealthyInputMember, // the names of the healthy rule every body is followed by
+        HealthyOutputMember,
         ComputedMember,
         MEMBER_COUNT
     };
@@ -147,6 +161,37 @@ public:
         SetterRecurses, // function (w) { this[K] = w; }
         SetterRuns, // function (w) { B }
         SETTER_FORM_COUNT
+    };
+
+    // The accessors StallOnName leaves on a relation's name, on the global object or on
+    // Object.prototype; STALL is a search that backtracks for seconds (BACKTRACK_COUNTS' last).
+    enum StallForm : uint8_t {
+        SetterStallsOnNull, // T.__defineSetter__(K, function (w) { if (w === null) { STALL; } });
+        // var sD = 0; T.__defineGetter__(K, function () { return 1; });
+        // T.__defineSetter__(K, function (w) { if (w === null && ++sD > 1) { STALL; } });
+        SetterStallsLater,
+        // Object.defineProperty(T, K, { get: function () { return STALL; },
+        //     set: function (w) { STALL; }, configurable: true });
+        AccessorsStall,
+        GetterStalls, // T.__defineGetter__(K, function () { return STALL; });
+        STALL_FORM_COUNT
+    };
+
+    enum PrototypeForm : uint8_t {
+        // if (typeof sq != 'function') { var lib = { sq: function (x) { return x * x; } };
+        //     lib.__proto__ = Object.prototype; this.__proto__ = lib; }
+        LibraryPrototype,
+        NullPrototype, // this.__proto__ = null;
+        PROTOTYPE_FORM_COUNT
+    };
+
+    // How JoinLong makes the text of its array.
+    enum JoinForm : uint8_t {
+        JoinByPlus, // hD + 'x'
+        JoinWithSeparator, // hD.join(JOIN_SEPARATORS)
+        JoinByString, // String(hD)
+        JoinForLocale, // hD.toLocaleString()
+        JOIN_FORM_COUNT
     };
 
     enum TryForm : uint8_t { TryCatch, TryFinally, TryCatchFinally, TRY_FORM_COUNT };
@@ -212,8 +257,11 @@ public:
     static const QVector<QString> NEST_COUNTS;
     static const QVector<QString> GROW_COUNTS;
     static const QVector<QString> LENGTHS;
+    static const QVector<QString> JOIN_LENGTHS;
+    static const QVector<QString> JOIN_SEPARATORS;
     static const QVector<QString> RECURSION_DEPTHS;
 
+    static constexpr int STOP_ODDS = 4;
     static constexpr int MAX_BODIES = 4;
     static constexpr int MAX_STATEMENTS = 8;
     static constexpr int MAX_BLOCK_STATEMENTS = 3;
@@ -234,9 +282,11 @@ public:
         // result, or why its texts may differ from the engine's by design; empty when the
         // body's outcome can be compared with a bare engine's.
         QString bareRisk;
-        // Whether the body may leave accessors on the names every run resets: a setter there
-        // that outlasts the bound fails every later run of the model.
-        bool accessorsOnNames = false;
+        // Where the body may replace the global object's prototype: in its own run, or also
+        // in later runs, from a function it leaves behind. Every other run must leave the
+        // prototype as it found it.
+        enum GlobalPrototype : uint8_t { Kept, InItsRun, InLaterRuns };
+        GlobalPrototype globalPrototype = Kept;
 
         bool isCondition() const { return output == ConditionOutput; }
         QString inputName() const;
@@ -248,6 +298,8 @@ public:
     static const QString RULE_OUTPUT;
     static const QString CONDITION_INPUT;
     static const QString CONDITION_OUTPUT;
+    static const QString HEALTHY_INPUT;
+    static const QString HEALTHY_OUTPUT;
 
     // One to MAX_BODIES bodies, as n_choices write them.
     static QVector<Body> bodies(FuzzChoices &n_choices);
@@ -276,12 +328,20 @@ private:
         int bits = 0;
     };
 
-    // The names given a getter without a setter so far in an input, each with the number of
-    // assignments the bodies may still make to it (see writable()).
-    using GetterOnlyNames = QHash<QString, int>;
+    // What the bodies of one input leave the bodies after them.
+    struct InputState
+    {
+        // The names given a getter without a setter so far, each with the number of
+        // assignments the bodies may still make to it (see writable()).
+        QHash<QString, int> getterOnly;
+        // Whether a body holds a text longer than the engine makes in one call.
+        bool longText = false;
+        // Whether a body may have named errors by errors where the bodies after it reach them
+        // (Error.prototype.name, a member of a prototype): those are written tame.
+        bool errorsNamedByErrors = false;
+    };
 
-    RelationBodyGrammar(
-        FuzzChoices &n_choices, Output n_output, bool n_tame, GetterOnlyNames *n_getterOnly);
+    RelationBodyGrammar(FuzzChoices &n_choices, Output n_output, bool n_tame, InputState *n_input);
 
     QString body();
     QString block(const Scope &n_scope);
@@ -293,6 +353,9 @@ private:
     QString nesting(const Scope &n_scope);
     QString growing(const Scope &n_scope);
     QString namedFunction(const Scope &n_scope);
+    QString stallOnName(const Scope &n_scope);
+    QString longJoin(const Scope &n_scope);
+    QString globalPrototype(const Scope &n_scope);
     Written value(const Scope &n_scope, int n_depth);
     // A value written around other values or a block, n_depth deep.
     Written compound(int n_kind, const Scope &n_scope, int n_depth);
@@ -309,6 +372,8 @@ private:
     QString setter(const Scope &n_scope, const QString &n_key);
     QString function(const Scope &n_scope, int n_depth);
     QString loopHead(const Scope &n_scope, const QString &n_count) const;
+    // A search that backtracks, on a text of n_count characters.
+    QString backtracking(const QString &n_count);
     const QString &option(const QVector<QString> &n_options);
 
     // What the grammar tells of the length of texts, so that no text passes what the engine can
@@ -338,8 +403,11 @@ private:
     void namedByError();
     void globalObject();
 
+    // The log2 of the most characters a text of this body may have.
+    int mostTextBits() const;
+
     FuzzChoices *m_choices;
-    GetterOnlyNames *m_getterOnly;
+    InputState *m_input;
     Output m_output;
     // Written the second time, after the first found that the body may hold a text or an array
     // too long for the engine to make its text: nothing is then asked of such a value but to be
@@ -356,7 +424,7 @@ private:
     bool m_huge = false;
     bool m_errorsNamedByErrors = false;
     bool m_stringWrappers = false;
-    bool m_accessorsOnNames = false;
+    Body::GlobalPrototype m_globalPrototype = Body::Kept;
     // The names given a getter without a setter through the built-in functions, which the
     // program gives a setter and a bare engine does not.
     QSet<QString> m_guardedGetters;

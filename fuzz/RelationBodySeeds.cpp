@@ -111,6 +111,12 @@ Choices setLength(int n_slot, const char *n_length)
     return { G::SetLength, n_slot, of(G::LENGTHS, n_length) };
 }
 
+// An accessor that stalls on one of the model's names, on the global object or on every object.
+Choices stallOnName(G::StallForm n_form, bool n_global, G::MemberName n_name)
+{
+    return { G::StallOnName, n_form, n_global ? 0 : 1, n_name - G::InputMember };
+}
+
 Choices body(G::Output n_output, std::initializer_list<Choices> n_statements)
 {
     return Choices { n_output } + listOf(n_statements);
@@ -238,6 +244,23 @@ QVector<Seed> seeds()
                 { doubling(3, "23"), setOutput(Choices { G::Same } + slot(3) + text("'x'")) }) }),
             { doublings({ "23" }) + QStringLiteral("\nb = (v3 === 'x');") } },
 
+        // The text of an array past the engine's length is refused with an error.
+        { "array-of-the-greatest-length-joined",
+            listOf({ body(G::NumberOutput,
+                { { G::JoinLong, G::JoinByPlus, of(G::JOIN_LENGTHS, "4294967295") } }) }),
+            { QStringLiteral("var h0 = [1, 2]; h0.length = 4294967295; void (h0 + 'x');") } },
+        { "array-of-the-greatest-length-for-the-locale",
+            listOf({ body(G::NumberOutput,
+                { { G::JoinLong, G::JoinForLocale, of(G::JOIN_LENGTHS, "4294967295") } }) }),
+            { QStringLiteral(
+                "var h0 = [1, 2]; h0.length = 4294967295; void (h0.toLocaleString());") } },
+        { "array-joined-with-a-long-separator",
+            listOf({ body(G::NumberOutput,
+                { { G::JoinLong, G::JoinWithSeparator, of(G::JOIN_LENGTHS, "100001"),
+                    of(G::JOIN_SEPARATORS, "new Array(30001).join('x')") } }) }),
+            { QStringLiteral("var h0 = [1, 2]; h0.length = 100001; void (h0.join(new "
+                             "Array(30001).join('x')));") } },
+
         // Results past the limits, refused before they are made.
         { "list-nested-a-hundred-thousand-deep",
             listOf(
@@ -282,10 +305,10 @@ QVector<Seed> seeds()
                         Choices { G::Concat } + slot(3) + Choices { of(G::TEXTS, "'x'") }) }) }),
             { megabyte + QLatin1Char('\n') + doublings({ "4" })
                 + QStringLiteral("\nb = (v3 + 'x');") } },
-        { "text-of-half-a-thousand-million-pieces",
+        { "text-of-2^26-characters",
             listOf({ body(
                 G::TextOutput, { doubling(3, "25"), doubling(3, "4"), setOutput(slot(3)) }) }),
-            { doublings({ "25", "4" }) + QStringLiteral("\nb = v3;") } },
+            { doublings({ "25", "1" }) + QStringLiteral("\nb = v3;") } },
         { "string-object-of-four-million-characters",
             listOf({ body(G::ListOutput,
                 { doubling(3, "22"),
@@ -440,6 +463,66 @@ QVector<Seed> seeds()
                     throwing(slot(0)) }) }),
             { QStringLiteral("v0.__defineGetter__('toString', function () { throw 'inner'; "
                              "});\nthrow v0;") } },
+        { "sourceId-whose-valueOf-changes-the-thrown-error",
+            listOf({ body(G::NumberOutput,
+                { Choices { G::SetMember } + slotTarget(2) + Choices { G::SourceIdMember }
+                        + Choices { G::ObjectValue, G::ObjectWithValueOf,
+                            G::FunctionRunsAndReturns }
+                        + listOf({ Choices { G::SetMember } + slotTarget(2)
+                            + Choices { G::MessageMember } + text("'inner'") })
+                        + number("1"),
+                    throwing(slot(2)) }) }),
+            { QStringLiteral("v2.sourceId = { valueOf: function (p, q) { v2.message = 'inner'; "
+                             "return 1; } };\nthrow v2;") } },
+
+        // What a run leaves on the names of the model's relations costs no later run: the
+        // reset at the start of every run puts them back to null and runs none of it.
+        { "setter-left-on-the-healthy-rule's-input",
+            listOf({ body(G::NumberOutput,
+                { stallOnName(G::SetterStallsOnNull, true, G::HealthyInputMember),
+                    setOutput(number("1")) }) }),
+            { stalling("this.__defineSetter__('hx', function (w) { if (w === null) { ",
+                "; } });\nb = 1;") } },
+        { "setter-of-the-result-that-stalls-from-the-second-reset",
+            listOf({ body(
+                G::NumberOutput, { stallOnName(G::SetterStallsLater, true, G::OutputMember) }) }),
+            { stalling("var s0 = 0; this.__defineGetter__('b', function () { return 1; }); "
+                       "this.__defineSetter__('b', function (w) { if (w === null && ++s0 > 1) "
+                       "{ ",
+                "; } });") } },
+        { "getter-left-on-the-healthy-rule's-result",
+            listOf({ body(
+                G::TruthOutput, { stallOnName(G::GetterStalls, true, G::HealthyOutputMember) }) }),
+            { stalling("this.__defineGetter__('hy', function () { return ", "; });") } },
+        { "accessors-left-on-the-output-of-a-constraint",
+            listOf({ body(G::NumberOutput,
+                         { stallOnName(G::AccessorsStall, true, G::OtherOutputMember) }),
+                body(G::ConditionOutput, { setOutput({ G::Input }) }) }),
+            { QStringLiteral("Object.defineProperty(this, 'flag', { get: function () { return "
+                             "%1; }, set: function (w) { %1; }, configurable: true });")
+                    .arg(QString::fromUtf8(STALLING)),
+                QStringLiteral("flag = v;") } },
+
+        // A stop leaves the global object as the script left it, its prototype included.
+        { "a-loop-without-end-then-another-run",
+            listOf({ body(G::NumberOutput, { { G::Stop, 0 } }) }),
+            { QStringLiteral("for (;;) {}") } },
+        { "library-on-the-global-prototype-used-after-a-stop",
+            listOf({ body(G::NumberOutput,
+                         { { G::GivePrototype, G::LibraryPrototype },
+                             setOutput({ G::LibraryCall, G::Input }) }),
+                body(G::NumberOutput, { { G::Stop, 0 } }),
+                body(G::NumberOutput, { setOutput({ G::LibraryCall, G::Input }) }) }),
+            { QStringLiteral("if (typeof sq != 'function') { var lib = { sq: function (x) { "
+                             "return x * x; } }; lib.__proto__ = Object.prototype; "
+                             "this.__proto__ = lib; }\nb = sq(a);"),
+                QStringLiteral("for (;;) {}"), QStringLiteral("b = sq(a);") } },
+        { "null-prototype-of-the-global-kept-after-a-stop",
+            listOf({ body(G::NumberOutput,
+                         { { G::GivePrototype, G::NullPrototype }, setOutput(number("1")) }),
+                body(G::TextOutput, { { G::Stop, 0 } }) }),
+            { QStringLiteral("this.__proto__ = null;\nb = 1;"), QStringLiteral("for (;;) {}") } },
+
         { "name-getter-that-throws",
             listOf({ body(G::NumberOutput,
                 { accessor(G::LegacyGetter, slotTarget(2), G::NameMember,

@@ -1,10 +1,14 @@
 // Reads arbitrary bytes as choices of a grammar of hostile relation bodies (RelationBodyGrammar)
 // and runs the bodies as the relations of rules and constraints of one model, each the way a
-// test run goes, under a shortened script time bound; after each body a healthy rule runs on
-// the same engine. A finding is: a crash, a sanitizer report or a leak; a run that outlasts its
-// bounds by more than a margin; the healthy rule failing or giving another value; the first
-// body's result or error text differing from a bare engine's, where the bare engine can run the
-// body without crashing or running unbounded.
+// test run goes, under a shortened script time bound; after each body, and once more after the
+// last, a healthy rule runs on the same engine in a run of its own, as a user runs the test tab
+// again. A finding is: a crash, a sanitizer report or a leak; a run that outlasts its bounds by
+// more than a margin; the reset at the start of a run failing; the healthy rule failing, giving
+// another value, answering later than its one bound and the margin, or running a search a body
+// wrote (an accessor that stalls, left on a name its run should have reset); a run leaving the
+// global object another prototype, where no body that ran so far may give it one in that run; the
+// first body's result or error text differing from a bare engine's, where the bare engine can
+// run the body without crashing or running unbounded.
 //
 // Two flags of its own, which libFuzzer passes over as it does every flag starting with "--":
 //   --print-bodies       prints the bodies of every input before they run, and how each run
@@ -38,6 +42,11 @@ const int FUZZ_BOUND_MS = 250;
 const qint64 MARGIN_MS = 8000;
 // How much of a body a report prints.
 const int PRINTED_BODY = 4000;
+// The runs of script code, each under a bound of its own, that a run of a body and a run of the
+// healthy rule hold: the body's relation and the texts and values the program takes from its
+// outcome; the healthy rule's relation. The reset at the start of a run runs no script code.
+const int BODY_RUN_BOUNDS = 2;
+const int HEALTHY_RUN_BOUNDS = 1;
 
 bool g_printBodies = false;
 
@@ -87,15 +96,38 @@ void printBodies(const QVector<RelationBodyGrammar::Body> &n_bodies)
     std::abort();
 }
 
-void checkTime(const QElapsedTimer &n_clock, qint64 n_limitMs, const QString &n_run,
+void checkTime(const QElapsedTimer &n_clock, int n_bounds, const QString &n_run,
     const QVector<RelationBodyGrammar::Body> &n_bodies)
 {
     const qint64 elapsed = n_clock.elapsed();
-    if (elapsed > n_limitMs) {
+    const qint64 boundsMs = qint64(n_bounds) * FUZZ_BOUND_MS;
+    if (elapsed > boundsMs + MARGIN_MS) {
         report(QStringLiteral("%1 took %2 ms, past its bounds of %3 ms and the margin")
                    .arg(n_run)
                    .arg(elapsed)
-                   .arg(n_limitMs - MARGIN_MS),
+                   .arg(boundsMs),
+            n_bodies);
+    }
+}
+
+QString prototypeText(const QScriptValue &n_prototype)
+{
+    if (n_prototype.isNull()) {
+        return QStringLiteral("null");
+    }
+    return n_prototype.isObject() ? QStringLiteral("an object") : QStringLiteral("none");
+}
+
+// A stop, or a reset that runs a script's setter, must leave the global object as the script
+// left it, its prototype included.
+void checkPrototypeKept(RelationBodiesModel &n_model, const QScriptValue &n_before,
+    const QString &n_run, const QVector<RelationBodyGrammar::Body> &n_bodies)
+{
+    const QScriptValue after = n_model.globalPrototype();
+    if (!after.strictlyEquals(n_before)) {
+        report(QStringLiteral("%1 gave the global object another prototype (%2 before, %3 "
+                              "after), where nothing it ran gives one")
+                   .arg(n_run, prototypeText(n_before), prototypeText(after)),
             n_bodies);
     }
 }
@@ -108,35 +140,63 @@ void printRun(const QString &n_run, const QString &n_outcome, const QElapsedTime
     }
 }
 
-// Runs every body, each followed by the healthy rule, and gives the first body's outcome.
+// Runs the healthy rule, which runs nothing any body left: not at the reset at the start of its
+// run, nor where it gives its input and reads its output. So its run makes none of the bodies'
+// searches and keeps the global object's prototype whatever the bodies gave it.
+void runHealthy(RelationBodiesModel &n_model, const QString &n_run,
+    const QVector<RelationBodyGrammar::Body> &n_bodies)
+{
+    const QScriptValue prototype = n_model.globalPrototype();
+    n_model.markSearches();
+    QElapsedTimer clock;
+    clock.start();
+    const QString unhealthy = n_model.runHealthy();
+    printRun(n_run, unhealthy.isEmpty() ? QStringLiteral("its value") : unhealthy, clock);
+    checkTime(clock, HEALTHY_RUN_BOUNDS, n_run, n_bodies);
+    if (!unhealthy.isEmpty()) {
+        report(n_run + QStringLiteral(": ") + unhealthy, n_bodies);
+    }
+    if (n_model.searchedSinceMark()) {
+        report(n_run + QStringLiteral(" ran a search a body wrote (%1 ms)").arg(clock.elapsed()),
+            n_bodies);
+    }
+    checkPrototypeKept(n_model, prototype, n_run, n_bodies);
+}
+
+// Runs every body, each followed by the healthy rule, then the healthy rule once more, and gives
+// the first body's outcome.
 RelationRunOutcome runAll(
     RelationBodiesModel &n_model, const QVector<RelationBodyGrammar::Body> &n_bodies)
 {
-    const qint64 limitMs = n_model.boundedSteps() * FUZZ_BOUND_MS + MARGIN_MS;
+    using Body = RelationBodyGrammar::Body;
     RelationRunOutcome first;
+    // Whether a body run so far left a function that replaces the prototype when it runs.
+    bool prototypeGivenLater = false;
     for (int i = 0; i < n_bodies.size(); ++i) {
         const QString run = QStringLiteral("the run of body %1").arg(i);
+        prototypeGivenLater
+            = prototypeGivenLater || n_bodies.at(i).globalPrototype == Body::InLaterRuns;
+        const bool prototypeGiven
+            = prototypeGivenLater || n_bodies.at(i).globalPrototype != Body::Kept;
+        const QScriptValue prototype = n_model.globalPrototype();
         QElapsedTimer clock;
         clock.start();
         QString fault;
         const RelationRunOutcome outcome = n_model.runBody(i, &fault);
         printRun(run, BareEngineComparison::describe(outcome), clock);
-        checkTime(clock, limitMs, run, n_bodies);
+        checkTime(clock, BODY_RUN_BOUNDS, run, n_bodies);
         if (!fault.isEmpty()) {
             report(run + QStringLiteral(": ") + fault, n_bodies);
+        }
+        if (!prototypeGiven) {
+            checkPrototypeKept(n_model, prototype, run, n_bodies);
         }
         if (i == 0) {
             first = outcome;
         }
-        const QString healthy = QStringLiteral("the healthy run after body %1").arg(i);
-        clock.restart();
-        const QString unhealthy = n_model.runHealthy(i + 1);
-        printRun(healthy, unhealthy.isEmpty() ? QStringLiteral("its value") : unhealthy, clock);
-        checkTime(clock, limitMs, healthy, n_bodies);
-        if (!unhealthy.isEmpty()) {
-            report(healthy + QStringLiteral(": ") + unhealthy, n_bodies);
-        }
+        runHealthy(n_model, QStringLiteral("the healthy run after body %1").arg(i), n_bodies);
     }
+    runHealthy(n_model, QStringLiteral("the healthy run again after every body"), n_bodies);
     return first;
 }
 

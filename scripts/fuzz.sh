@@ -2,8 +2,9 @@
 # Builds the fuzz targets with clang and the sanitizers and runs them, the model loader and the
 # model runner on copies of the test fixtures and the relation bodies on the seeds it writes
 # itself, the three sharing about a minute. Fails on any crash, hang, leak, undefined behaviour,
-# or a run that outlasts the script time bound, and on a relation body whose outcome differs
-# from a bare engine's.
+# or a run that outlasts the script time bound, on a relation body whose outcome differs from a
+# bare engine's, and on one that costs a later run of a healthy rule its value, its time or the
+# global object's prototype.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${LUNOR_FUZZ_BUILD_DIR:-$here/build-fuzz}"
