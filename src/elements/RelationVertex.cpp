@@ -402,7 +402,8 @@ void RelationVertex::nullWithoutScriptCode(
     QScriptValue &n_global, const QString &n_name, const QScriptValue &n_null)
 {
     const QScriptString name = scriptName(n_name);
-    if (!ScriptBuiltins::original(m_engine.data()).hasAccessor(n_global, n_name)) {
+    const ScriptBuiltins builtins = ScriptBuiltins::original(m_engine.data());
+    if (!builtins.hasAccessor(n_global, n_name)) {
         n_global.setProperty(name, n_null);
         return;
     }
@@ -414,9 +415,10 @@ void RelationVertex::nullWithoutScriptCode(
         && (own & (QScriptValue::PropertyGetter | QScriptValue::PropertySetter))) {
         return;
     }
-    // Given flags, the engine deletes the accessor and defines a value in its place instead of
-    // assigning one.
-    n_global.setProperty(name, n_null, QScriptValue::PropertyFlags());
+    // An assignment, even one given flags, would meet a setter of the global object's
+    // prototypes once the own accessor is gone, so the null is defined instead.
+    n_global.setProperty(name, QScriptValue());
+    builtins.defineValue(n_global, n_name, n_null);
 }
 
 bool RelationVertex::operator==(const RelationVertex &n_other) const

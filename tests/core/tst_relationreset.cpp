@@ -82,6 +82,13 @@ void TestRelationReset::accessorsLeftByOneRunCostNoLaterRun_data()
         << "this.__defineSetter__('h', function (v) { for (;;) {} }); b = 1;";
     QTest::newRow("setter inherited by another relation's input")
         << "Object.prototype.__defineSetter__('h', function (v) { for (;;) {} }); b = 1;";
+    QTest::newRow("setter inherited by another relation's deleted input")
+        << "delete this.h; "
+           "Object.prototype.__defineSetter__('h', function (v) { for (;;) {} }); b = 1;";
+    QTest::newRow("getter over an inherited setter looping on null")
+        << "this.__defineGetter__('h', function () { return 1; }); "
+           "Object.prototype.__defineSetter__('h', function (v) { if (v === null) { for (;;) {} "
+           "} }); b = 1;";
     QTest::newRow("getter without a setter on another relation's output")
         << "this.__defineGetter__('k', function () { return 42; }); b = 1;";
 }

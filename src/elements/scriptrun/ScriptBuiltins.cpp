@@ -91,6 +91,22 @@ bool ScriptBuiltins::hasAccessor(const QScriptValue &n_object, const QString &n_
             && call(lookupGetter, n_object, QScriptValueList() << n_name).isFunction());
 }
 
+void ScriptBuiltins::defineValue(
+    QScriptValue &n_object, const QString &n_name, const QScriptValue &n_value) const
+{
+    // Object.defineProperty assigns too on the global object, so the prototypes are taken off
+    // for the time of the assignment. Only __proto__ tells the prototype a script gave the
+    // global object.
+    const QString protoName = QStringLiteral("__proto__");
+    const QScriptValue prototype = quietProperty(n_object, protoName);
+    if (!prototype.isObject() && !prototype.isNull()) {
+        return;
+    }
+    n_object.setProperty(protoName, n_object.engine()->nullValue());
+    n_object.setProperty(n_name, n_value);
+    n_object.setProperty(protoName, prototype);
+}
+
 QScriptValue ScriptBuiltins::quietProperty(const QScriptValue &n_object, const QString &n_name) const
 {
     if (!n_object.isObject()) {

@@ -53,6 +53,11 @@ public:
     bool hasSetter(const QScriptValue &n_object, const QString &n_name) const;
     // Whether n_object's property n_name, its own or a prototype's, has a getter or a setter.
     bool hasAccessor(const QScriptValue &n_object, const QString &n_name) const;
+    // Makes n_name an own value n_value of n_object, which has no own property of that name,
+    // running no setter of its prototypes as an assignment would. Nothing when a getter of the
+    // script's would give the object's prototype.
+    void defineValue(
+        QScriptValue &n_object, const QString &n_name, const QScriptValue &n_value) const;
     // The value of n_object's property n_name when reading it runs no script code: a data
     // property of the object or of its prototypes, or undefined when there is none. An
     // invalid value when a getter would give it.
