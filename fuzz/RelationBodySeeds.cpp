@@ -502,6 +502,14 @@ QVector<Seed> seeds()
                              "%1; }, set: function (w) { %1; }, configurable: true });")
                     .arg(QString::fromUtf8(STALLING)),
                 QStringLiteral("flag = v;") } },
+        { "accessors-of-every-object-on-the-deleted-healthy-input",
+            listOf({ body(G::NumberOutput,
+                { { G::Delete, G::DeleteMember, G::GlobalTarget, G::HealthyInputMember },
+                    stallOnName(G::AccessorsStall, false, G::HealthyInputMember) }) }),
+            { QStringLiteral("delete this.hx;\nObject.defineProperty(Object.prototype, 'hx', { "
+                             "get: function () { return %1; }, set: function (w) { %1; }, "
+                             "configurable: true });")
+                    .arg(QString::fromUtf8(STALLING)) } },
 
         // A stop leaves the global object as the script left it, its prototype included.
         { "a-loop-without-end-then-another-run",
