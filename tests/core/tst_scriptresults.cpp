@@ -55,6 +55,8 @@ private slots:
     void ordinaryResultsConvertAsBefore();
     void errorTextsAreTheEngines_data();
     void errorTextsAreTheEngines();
+    void workAfterACaughtStackOverflowIsTheEnginesOrFails_data();
+    void workAfterACaughtStackOverflowIsTheEnginesOrFails();
     void hostileResultsAndErrorsAreRefused_data();
     void hostileResultsAndErrorsAreRefused();
     void hostileBodiesEndAndTheEngineGoesOn_data();
@@ -312,6 +314,75 @@ void TestScriptResults::errorTextsAreTheEngines()
         QFAIL("the body must fail the run");
     } catch (const CalculationExceptionSelko &exception) {
         QCOMPARE(exception.getScriptExceptionMessage(), expected);
+    }
+}
+
+// Right after a script caught a stack overflow, the engine has room left for few calls of a
+// function of the program's own (the text of an array, a property defined) made from one of
+// its own. Where the room is missing, the work fails with the engine's error for a stack
+// without room, as the engine's own work does for a script's function, and otherwise gives the
+// engine's outcome; never another value. How much room is left depends on the size of the
+// frames that overflowed, so each body is tried with functions of several sizes.
+void TestScriptResults::workAfterACaughtStackOverflowIsTheEnginesOrFails_data()
+{
+    QTest::addColumn<QString>("work");
+    // The outcome where the room is missing.
+    QTest::addColumn<QString>("withoutRoom");
+
+    const QString tooDeep = QStringLiteral("error:RangeError: Maximum call stack size exceeded.");
+    QTest::newRow("a list added to a text") << "b = [1, 2] + '';" << tooDeep;
+    QTest::newRow("lists in a list added to a text") << "b = v2 + '';" << tooDeep;
+    QTest::newRow("lists in a list given to String") << "b = String(v2);" << tooDeep;
+    QTest::newRow("lists in a list joined") << "b = v2.join('-');" << tooDeep;
+    // The engine writes a value whose text failed as empty.
+    QTest::newRow("lists named in the engine's error")
+        << "b = v2(0);" << "error:TypeError: Result of expression 'v2' [] is not a function.";
+    QTest::newRow("a property defined by a call of call")
+        << "Function.prototype.call.call(Object.defineProperty, null, v0, 'x', { value: 'd' }); "
+           "b = v0.x;"
+        << tooDeep;
+}
+
+void TestScriptResults::workAfterACaughtStackOverflowIsTheEnginesOrFails()
+{
+    QFETCH(QString, work);
+    QFETCH(QString, withoutRoom);
+    const auto outcomeOf = [](const QScriptValue &n_thrown, const QScriptValue &n_b) {
+        return n_thrown.isValid() ? QStringLiteral("error:") + n_thrown.toString()
+                                  : n_b.toString();
+    };
+    for (int size = 0; size < 16; ++size) {
+        QString locals;
+        for (int i = 0; i < size; ++i) {
+            locals += QStringLiteral("var p%1 = n + %1; ").arg(i);
+        }
+        const QString body
+            = QStringLiteral("var v0 = {}, v2 = new Error('m'); for (var i = 0; i < 3; i++) { "
+                             "v2 = [v2, 1]; } try { (function r(n) { %1if (n > 0) { r(n - 1); } "
+                             "v0.length = 1; })(100000); } catch (e) { %2 }")
+                  .arg(locals, work);
+        QScriptEngine bare;
+        bare.evaluate(body);
+        const QString engines = outcomeOf(
+            bare.hasUncaughtException() ? bare.uncaughtException() : QScriptValue(),
+            bare.globalObject().property("b"));
+
+        QScriptEngine engine;
+        RelationVertex relation("F1", body, &engine);
+        relation.addOutputParameterType("b", QVariant::String);
+        QString outcome;
+        try {
+            relation.calculate();
+            outcome = relation.getOutputParameterValue("b").toString();
+        } catch (const CalculationExceptionSelko &exception) {
+            outcome = QStringLiteral("error:") + exception.getScriptExceptionMessage();
+        }
+        if (outcome != engines && outcome != withoutRoom) {
+            QFAIL(qPrintable(QStringLiteral("frames of %1 more names: %2, where the engine "
+                                            "gives %3")
+                                 .arg(size)
+                                 .arg(outcome, engines)));
+        }
     }
 }
 

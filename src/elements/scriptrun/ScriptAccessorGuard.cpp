@@ -65,6 +65,10 @@ void giveSetters(const QScriptValue &n_data, const QScriptValue &n_object, const
 // Object.defineProperty(object, name, descriptor)
 QScriptValue defineProperty(QScriptContext *n_context, QScriptEngine *n_engine)
 {
+    const Replacement::Call call(n_context);
+    if (!call.hasOwnFrame()) {
+        return call.refused();
+    }
     const QScriptValue data = n_context->callee().data();
     QScriptValue original = data.property(Replacement::ORIGINAL);
     QScriptValueList arguments = Replacement::argumentsOf(n_context);
@@ -86,6 +90,10 @@ QScriptValue defineProperty(QScriptContext *n_context, QScriptEngine *n_engine)
 // properties are defined on the object given, or on the object made.
 QScriptValue defineProperties(QScriptContext *n_context, QScriptEngine *n_engine)
 {
+    const Replacement::Call call(n_context);
+    if (!call.hasOwnFrame()) {
+        return call.refused();
+    }
     const QScriptValue data = n_context->callee().data();
     const QScriptValue descriptors = n_context->argument(1);
     // A getter of the descriptors may change their names while the engine reads them.
@@ -106,6 +114,10 @@ QScriptValue defineProperties(QScriptContext *n_context, QScriptEngine *n_engine
 // Object.prototype.__defineGetter__(name, getter)
 QScriptValue defineGetter(QScriptContext *n_context, QScriptEngine *n_engine)
 {
+    const Replacement::Call call(n_context);
+    if (!call.hasOwnFrame()) {
+        return call.refused();
+    }
     const QScriptValue data = n_context->callee().data();
     QScriptValue original = data.property(Replacement::ORIGINAL);
     QScriptValueList arguments = Replacement::argumentsOf(n_context);

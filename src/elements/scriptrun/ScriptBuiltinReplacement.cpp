@@ -1,8 +1,42 @@
 #include "ScriptBuiltinReplacement.h"
 
+#include "ScriptValueText.h"
+
 #include <QScriptContext>
 
+#include <algorithm>
+#include <vector>
+
 const QString ScriptBuiltinReplacement::ORIGINAL = QStringLiteral("original");
+
+namespace {
+
+// The contexts of the replacements running on this thread, outermost first.
+thread_local std::vector<QScriptContext *> t_running;
+
+} // namespace
+
+ScriptBuiltinReplacement::Call::Call(QScriptContext *n_context)
+    : m_context(n_context)
+    , m_own(isReplacement(n_context->callee())
+          && std::find(t_running.cbegin(), t_running.cend(), n_context) == t_running.cend())
+{
+    if (m_own) {
+        t_running.push_back(n_context);
+    }
+}
+
+ScriptBuiltinReplacement::Call::~Call()
+{
+    if (m_own) {
+        t_running.pop_back();
+    }
+}
+
+QScriptValue ScriptBuiltinReplacement::Call::refused() const
+{
+    return m_context->throwError(QScriptContext::RangeError, ScriptValueText::TOO_DEEP);
+}
 
 void ScriptBuiltinReplacement::replace(QScriptEngine *n_engine, QScriptValue n_holder,
     const QString &n_name, QScriptEngine::FunctionSignature n_replacement, int n_length,

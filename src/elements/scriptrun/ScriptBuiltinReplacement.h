@@ -16,6 +16,32 @@ public:
     // The name under which a replacement's data holds the engine's own function.
     static const QString ORIGINAL;
 
+    // A call of a replacement, while it runs. The engine gives a function that its own
+    // functions call (the text of an array's item, asked for by join; a value made text by +)
+    // a frame of its own only where its stack has room for one. Right after a script caught a
+    // stack overflow it may have none; the engine then hands on the context of whatever runs
+    // around, whose callee, this and arguments are not the call's, and says nothing. Such a
+    // call does not work on them: it fails with the engine's error for a stack without room.
+    class Call
+    {
+    public:
+        explicit Call(QScriptContext *n_context);
+        ~Call();
+        Call(const Call &) = delete;
+        Call &operator=(const Call &) = delete;
+
+        // Whether the call has a frame of its own: its callee is a replacement, and no
+        // replacement still running was given its context.
+        bool hasOwnFrame() const { return m_own; }
+        // The outcome of a call without a frame of its own: "RangeError: Maximum call stack
+        // size exceeded.", thrown.
+        QScriptValue refused() const;
+
+    private:
+        QScriptContext *m_context;
+        bool m_own;
+    };
+
     // Puts n_replacement in place of n_holder's function n_name, with n_data, to which the
     // original is added; nothing when n_holder holds no such function.
     static void replace(QScriptEngine *n_engine, QScriptValue n_holder, const QString &n_name,

@@ -35,6 +35,10 @@ bool isTooLong(const QScriptValue &n_array, qint64 n_separatorLength)
 // unless given a separator.
 QScriptValue join(QScriptContext *n_context, QScriptEngine *n_engine)
 {
+    const Replacement::Call call(n_context);
+    if (!call.hasOwnFrame()) {
+        return call.refused();
+    }
     const QScriptValue data = n_context->callee().data();
     QScriptValueList arguments = Replacement::argumentsOf(n_context);
     const QScriptValue self = Replacement::thisOf(n_context, n_engine);
