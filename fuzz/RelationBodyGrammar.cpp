@@ -68,6 +68,8 @@ const int FUNCTION_TEXT_BITS = 11;
 const qint64 HUGE_LENGTH = 100000000;
 // The characters of the long separator of JOIN_SEPARATORS.
 const qint64 LONG_SEPARATOR = 30000;
+// Calls nested this deep run the engine out of stack.
+const int DEEPEST_RECURSION = 100000;
 
 // The first texts of the four slots: "[object Object]", "1,2", "Error: m" and "x".
 const int FIRST_SLOT_BITS[RelationBodyGrammar::SLOT_COUNT] = { 4, 2, 3, 0 };
@@ -213,6 +215,11 @@ QString RelationBodyGrammar::body()
     if (m_huge) {
         risk(QStringLiteral("an array whose text no engine makes"));
     }
+    if (m_overflows && m_catches) {
+        // Until the body ends, the engine may then have no room for the program's replacements
+        // of its built-in functions, which fail where the engine's own would not.
+        risk(QStringLiteral("a stack overflow the body may catch"));
+    }
     return PROLOGUE + statements.join(QLatin1Char('\n'));
 }
 
@@ -324,6 +331,7 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         Scope function = repeated;
         function.inFunction = true;
         const QString depthOfCalls = option(RECURSION_DEPTHS);
+        m_overflows = m_overflows || depthOfCalls.toInt() >= DEEPEST_RECURSION;
         return QStringLiteral("(function r%1(n) { if (n > 0) { r%1(n - 1); } ").arg(depth)
             + block(function) + QStringLiteral(" })(") + depthOfCalls + QStringLiteral(");");
     }
@@ -507,6 +515,7 @@ QString RelationBodyGrammar::globalPrototype(const Scope &n_scope)
 QString RelationBodyGrammar::tried(const Scope &n_inner)
 {
     const int form = m_choices->pick(TRY_FORM_COUNT);
+    m_catches = true;
     Scope handler = n_inner;
     handler.caught = true;
     const QString attempt = QStringLiteral("try { ") + block(n_inner) + QStringLiteral(" }");

@@ -424,6 +424,10 @@ private:
     bool m_huge = false;
     bool m_errorsNamedByErrors = false;
     bool m_stringWrappers = false;
+    // Whether the body may run out of stack, and whether it may catch what it threw: after a
+    // caught stack overflow the program's own functions may find no room left.
+    bool m_overflows = false;
+    bool m_catches = false;
     Body::GlobalPrototype m_globalPrototype = Body::Kept;
     // The names given a getter without a setter through the built-in functions, which the
     // program gives a setter and a bare engine does not.
