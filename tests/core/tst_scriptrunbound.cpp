@@ -297,6 +297,16 @@ void TestScriptRunBound::slowBodyStopsNearTheBound_data()
         << "function f() { try { while (true) {} } catch (e) { f(); } } f(); b = a;";
     QTest::newRow("errors of local values caught")
         << "b = (function () { var o = null; while (true) { try { o.x; } catch (e) {} } })();";
+    // The engine tells no statement of code that eval or new Function made.
+    QTest::newRow("recursion of a function made by eval")
+        << "var f = eval('(function (n) { if (n > 40) { return 0; } "
+           "return f(n + 1) + f(n + 1); })'); b = f(0);";
+    QTest::newRow("recursion of a function made by new Function")
+        << "var f = new Function('n', 'if (n > 40) { return 0; } return f(n + 1) + f(n + 1);'); "
+           "b = f(0);";
+    QTest::newRow("finally in a recursion of a function made by eval")
+        << "var f = eval('(function r(n) { if (n > 0) { return r(n - 1); } "
+           "try { f(150); } finally { f(150); } })'); f(150); b = a;";
 }
 
 void TestScriptRunBound::slowBodyStopsNearTheBound()

@@ -172,11 +172,16 @@ void ScriptRunAgent::scriptUnload(qint64 n_scriptId)
     guarded([&]() { m_notes.scriptUnloaded(n_scriptId); });
 }
 
-void ScriptRunAgent::functionEntry(qint64)
+void ScriptRunAgent::functionEntry(qint64 n_scriptId)
 {
     if (m_run != nullptr) {
         guarded([this]() { m_run->callerLines.append(m_run->line); });
         ++m_run->functionEntries;
+        // The engine tells no statement of code made by eval or new Function, and runs no check
+        // of its own in code without a loop: a recursion there is stopped where it calls.
+        if (n_scriptId != -1) {
+            guarded([this]() { checkDeadline(); });
+        }
     }
 }
 
@@ -275,6 +280,14 @@ void ScriptRunAgent::putStandIn(Run &n_run)
                              .quietProperty(n_run.ownGlobal, QStringLiteral("__proto__"));
     if (!m_stoppingGlobal) {
         m_stoppingGlobal = std::make_unique<StoppingGlobal>(scriptEngine, this);
+    }
+    // Code made by eval or new Function keeps where it last found a global name, and looks
+    // again only once the global object has changed its shape: a name added and taken away
+    // sends it to the stand-in too.
+    const QString reshape = QStringLiteral("\u0001stopping");
+    if (!n_run.ownGlobal.property(reshape, QScriptValue::ResolveLocal).isValid()) {
+        ScriptBuiltins::original(scriptEngine).defineValue(n_run.ownGlobal, reshape, true);
+        n_run.ownGlobal.setProperty(reshape, QScriptValue());
     }
     scriptEngine->setGlobalObject(scriptEngine->newObject(m_stoppingGlobal.get()));
 }
