@@ -368,12 +368,14 @@ void RelationVertex::resetValues(QSet<QString> *n_nulledNames)
     ScriptRunBound::RunInProgressOrOwn run(m_engine.data());
     QScriptValue global;
     QScriptValue nullValue;
+    ScriptBuiltins builtins;
     if (!m_engine.isNull()) {
         global = run->globalObject();
         nullValue = m_engine->nullValue();
+        builtins = ScriptBuiltins::original(m_engine.data());
     }
     const auto clear
-        = [this, &global, &nullValue, n_nulledNames](
+        = [this, &global, &nullValue, &builtins, n_nulledNames](
               const QHash<QString, QVariant::Type> &n_types, QHash<QString, QVariant> &n_values) {
               for (auto it = n_types.cbegin(); it != n_types.cend(); ++it) {
                   n_values.insert(it.key(), QVariant());
@@ -387,7 +389,7 @@ void RelationVertex::resetValues(QSet<QString> *n_nulledNames)
                           continue;
                       }
                   }
-                  nullWithoutScriptCode(global, it.key(), nullValue);
+                  nullWithoutScriptCode(builtins, global, it.key(), nullValue);
               }
           };
     clear(m_inputTypes, m_inputValues);
@@ -398,12 +400,11 @@ void RelationVertex::resetValues(QSet<QString> *n_nulledNames)
 // on the global object or on its prototypes, is replaced by a plain null of the global object
 // instead of being run. An accessor the script made undeletable is left as it is; only a run
 // that sets that name meets it.
-void RelationVertex::nullWithoutScriptCode(
+void RelationVertex::nullWithoutScriptCode(const ScriptBuiltins &n_builtins,
     QScriptValue &n_global, const QString &n_name, const QScriptValue &n_null)
 {
     const QScriptString name = scriptName(n_name);
-    const ScriptBuiltins builtins = ScriptBuiltins::original(m_engine.data());
-    if (!builtins.hasAccessor(n_global, n_name)) {
+    if (!n_builtins.hasAccessor(n_global, n_name)) {
         n_global.setProperty(name, n_null);
         return;
     }
@@ -418,7 +419,7 @@ void RelationVertex::nullWithoutScriptCode(
     // An assignment, even one given flags, would meet a setter of the global object's
     // prototypes once the own accessor is gone, so the null is defined instead.
     n_global.setProperty(name, QScriptValue());
-    builtins.defineValue(n_global, n_name, n_null);
+    n_builtins.defineValue(n_global, n_name, n_null);
 }
 
 bool RelationVertex::operator==(const RelationVertex &n_other) const

@@ -16,6 +16,8 @@
 
 #include <vector>
 
+class ScriptBuiltins;
+
 // A relation: script text with typed input and output variables and one current value per
 // variable. A run puts the inputs into the engine's global object, evaluates the text, reads
 // the outputs back and sets the variables to null again. All relations of a model share one
@@ -119,8 +121,8 @@ private:
         const QString &n_method, const ScriptRunBound::Scope &n_run) const;
     // Sets every declared name to null; false when a setter did not end within the bound.
     bool nullEngineNames();
-    void nullWithoutScriptCode(
-        QScriptValue &n_global, const QString &n_name, const QScriptValue &n_null);
+    void nullWithoutScriptCode(const ScriptBuiltins &n_builtins, QScriptValue &n_global,
+        const QString &n_name, const QScriptValue &n_null);
     bool leavesNameAlone(const ScriptRunBound::Scope &n_run, const QScriptValue &n_global,
         const QString &n_name) const;
     QScriptString scriptName(const QString &n_name);

@@ -290,14 +290,16 @@ void WorkSpaceColleague::changeWidgetData()
         return;
     // Edited again, the tab holds more than the model: a file written now does not hold it all.
     m_savedUnwritten.removeOne(wrapper);
-    markChanged(wrapper);
+    showMark(wrapper, true);
 }
 
-void WorkSpaceColleague::markChanged(WidgetWrapper *n_wrapper)
+// The tab and the trees show the object's name, with the mark of unsaved edits or without.
+void WorkSpaceColleague::showMark(WidgetWrapper *n_wrapper, bool n_changed)
 {
-    setTabTextOf(n_wrapper, n_wrapper->getTitle() + QLatin1String(CHANGED_MARK));
+    const QString mark = n_changed ? QLatin1String(CHANGED_MARK) : QString();
+    setTabTextOf(n_wrapper, n_wrapper->getTitle() + mark);
     try {
-        sendChanged(n_wrapper, nameForTrees(n_wrapper) + QLatin1String(CHANGED_MARK));
+        sendChanged(n_wrapper, nameForTrees(n_wrapper) + mark);
     } catch (const ExceptionSelko &error) {
         showError(error);
     }
@@ -322,7 +324,7 @@ void WorkSpaceColleague::markSavedTabsUnwritten()
 {
     for (WidgetWrapper *wrapper : qAsConst(m_savedUnwritten)) {
         if (isOpen(wrapper))
-            markChanged(wrapper);
+            showMark(wrapper, true);
     }
 }
 
@@ -330,14 +332,8 @@ void WorkSpaceColleague::unmarkSavedTabs()
 {
     const QList<WidgetWrapper *> written = std::exchange(m_savedUnwritten, {});
     for (WidgetWrapper *wrapper : written) {
-        if (!isMarked(wrapper))
-            continue;
-        setTabTextOf(wrapper, wrapper->getTitle());
-        try {
-            sendChanged(wrapper, nameForTrees(wrapper));
-        } catch (const ExceptionSelko &error) {
-            showError(error);
-        }
+        if (isMarked(wrapper))
+            showMark(wrapper, false);
     }
 }
 

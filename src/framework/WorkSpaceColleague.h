@@ -103,7 +103,7 @@ private:
     WidgetWrapper *findWrapper(const QString &n_uid, TypeWorkSpaceWindow n_type);
     WidgetWrapper *currentWrapper() const;
     void sendChanged(WidgetWrapper *n_wrapper, const QString &n_title);
-    void markChanged(WidgetWrapper *n_wrapper);
+    void showMark(WidgetWrapper *n_wrapper, bool n_changed);
     bool isMarked(const WidgetWrapper *n_wrapper) const;
     void noteSaved(WidgetWrapper *n_wrapper, bool n_wasMarked);
     static void showError(const ExceptionSelko &n_error);

@@ -25,7 +25,8 @@ QScriptValue doNothing(QScriptContext *, QScriptEngine *)
 
 // Gives n_object's property n_name a setter that does nothing when it has a getter and no
 // setter.
-void giveSetter(const QScriptValue &n_data, const QScriptValue &n_object, const QScriptValue &n_name)
+void giveSetter(
+    const QScriptValue &n_data, const QScriptValue &n_object, const QScriptValue &n_name)
 {
     if (!n_object.isObject()) {
         return;
@@ -38,7 +39,8 @@ void giveSetter(const QScriptValue &n_data, const QScriptValue &n_object, const 
     }
     // The engine's __defineSetter__ sets the setter of the accessor in place, whatever its
     // flags, and copies no name.
-    n_data.property(DEFINE_SETTER).call(n_object, QScriptValueList() << n_name << n_data.property(NOTHING));
+    n_data.property(DEFINE_SETTER)
+        .call(n_object, QScriptValueList() << n_name << n_data.property(NOTHING));
 }
 
 // The names of the own enumerable properties of n_descriptors, which the engine's functions
@@ -51,7 +53,8 @@ QScriptValue namesIn(const QScriptValue &n_data, const QScriptValue &n_descripto
     return n_data.property(KEYS).call(QScriptValue(), QScriptValueList() << n_descriptors);
 }
 
-void giveSetters(const QScriptValue &n_data, const QScriptValue &n_object, const QScriptValue &n_names)
+void giveSetters(
+    const QScriptValue &n_data, const QScriptValue &n_object, const QScriptValue &n_names)
 {
     if (!n_names.isArray()) {
         return;
@@ -99,13 +102,13 @@ QScriptValue defineProperties(QScriptContext *n_context, QScriptEngine *n_engine
     // A getter of the descriptors may change their names while the engine reads them.
     const QScriptValue namesBefore = namesIn(data, descriptors);
     const QScriptValue result
-        = data.property(Replacement::ORIGINAL).call(Replacement::thisOf(n_context, n_engine), Replacement::argumentsOf(n_context));
+        = data.property(Replacement::ORIGINAL)
+              .call(Replacement::thisOf(n_context, n_engine), Replacement::argumentsOf(n_context));
     if (Replacement::threw(n_engine, result) || n_context->argumentCount() < 2) {
         return result;
     }
-    const QScriptValue object = data.property(MAKES_OBJECT).toBool()
-        ? result
-        : n_context->argument(0);
+    const QScriptValue object
+        = data.property(MAKES_OBJECT).toBool() ? result : n_context->argument(0);
     giveSetters(data, object, namesBefore);
     giveSetters(data, object, namesIn(data, descriptors));
     return result;
@@ -155,8 +158,12 @@ void ScriptAccessorGuard::install(QScriptEngine *n_engine)
         data.setProperty(MAKES_OBJECT, n_makes);
         return data;
     };
-    Replacement::replace(n_engine, object, QStringLiteral("defineProperty"), defineProperty, 3, dataFor(false));
-    Replacement::replace(n_engine, object, QStringLiteral("defineProperties"), defineProperties, 2, dataFor(false));
-    Replacement::replace(n_engine, object, QStringLiteral("create"), defineProperties, 2, dataFor(true));
-    Replacement::replace(n_engine, prototype, QStringLiteral("__defineGetter__"), defineGetter, 2, dataFor(false));
+    Replacement::replace(
+        n_engine, object, QStringLiteral("defineProperty"), defineProperty, 3, dataFor(false));
+    Replacement::replace(
+        n_engine, object, QStringLiteral("defineProperties"), defineProperties, 2, dataFor(false));
+    Replacement::replace(
+        n_engine, object, QStringLiteral("create"), defineProperties, 2, dataFor(true));
+    Replacement::replace(
+        n_engine, prototype, QStringLiteral("__defineGetter__"), defineGetter, 2, dataFor(false));
 }

@@ -273,20 +273,20 @@ void ScriptRunAgent::putStandIn(Run &n_run)
         return;
     }
     QScriptEngine *scriptEngine = engine();
+    const ScriptBuiltins builtins = ScriptBuiltins::original(scriptEngine);
     n_run.ownGlobal = scriptEngine->globalObject();
     // The prototype a script gave the global object, which only its __proto__ tells; none
     // when a getter of the script's would give it.
-    n_run.ownPrototype = ScriptBuiltins::original(scriptEngine)
-                             .quietProperty(n_run.ownGlobal, QStringLiteral("__proto__"));
+    n_run.ownPrototype = builtins.quietProperty(n_run.ownGlobal, QStringLiteral("__proto__"));
     if (!m_stoppingGlobal) {
         m_stoppingGlobal = std::make_unique<StoppingGlobal>(scriptEngine, this);
     }
     // Code made by eval or new Function keeps where it last found a global name, and looks
     // again only once the global object has changed its shape: a name added and taken away
-    // sends it to the stand-in too.
+    // sends it to the stand-in too. A name the script holds itself is left to it.
     const QString reshape = QStringLiteral("\u0001stopping");
-    if (!n_run.ownGlobal.property(reshape, QScriptValue::ResolveLocal).isValid()) {
-        ScriptBuiltins::original(scriptEngine).defineValue(n_run.ownGlobal, reshape, true);
+    if (builtins.quietProperty(n_run.ownGlobal, reshape).isUndefined()) {
+        builtins.defineValue(n_run.ownGlobal, reshape, true);
         n_run.ownGlobal.setProperty(reshape, QScriptValue());
     }
     scriptEngine->setGlobalObject(scriptEngine->newObject(m_stoppingGlobal.get()));
