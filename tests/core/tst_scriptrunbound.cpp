@@ -7,6 +7,7 @@
 #include <QScriptEngine>
 #include <QtTest>
 
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -78,6 +79,7 @@ private slots:
     void endlessTextIsStopped_data();
     void endlessTextIsStopped();
     void finishingTextIsNotStopped();
+    void noStopComesBeforeTheBound();
     void userInputIsDroppedDuringLongRun_data();
     void userInputIsDroppedDuringLongRun();
     void relationRunFailsAtTheBound();
@@ -167,6 +169,40 @@ void TestScriptRunBound::finishingTextIsNotStopped()
 
     QVERIFY(!ScriptRunBound::evaluate(nullptr, "1", QString(), 1, &timedOut).isValid());
     QVERIFY(!timedOut);
+}
+
+// The deadline is kept on a coarse clock that counts whole milliseconds; measured on the fine
+// clock, no stop may come before the bound has passed. A stop that comes late only makes the
+// run longer, so a busy machine cannot fail this.
+void TestScriptRunBound::noStopComesBeforeTheBound()
+{
+    const int boundMs = 3;
+    // The deadline lies a whole bound after the time now on the fine clock, wherever the coarse
+    // clock stands within its tick.
+    for (int i = 0; i < 10000; ++i) {
+        timespec before {};
+        clock_gettime(CLOCK_MONOTONIC, &before);
+        const qint64 deadlineMs = ScriptRunBound::deadlineIn(boundMs);
+        const qint64 earliestNs
+            = qint64(before.tv_sec) * 1000000000 + before.tv_nsec + boundMs * qint64(1000000);
+        QVERIFY2(deadlineMs * 1000000 >= earliestNs,
+            qPrintable(QStringLiteral("deadline %1 ms, bound ends at %2 ns")
+                           .arg(deadlineMs)
+                           .arg(earliestNs)));
+    }
+    QScriptEngine engine;
+    for (int i = 0; i < 300; ++i) {
+        bool timedOut = false;
+        QElapsedTimer clock;
+        clock.start();
+        ScriptRunBound::Scope run(&engine, boundMs);
+        run.evaluate(QStringLiteral("for (;;) { var a = 1; }"));
+        const qint64 elapsedNs = clock.nsecsElapsed();
+        timedOut = run.timedOut();
+        QVERIFY(timedOut);
+        QVERIFY2(elapsedNs >= boundMs * qint64(1000000),
+            qPrintable(QStringLiteral("run %1 stopped after %2 ns").arg(i).arg(elapsedNs)));
+    }
 }
 
 void TestScriptRunBound::userInputIsDroppedDuringLongRun_data()

@@ -23,19 +23,16 @@ const int LONGEST_EVENTS_INTERVAL_MS = 10;
 
 std::atomic<int> g_boundMs { ScriptRunBound::DEFAULT_BOUND_MS };
 
-// How far the clock can lag behind the time: a deadline moved on by this much is never
-// reached before the bound has passed.
-qint64 clockStepMs()
+// The time now on the fine monotonic clock, in whole milliseconds rounded up. The coarse clock
+// (clockMs) reads the same clock as it stood at its last tick, never later than this.
+qint64 fineClockCeilMs()
 {
 #ifdef CLOCK_MONOTONIC_COARSE
-    static const qint64 step = [] {
-        timespec resolution {};
-        clock_getres(CLOCK_MONOTONIC_COARSE, &resolution);
-        return qint64(resolution.tv_sec) * 1000 + (resolution.tv_nsec + 999999) / 1000000;
-    }();
-    return step;
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000 + (now.tv_nsec + 999999) / 1000000;
 #else
-    return 0;
+    return ScriptRunBound::clockMs() + 1;
 #endif
 }
 
@@ -378,9 +375,11 @@ qint64 ScriptRunBound::clockMs()
 #endif
 }
 
+// Set on the fine clock and rounded up: the coarse clock, which lags behind it and drops the
+// part of a millisecond begun, reaches the deadline only once the whole bound has passed.
 qint64 ScriptRunBound::deadlineIn(qint64 n_boundMs)
 {
-    return clockMs() + n_boundMs + clockStepMs();
+    return fineClockCeilMs() + n_boundMs;
 }
 
 void ScriptRunBound::abortEvaluation(QScriptEngine *n_engine)
