@@ -38,7 +38,6 @@ public:
     static void setSaveFileAsker(FileAsker n_asker);
 
 private:
-    bool saveThroughDirector(bool n_allTabs);
     bool saveTabsAndWrite(bool n_allTabs);
     void nameCreatedModel();
     void writeActiveModel(const QString &n_fileName);

@@ -277,13 +277,7 @@ bool IDEDirector::saveAll()
 void IDEDirector::modelWritten()
 {
     if (m_workSpaceColleague)
-        m_workSpaceColleague->unmarkSavedTabs();
-}
-
-void IDEDirector::modelNotWritten()
-{
-    if (m_workSpaceColleague)
-        m_workSpaceColleague->markSavedTabsUnwritten();
+        m_workSpaceColleague->noteModelWritten();
 }
 
 bool IDEDirector::debug()

@@ -65,10 +65,8 @@ public:
     bool save();
     bool saveAll();
     bool debug();
-    // After a save: the tabs written into the model lose their "*" only once the model is in
-    // its file.
+    // The model is in its file: the tabs whose edits it holds lose their "*".
     void modelWritten();
-    void modelNotWritten();
     void run();
     void showGraph();
     void filterResultTest();
