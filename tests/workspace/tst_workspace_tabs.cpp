@@ -48,6 +48,8 @@ private slots:
     void unwritableFileKeepsTheMark();
     void marksStayWithTheirTabs_data();
     void marksStayWithTheirTabs();
+    void unreadableNumberRefusesItsSave_data();
+    void unreadableNumberRefusesItsSave();
 
     void closingRetitlesTheTreeToTheSavedName();
     void closingANewObjectSendsNothing();
@@ -552,6 +554,52 @@ void tst_WorkspaceTabs::marksStayWithTheirTabs()
     for (const QString &name : qAsConst(unwritten))
         QVERIFY2(!w.fileBytes().contains("shortName=\"" + name.toUtf8() + "\""), qPrintable(name));
     QVERIFY(w.boxes.isEmpty());
+}
+
+void tst_WorkspaceTabs::unreadableNumberRefusesItsSave_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("action");
+
+    for (const char *typed : { "-", "1e", "1e+", "1e309" }) {
+        QTest::addRow("%s, save", typed)
+            << QString::fromLatin1(typed) << QByteArray("mSaveTabProject");
+        QTest::addRow("%s, save all", typed)
+            << QString::fromLatin1(typed) << QByteArray("mSaveAllTabProject");
+    }
+}
+
+// A number the field lets through as unfinished is no number: the tab's save is refused with
+// the field's message listed, the tab stays marked, and model and file keep the old value.
+void tst_WorkspaceTabs::unreadableNumberRefusesItsSave()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, action);
+
+    WorkspaceWindow w;
+    w.doubleClick(PROJECT, QStringLiteral("Pa"));
+    auto *value = w.tabs()->currentWidget()->findChild<QLineEdit *>(QStringLiteral("leValue"));
+    QVERIFY(value);
+    QTest::keyClicks(value, QStringLiteral("7"));
+    w.trigger("mSaveTabProject");
+    const QByteArray before = w.fileBytes();
+    QVERIFY(before.contains("defaultValue=\"7"));
+
+    value->selectAll();
+    QTest::keyClicks(value, typed);
+    QCOMPARE(value->text(), typed);
+    w.trigger(action.constData());
+    QCOMPARE(w.errorTexts(), QStringList { QStringLiteral("Ввели текст вместо числа.") });
+    QCOMPARE(w.currentText(), QStringLiteral("a*"));
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pa")), QStringLiteral("a*"));
+    QCOMPARE(w.fileBytes(), before);
+    QVERIFY(w.boxes.isEmpty());
+
+    // Reopened, the tab shows what the model holds.
+    w.closeTab(0);
+    w.doubleClick(PROJECT, QStringLiteral("Pa"));
+    QCOMPARE(w.tabs()->currentWidget()->findChild<QLineEdit *>(QStringLiteral("leValue"))->text(),
+        QStringLiteral("7"));
 }
 
 void tst_WorkspaceTabs::closingRetitlesTheTreeToTheSavedName()
