@@ -171,15 +171,23 @@ bool ControllerActionProject::saveTabsAndWrite(bool n_allTabs)
         return false;
     nameCreatedModel();
     if (m_modelFilePath.isEmpty())
-        return SaveAsProject();
+        return askAndWrite();
     writeActiveModel(m_modelFilePath);
     return true;
 }
 
+// A model the check refuses is refused before a file is asked for, as a save refuses it.
 bool ControllerActionProject::SaveAsProject()
 {
     if (m_modelManager->getAllModels().isEmpty())
         return false;
+    if (m_director && !m_director->checkForSave())
+        return false;
+    return askAndWrite();
+}
+
+bool ControllerActionProject::askAndWrite()
+{
     nameCreatedModel();
 
     InterfaceLanguage *texts = InterfaceLanguage::Instance();

@@ -39,6 +39,7 @@ public:
 
 private:
     bool saveTabsAndWrite(bool n_allTabs);
+    bool askAndWrite();
     void nameCreatedModel();
     void writeActiveModel(const QString &n_fileName);
     QMessageBox::StandardButton askBeforeClose(bool n_hasErrors, const QString &n_name) const;

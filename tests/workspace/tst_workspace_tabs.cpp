@@ -50,6 +50,7 @@ private slots:
     void marksStayWithTheirTabs();
     void unreadableNumberRefusesItsSave_data();
     void unreadableNumberRefusesItsSave();
+    void saveAsOfARefusedModelListsTheSavesMessages();
 
     void closingRetitlesTheTreeToTheSavedName();
     void closingANewObjectSendsNothing();
@@ -600,6 +601,31 @@ void tst_WorkspaceTabs::unreadableNumberRefusesItsSave()
     w.doubleClick(PROJECT, QStringLiteral("Pa"));
     QCOMPARE(w.tabs()->currentWidget()->findChild<QLineEdit *>(QStringLiteral("leValue"))->text(),
         QStringLiteral("7"));
+}
+
+// Save as refuses a model the check refuses as save does: the same messages listed, no box,
+// no file asked for or written.
+void tst_WorkspaceTabs::saveAsOfARefusedModelListsTheSavesMessages()
+{
+    WorkspaceWindow w(REFUSED_MODEL);
+    int asked = 0;
+    const QString target = w.dir.filePath(QStringLiteral("elsewhere.xml"));
+    ControllerActionProject::setSaveFileAsker(
+        [&asked, &target](const QString &, const QString &, const QString &) {
+            ++asked;
+            return target;
+        });
+    w.trigger("mSaveAsProject");
+    ControllerActionProject::setSaveFileAsker(nullptr);
+    const QStringList listed = w.errorTexts();
+    QVERIFY(w.boxes.isEmpty());
+    QCOMPARE(asked, 0);
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(!listed.isEmpty());
+    QVERIFY2(listed.first().startsWith(INPUT_COUNT_ERROR), qPrintable(listed.first()));
+
+    w.trigger("mSaveTabProject");
+    QCOMPARE(w.errorTexts(), listed);
 }
 
 void tst_WorkspaceTabs::closingRetitlesTheTreeToTheSavedName()
