@@ -354,6 +354,9 @@ bool cl_mathFormulaParser::IfThenElseRelation(
         showMessage(errorText(m_noComparisonKey));
         return false;
     }
+    // A refusal inside the condition has been shown: the branches are not checked after it.
+    if (!m_flag)
+        return false;
     if (!simpleFormulaFirstStep(n_thenPart) || !simpleFormulaFirstStep(n_elsePart))
         return false;
     if (m_ifVariables.isEmpty()) {
@@ -387,6 +390,8 @@ bool cl_mathFormulaParser::constraintRelation(QString n_condition)
         showMessage(errorText(m_noComparisonKey));
         return false;
     }
+    if (!m_flag)
+        return false;
     simpleFormulaSecondStep(n_condition);
 
     const QString whole = QStringLiteral("if (") + n_condition

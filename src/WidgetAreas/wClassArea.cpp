@@ -97,6 +97,7 @@ void wClassArea::setSortedLevelsCB(QMultiHash<QString, QString> &n_levels)
                 m_ui->cbLevel->count() - 1, PlainToolTip::of(name), Qt::ToolTipRole);
         }
     }
+    showLevelToolTip();
     m_reportChanges = reporting;
 }
 
@@ -232,6 +233,7 @@ bool wClassArea::updateItem(CommandItem *n_command)
         m_ui->cbLevel->setItemData(
             m_ui->cbLevel->count() - 1, PlainToolTip::of(changed->getShortName()), Qt::ToolTipRole);
     }
+    showLevelToolTip();
     m_reportChanges = reporting;
     return true;
 }
@@ -277,12 +279,16 @@ void wClassArea::on_teDescription_textChanged()
     emitChange();
 }
 
-void wClassArea::on_cbLevel_currentIndexChanged(int n_index)
+void wClassArea::on_cbLevel_currentIndexChanged(int)
 {
-    const QString id = m_ui->cbLevel->itemData(n_index, Qt::UserRole).toString();
-    if (m_root && m_root->classContains(id))
-        m_ui->cbLevel->setToolTip(PlainToolTip::of(m_root->getClassById(id)->getShortName()));
+    showLevelToolTip();
     emitChange();
+}
+
+// The chosen level's whole name, the root's as any other's.
+void wClassArea::showLevelToolTip()
+{
+    m_ui->cbLevel->setToolTip(m_ui->cbLevel->currentData(Qt::ToolTipRole).toString());
 }
 
 QSharedPointer<SelkoClass> wClassArea::findClass(const QString &n_id) const

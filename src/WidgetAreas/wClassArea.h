@@ -70,6 +70,7 @@ private:
     QString currentLevelId() const;
     void reportError(const QString &n_text);
     void emitChange();
+    void showLevelToolTip();
 
     std::unique_ptr<Ui_wClassArea> m_ui;
     // Owned by their fields.

@@ -23,6 +23,7 @@
 #include "TestValueText.h"
 #include "UserMessageBox.h"
 #include "ValuesTypesMismatchExceptionSelko.h"
+#include "editorsupport.h"
 #include "wTestObjectsTree.h"
 
 #include <QDebug>
@@ -714,7 +715,9 @@ QString wClassTestArea::errorText(int n_offset) const
     return ErrorDictionary::Instance()->getErrorById(m_ideErrorBase + n_offset);
 }
 
+// The class's name is cut short as in the editor tabs' titles.
 QString wClassTestArea::testTitle() const
 {
-    return testText(m_titleOffset) + QLatin1Char(' ') + m_testedClass->getShortName();
+    return testText(m_titleOffset) + QLatin1Char(' ')
+        + editorsupport::windowTitle(m_testedClass->getShortName());
 }

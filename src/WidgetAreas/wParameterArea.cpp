@@ -490,11 +490,29 @@ void wParameterArea::reportError(const QString &n_text)
         ErrorDictionary::Instance()->getErrorById(m_errorBeginKey + m_errorTitleOffset), n_text);
 }
 
+// Until the user chooses a type, a parameter of a type the chooser does not offer keeps its
+// type and default; a new parameter takes what the form holds.
+bool wParameterArea::writesTypeAndDefault(const QSharedPointer<ParameterModel> &n_parameter) const
+{
+    if (m_parameterId.isEmpty() || m_typeChosen || !n_parameter)
+        return true;
+    const QVariant::Type stored = n_parameter->getValueType();
+    return stored == QVariant::Double || stored == QVariant::String;
+}
+
+// The field lets an unfinished number through ("-", "1e", "1e+", one too big to hold): a save
+// would have no number to write. Blanks alone are no number either: they remove the default.
+bool wParameterArea::hasUnreadableNumber(const QSharedPointer<ParameterModel> &n_parameter) const
+{
+    const QString text = ui->leValue->text();
+    double number = 0;
+    return writesTypeAndDefault(n_parameter) && chosenValueType() == QVariant::Double
+        && !text.trimmed().isEmpty() && !NumberNotationValidator::read(text, number);
+}
+
 void wParameterArea::writeTypeAndDefault(QSharedPointer<ParameterModel> n_parameter)
 {
-    const QVariant::Type stored = n_parameter->getValueType();
-    const bool offered = stored == QVariant::Double || stored == QVariant::String;
-    if (!m_parameterId.isEmpty() && !m_typeChosen && !offered)
+    if (!writesTypeAndDefault(n_parameter))
         return;
     const QVariant::Type chosen = chosenValueType();
     n_parameter->setValueType(chosen);
@@ -504,24 +522,14 @@ void wParameterArea::writeTypeAndDefault(QSharedPointer<ParameterModel> n_parame
         writeNumberDefault(n_parameter);
 }
 
-// A text that does not read as a number is reported and leaves the default as it was, as far
-// as it still fits the type (a new parameter has none); an empty text removes the default.
+// The save has read the text as a number already, unless it holds nothing but blanks: then the
+// default goes.
 void wParameterArea::writeNumberDefault(QSharedPointer<ParameterModel> n_parameter)
 {
-    const QString text = ui->leValue->text();
-    if (text.isEmpty()) {
-        n_parameter->resetDefaultValue();
-        return;
-    }
     double number = 0;
-    if (NumberNotationValidator::read(text, number)) {
+    if (NumberNotationValidator::read(ui->leValue->text(), number))
         n_parameter->setDefaultValue(number);
-        return;
-    }
-    reportError(
-        ErrorDictionary::Instance()->getErrorById(m_errorBeginKey + m_errorNotNumberOffset));
-    const QVariant old = n_parameter->getDefaultValue();
-    if (old.isValid() && !ParameterVertexValue::isSameValue(old.type(), QVariant::Double))
+    else
         n_parameter->resetDefaultValue();
 }
 
@@ -548,6 +556,14 @@ bool wParameterArea::save()
             return false;
         }
     }
+    const QSharedPointer<ParameterModel> edited = m_parameterId.isEmpty()
+        ? nullptr
+        : classById(m_ownerClassId)->getParameter(m_parameterId);
+    if (hasUnreadableNumber(edited)) {
+        reportError(
+            ErrorDictionary::Instance()->getErrorById(m_errorBeginKey + m_errorNotNumberOffset));
+        return false;
+    }
 
     if (m_parameterId.isEmpty()) {
         const QSharedPointer<ParameterModel> parameter = QSharedPointer<ParameterModel>::create();
@@ -560,13 +576,11 @@ bool wParameterArea::save()
         m_loaded = true;
         m_ownerClassId = target->getId();
     } else {
-        const QSharedPointer<ParameterModel> parameter
-            = classById(m_ownerClassId)->getParameter(m_parameterId);
         // Moved first: a move the model refuses leaves the parameter untouched.
-        setParameterParent(parameter);
-        writeTypeAndDefault(parameter);
-        parameter->setShortName(name);
-        parameter->setDescription(m_descriptionField->text());
+        setParameterParent(edited);
+        writeTypeAndDefault(edited);
+        edited->setShortName(name);
+        edited->setDescription(m_descriptionField->text());
     }
     setTitleFromName(name);
     return true;

@@ -97,6 +97,8 @@ private:
     bool isNumberChosen() const;
     void reportError(const QString &n_text);
     void setTitleFromName(const QString &n_name);
+    bool writesTypeAndDefault(const QSharedPointer<ParameterModel> &n_parameter) const;
+    bool hasUnreadableNumber(const QSharedPointer<ParameterModel> &n_parameter) const;
     void writeNumberDefault(QSharedPointer<ParameterModel> n_parameter);
     void addGeneratedConstraint(const QString &n_body, QVariant::Type n_type);
     void writeTypeAndDefault(QSharedPointer<ParameterModel> n_parameter);

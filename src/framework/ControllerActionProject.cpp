@@ -155,47 +155,39 @@ bool ControllerActionProject::OpenProject()
 
 bool ControllerActionProject::SaveProject()
 {
-    return saveThroughDirector(false);
+    return saveTabsAndWrite(false);
 }
 
 bool ControllerActionProject::SaveAllProject()
 {
-    return saveThroughDirector(true);
+    return saveTabsAndWrite(true);
 }
 
-// A save that did not reach the file, refused by the model's check, cancelled or failed
+// A save that does not reach the file, refused by the model's check, cancelled or failed
 // while writing, leaves the edited tabs marked as unsaved.
-bool ControllerActionProject::saveThroughDirector(bool n_allTabs)
-{
-    if (!m_director)
-        return false;
-    bool written = false;
-    try {
-        written = saveTabsAndWrite(n_allTabs);
-    } catch (const ExceptionSelko &) {
-        m_director->modelNotWritten();
-        throw;
-    }
-    if (!written)
-        m_director->modelNotWritten();
-    return written;
-}
-
 bool ControllerActionProject::saveTabsAndWrite(bool n_allTabs)
 {
-    if (!(n_allTabs ? m_director->saveAll() : m_director->save()))
+    if (!m_director || !(n_allTabs ? m_director->saveAll() : m_director->save()))
         return false;
     nameCreatedModel();
     if (m_modelFilePath.isEmpty())
-        return SaveAsProject();
+        return askAndWrite();
     writeActiveModel(m_modelFilePath);
     return true;
 }
 
+// A model the check refuses is refused before a file is asked for, as a save refuses it.
 bool ControllerActionProject::SaveAsProject()
 {
     if (m_modelManager->getAllModels().isEmpty())
         return false;
+    if (m_director && !m_director->checkForSave())
+        return false;
+    return askAndWrite();
+}
+
+bool ControllerActionProject::askAndWrite()
+{
     nameCreatedModel();
 
     InterfaceLanguage *texts = InterfaceLanguage::Instance();

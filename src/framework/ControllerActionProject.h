@@ -38,8 +38,8 @@ public:
     static void setSaveFileAsker(FileAsker n_asker);
 
 private:
-    bool saveThroughDirector(bool n_allTabs);
     bool saveTabsAndWrite(bool n_allTabs);
+    bool askAndWrite();
     void nameCreatedModel();
     void writeActiveModel(const QString &n_fileName);
     QMessageBox::StandardButton askBeforeClose(bool n_hasErrors, const QString &n_name) const;

@@ -257,8 +257,13 @@ void IDEDirector::addTab()
 
 bool IDEDirector::save()
 {
+    return activeClass() && m_commandColleague->save() && checkForSave();
+}
+
+bool IDEDirector::checkForSave()
+{
     SelkoClass *active = activeClass();
-    if (!active || !m_commandColleague->save())
+    if (!active)
         return false;
     m_errorColleague->clear();
     return checkData(active);
@@ -277,13 +282,7 @@ bool IDEDirector::saveAll()
 void IDEDirector::modelWritten()
 {
     if (m_workSpaceColleague)
-        m_workSpaceColleague->unmarkSavedTabs();
-}
-
-void IDEDirector::modelNotWritten()
-{
-    if (m_workSpaceColleague)
-        m_workSpaceColleague->markSavedTabsUnwritten();
+        m_workSpaceColleague->noteModelWritten();
 }
 
 bool IDEDirector::debug()

@@ -65,10 +65,11 @@ public:
     bool save();
     bool saveAll();
     bool debug();
-    // After a save: the tabs written into the model lose their "*" only once the model is in
-    // its file.
+    // What a save does once the tabs are in the model: the error list shows the messages of
+    // the active class's check alone; false when no model is open or the check found an error.
+    bool checkForSave();
+    // The model is in its file: the tabs whose edits it holds lose their "*".
     void modelWritten();
-    void modelNotWritten();
     void run();
     void showGraph();
     void filterResultTest();

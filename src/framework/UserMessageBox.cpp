@@ -3,10 +3,12 @@
 #include "ExceptionSelko.h"
 #include "MessageBoxText.h"
 #include "PrimitiveWidgets/BreakableText.h"
+#include "PrimitiveWidgets/MeantTextCopy.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 
@@ -91,7 +93,11 @@ QMessageBox::StandardButton UserMessageBox::execMessageBox(const Request &n_requ
     QMessageBox box(
         n_request.icon, n_request.title, QString(), n_request.buttons, n_request.parent);
     box.setTextFormat(Qt::PlainText);
-    box.setText(screenText(box, n_request.text));
+    const BreakableText text = screenText(box, n_request.text);
+    box.setText(text.shown());
+    // Owned by the box's label: what the user copies from it is the text without the breaks.
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        new MeantTextCopy(label, text);
     if (!n_request.iconPicture.isEmpty())
         box.setIconPixmap(QPixmap(n_request.iconPicture));
     if (!n_request.windowIcon.isEmpty())
@@ -108,7 +114,7 @@ QMessageBox::StandardButton UserMessageBox::execMessageBox(const Request &n_requ
 
 // A text that quotes a model may be of any length: the box shows as much of it as takes half
 // the screen's height at the most, which leaves room for its title, icon and buttons.
-QString UserMessageBox::screenText(const QMessageBox &n_box, const QString &n_text)
+BreakableText UserMessageBox::screenText(const QMessageBox &n_box, const QString &n_text)
 {
     const QScreen *screen = n_box.screen() ? n_box.screen() : QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
@@ -116,5 +122,5 @@ QString UserMessageBox::screenText(const QMessageBox &n_box, const QString &n_te
     const QFontMetrics metrics(n_box.font());
     const QString fitting = MessageBoxText::fitted(n_text, metrics,
         wrapWidth * FILLED_ROW_PERCENT / 100, available.height() / 2 / metrics.lineSpacing());
-    return BreakableText::of(fitting, LONGEST_UNBROKEN_RUN, LONGEST_UNBROKEN_RUN);
+    return BreakableText(fitting, LONGEST_UNBROKEN_RUN, LONGEST_UNBROKEN_RUN);
 }

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class BreakableText;
 class ExceptionSelko;
 
 // Every message box the user sees goes through here, so that widget tests can answer it
@@ -61,7 +62,7 @@ private:
         const QString &n_text, QMessageBox::StandardButtons n_buttons);
     static RequestPresenter &presenter();
     static QMessageBox::StandardButton execMessageBox(const Request &n_request);
-    static QString screenText(const QMessageBox &n_box, const QString &n_text);
+    static BreakableText screenText(const QMessageBox &n_box, const QString &n_text);
 };
 
 #endif // USERMESSAGEBOX_H

@@ -239,7 +239,22 @@ bool WidgetWrapper::save(bool n_errorMessageOn)
             m_uid = uid;
         setTitle(n_editor->windowTitle());
     });
+    if (saved && m_edits == Edits::InTab)
+        m_edits = Edits::InModel;
     return saved;
+}
+
+bool WidgetWrapper::hasUnsavedEdits() const
+{
+    return m_edits != Edits::Written;
+}
+
+bool WidgetWrapper::noteModelWritten()
+{
+    if (m_edits != Edits::InModel)
+        return false;
+    m_edits = Edits::Written;
+    return true;
 }
 
 void WidgetWrapper::retranslateUI()
@@ -265,6 +280,7 @@ void WidgetWrapper::refresh()
 
 void WidgetWrapper::onChangeWidget()
 {
+    m_edits = Edits::InTab;
     emit changeDataWidget();
 }
 

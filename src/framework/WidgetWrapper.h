@@ -48,7 +48,13 @@ public:
     void setParent(QString n_parentUid);
     QString getParentUid() const;
     void setColleague(BaseColleague *n_colleague);
+    // Writes the editor's fields into the model; true when the editor took them all.
     bool save(bool n_errorMessageOn);
+    // Whether the tab holds edits that the model's file lacks: the editor's edits set it, a
+    // save keeps it, and only a write of the model after the tab's last save clears it.
+    bool hasUnsavedEdits() const;
+    // The model was written to its file; true when that took the tab's mark away.
+    bool noteModelWritten();
     void retranslateUI();
     void refresh();
 
@@ -66,12 +72,17 @@ private:
     template <class Visitor> bool visitPropertyEditor(Visitor n_visit) const;
     template <class Editor, class Visitor> bool visitAs(Visitor &n_visit) const;
 
+    // Where the tab's own edits are: nowhere but in the file, still in the tab alone, or in
+    // the model but not yet in its file.
+    enum class Edits { Written, InTab, InModel };
+
     TypeWorkWindow m_typeWorkWindow;
     TypeWorkSpaceWindow m_typeWorkSpaceWindow = WORKSPACE_NONE;
     QPointer<QWidget> m_widget;
     QString m_title;
     QString m_uid;
     bool m_inside = true;
+    Edits m_edits = Edits::Written;
     BaseWidget *m_editor = nullptr;
 };
 

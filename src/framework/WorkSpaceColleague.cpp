@@ -109,7 +109,7 @@ void WorkSpaceColleague::showWrapper(std::unique_ptr<WidgetWrapper> n_wrapper)
     WidgetWrapper *wrapper = n_wrapper.release();
     m_wrappers.append(wrapper);
     QWidget *page = wrapper->getWidget();
-    tabs->addTab(page, tabText(wrapper->getTitle()));
+    tabs->addTab(page, tabText(wrapper));
     tabs->setCurrentWidget(page);
     tabs->setTabIcon(tabs->currentIndex(), page->windowIcon());
 }
@@ -119,7 +119,6 @@ void WorkSpaceColleague::showWrapper(std::unique_ptr<WidgetWrapper> n_wrapper)
 void WorkSpaceColleague::dropWrapper(WidgetWrapper *n_wrapper)
 {
     m_wrappers.removeOne(n_wrapper);
-    m_savedUnwritten.removeOne(n_wrapper);
     n_wrapper->disconnect(this);
     n_wrapper->deleteLater();
 }
@@ -253,21 +252,33 @@ void WorkSpaceColleague::sendChanged(WidgetWrapper *n_wrapper, const QString &n_
         getMediator()->send(&record, this);
 }
 
-void WorkSpaceColleague::setTabTextOf(WidgetWrapper *n_wrapper, const QString &n_text)
+void WorkSpaceColleague::showTabText(WidgetWrapper *n_wrapper)
 {
     QTabWidget *tabs = tabWidget();
     const int index = tabs ? tabs->indexOf(n_wrapper->getWidget()) : -1;
     if (index >= 0)
-        tabs->setTabText(index, tabText(n_text));
+        tabs->setTabText(index, tabText(n_wrapper));
+}
+
+// An editor that follows the model may have a new title: the tab shows it, keeping its mark.
+void WorkSpaceColleague::retitle(WidgetWrapper *n_wrapper, const QString &n_title)
+{
+    n_wrapper->setTitle(n_title);
+    showTabText(n_wrapper);
 }
 
 // A tab's title shows a model's name: an '&' in it is a character of the name, where the tab
 // bar takes a lone one as the mark of a shortcut key.
-QString WorkSpaceColleague::tabText(const QString &n_title)
+QString WorkSpaceColleague::tabText(const WidgetWrapper *n_wrapper)
 {
-    QString text = n_title;
+    QString text = n_wrapper->getTitle() + mark(n_wrapper);
     text.replace(QLatin1Char('&'), QLatin1String("&&"));
     return text;
+}
+
+QString WorkSpaceColleague::mark(const WidgetWrapper *n_wrapper)
+{
+    return n_wrapper->hasUnsavedEdits() ? QLatin1String(CHANGED_MARK) : QString();
 }
 
 // Trees show the whole name of an object; only tab titles are cut short.
@@ -279,61 +290,32 @@ QString WorkSpaceColleague::nameForTrees(WidgetWrapper *n_wrapper)
     return n_wrapper->getTitle();
 }
 
-// The tab of the editor that reported the change is marked: an editor that is not current may
-// report one while it follows the model, and the current tab must not take its mark.
+// The wrapper of the editor that reported the change holds the mark; an editor that is not
+// current may report one while it follows the model, and only its own tab shows it.
 void WorkSpaceColleague::changeWidgetData()
 {
     auto *wrapper = qobject_cast<WidgetWrapper *>(sender());
-    if (!wrapper || !m_wrappers.contains(wrapper))
-        wrapper = currentWrapper();
-    if (!wrapper || !isOpen(wrapper))
-        return;
-    // Edited again, the tab holds more than the model: a file written now does not hold it all.
-    m_savedUnwritten.removeOne(wrapper);
-    showMark(wrapper, true);
+    if (wrapper && m_wrappers.contains(wrapper) && isOpen(wrapper))
+        showMark(wrapper);
 }
 
 // The tab and the trees show the object's name, with the mark of unsaved edits or without.
-void WorkSpaceColleague::showMark(WidgetWrapper *n_wrapper, bool n_changed)
+void WorkSpaceColleague::showMark(WidgetWrapper *n_wrapper)
 {
-    const QString mark = n_changed ? QLatin1String(CHANGED_MARK) : QString();
-    setTabTextOf(n_wrapper, n_wrapper->getTitle() + mark);
+    showTabText(n_wrapper);
     try {
-        sendChanged(n_wrapper, nameForTrees(n_wrapper) + mark);
+        sendChanged(n_wrapper, nameForTrees(n_wrapper) + mark(n_wrapper));
     } catch (const ExceptionSelko &error) {
         showError(error);
     }
 }
 
-bool WorkSpaceColleague::isMarked(const WidgetWrapper *n_wrapper) const
+void WorkSpaceColleague::noteModelWritten()
 {
-    QTabWidget *tabs = tabWidget();
-    const int index = tabs ? tabs->indexOf(n_wrapper->getWidget()) : -1;
-    return index >= 0
-        && tabs->tabText(index) == tabText(n_wrapper->getTitle() + QLatin1String(CHANGED_MARK));
-}
-
-// Only a tab that showed its mark had edits that the file may still lack.
-void WorkSpaceColleague::noteSaved(WidgetWrapper *n_wrapper, bool n_wasMarked)
-{
-    if (n_wasMarked && !m_savedUnwritten.contains(n_wrapper))
-        m_savedUnwritten.append(n_wrapper);
-}
-
-void WorkSpaceColleague::markSavedTabsUnwritten()
-{
-    for (WidgetWrapper *wrapper : qAsConst(m_savedUnwritten)) {
-        if (isOpen(wrapper))
-            showMark(wrapper, true);
-    }
-}
-
-void WorkSpaceColleague::unmarkSavedTabs()
-{
-    const QList<WidgetWrapper *> written = std::exchange(m_savedUnwritten, {});
-    for (WidgetWrapper *wrapper : written) {
-        if (isMarked(wrapper))
-            showMark(wrapper, false);
+    const QList<WidgetWrapper *> wrappers = m_wrappers;
+    for (WidgetWrapper *wrapper : wrappers) {
+        if (wrapper->noteModelWritten() && isOpen(wrapper))
+            showMark(wrapper);
     }
 }
 
@@ -363,12 +345,13 @@ void WorkSpaceColleague::changeCurrentTab(int n_index)
     }
 }
 
+// The saved tab keeps its mark until the model is written; the other editors follow the saved
+// object by its name.
 void WorkSpaceColleague::afterSave(WidgetWrapper *n_wrapper)
 {
+    showMark(n_wrapper);
     CommandItem record(CRUD_UPDATE, n_wrapper->getTypeWorkSpaceWindow(), n_wrapper->getUid(),
         n_wrapper->getParentUid(), nameForTrees(n_wrapper));
-    if (getMediator())
-        getMediator()->send(&record, this);
     updateTreeItemViewTest(&record);
     updateTreeItemViewParameter(&record);
     updateTreeItemViewClass(&record);
@@ -387,15 +370,11 @@ bool WorkSpaceColleague::save()
     // A test tab holds nothing of its own; saving with it current saves the model alone.
     if (wrapper->getTypeWorkSpaceWindow() == WORKSPACE_TEST)
         return true;
-    const bool wasMarked = isMarked(wrapper);
     if (!wrapper->save(true))
         return false;
-    noteSaved(wrapper, wasMarked);
     afterSave(wrapper);
     updateConstraintInParameter();
     updateRuleInParameter();
-    wrapper->setTitle(wrapper->getWidget()->windowTitle());
-    setTabTextOf(wrapper, wrapper->getTitle());
     return true;
 }
 
@@ -404,12 +383,6 @@ bool WorkSpaceColleague::saveAll()
     clearUnuseWidgetWrapper();
     bool result = true;
     const QList<WidgetWrapper *> wrappers = m_wrappers;
-    // Noted before any save: a saved object retitles the other tabs of its kind.
-    QList<WidgetWrapper *> marked;
-    for (WidgetWrapper *wrapper : wrappers) {
-        if (isMarked(wrapper))
-            marked.append(wrapper);
-    }
     for (TypeWorkSpaceWindow type :
         { WORKSPACE_PARAMETER, WORKSPACE_CLASS, WORKSPACE_RELATION, WORKSPACE_RULE }) {
         for (WidgetWrapper *wrapper : wrappers) {
@@ -421,10 +394,7 @@ bool WorkSpaceColleague::saveAll()
                 result = false;
                 continue;
             }
-            noteSaved(wrapper, marked.contains(wrapper));
             afterSave(wrapper);
-            wrapper->setTitle(wrapper->getWidget()->windowTitle());
-            setTabTextOf(wrapper, wrapper->getTitle());
         }
     }
     return result;
@@ -461,7 +431,7 @@ void WorkSpaceColleague::updateTreeItemViewClass(CommandItem *n_command)
         return;
     forEachOpenPage<wClassArea>([&](WidgetWrapper *n_wrapper, wClassArea *n_page) {
         n_page->updateItem(n_command);
-        setTabTextOf(n_wrapper, n_page->windowTitle());
+        retitle(n_wrapper, n_page->windowTitle());
     });
 }
 
@@ -472,7 +442,7 @@ void WorkSpaceColleague::updateTreeItemViewParameter(CommandItem *n_command)
         return;
     forEachOpenPage<wParameterArea>([&](WidgetWrapper *n_wrapper, wParameterArea *n_page) {
         n_page->updateItem(n_command);
-        setTabTextOf(n_wrapper, n_page->windowTitle());
+        retitle(n_wrapper, n_page->windowTitle());
     });
 }
 
@@ -483,7 +453,7 @@ void WorkSpaceColleague::updateTreeItemViewTest(CommandItem *n_command)
         return;
     forEachOpenPage<wClassTestArea>([&](WidgetWrapper *n_wrapper, wClassTestArea *n_page) {
         n_page->updateItem(n_command);
-        setTabTextOf(n_wrapper, n_page->windowTitle());
+        retitle(n_wrapper, n_page->windowTitle());
     });
 }
 

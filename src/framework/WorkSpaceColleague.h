@@ -28,8 +28,9 @@ class SelkoClass;
 class WidgetWrapper;
 
 // The colleague of the central workspace: the one place where editor tabs are opened,
-// brought forward, marked as changed, saved, retitled, closed after a deletion and
-// forgotten. It keeps a window wrapper for every editor tab it opened.
+// brought forward, saved, retitled, closed after a deletion and forgotten. It keeps a window
+// wrapper for every editor tab it opened; whether a tab is marked as changed is its wrapper's,
+// and the tab and the trees show it.
 class WorkSpaceColleague : public QObject, public BaseColleague
 {
     Q_OBJECT
@@ -47,10 +48,8 @@ public:
     virtual bool save();
     virtual bool saveAll();
     virtual void refresh();
-    // Tabs saved into the model since it was last written to its file: they take their "*"
-    // back when the file was not written, and lose it for good when it was.
-    void markSavedTabsUnwritten();
-    void unmarkSavedTabs();
+    // The model was written to its file: the tabs whose edits it now holds lose their "*".
+    void noteModelWritten();
     void retranslate() override;
 
     void runCurrentTest();
@@ -103,14 +102,14 @@ private:
     WidgetWrapper *findWrapper(const QString &n_uid, TypeWorkSpaceWindow n_type);
     WidgetWrapper *currentWrapper() const;
     void sendChanged(WidgetWrapper *n_wrapper, const QString &n_title);
-    void showMark(WidgetWrapper *n_wrapper, bool n_changed);
-    bool isMarked(const WidgetWrapper *n_wrapper) const;
-    void noteSaved(WidgetWrapper *n_wrapper, bool n_wasMarked);
+    void showMark(WidgetWrapper *n_wrapper);
     static void showError(const ExceptionSelko &n_error);
     QString nameForTrees(WidgetWrapper *n_wrapper);
     void afterSave(WidgetWrapper *n_wrapper);
-    void setTabTextOf(WidgetWrapper *n_wrapper, const QString &n_text);
-    static QString tabText(const QString &n_title);
+    void showTabText(WidgetWrapper *n_wrapper);
+    void retitle(WidgetWrapper *n_wrapper, const QString &n_title);
+    static QString tabText(const WidgetWrapper *n_wrapper);
+    static QString mark(const WidgetWrapper *n_wrapper);
     template <class Page, class Visit> void forEachOpenPage(Visit n_visit);
 
     void openNewObject(CommandItem *n_command);
@@ -126,7 +125,6 @@ private:
     IDEBuilder *m_builder;
     std::unique_ptr<ObjectFactory> m_factory;
     QList<WidgetWrapper *> m_wrappers;
-    QList<WidgetWrapper *> m_savedUnwritten;
     QHash<TypeWorkSpaceWindow, BaseColleague *> m_colleagues;
     BaseMediator *m_testMediator = nullptr;
     const int m_warningTitleKey = 30;

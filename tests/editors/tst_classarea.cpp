@@ -4,6 +4,7 @@
 #include "../common/DefaultLocale.h"
 #include "ClassColleague.h"
 #include "CommandItem.h"
+#include "PrimitiveWidgets/PlainToolTip.h"
 #include "WidgetAreas/wClassArea.h"
 
 #include <QComboBox>
@@ -40,6 +41,8 @@ private slots:
     void levelList();
     void levelListSortsAsTheTrees();
     void longNamesAreCutWhereShown();
+    void levelToolTipNamesTheChosenLevel_data();
+    void levelToolTipNamesTheChosenLevel();
     void save_data();
     void save();
     void refusalWithoutColleagueShowsAMessageBox();
@@ -176,6 +179,42 @@ void tst_ClassArea::longNamesAreCutWhereShown()
     QVERIFY(m_editor->save());
     QCOMPARE(m_editor->windowTitle(), QStringLiteral("fifteen chars!!"));
     QCOMPARE(m_editor->getShortName(), QStringLiteral("fifteen chars!!"));
+}
+
+void tst_ClassArea::levelToolTipNamesTheChosenLevel_data()
+{
+    QTest::addColumn<QString>("edited"); // empty: a new class
+    QTest::addColumn<QString>("level");
+    QTest::newRow("class under the root") << "A"
+                                          << "T";
+    QTest::newRow("new class under the root") << ""
+                                              << "T";
+    QTest::newRow("class under another class") << "A1"
+                                               << "A";
+}
+
+// The root too is a level: its whole name is the tool tip once it is chosen, as any other's.
+void tst_ClassArea::levelToolTipNamesTheChosenLevel()
+{
+    QFETCH(QString, edited);
+    QFETCH(QString, level);
+    m_tree.T->setShortName(QString(90, QLatin1Char('r')));
+    m_editor = openEditor(edited);
+    if (edited.isEmpty())
+        m_editor->setParent(level);
+    const QString name = m_tree.T->getClassById(level)->getShortName();
+    QCOMPARE(levels()->currentData().toString(), level);
+    QCOMPARE(levels()->toolTip(), PlainToolTip::of(name));
+
+    chooseLevel(QStringLiteral("B"));
+    QCOMPARE(levels()->toolTip(), QStringLiteral("B"));
+    chooseLevel(level);
+    QCOMPARE(levels()->toolTip(), PlainToolTip::of(name));
+
+    m_tree.T->getClassById(level)->setShortName(QStringLiteral("renamed"));
+    CommandItem renamed(CRUD_UPDATE, WORKSPACE_CLASS, level, QStringLiteral("renamed"));
+    QVERIFY(m_editor->updateItem(&renamed));
+    QCOMPARE(levels()->toolTip(), QStringLiteral("renamed"));
 }
 
 void tst_ClassArea::save_data()

@@ -24,6 +24,8 @@ private slots:
     void passingCheckFillsTables();
     void bodyWithoutOutputsIsNotVerified();
     void refusedConditionClearsTheFlag();
+    void refusedCommaInTheConditionEndsTheCheck_data();
+    void refusedCommaInTheConditionEndsTheCheck();
     void constraintMode();
     void constraintChangeMarkFollowsTheArgument();
     void thesaurusGoesToTheFieldFocusedLast();
@@ -221,6 +223,40 @@ void tst_ConditionalEditor::refusedConditionClearsTheFlag()
     QCOMPARE(m_boxes.first().text,
         QStringLiteral("Условное отношение должно содержать сравнительные конструкции."));
     QCOMPARE(editor.getInputParams(), Names({ "a" }));
+}
+
+void tst_ConditionalEditor::refusedCommaInTheConditionEndsTheCheck_data()
+{
+    QTest::addColumn<bool>("constraint");
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<QString>("thenPart");
+
+    QTest::newRow("then part with a comma") << false << "x > 2,5"
+                                            << "y = x * 1,5";
+    QTest::newRow("then part with a Cyrillic letter") << false << "x > 2,5"
+                                                      << "y = б";
+    QTest::newRow("constraint without variables") << true << "1 > 0,5" << QString();
+}
+
+// One refusal is one box: the check stops at the condition's decimal comma.
+void tst_ConditionalEditor::refusedCommaInTheConditionEndsTheCheck()
+{
+    QFETCH(bool, constraint);
+    QFETCH(QString, condition);
+    QFETCH(QString, thenPart);
+
+    wConditionalRelationship editor;
+    if (constraint) {
+        editor.setConstraint(true);
+    } else {
+        editor.findChild<wLineEdit *>("leThen")->setText(thenPart);
+        editor.findChild<wLineEdit *>("leElse")->setText(QStringLiteral("y = 1"));
+    }
+    editor.findChild<wLineEdit *>("leIf")->setText(condition);
+    QVERIFY(!editor.analyze());
+    QVERIFY(!editor.verify());
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes.first().text, QStringLiteral("Нельзя использовать символ ,"));
 }
 
 void tst_ConditionalEditor::constraintMode()

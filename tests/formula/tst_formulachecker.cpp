@@ -237,14 +237,14 @@ void tst_FormulaChecker::clauseAndConstraint_data()
         << "if (1 > 0) {flag = true;} else {flag = false;}" << QStringList { NO_INPUTS };
     QTest::newRow("clause refuses a number token")
         << "a > 1e5" << false << "y = a"
-        << "y = 1" << false << Names { "a" } << Names { "y" } << QString()
+        << "y = 1" << false << Names { "a" } << Names() << QString()
         << QStringList { FORBIDDEN.arg("1e5") };
     QTest::newRow("constraint refuses a cyrillic letter")
         << "a > б" << true << QString() << QString() << false << Names { "a" } << Names()
         << QString() << QStringList { LATIN_ONLY };
     QTest::newRow("decimal comma in a clause condition")
         << "x > 2,5" << false << "y = x"
-        << "y = 1" << false << Names { "x" } << Names { "y" } << QString()
+        << "y = 1" << false << Names { "x" } << Names() << QString()
         << QStringList { FORBIDDEN.arg(",") };
     QTest::newRow("decimal comma in a constraint condition")
         << "x > 2,5" << true << QString() << QString() << false << Names { "x" } << Names()

@@ -5,6 +5,8 @@
 #include "UserMessageBox.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -31,6 +33,8 @@ private slots:
     void realMessageBoxShowsPlainText();
     void realMessageBoxStaysOnTheScreen_data();
     void realMessageBoxStaysOnTheScreen();
+    void copiedBoxTextHasNoBreaks_data();
+    void copiedBoxTextHasNoBreaks();
 };
 
 void tst_Startup::cleanup()
@@ -219,6 +223,61 @@ void tst_Startup::realMessageBoxStaysOnTheScreen()
     QVERIFY(screen.contains(button));
     QVERIFY(shown.startsWith(text.left(30)));
     QVERIFY(shown.endsWith(text.right(30)));
+}
+
+void tst_Startup::copiedBoxTextHasNoBreaks_data()
+{
+    QTest::addColumn<QString>("text");
+    // The selection runs from the first of these characters in the box to the second; an empty
+    // one stands for the start or the end of the text.
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+
+    const QString path = QStringLiteral("Не удалось открыть файл /home/user/") + QString(50, 'a')
+        + QStringLiteral("Q") + QString(49, 'b') + QStringLiteral("/model.xml.");
+    QTest::newRow("the whole text") << path << QString() << QString();
+    QTest::newRow("from the start of a long name to the end") << path << "/" << QString();
+    QTest::newRow("into the middle of a long name") << path << QString() << "Q";
+    QString ownBreak = path;
+    ownBreak.insert(ownBreak.indexOf('Q'), QChar(0x200B));
+    QTest::newRow("a name holding a break of its own") << ownBreak << "/"
+                                                       << "/model";
+}
+
+// A long name is shown with breaks that help the box wrap it; what the user selects in the box
+// and copies is the text the program meant.
+void tst_Startup::copiedBoxTextHasNoBreaks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+
+    int breaks = 0;
+    QString copied;
+    QTimer::singleShot(0, [&]() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        const QString shown = label->text();
+        breaks = shown.count(QChar(0x200B)) - text.count(QChar(0x200B));
+        const int start = from.isEmpty() ? 0 : shown.indexOf(from);
+        const int end = to.isEmpty() ? shown.size() : shown.indexOf(to);
+        label->setSelection(start, end - start);
+        label->setFocus();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    UserMessageBox::show(
+        nullptr, QMessageBox::Information, QStringLiteral("Title"), text, QMessageBox::Ok);
+
+    QVERIFY(breaks > 0);
+    const int start = from.isEmpty() ? 0 : text.indexOf(from);
+    const int end = to.isEmpty() ? text.size() : text.indexOf(to);
+    QCOMPARE(copied, text.mid(start, end - start));
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 
 QTEST_MAIN(tst_Startup)

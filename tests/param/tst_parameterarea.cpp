@@ -512,8 +512,7 @@ void tst_ParameterArea::save_data()
     QTest::newRow("new number that is no number")
         << ""
         << "Speed"
-        << "abc" << NUMBER << "" << true << QStringList { "|" + NOT_A_NUMBER }
-        << "A|Speed|double|none";
+        << "abc" << NUMBER << "" << false << QStringList { "|" + NOT_A_NUMBER } << "";
     QTest::newRow("new in another class")
         << ""
         << "p2"
@@ -552,12 +551,17 @@ void tst_ParameterArea::save_data()
         << ""
         << ""
         << "B" << false << QStringList { "p2|" + SAME_NAME } << "A|p2|double|8";
-    QTest::newRow("bad value keeps the old default")
+    QTest::newRow("bad value refuses the save")
         << "p2"
         << "Mass"
         << "1e"
         << ""
-        << "" << true << QStringList { "p2|" + NOT_A_NUMBER } << "A|Mass|double|8";
+        << "" << false << QStringList { "p2|" + NOT_A_NUMBER } << "A|p2|double|8";
+    QTest::newRow("blanks remove the default") << "p2"
+                                               << "p2"
+                                               << "   "
+                                               << ""
+                                               << "" << true << QStringList() << "A|p2|double|none";
     QTest::newRow("text becomes number")
         << "s1"
         << "s1"

@@ -5,6 +5,7 @@
 
 #include <QDomDocument>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTextEdit>
 
 using namespace workspacetest;
@@ -68,6 +69,7 @@ private slots:
     void savedTabKeepsTheModelsText();
     void bodyWrittenInTheDialogIsSavedWhole_data();
     void bodyWrittenInTheDialogIsSavedWhole();
+    void testTabTitleIsCutAsTheEditorTabs();
 
 private:
     QString fixture(const QString &n_id, const QString &n_attribute, const QString &n_text);
@@ -246,6 +248,29 @@ void tst_WorkspaceLongTexts::bodyWrittenInTheDialogIsSavedWhole()
     QDomDocument saved;
     QVERIFY(saved.setContent(w.fileBytes()));
     QCOMPARE(elementById(saved, QStringLiteral("Fnext")).text(), body);
+}
+
+// The test tab names its class cut short as the editor tabs do, so that the other tabs stay in
+// reach; a rename saved later is cut the same way.
+void tst_WorkspaceLongTexts::testTabTitleIsCutAsTheEditorTabs()
+{
+    const QString name = QString(6000, QChar(0x0416));
+    const QString path = fixture(QStringLiteral("Croot"), QStringLiteral("shortName"), name);
+    QVERIFY(!path.isEmpty());
+    WorkspaceWindow w(path);
+    w.doubleClick(PROJECT, QStringLiteral("Croot"));
+    w.treeAction(PROJECT, QStringLiteral("Croot"), "actionTestClass");
+    const QString cut = name.left(15) + QStringLiteral("...");
+    QCOMPARE(w.tabTexts(), (QStringList { cut, QStringLiteral("Тест: ") + cut }));
+    const QTabBar *bar = w.tabs()->tabBar();
+    QVERIFY2(bar->tabRect(1).width() < w.tabs()->width(),
+        qPrintable(
+            QStringLiteral("%1 of %2 px").arg(bar->tabRect(1).width()).arg(w.tabs()->width())));
+
+    w.doubleClick(PROJECT, QStringLiteral("Croot"));
+    w.rename(QString(20, QLatin1Char('v')));
+    w.trigger("mSaveTabProject");
+    QCOMPARE(w.tabTexts().at(1), QStringLiteral("Тест: ") + QString(15, QLatin1Char('v')) + "...");
 }
 
 QTEST_MAIN(tst_WorkspaceLongTexts)

@@ -46,6 +46,11 @@ private slots:
     void refusedModelKeepsTheMarks();
     void marksGoOnceTheModelIsWritten();
     void unwritableFileKeepsTheMark();
+    void marksStayWithTheirTabs_data();
+    void marksStayWithTheirTabs();
+    void unreadableNumberRefusesItsSave_data();
+    void unreadableNumberRefusesItsSave();
+    void saveAsOfARefusedModelListsTheSavesMessages();
 
     void closingRetitlesTheTreeToTheSavedName();
     void closingANewObjectSendsNothing();
@@ -456,6 +461,171 @@ void tst_WorkspaceTabs::unwritableFileKeepsTheMark()
     QCOMPARE(w.boxes.size(), 1);
     QCOMPARE(w.currentText(), QStringLiteral("tyre*"));
     QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Cwheel")), QStringLiteral("tyre*"));
+}
+
+void tst_WorkspaceTabs::marksStayWithTheirTabs_data()
+{
+    QTest::addColumn<QString>("fixture");
+    // "edit <id> <name>" opens the object's tab or brings it forward and types the name,
+    // "save <id>" brings the tab forward and saves it, "save all" saves every tab.
+    QTest::addColumn<QStringList>("steps");
+    // After each step: the open tabs in their order, "*" after each one that must be marked.
+    QTest::addColumn<QStringList>("marks");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QStringList>("unwritten");
+
+    const QString model = QStringLiteral(LUNOR_TEST_DATA_DIR "/workspace_model.xml");
+    QTest::newRow("saving one parameter leaves the other marked")
+        << model << QStringList { "edit Pa a1", "edit Pb b1", "save Pb" }
+        << QStringList { "Pa*", "Pa* Pb*", "Pa* Pb" } << QStringList { "b1" }
+        << QStringList { "a1" };
+    QTest::newRow("saving a class leaves the parameter and class tabs marked")
+        << model
+        << QStringList { "edit Pa a1", "edit Cwheel tyre", "edit Cbody frame", "save Cbody" }
+        << QStringList { "Pa*", "Pa* Cwheel*", "Pa* Cwheel* Cbody*", "Pa* Cwheel* Cbody" }
+        << QStringList { "frame" } << QStringList { "a1", "tyre" };
+    QTest::newRow("renaming the root class leaves the tabs listing it marked")
+        << model << QStringList { "edit Pa a1", "edit Cwheel tyre", "edit Croot car", "save Croot" }
+        << QStringList { "Pa*", "Pa* Cwheel*", "Pa* Cwheel* Croot*", "Pa* Cwheel* Croot" }
+        << QStringList { "car" } << QStringList { "a1", "tyre" };
+    QTest::newRow("a rule tab keeps its mark through a parameter's save")
+        << model << QStringList { "edit Rb b doubled", "edit Pa a1", "save Pa" }
+        << QStringList { "Rb*", "Rb* Pa*", "Rb* Pa" } << QStringList { "a1" }
+        << QStringList { "b doubled" };
+    QTest::newRow("save all takes every mark once the file is written")
+        << model << QStringList { "edit Pa a1", "edit Pb b1", "save Pa", "save all" }
+        << QStringList { "Pa*", "Pa* Pb*", "Pa Pb*", "Pa Pb" } << QStringList { "a1", "b1" }
+        << QStringList();
+    QTest::newRow("an edit after a save keeps its mark when another tab is written")
+        << model << QStringList { "edit Pa a1", "save Pa", "edit Pa a2", "edit Pb b1", "save Pb" }
+        << QStringList { "Pa*", "Pa", "Pa*", "Pa* Pb*", "Pa* Pb" } << QStringList { "a1", "b1" }
+        << QStringList { "a2" };
+
+    QTest::newRow("refused save of one parameter leaves both marked")
+        << REFUSED_MODEL << QStringList { "edit Pa a1", "edit Pb b1", "save Pb" }
+        << QStringList { "Pa*", "Pa* Pb*", "Pa* Pb*" } << QStringList()
+        << QStringList { "a1", "b1" };
+    QTest::newRow("refused save and refused save all leave both marked")
+        << REFUSED_MODEL << QStringList { "edit Pa a1", "edit Pb b1", "save Pa", "save all" }
+        << QStringList { "Pa*", "Pa* Pb*", "Pa* Pb*", "Pa* Pb*" } << QStringList()
+        << QStringList { "a1", "b1" };
+    QTest::newRow("refused save of the root class leaves the parameter marked")
+        << REFUSED_MODEL << QStringList { "edit Pa a1", "edit Croot car", "save Croot" }
+        << QStringList { "Pa*", "Pa* Croot*", "Pa* Croot*" } << QStringList()
+        << QStringList { "a1", "car" };
+}
+
+// Whether a tab holds edits its file lacks is the tab's own: no save, save all, retitle or
+// rename of another tab and no refused save takes its mark, in the tab or in the tree.
+void tst_WorkspaceTabs::marksStayWithTheirTabs()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, marks);
+    QFETCH(QStringList, written);
+    QFETCH(QStringList, unwritten);
+
+    WorkspaceWindow w(fixture);
+    const auto treeOf = [](const QString &n_id) {
+        return n_id.startsWith('R') || n_id.startsWith('K') ? RELATIONS : PROJECT;
+    };
+    for (int step = 0; step < steps.size(); ++step) {
+        const QStringList words = steps.at(step).split(' ');
+        if (words.at(0) == "edit") {
+            w.doubleClick(treeOf(words.at(1)), words.at(1));
+            w.rename(QStringList(words.mid(2)).join(' '));
+        } else if (words.at(1) == "all") {
+            w.trigger("mSaveAllTabProject");
+        } else {
+            w.doubleClick(treeOf(words.at(1)), words.at(1));
+            w.trigger("mSaveTabProject");
+        }
+        const QStringList expected = marks.at(step).split(' ');
+        QCOMPARE(w.tabs()->count(), expected.size());
+        for (int index = 0; index < expected.size(); ++index) {
+            const QString id = QString(expected.at(index)).remove('*');
+            const bool marked = expected.at(index).endsWith('*');
+            const QString where = steps.at(step) + ": " + id;
+            QVERIFY2(w.tabs()->tabText(index).endsWith('*') == marked, qPrintable(where));
+            QVERIFY2(w.nodeText(treeOf(id), id).endsWith('*') == marked, qPrintable(where));
+        }
+    }
+    for (const QString &name : qAsConst(written))
+        QVERIFY2(w.fileBytes().contains("shortName=\"" + name.toUtf8() + "\""), qPrintable(name));
+    for (const QString &name : qAsConst(unwritten))
+        QVERIFY2(!w.fileBytes().contains("shortName=\"" + name.toUtf8() + "\""), qPrintable(name));
+    QVERIFY(w.boxes.isEmpty());
+}
+
+void tst_WorkspaceTabs::unreadableNumberRefusesItsSave_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("action");
+
+    for (const char *typed : { "-", "1e", "1e+", "1e309" }) {
+        QTest::addRow("%s, save", typed)
+            << QString::fromLatin1(typed) << QByteArray("mSaveTabProject");
+        QTest::addRow("%s, save all", typed)
+            << QString::fromLatin1(typed) << QByteArray("mSaveAllTabProject");
+    }
+}
+
+// A number the field lets through as unfinished is no number: the tab's save is refused with
+// the field's message listed, the tab stays marked, and model and file keep the old value.
+void tst_WorkspaceTabs::unreadableNumberRefusesItsSave()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, action);
+
+    WorkspaceWindow w;
+    w.doubleClick(PROJECT, QStringLiteral("Pa"));
+    auto *value = w.tabs()->currentWidget()->findChild<QLineEdit *>(QStringLiteral("leValue"));
+    QVERIFY(value);
+    QTest::keyClicks(value, QStringLiteral("7"));
+    w.trigger("mSaveTabProject");
+    const QByteArray before = w.fileBytes();
+    QVERIFY(before.contains("defaultValue=\"7"));
+
+    value->selectAll();
+    QTest::keyClicks(value, typed);
+    QCOMPARE(value->text(), typed);
+    w.trigger(action.constData());
+    QCOMPARE(w.errorTexts(), QStringList { QStringLiteral("Ввели текст вместо числа.") });
+    QCOMPARE(w.currentText(), QStringLiteral("a*"));
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pa")), QStringLiteral("a*"));
+    QCOMPARE(w.fileBytes(), before);
+    QVERIFY(w.boxes.isEmpty());
+
+    // Reopened, the tab shows what the model holds.
+    w.closeTab(0);
+    w.doubleClick(PROJECT, QStringLiteral("Pa"));
+    QCOMPARE(w.tabs()->currentWidget()->findChild<QLineEdit *>(QStringLiteral("leValue"))->text(),
+        QStringLiteral("7"));
+}
+
+// Save as refuses a model the check refuses as save does: the same messages listed, no box,
+// no file asked for or written.
+void tst_WorkspaceTabs::saveAsOfARefusedModelListsTheSavesMessages()
+{
+    WorkspaceWindow w(REFUSED_MODEL);
+    int asked = 0;
+    const QString target = w.dir.filePath(QStringLiteral("elsewhere.xml"));
+    ControllerActionProject::setSaveFileAsker(
+        [&asked, &target](const QString &, const QString &, const QString &) {
+            ++asked;
+            return target;
+        });
+    w.trigger("mSaveAsProject");
+    ControllerActionProject::setSaveFileAsker(nullptr);
+    const QStringList listed = w.errorTexts();
+    QVERIFY(w.boxes.isEmpty());
+    QCOMPARE(asked, 0);
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(!listed.isEmpty());
+    QVERIFY2(listed.first().startsWith(INPUT_COUNT_ERROR), qPrintable(listed.first()));
+
+    w.trigger("mSaveTabProject");
+    QCOMPARE(w.errorTexts(), listed);
 }
 
 void tst_WorkspaceTabs::closingRetitlesTheTreeToTheSavedName()
