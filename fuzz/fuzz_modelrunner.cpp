@@ -1,14 +1,14 @@
 // Runs whatever model loads from arbitrary bytes: every parameter that has a value is given
 // it as an input, every other one is wanted, and the model is calculated with the script
 // time bound shortened. Every outcome but a result or an exception of the system (a crash, a
-// leak, undefined behaviour, a run that outlasts the bound) is a finding.
+// leak, undefined behaviour, a run whose work outlasts the bound) is a finding.
 #include "ExceptionSelko.h"
 #include "MModel.h"
 #include "ParameterModel.h"
+#include "RunClock.h"
 #include "ScriptRunBound.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QString>
 
@@ -21,8 +21,9 @@ namespace {
 
 // Short enough for many runs a second, long enough for any body that is meant to finish.
 const int FUZZ_BOUND_MS = 250;
-// A run may hold one stopped body and any number that finished within the bound; past this,
-// something ran unbounded.
+// A run may hold one stopped body and any number that finished within the bound; working past
+// this, something ran unbounded. The work is counted on the processor, which a loaded machine
+// does not stretch as it does the time on the wall.
 const qint64 RUN_LIMIT_MS = 20 * FUZZ_BOUND_MS + 5000;
 
 void silenceMessages(QtMsgType, const QMessageLogContext &, const QString &) { }
@@ -76,15 +77,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *n_data, size_t n_size)
         return 0;
     }
 
-    QElapsedTimer clock;
-    clock.start();
+    const RunClock clock;
     try {
         runner.calculate();
     } catch (const ExceptionSelko &) {
     }
-    if (clock.elapsed() > RUN_LIMIT_MS) {
-        std::fprintf(stderr, "The run took %lld ms, past the bound of %d ms a body\n",
-            static_cast<long long>(clock.elapsed()), FUZZ_BOUND_MS);
+    if (clock.processorMs() > RUN_LIMIT_MS) {
+        std::fprintf(stderr,
+            "The run worked %lld ms (%lld ms on the wall), past the bound of %d ms a body\n",
+            static_cast<long long>(clock.processorMs()), static_cast<long long>(clock.wallMs()),
+            FUZZ_BOUND_MS);
         std::abort();
     }
     return 0;

@@ -2,10 +2,11 @@
 // and runs the bodies as the relations of rules and constraints of one model, each the way a
 // test run goes, under a shortened script time bound; after each body, and once more after the
 // last, a healthy rule runs on the same engine in a run of its own, as a user runs the test tab
-// again. A finding is: a crash, a sanitizer report or a leak; a run that outlasts its bounds by
-// more than a margin; the reset at the start of a run failing; the healthy rule failing, giving
-// another value, answering later than its one bound and the margin, or running a search a body
-// wrote (an accessor that stalls, left on a name its run should have reset); a run leaving the
+// again. A finding is: a crash, a sanitizer report or a leak; a run whose work outlasts its
+// bounds by more than a margin; the reset at the start of a run failing; the healthy rule
+// failing, giving another value, working longer than one bound and the margin, or running a
+// search a body wrote (an accessor that stalls, left on a name its run should have reset); a
+// run leaving the
 // global object another prototype, where no body that ran so far may give it one in that run; the
 // first body's result or error text differing from a bare engine's, where the bare engine can
 // run the body without crashing or running unbounded.
@@ -20,10 +21,10 @@
 #include "RelationBodiesModel.h"
 #include "RelationBodyGrammar.h"
 #include "RelationBodySeeds.h"
+#include "RunClock.h"
 #include "ScriptRunBound.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QString>
 
@@ -36,9 +37,14 @@ namespace {
 
 // Short enough for many runs a second, long enough for any body the grammar writes.
 const int FUZZ_BOUND_MS = 250;
-// What a run may take past its bounds on a loaded machine, with the sanitizers on: the
-// program's own work that no bound stops (converting a million items before refusing them)
-// takes up to a second and a half on an idle machine.
+// The healthy rule runs nothing a body wrote, so no bound need stop it: it runs under the real
+// bound, which its few milliseconds of work never near, where a loaded machine could keep it
+// waiting past the short one. What it ran of a body's shows all the same (runHealthy).
+const int HEALTHY_BOUND_MS = ScriptRunBound::DEFAULT_BOUND_MS;
+// What a run may work past its bounds, with the sanitizers on: the program's own work that no
+// bound stops (converting a million items before refusing them) takes up to a second and a half
+// on an idle machine. The work is counted on the processor: on the wall, a loaded machine
+// stretched such a run to ten seconds, as far as a run that escaped its bound goes.
 const qint64 MARGIN_MS = 8000;
 // How much of a body a report prints.
 const int PRINTED_BODY = 4000;
@@ -96,15 +102,17 @@ void printBodies(const QVector<RelationBodyGrammar::Body> &n_bodies)
     std::abort();
 }
 
-void checkTime(const QElapsedTimer &n_clock, int n_bounds, const QString &n_run,
+void checkTime(const RunClock &n_clock, int n_bounds, const QString &n_run,
     const QVector<RelationBodyGrammar::Body> &n_bodies)
 {
-    const qint64 elapsed = n_clock.elapsed();
+    const qint64 worked = n_clock.processorMs();
     const qint64 boundsMs = qint64(n_bounds) * FUZZ_BOUND_MS;
-    if (elapsed > boundsMs + MARGIN_MS) {
-        report(QStringLiteral("%1 took %2 ms, past its bounds of %3 ms and the margin")
+    if (worked > boundsMs + MARGIN_MS) {
+        report(QStringLiteral("%1 worked %2 ms (%3 ms on the wall), past its bounds of %4 ms and "
+                              "the margin")
                    .arg(n_run)
-                   .arg(elapsed)
+                   .arg(worked)
+                   .arg(n_clock.wallMs())
                    .arg(boundsMs),
             n_bodies);
     }
@@ -132,11 +140,12 @@ void checkPrototypeKept(RelationBodiesModel &n_model, const QScriptValue &n_befo
     }
 }
 
-void printRun(const QString &n_run, const QString &n_outcome, const QElapsedTimer &n_clock)
+void printRun(const QString &n_run, const QString &n_outcome, const RunClock &n_clock)
 {
     if (g_printBodies) {
-        std::fprintf(stderr, "%s: %s (%lld ms)\n", qPrintable(n_run), qPrintable(n_outcome),
-            static_cast<long long>(n_clock.elapsed()));
+        std::fprintf(stderr, "%s: %s (%lld ms, %lld ms of work)\n", qPrintable(n_run),
+            qPrintable(n_outcome), static_cast<long long>(n_clock.wallMs()),
+            static_cast<long long>(n_clock.processorMs()));
     }
 }
 
@@ -148,16 +157,17 @@ void runHealthy(RelationBodiesModel &n_model, const QString &n_run,
 {
     const QScriptValue prototype = n_model.globalPrototype();
     n_model.markSearches();
-    QElapsedTimer clock;
-    clock.start();
+    ScriptRunBound::setBoundMs(HEALTHY_BOUND_MS);
+    const RunClock clock;
     const QString unhealthy = n_model.runHealthy();
+    ScriptRunBound::setBoundMs(FUZZ_BOUND_MS);
     printRun(n_run, unhealthy.isEmpty() ? QStringLiteral("its value") : unhealthy, clock);
     checkTime(clock, HEALTHY_RUN_BOUNDS, n_run, n_bodies);
     if (!unhealthy.isEmpty()) {
         report(n_run + QStringLiteral(": ") + unhealthy, n_bodies);
     }
     if (n_model.searchedSinceMark()) {
-        report(n_run + QStringLiteral(" ran a search a body wrote (%1 ms)").arg(clock.elapsed()),
+        report(n_run + QStringLiteral(" ran a search a body wrote (%1 ms)").arg(clock.wallMs()),
             n_bodies);
     }
     checkPrototypeKept(n_model, prototype, n_run, n_bodies);
@@ -179,8 +189,7 @@ RelationRunOutcome runAll(
         const bool prototypeGiven
             = prototypeGivenLater || n_bodies.at(i).globalPrototype != Body::Kept;
         const QScriptValue prototype = n_model.globalPrototype();
-        QElapsedTimer clock;
-        clock.start();
+        const RunClock clock;
         QString fault;
         const RelationRunOutcome outcome = n_model.runBody(i, &fault);
         printRun(run, BareEngineComparison::describe(outcome), clock);
@@ -207,8 +216,7 @@ void compareWithBareEngine(const RelationBodiesModel &n_model,
     if (!n_bodies.first().bareRisk.isEmpty() || n_first.kind == RelationRunOutcome::Kind::Stopped) {
         return;
     }
-    QElapsedTimer clock;
-    clock.start();
+    const RunClock clock;
     const RelationRunOutcome bare
         = BareEngineRun::run(n_bodies.first(), n_model.declaredNames(), RelationBodiesModel::INPUT);
     printRun(QStringLiteral("the bare engine's run of body 0"),

@@ -2,9 +2,11 @@
 # Builds the fuzz targets with clang and the sanitizers and runs them, the model loader and the
 # model runner on copies of the test fixtures and the relation bodies on the seeds it writes
 # itself, the three sharing about a minute. Fails on any crash, hang, leak, undefined behaviour,
-# or a run that outlasts the script time bound, on a relation body whose outcome differs from a
-# bare engine's, and on one that costs a later run of a healthy rule its value, its time or the
-# global object's prototype.
+# or a run whose work outlasts the script time bound, on a relation body whose outcome differs
+# from a bare engine's, and on one that costs a later run of a healthy rule its value, its time or
+# the global object's prototype. The targets measure a run's work on the processor; an input that
+# never ends is a hang after five minutes on the wall, which a loaded machine does not bring one
+# that ends near.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${LUNOR_FUZZ_BUILD_DIR:-$here/build-fuzz}"
@@ -37,6 +39,6 @@ for target in "${targets[@]}"; do
         options=(-dict="$here/fuzz/model.dict" -max_len=16384)
     fi
     "$build/$target" "$corpus" "${options[@]}" \
-        -max_total_time="$share" -timeout=30 -rss_limit_mb=2048 \
+        -max_total_time="$share" -timeout=300 -rss_limit_mb=2048 \
         -artifact_prefix="$findings/" -print_final_stats=1
 done

@@ -1,3 +1,4 @@
+#include "../common/AmpleScriptBound.h"
 #include "../common/LongScriptTexts.h"
 
 #include "CalculationExceptionSelko.h"
@@ -5,6 +6,7 @@
 #include "ScriptBacktrace.h"
 #include "ScriptResultConversion.h"
 #include "ScriptRunAgent.h"
+#include "ScriptRunBound.h"
 #include "ScriptValueText.h"
 
 #include <QScriptEngine>
@@ -51,6 +53,8 @@ class TestScriptResults : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void ordinaryResultsConvertAsBefore_data();
     void ordinaryResultsConvertAsBefore();
     void errorTextsAreTheEngines_data();
@@ -63,6 +67,18 @@ private slots:
     void hostileBodiesEndAndTheEngineGoesOn();
     void refusedOutputLeavesEveryOutputAsItWas();
 };
+
+// Every run here must reach its value or its error: some work on texts and lists of millions of
+// characters and items, which a loaded machine stretches near the real bound.
+void TestScriptResults::initTestCase()
+{
+    ScriptRunBound::setBoundMs(AMPLE_SCRIPT_BOUND_MS);
+}
+
+void TestScriptResults::cleanupTestCase()
+{
+    ScriptRunBound::setBoundMs(0);
+}
 
 void TestScriptResults::ordinaryResultsConvertAsBefore_data()
 {

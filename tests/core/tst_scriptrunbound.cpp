@@ -1,3 +1,5 @@
+#include "../common/AmpleScriptBound.h"
+
 #include "CalculationExceptionSelko.h"
 #include "MModel.h"
 #include "RelationVertex.h"
@@ -18,6 +20,20 @@ const int SHORT_BOUND_MS = 200;
 const qint64 LATE_MS = 9000;
 // What a stop may take past the bound on a shared, loaded machine.
 const qint64 MARGIN_MS = 8000;
+
+// What must be stopped runs under the short bound.
+void boundHostileWork()
+{
+    ScriptRunBound::setBoundMs(SHORT_BOUND_MS);
+}
+
+// The rest of a test (the runs that set up what is stopped, the runs that show the engine going
+// on after it) takes milliseconds of work: it runs under the real bound, which no loaded machine
+// brings it near, where the short one could stop it on a busy machine alone.
+void boundHealthyWork()
+{
+    ScriptRunBound::setBoundMs(0);
+}
 
 QSharedPointer<MParameter> bound(const QString &n_id, const QVariant &n_value = QVariant())
 {
@@ -101,7 +117,7 @@ private slots:
 
 void TestScriptRunBound::init()
 {
-    ScriptRunBound::setBoundMs(SHORT_BOUND_MS);
+    boundHostileWork();
 }
 
 void TestScriptRunBound::cleanup()
@@ -147,6 +163,7 @@ void TestScriptRunBound::endlessTextIsStopped()
     QVERIFY(!engine.hasUncaughtException());
 
     // The same engine runs the next text as usual, under the bound and without it.
+    boundHealthyWork();
     QCOMPARE(ScriptRunBound::evaluate(&engine, "1 + 2", QString(), 1, &timedOut).toInt32(), 3);
     QVERIFY(!timedOut);
     QCOMPARE(engine.evaluate("2 + 2").toInt32(), 4);
@@ -155,6 +172,7 @@ void TestScriptRunBound::endlessTextIsStopped()
 
 void TestScriptRunBound::finishingTextIsNotStopped()
 {
+    boundHealthyWork();
     QScriptEngine engine;
     bool timedOut = true;
     const QScriptProgram program("var s = 0; for (var i = 0; i < 1000; ++i) { s += i; } s");
@@ -263,6 +281,7 @@ void TestScriptRunBound::relationRunFailsAtTheBound()
     QVERIFY(endless.getOutputParameterValue("y").isNull());
     QVERIFY(engine.globalObject().property("a").isNull());
 
+    boundHealthyWork();
     RelationVertex next("F2", "y = a * 3;", &engine);
     next.addInputParameterType("a", QVariant::Double);
     next.addOutputParameterType("y", QVariant::Double);
@@ -291,6 +310,7 @@ void TestScriptRunBound::modelRunFailsAtTheBoundAndRunsAgain()
     QVERIFY(clock.elapsed() < LATE_MS);
     QVERIFY(!runner.getOutputs().value("P2")->value.isValid());
 
+    boundHealthyWork();
     runner.getInputs().value("P1")->value = -1.0;
     runner.calculate();
     QCOMPARE(runner.getOutputs().value("P2")->value.toDouble(), -2.0);
@@ -368,6 +388,7 @@ void TestScriptRunBound::slowBodyStopsNearTheBound()
     QVERIFY(!runner.getOutputs().value("P2")->value.isValid());
 
     // The next run on the same engine sees its input and the built-in objects again.
+    boundHealthyWork();
     runner.getOutputs().remove("P2");
     runner.getOutputs().bind(bound("P3"));
     runner.calculate();
@@ -419,6 +440,7 @@ void TestScriptRunBound::noHandlerRunsForTheStop()
     }
     QCOMPARE(engine.globalObject().property("counted").property(0).toInt32(), 0);
 
+    boundHealthyWork();
     RelationVertex next("F2", "y = Math.abs(a) * 3;", &engine);
     next.addInputParameterType("a", QVariant::Double);
     next.addOutputParameterType("y", QVariant::Double);
@@ -513,7 +535,7 @@ void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes()
 {
     QFETCH(QString, body);
     // Every row must reach its error, however loaded the machine.
-    ScriptRunBound::setBoundMs(0);
+    ScriptRunBound::setBoundMs(AMPLE_SCRIPT_BOUND_MS);
     QScriptEngine bare;
     bare.globalObject().setProperty("x", 1.0);
     bare.evaluate(body);
@@ -539,7 +561,8 @@ void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes()
 // Script code that a run makes the engine run around the body: each row would hold the
 // program for good without the bound. The relation has the number input a and the number
 // output b unless the row says otherwise; a setup body, when given, runs first as a relation
-// of its own on the same engine.
+// of its own on the same engine. A row whose run must end with the script's own error runs
+// under the real bound, so that only what the row means to stop can stop it.
 void TestScriptRunBound::codeAroundTheBodyIsBounded_data()
 {
     QTest::addColumn<QString>("setup");
@@ -623,12 +646,16 @@ void TestScriptRunBound::codeAroundTheBodyIsBounded()
     QFETCH(bool, timesOut);
 
     QScriptEngine engine;
+    boundHealthyWork();
     if (!setup.isEmpty()) {
         RelationVertex first("F0", setup, &engine);
         first.addInputParameterType("a", QVariant::Double);
         first.addOutputParameterType("b", QVariant::Double);
         first.setInputParameterValue("a", 1.0);
         first.calculate();
+    }
+    if (timesOut) {
+        boundHostileWork();
     }
     RelationVertex hostile("F1", body, &engine);
     hostile.addInputParameterType(input, QVariant::Double);
@@ -656,6 +683,7 @@ void TestScriptRunBound::codeAroundTheBodyIsBounded()
     QVERIFY2(clock.elapsed() < 2 * SHORT_BOUND_MS + MARGIN_MS,
         qPrintable(QString::number(clock.elapsed())));
 
+    boundHealthyWork();
     RelationVertex healthy("F2", "y = Math.abs(q) * 3;", &engine);
     healthy.addInputParameterType("q", QVariant::Double);
     healthy.addOutputParameterType("y", QVariant::Double);
@@ -750,12 +778,14 @@ void TestScriptRunBound::stopLeavesTheGlobalPrototype()
     const auto first = relation("F1", setup, "a", "b");
     const auto endless = relation("F2", "if (c == 9) { for (;;) {} } d = c;", "c", "d");
     const auto probing = relation("F3", probe, "h", "k");
+    boundHealthyWork();
     first->setInputParameterValue("a", 3.0);
     first->calculate();
     QCOMPARE(first->getOutputParameterValue("b").toDouble(), 9.0);
     probing->setInputParameterValue("h", 4.0);
     probing->calculate();
     QCOMPARE(probing->getOutputParameterValue("k").toDouble(), 16.0);
+    boundHostileWork();
     endless->setInputParameterValue("c", 9.0);
     try {
         endless->calculate();
@@ -763,6 +793,7 @@ void TestScriptRunBound::stopLeavesTheGlobalPrototype()
     } catch (const CalculationExceptionSelko &exception) {
         QCOMPARE(exception.getScriptExceptionMessage(), ScriptRunBound::timedOutMessage());
     }
+    boundHealthyWork();
     probing->setInputParameterValue("h", 5.0);
     try {
         probing->calculate();

@@ -1,3 +1,4 @@
+#include "../common/AmpleScriptBound.h"
 #include "../common/LongScriptTexts.h"
 #include "../testtab/TestTabFixture.h"
 
@@ -10,8 +11,9 @@
 
 namespace {
 
-// The bound of rows that loop until they are stopped; a row that must reach its throw or its
-// result runs under the real bound, which leaves room on a loaded machine.
+// The bound of rows that loop until they are stopped. A row that must reach its throw or its
+// result runs under an ample bound, and so do the runs after a row's first, which show the
+// program going on: their work never depends on how fast a loaded machine does it.
 const int SHORT_BOUND_MS = 300;
 
 // A model whose first relation and condition are the hostile ones: b from a by the hostile
@@ -89,6 +91,7 @@ private:
 void tst_HostileModels::init()
 {
     m_run = std::make_unique<Harness>();
+    ScriptRunBound::setBoundMs(AMPLE_SCRIPT_BOUND_MS);
 }
 
 void tst_HostileModels::cleanup()
@@ -139,7 +142,7 @@ void tst_HostileModels::runEndsWithTheErrorBox_data()
     QTest::addColumn<QString>("shown");
     // Whether what the script left in the engine spares the model's next run.
     QTest::addColumn<bool>("engineSpared");
-    // The bound of the row's runs, 0 for the real one.
+    // The bound of the row's first run, 0 for the ample one.
     QTest::addColumn<int>("boundMs");
 
     const QString timedOut = QStringLiteral("did not finish within");
@@ -303,13 +306,16 @@ void tst_HostileModels::runEndsWithTheErrorBox()
     QFETCH(QString, shown);
     QFETCH(bool, engineSpared);
     QFETCH(int, boundMs);
-    ScriptRunBound::setBoundMs(boundMs);
+    if (boundMs > 0) {
+        ScriptRunBound::setBoundMs(boundMs);
+    }
     QVERIFY(m_dir.isValid());
     bindFile(writeModel(body, type, condition));
 
     runFor(QStringLiteral("1"), wanted);
     QCOMPARE(m_run->boxes.texts.size(), 1);
     QVERIFY2(m_run->boxes.texts.first().contains(shown), qPrintable(m_run->boxes.texts.first()));
+    ScriptRunBound::setBoundMs(AMPLE_SCRIPT_BOUND_MS);
 
     if (engineSpared) {
         runFor(QStringLiteral("3"), QStringLiteral("Pe"));

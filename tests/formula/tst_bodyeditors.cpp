@@ -1,3 +1,5 @@
+#include "../common/AmpleScriptBound.h"
+
 #include "ExceptionSelko.h"
 #include "RelationWidgets/wChangeRelation.h"
 #include "RelationWidgets/wConditionalRelationship.h"
@@ -74,6 +76,8 @@ using Types = QHash<QString, QVariant::Type>;
 
 void tst_BodyEditors::init()
 {
+    // A check that must end does so however loaded the machine: some make texts of a megabyte.
+    ScriptRunBound::setBoundMs(AMPLE_SCRIPT_BOUND_MS);
     m_boxes.clear();
     UserMessageBox::setPresenter(
         [this](QWidget *n_parent, QMessageBox::Icon n_icon, const QString &n_title,
@@ -249,6 +253,7 @@ void tst_BodyEditors::neverEndingScriptIsStopped()
         QStringLiteral("Проверка остановлена: вычисление не закончилось за отведённое время."));
 
     // The engine is usable again, with its built-in objects and what the stopped run left.
+    ScriptRunBound::setBoundMs(AMPLE_SCRIPT_BOUND_MS);
     editor.setBodyFormula("if (Math.max(2, 3) !== 3) { throw new Error('wrong'); } y = " + left);
     QVERIFY(editor.analyze());
 }
@@ -256,7 +261,7 @@ void tst_BodyEditors::neverEndingScriptIsStopped()
 void tst_BodyEditors::scriptCheckBox_data()
 {
     QTest::addColumn<QString>("script");
-    QTest::addColumn<int>("boundMs"); // 0: no bound
+    QTest::addColumn<int>("boundMs"); // 0: the ample one of checks that must end
     QTest::addColumn<QString>("picture");
 
     const QString errorPicture = QStringLiteral(":/prog/Images/16x16/error.png");
@@ -278,7 +283,9 @@ void tst_BodyEditors::scriptCheckBox()
         requests.append(n_request);
         return QMessageBox::Ok;
     });
-    ScriptRunBound::setBoundMs(boundMs);
+    if (boundMs > 0) {
+        ScriptRunBound::setBoundMs(boundMs);
+    }
     QWidget window;
     wProgramRelation editor(&window);
     editor.setBodyFormula(script);

@@ -1,3 +1,5 @@
+#include "../common/AmpleScriptBound.h"
+
 #include "ScriptRunBound.h"
 #include "ScriptValueText.h"
 #include "UserMessageBox.h"
@@ -53,6 +55,8 @@ const QString NO_COMPARISON
 
 void tst_FormulaChecker::init()
 {
+    // A check that must end does so however loaded the machine: some make texts of a megabyte.
+    ScriptRunBound::setBoundMs(AMPLE_SCRIPT_BOUND_MS);
     m_boxes.clear();
     UserMessageBox::setPresenter(
         [this](QWidget *n_parent, QMessageBox::Icon n_icon, const QString &n_title,

@@ -300,10 +300,11 @@ void tst_FrameWorkArea::freeWindowsDoNotKeepTheProgramOpen()
     QVERIFY(projectTree->isWindow());
     QVERIFY(projectTree->isVisible());
 
-    // The program's event loop ends when the main window closes.
+    // The program's event loop ends when the main window closes. Should it run on, the test ends
+    // it after a minute, which no loaded machine takes to close a window.
     bool stillRunning = false;
     QTimer::singleShot(0, &window, &QWidget::close);
-    QTimer::singleShot(5000, qApp, [&stillRunning] {
+    QTimer::singleShot(60000, qApp, [&stillRunning] {
         stillRunning = true;
         QCoreApplication::quit();
     });

@@ -8,8 +8,11 @@
 
 namespace {
 
-// How long a copy of a statement may run; it throws at once unless the text was misread.
-const int PROBE_PATIENCE_MS = 50;
+// How long a copy of a statement may run; it throws at once unless the text was misread. A copy
+// that throws at once takes well under a millisecond of work, but on a loaded machine the time
+// that passes meanwhile can be a hundred times that: cut off, it would report another line
+// than the engine's. Reached only by a misread copy, and never past what is left of the run.
+const int PROBE_PATIENCE_MS = 1000;
 // The functions a copy that throws at once enters: its program and the function around it.
 const int PROBE_FUNCTION_ENTRIES = 2;
 
