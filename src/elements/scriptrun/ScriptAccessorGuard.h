@@ -8,7 +8,10 @@ class QScriptEngine;
 // The engine mishandles an assignment to a property that has a getter and no setter: it writes
 // the value over the accessor and keeps the accessor's flags, and the next assignment to that
 // property, or a look at its flags, reads the value as an accessor and ends the program. By
-// the language's rules such an assignment does nothing, and so does the setter given here.
+// the language's rules such an assignment does nothing, and so does the setter given here, a
+// function of the program's (ScriptBuiltinReplacement) like the replacements below: right
+// after a script caught a stack overflow, where the engine has no room left for its frame, the
+// assignment fails with "RangeError: Maximum call stack size exceeded." instead.
 // That is where a script sees a bare engine's answer change, as the engine's own answers
 // differ by path: an assignment to a name whose getter the global object inherits leaves the
 // getter's value, where the engine defines the name on the global object; an assignment to a

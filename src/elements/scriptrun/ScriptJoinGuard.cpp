@@ -35,10 +35,6 @@ bool isTooLong(const QScriptValue &n_array, qint64 n_separatorLength)
 // unless given a separator.
 QScriptValue join(QScriptContext *n_context, QScriptEngine *n_engine)
 {
-    const Replacement::Call call(n_context);
-    if (!call.hasOwnFrame()) {
-        return call.refused();
-    }
     const QScriptValue data = n_context->callee().data();
     QScriptValueList arguments = Replacement::argumentsOf(n_context);
     const QScriptValue self = Replacement::thisOf(n_context, n_engine);
@@ -73,8 +69,8 @@ void ScriptJoinGuard::install(QScriptEngine *n_engine)
         data.setProperty(TAKES_SEPARATOR, n_takesSeparator);
         return data;
     };
-    Replacement::replace(n_engine, prototype, QStringLiteral("join"), join, 1, dataFor(true));
-    Replacement::replace(n_engine, prototype, QStringLiteral("toString"), join, 0, dataFor(false));
-    Replacement::replace(
-        n_engine, prototype, QStringLiteral("toLocaleString"), join, 0, dataFor(false));
+    Replacement::replace<join>(n_engine, prototype, QStringLiteral("join"), 1, dataFor(true));
+    Replacement::replace<join>(n_engine, prototype, QStringLiteral("toString"), 0, dataFor(false));
+    Replacement::replace<join>(
+        n_engine, prototype, QStringLiteral("toLocaleString"), 0, dataFor(false));
 }

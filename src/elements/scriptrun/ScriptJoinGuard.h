@@ -12,7 +12,7 @@ class QScriptEngine;
 // Array.prototype.join, toString and toLocaleString are replaced by functions that measure the
 // separators of an array's text before they call the engine's own; an array of ordinary length
 // is joined exactly as before, by the engine, unless the engine's stack has no room left for the
-// replacement (ScriptBuiltinReplacement::Call). A separator that is an object is made text here,
+// replacement (ScriptBuiltinReplacement). A separator that is an object is made text here,
 // once, and handed on as its text. An object that is no array, whose length may be its own
 // script code, is handed on as it is. A backtrace lists a replacement as the engine lists its
 // own function (ScriptBacktrace), but where the engine makes an array a text on its own (an
