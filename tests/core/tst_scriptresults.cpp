@@ -201,6 +201,14 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
         << "var n = 0; var s = { toString: function () { n++; return '+'; } }; "
            "b = [1, 2, 3].join(s) + n;"
         << int(QVariant::String);
+    // The engine makes a separator's text once it has marked the array as being joined: the
+    // array adds nothing to it, and a join of an array it is joining already makes none.
+    QTest::newRow("join with a separator holding the list")
+        << "var k = [1, 2]; b = k.join([k, 3]);" << int(QVariant::String);
+    QTest::newRow("join with a separator whose text joins the list")
+        << "var n = 0; var k = [1, [2, 3]]; k.push(k); b = k.join({ toString: function () { "
+           "n++; return '<' + k.join('|') + '>'; } }) + n;"
+        << int(QVariant::String);
     QTest::newRow("join of an object that is no array")
         << "b = Array.prototype.join.call({ length: 2, 0: 'a', 1: 'b' }, '-') "
            "+ Array.prototype.join.call('xyz');"
@@ -339,6 +347,8 @@ void TestScriptResults::errorTextsAreTheEngines_data()
                                                            << tooDeep;
     QTest::newRow("list of the greatest length made local text")
         << longest + "v1 = v1.toLocaleString();" << tooDeep;
+    QTest::newRow("list of the greatest length joined by an object")
+        << longest + "v1 = v1.join({ toString: function () { return '-'; } });" << tooDeep;
     QTest::newRow("chain of ten thousand errors, each named by the next")
         << "var e = new Error('end'); for (var i = 0; i < 10000; i++) { var n = new Error('m'); "
            "n.name = e; e = n; } throw e;"
