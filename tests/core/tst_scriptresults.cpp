@@ -638,6 +638,12 @@ void TestScriptResults::hostileBodiesEndAndTheEngineGoesOn_data()
         << "'x'.__defineGetter__('b', function () { return 1; }); b = 3; "
            "(1).__defineGetter__('c', function () { return 1; }); b = b + typeof c;"
         << text << "value:3undefined";
+    // The language's answer: the assignment runs the inherited setter, which does nothing.
+    QTest::newRow("getter without a setter an object inherits, assigned")
+        << ""
+        << "var p = {}; Object.defineProperty(p, 'v', { get: function () { return 'pv'; } }); "
+           "var o = Object.create(p); o.v = 'own'; b = o.v + ' ' + o.hasOwnProperty('v');"
+        << text << "value:pv false";
     QTest::newRow("getter without a setter on an object, assigned twice")
         << ""
         << "var o = Object.create({}, { x: " + getterOnly + " }); o.x = 2; o.x = 3; b = o.x;"
