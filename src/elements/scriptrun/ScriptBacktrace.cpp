@@ -86,8 +86,8 @@ ScriptBacktrace ScriptBacktrace::at(QScriptContext *n_context)
         if (ScriptJoinGuard::isSeparatorText(callee)) {
             continue;
         }
-        if (backtrace.m_frames.size() < MAX_FRAMES) {
-            backtrace.m_frames.append(frameAt(context));
+        if (backtrace.m_frames.size() < std::size_t(MAX_FRAMES)) {
+            backtrace.m_frames.push_back(frameAt(context));
         } else {
             backtrace.m_cut = true;
         }

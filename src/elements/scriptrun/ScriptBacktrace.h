@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <vector>
+
 class QScriptContext;
 
 // The backtrace of a script error as the engine writes it (QScriptContext::backtrace): one
@@ -36,7 +38,7 @@ public:
     // The frames from n_context outwards, as they stand.
     static ScriptBacktrace at(QScriptContext *n_context);
 
-    bool isEmpty() const { return m_frames.isEmpty(); }
+    bool isEmpty() const { return m_frames.empty(); }
     // The lines, the innermost placed at n_firstLine. An argument's text may be its own script
     // code: once the run in progress is past its bound, the lines made so far are all given.
     QStringList lines(int n_firstLine) const;
@@ -59,7 +61,8 @@ private:
     static Frame frameAt(QScriptContext *n_context);
     QString lineOf(const Frame &n_frame, int n_line) const;
 
-    QVector<Frame> m_frames;
+    // Kept by every run's notes, which mostly hold none: an empty one costs nothing to drop.
+    std::vector<Frame> m_frames;
     // More frames than MAX_FRAMES stood there.
     bool m_cut = false;
     // The objects of the arrays being joined at the throw.

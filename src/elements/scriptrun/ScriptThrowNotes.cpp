@@ -72,11 +72,6 @@ QSharedPointer<const ScriptTextOutline> ScriptThrowNotes::outlineOf(qint64 n_scr
     return script->outline;
 }
 
-void ScriptThrowNotes::makeBacktrace(RunNotes &n_notes, QScriptEngine *n_engine)
-{
-    makeLines(n_notes.uncaught, n_engine);
-}
-
 void ScriptThrowNotes::finish(RunNotes &n_notes)
 {
     // Most runs note no uncaught exception, after a run that noted none either.

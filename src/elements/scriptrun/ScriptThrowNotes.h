@@ -69,8 +69,13 @@ public:
         int lastRethrowingTry = -1;
         UncaughtThrow uncaught;
 
-        // Each evaluation of a run notes its own uncaught throw.
-        void startEvaluation() { uncaught = UncaughtThrow(); }
+        // Each evaluation of a run notes its own uncaught throw; most note none.
+        void startEvaluation()
+        {
+            if (uncaught.noted) {
+                uncaught = UncaughtThrow();
+            }
+        }
     };
 
     void scriptLoaded(qint64 n_scriptId, const QString &n_program, int n_baseLineNumber);
@@ -86,7 +91,12 @@ public:
         RunNotes &n_notes, Position n_at, qint64 n_scriptId, const QScriptValue &n_exception);
     // Makes the lines of the backtrace n_notes holds, unless they are made already; the
     // arguments' texts may run script code on n_engine.
-    void makeBacktrace(RunNotes &n_notes, QScriptEngine *n_engine);
+    void makeBacktrace(RunNotes &n_notes, QScriptEngine *n_engine)
+    {
+        if (!n_notes.uncaught.frames.isEmpty()) {
+            makeLines(n_notes.uncaught, n_engine);
+        }
+    }
     // Keeps what the finished run noted as the last uncaught throw.
     void finish(RunNotes &n_notes);
     // Where the uncaught exception of n_inProgress, or else of the last finished run, was
