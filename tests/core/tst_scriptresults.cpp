@@ -8,6 +8,7 @@
 #include "ScriptRunAgent.h"
 #include "ScriptValueText.h"
 
+#include <QScopeGuard>
 #include <QScriptEngine>
 #include <QtTest>
 
@@ -784,15 +785,18 @@ void TestScriptResults::failureOfTheProgramsNativeWorkFailsTheRunAlone()
     relation.addOutputParameterType("b", QVariant::String);
     g_failingCall = failingCall;
     g_failsForMemory = forMemory;
-    ScriptBuiltinReplacement::setCallProbe(failTheNthCall);
-    try {
-        relation.calculate();
-        ScriptBuiltinReplacement::setCallProbe(nullptr);
-        QFAIL("the run must fail");
-    } catch (const CalculationExceptionSelko &exception) {
-        ScriptBuiltinReplacement::setCallProbe(nullptr);
-        QCOMPARE(exception.getScriptExceptionMessage(), message);
+    QString failure;
+    {
+        ScriptBuiltinReplacement::setCallProbe(failTheNthCall);
+        const auto probeOff
+            = qScopeGuard([]() { ScriptBuiltinReplacement::setCallProbe(nullptr); });
+        try {
+            relation.calculate();
+        } catch (const CalculationExceptionSelko &exception) {
+            failure = exception.getScriptExceptionMessage();
+        }
     }
+    QCOMPARE(failure, message);
 
     // The program lives on: the same relation runs again on the same engine.
     relation.calculate();

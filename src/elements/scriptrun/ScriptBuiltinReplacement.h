@@ -21,7 +21,8 @@ class QScriptContext;
 // of its own does no work: it fails with the engine's error for a stack without room,
 // "RangeError: Maximum call stack size exceeded.". And the engine cannot carry a C++ exception
 // through its frames: one that leaves the work (the memory ran out) fails the run in progress,
-// as a failure of the watch's own work does (ScriptRunStop), and the function gives undefined.
+// as a failure of the watch's own work does (ScriptRunStop), or stops the script code where no
+// run is in progress, and the function gives undefined.
 class ScriptBuiltinReplacement
 {
 public:
