@@ -4,11 +4,13 @@
 #include "CalculationExceptionSelko.h"
 #include "RelationVertex.h"
 #include "ScriptBacktrace.h"
+#include "ScriptBuiltinReplacement.h"
 #include "ScriptResultConversion.h"
 #include "ScriptRunAgent.h"
 #include "ScriptRunBound.h"
 #include "ScriptValueText.h"
 
+#include <QScopeGuard>
 #include <QScriptEngine>
 #include <QtTest>
 
@@ -46,6 +48,52 @@ void failTheWork()
     throw std::bad_alloc();
 }
 
+// How much room the engine's stack has left after a caught overflow depends on the size of the
+// frames that overflowed: bodies are tried with functions of this many sizes.
+const int OVERFLOWING_SIZES = 16;
+
+// A body that runs n_work right after it caught a stack overflow of frames of n_size more
+// names, with n_before run first.
+QString afterACaughtOverflow(int n_size, const QString &n_before, const QString &n_work)
+{
+    QString locals;
+    for (int i = 0; i < n_size; ++i) {
+        locals += QStringLiteral("var p%1 = n + %1; ").arg(i);
+    }
+    return QStringLiteral("var v0 = {}, v2 = new Error('m'); for (var i = 0; i < 3; i++) { "
+                          "v2 = [v2, 1]; } %1try { (function r(n) { %2if (n > 0) { r(n - 1); } "
+                          "v0.length = 1; })(100000); } catch (e) { %3 }")
+        .arg(n_before, locals, n_work);
+}
+
+// The text of b after a run of n_body, or "error:" and the message of the run's error.
+QString programsOutcome(const QString &n_body)
+{
+    QScriptEngine engine;
+    RelationVertex relation("F1", n_body, &engine);
+    relation.addOutputParameterType("b", QVariant::String);
+    try {
+        relation.calculate();
+        return relation.getOutputParameterValue("b").toString();
+    } catch (const CalculationExceptionSelko &exception) {
+        return QStringLiteral("error:") + exception.getScriptExceptionMessage();
+    }
+}
+
+// Which call of the program's native functions fails, and how; counted from 1.
+int g_failingCall = 0;
+bool g_failsForMemory = true;
+
+void failTheNthCall()
+{
+    if (--g_failingCall == 0) {
+        if (g_failsForMemory) {
+            throw std::bad_alloc();
+        }
+        throw std::runtime_error("the program's work failed");
+    }
+}
+
 } // namespace
 
 class TestScriptResults : public QObject
@@ -61,11 +109,14 @@ private slots:
     void errorTextsAreTheEngines();
     void workAfterACaughtStackOverflowIsTheEnginesOrFails_data();
     void workAfterACaughtStackOverflowIsTheEnginesOrFails();
+    void setterWithoutRoomAfterACaughtStackOverflowFails();
     void hostileResultsAndErrorsAreRefused_data();
     void hostileResultsAndErrorsAreRefused();
     void hostileBodiesEndAndTheEngineGoesOn_data();
     void hostileBodiesEndAndTheEngineGoesOn();
     void refusedOutputLeavesEveryOutputAsItWas();
+    void failureOfTheProgramsNativeWorkFailsTheRunAlone_data();
+    void failureOfTheProgramsNativeWorkFailsTheRunAlone();
 };
 
 // Every run here must reach its value or its error: some work on texts and lists of millions of
@@ -166,6 +217,14 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
     QTest::newRow("join with a separator whose text is counted")
         << "var n = 0; var s = { toString: function () { n++; return '+'; } }; "
            "b = [1, 2, 3].join(s) + n;"
+        << int(QVariant::String);
+    // The engine makes a separator's text once it has marked the array as being joined: the
+    // array adds nothing to it, and a join of an array it is joining already makes none.
+    QTest::newRow("join with a separator holding the list")
+        << "var k = [1, 2]; b = k.join([k, 3]);" << int(QVariant::String);
+    QTest::newRow("join with a separator whose text joins the list")
+        << "var n = 0; var k = [1, [2, 3]]; k.push(k); b = k.join({ toString: function () { "
+           "n++; return '<' + k.join('|') + '>'; } }) + n;"
         << int(QVariant::String);
     QTest::newRow("join of an object that is no array")
         << "b = Array.prototype.join.call({ length: 2, 0: 'a', 1: 'b' }, '-') "
@@ -305,6 +364,8 @@ void TestScriptResults::errorTextsAreTheEngines_data()
                                                            << tooDeep;
     QTest::newRow("list of the greatest length made local text")
         << longest + "v1 = v1.toLocaleString();" << tooDeep;
+    QTest::newRow("list of the greatest length joined by an object")
+        << longest + "v1 = v1.join({ toString: function () { return '-'; } });" << tooDeep;
     QTest::newRow("chain of ten thousand errors, each named by the next")
         << "var e = new Error('end'); for (var i = 0; i < 10000; i++) { var n = new Error('m'); "
            "n.name = e; e = n; } throw e;"
@@ -363,36 +424,14 @@ void TestScriptResults::workAfterACaughtStackOverflowIsTheEnginesOrFails()
 {
     QFETCH(QString, work);
     QFETCH(QString, withoutRoom);
-    const auto outcomeOf = [](const QScriptValue &n_thrown, const QScriptValue &n_b) {
-        return n_thrown.isValid() ? QStringLiteral("error:") + n_thrown.toString()
-                                  : n_b.toString();
-    };
-    for (int size = 0; size < 16; ++size) {
-        QString locals;
-        for (int i = 0; i < size; ++i) {
-            locals += QStringLiteral("var p%1 = n + %1; ").arg(i);
-        }
-        const QString body
-            = QStringLiteral("var v0 = {}, v2 = new Error('m'); for (var i = 0; i < 3; i++) { "
-                             "v2 = [v2, 1]; } try { (function r(n) { %1if (n > 0) { r(n - 1); } "
-                             "v0.length = 1; })(100000); } catch (e) { %2 }")
-                  .arg(locals, work);
+    for (int size = 0; size < OVERFLOWING_SIZES; ++size) {
+        const QString body = afterACaughtOverflow(size, QString(), work);
         QScriptEngine bare;
         bare.evaluate(body);
-        const QString engines = outcomeOf(
-            bare.hasUncaughtException() ? bare.uncaughtException() : QScriptValue(),
-            bare.globalObject().property("b"));
-
-        QScriptEngine engine;
-        RelationVertex relation("F1", body, &engine);
-        relation.addOutputParameterType("b", QVariant::String);
-        QString outcome;
-        try {
-            relation.calculate();
-            outcome = relation.getOutputParameterValue("b").toString();
-        } catch (const CalculationExceptionSelko &exception) {
-            outcome = QStringLiteral("error:") + exception.getScriptExceptionMessage();
-        }
+        const QString engines = bare.hasUncaughtException()
+            ? QStringLiteral("error:") + bare.uncaughtException().toString()
+            : bare.globalObject().property("b").toString();
+        const QString outcome = programsOutcome(body);
         if (outcome != engines && outcome != withoutRoom) {
             QFAIL(qPrintable(QStringLiteral("frames of %1 more names: %2, where the engine "
                                             "gives %3")
@@ -400,6 +439,27 @@ void TestScriptResults::workAfterACaughtStackOverflowIsTheEnginesOrFails()
                                  .arg(outcome, engines)));
         }
     }
+}
+
+// The setter the program gives a getter without a setter is a function of the program's own:
+// right after a caught stack overflow, where the engine has no room for its frame, it refuses
+// with the engine's error for a stack without room instead of running in the frame of another
+// call, which the engine would take off its stack afterwards.
+void TestScriptResults::setterWithoutRoomAfterACaughtStackOverflowFails()
+{
+    const QString getterOnly
+        = QStringLiteral("Object.defineProperty(v0, 'g', { get: function () { return 'G'; } }); ");
+    int refused = 0;
+    for (int size = 0; size < OVERFLOWING_SIZES; ++size) {
+        const QString outcome = programsOutcome(afterACaughtOverflow(
+            size, getterOnly, "(function (x, y) { v0.g = 5; b = x + y; })('k', 'l');"));
+        if (outcome == QStringLiteral("error:RangeError: Maximum call stack size exceeded.")) {
+            ++refused;
+        } else {
+            QCOMPARE(outcome, QStringLiteral("kl"));
+        }
+    }
+    QVERIFY(refused > 0);
 }
 
 void TestScriptResults::hostileResultsAndErrorsAreRefused_data()
@@ -595,6 +655,12 @@ void TestScriptResults::hostileBodiesEndAndTheEngineGoesOn_data()
         << "'x'.__defineGetter__('b', function () { return 1; }); b = 3; "
            "(1).__defineGetter__('c', function () { return 1; }); b = b + typeof c;"
         << text << "value:3undefined";
+    // The language's answer: the assignment runs the inherited setter, which does nothing.
+    QTest::newRow("getter without a setter an object inherits, assigned")
+        << ""
+        << "var p = {}; Object.defineProperty(p, 'v', { get: function () { return 'pv'; } }); "
+           "var o = Object.create(p); o.v = 'own'; b = o.v + ' ' + o.hasOwnProperty('v');"
+        << text << "value:pv false";
     QTest::newRow("getter without a setter on an object, assigned twice")
         << ""
         << "var o = Object.create({}, { x: " + getterOnly + " }); o.x = 2; o.x = 3; b = o.x;"
@@ -688,6 +754,69 @@ void TestScriptResults::refusedOutputLeavesEveryOutputAsItWas()
     for (const QString &name : names) {
         QCOMPARE(relation.getOutputParameterValue(name), QVariant(1.0));
     }
+}
+
+// The engine cannot carry a C++ exception through its frames: one that leaves a native function
+// of the program's (the memory running out while it works) fails that run alone, with the
+// program's own message, and the same relation runs again on the same engine.
+void TestScriptResults::failureOfTheProgramsNativeWorkFailsTheRunAlone_data()
+{
+    QTest::addColumn<QString>("body");
+    // Which call of the program's native functions fails.
+    QTest::addColumn<int>("failingCall");
+    QTest::addColumn<bool>("forMemory");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("value");
+
+    const QString outOfMemory = QStringLiteral("The script ran out of memory");
+    const QString getterOnly
+        = QStringLiteral("var o = {}; Object.defineProperty(o, 'g', { get: function () { "
+                         "return 'G'; } }); ");
+    QTest::newRow("a list joined") << "b = [1, 2].join('-');" << 1 << true << outOfMemory << "1-2";
+    QTest::newRow("a list added to a text")
+        << "b = [1, 2] + '';" << 1 << true << outOfMemory << "1,2";
+    QTest::newRow("an item's list made text by the engine's join")
+        << "b = [[1, 2], 3].join('-');" << 2 << true << outOfMemory << "1,2-3";
+    QTest::newRow("a getter defined") << getterOnly + "b = o.g;" << 1 << true << outOfMemory << "G";
+    QTest::newRow("getters defined together")
+        << "var o = Object.create({}, { g: { get: function () { return 'G'; } } }); b = o.g;" << 1
+        << true << outOfMemory << "G";
+    QTest::newRow("a getter without a setter, assigned")
+        << getterOnly + "o.g = 'x'; b = o.g;" << 2 << true << outOfMemory << "G";
+    QTest::newRow("another failure of the program")
+        << "b = [1, 2].join('-');" << 1 << false
+        << "The script was stopped after a failure of the program"
+        << "1-2";
+}
+
+void TestScriptResults::failureOfTheProgramsNativeWorkFailsTheRunAlone()
+{
+    QFETCH(QString, body);
+    QFETCH(int, failingCall);
+    QFETCH(bool, forMemory);
+    QFETCH(QString, message);
+    QFETCH(QString, value);
+    QScriptEngine engine;
+    RelationVertex relation("F1", body, &engine);
+    relation.addOutputParameterType("b", QVariant::String);
+    g_failingCall = failingCall;
+    g_failsForMemory = forMemory;
+    QString failure;
+    {
+        ScriptBuiltinReplacement::setCallProbe(failTheNthCall);
+        const auto probeOff
+            = qScopeGuard([]() { ScriptBuiltinReplacement::setCallProbe(nullptr); });
+        try {
+            relation.calculate();
+        } catch (const CalculationExceptionSelko &exception) {
+            failure = exception.getScriptExceptionMessage();
+        }
+    }
+    QCOMPARE(failure, message);
+
+    // The program lives on: the same relation runs again on the same engine.
+    relation.calculate();
+    QCOMPARE(relation.getOutputParameterValue("b").toString(), value);
 }
 
 QTEST_GUILESS_MAIN(TestScriptResults)

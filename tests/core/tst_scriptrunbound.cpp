@@ -81,6 +81,39 @@ protected:
     }
 };
 
+// Runs n_body, which fails, twice as a relation with the number input x and the number output
+// y, and compares each report with a bare engine's, the frame n_frameMore, when given, inserted
+// after the first of the engine's backtrace.
+void reportIsTheEngines(const QString &n_body, const QString &n_frameMore = QString())
+{
+    // Every body must reach its error, however loaded the machine.
+    ScriptRunBound::setBoundMs(AMPLE_SCRIPT_BOUND_MS);
+    QScriptEngine bare;
+    bare.globalObject().setProperty("x", 1.0);
+    bare.evaluate(n_body);
+    QVERIFY(bare.hasUncaughtException());
+    QStringList backtrace = bare.uncaughtExceptionBacktrace();
+    if (!n_frameMore.isEmpty()) {
+        backtrace.insert(1, n_frameMore);
+    }
+
+    QScriptEngine engine;
+    RelationVertex relation("F1", n_body, &engine);
+    relation.addInputParameterType("x", QVariant::Double);
+    relation.addOutputParameterType("y", QVariant::Double);
+    relation.setInputParameterValue("x", 1.0);
+    for (int run = 0; run < 2; ++run) {
+        try {
+            relation.calculate();
+            QFAIL("a failing body must fail the run");
+        } catch (const CalculationExceptionSelko &exception) {
+            QCOMPARE(exception.getScriptExceptionMessage(), bare.uncaughtException().toString());
+            QCOMPARE(exception.getScriptExceptionLine(), bare.uncaughtExceptionLineNumber());
+            QCOMPARE(exception.getScriptExceptionBacktrace(), backtrace);
+        }
+    }
+}
+
 } // namespace
 
 class TestScriptRunBound : public QObject
@@ -106,6 +139,10 @@ private slots:
     void noHandlerRunsForTheStop();
     void scriptErrorIsReportedAsTheEngineDoes_data();
     void scriptErrorIsReportedAsTheEngineDoes();
+    void throwNotesRunNoScriptCode_data();
+    void throwNotesRunNoScriptCode();
+    void arrayMadeTextByTheEngineListsOneFrameMore_data();
+    void arrayMadeTextByTheEngineListsOneFrameMore();
     void codeAroundTheBodyIsBounded_data();
     void codeAroundTheBodyIsBounded();
     void workEndingAfterTheBoundIsTimedOut_data();
@@ -529,33 +566,105 @@ void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes_data()
     // lists the frames the engine lists.
     QTest::newRow("in an item's text, joined")
         << "var k = [1, { toString: function () {\n  return null.x; } }];\ny = k.join('-');";
+    // A frame of a replaced built-in function has an empty slot for each argument passed, as
+    // the engine writes a frame of its own function.
+    QTest::newRow("in an item's text, joined with an argument more")
+        << "var k = [{ toString: function () {\n  throw new Error('j2'); } }];\n"
+           "y = k.join('-', 'extra');";
+    QTest::newRow("in a getter of the descriptors given to create")
+        << "var d = {};\nd.__defineGetter__('x', function () {\n  throw new Error('dd'); });\n"
+           "y = Object.create({}, d);";
+    QTest::newRow("in a getter of a descriptor")
+        << "Object.defineProperty({}, 'x', { get get() {\n  throw new Error('dp'); } });";
+    QTest::newRow("in a getter of descriptors defined together")
+        << "Object.defineProperties({}, { x: { get get() {\n  throw new Error('dps'); } } });";
+    QTest::newRow("in the text of a getter's name")
+        << "({}).__defineGetter__({ toString: function () {\n  throw new Error('dg'); } },\n"
+           "  function () {});";
+    // Arguments whose text is their own code, made after the throw.
+    QTest::newRow("argument whose text counts its calls")
+        << "var c = 0;\nfunction f(v) {\n  null.x; }\nf({ toString: function () { c++; "
+           "return 'o' + c; } });";
+    QTest::newRow("argument whose text throws")
+        << "var c = 0;\nfunction f(v, w) {\n  null.x; }\nf({ toString: function () { c++;\n"
+           "  throw new Error('arg' + c); } }, 2);";
+    QTest::newRow("argument whose text throws and catches")
+        << "var c = 0;\nvar o = { toString: function () { c++;\n  try { null.q; } catch (e) { }\n"
+           "  return 'o' + c; } };\nfunction g() {\n  try {\n    [o].forEach(function (v) {\n"
+           "      null.x; });\n  } finally {\n    y = 3;\n  }\n}\ng();";
+    QTest::newRow("argument whose text throws, through finally")
+        << "var o = { toString: function () {\n  throw 'ts'; } };\nfunction f(v) {\n  try {\n"
+           "    null.x;\n  } finally {\n    y = 1;\n  }\n}\nf(o);";
 }
 
 void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes()
 {
     QFETCH(QString, body);
+    reportIsTheEngines(body);
+}
+
+// Where an uncaught error was thrown is noted without running code of the script's while the
+// engine throws: the texts of the backtrace's arguments, which may be such code (counted in c),
+// are made once the throw is over, to the engine's own lines, and leave the error the run
+// left in the engine as it was.
+void TestScriptRunBound::throwNotesRunNoScriptCode_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::newRow("argument whose text counts its calls")
+        << "var c = 0;\nfunction f(v) {\n  null.x; }\nf({ toString: function () { c++; "
+           "return 'o' + c; } });";
+    QTest::newRow("argument whose text throws")
+        << "var c = 0;\nfunction f(v) {\n  null.x; }\nf({ toString: function () { c++;\n"
+           "  throw new Error('arg' + c); } });";
+    QTest::newRow("arguments of a callback, one an array holding the other")
+        << "var c = 0;\nvar o = { toString: function () { c++; return 'o' + c; } };\n"
+           "[o].forEach(function (v) {\n  null.x; });";
+}
+
+void TestScriptRunBound::throwNotesRunNoScriptCode()
+{
+    QFETCH(QString, body);
     // Every row must reach its error, however loaded the machine.
     ScriptRunBound::setBoundMs(AMPLE_SCRIPT_BOUND_MS);
     QScriptEngine bare;
-    bare.globalObject().setProperty("x", 1.0);
     bare.evaluate(body);
     QVERIFY(bare.hasUncaughtException());
 
     QScriptEngine engine;
-    RelationVertex relation("F1", body, &engine);
-    relation.addInputParameterType("x", QVariant::Double);
-    relation.addOutputParameterType("y", QVariant::Double);
-    relation.setInputParameterValue("x", 1.0);
-    for (int run = 0; run < 2; ++run) {
-        try {
-            relation.calculate();
-            QFAIL("a failing body must fail the run");
-        } catch (const CalculationExceptionSelko &exception) {
-            QCOMPARE(exception.getScriptExceptionMessage(), bare.uncaughtException().toString());
-            QCOMPARE(exception.getScriptExceptionLine(), bare.uncaughtExceptionLineNumber());
-            QCOMPARE(exception.getScriptExceptionBacktrace(), bare.uncaughtExceptionBacktrace());
-        }
-    }
+    ScriptRunBound::Scope run(&engine);
+    run.evaluate(body);
+    QVERIFY(engine.hasUncaughtException());
+    const QScriptValue thrown = engine.uncaughtException();
+    QCOMPARE(engine.globalObject().property("c").toInt32(), 0);
+    QCOMPARE(
+        ScriptRunBound::uncaughtExceptionLineNumber(&engine), bare.uncaughtExceptionLineNumber());
+    QCOMPARE(
+        ScriptRunBound::uncaughtExceptionBacktrace(&engine), bare.uncaughtExceptionBacktrace());
+    QCOMPARE(
+        engine.globalObject().property("c").toInt32(), bare.globalObject().property("c").toInt32());
+    QVERIFY(engine.hasUncaughtException());
+    QVERIFY(engine.uncaughtException().strictlyEquals(thrown));
+}
+
+// Where the engine makes an array a text on its own, the program's join is a function of its
+// own, listed as the engine lists its own: one frame more than the engine lists. The array, being
+// joined, has an empty text in the frames' arguments, as the engine writes it.
+void TestScriptRunBound::arrayMadeTextByTheEngineListsOneFrameMore_data()
+{
+    QTest::addColumn<QString>("body");
+    const QString list
+        = QStringLiteral("var a = [{ toString: function () {\n  throw new Error('item'); } }];\n");
+    QTest::newRow("given to String") << list + "y = String(a);";
+    QTest::newRow("given to String with more") << list + "y = String(a, 2, [a, 3]);";
+    QTest::newRow("added to a text") << list + "y = '' + a;";
+    QTest::newRow("given to String in a function")
+        << list + "function f(v, w) {\n  return String(v); }\ny = f(a, [1, a]);";
+}
+
+void TestScriptRunBound::arrayMadeTextByTheEngineListsOneFrameMore()
+{
+    QFETCH(QString, body);
+    reportIsTheEngines(body, QStringLiteral("toString() at -1"));
 }
 
 // Script code that a run makes the engine run around the body: each row would hold the

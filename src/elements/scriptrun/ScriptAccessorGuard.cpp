@@ -68,10 +68,6 @@ void giveSetters(
 // Object.defineProperty(object, name, descriptor)
 QScriptValue defineProperty(QScriptContext *n_context, QScriptEngine *n_engine)
 {
-    const Replacement::Call call(n_context);
-    if (!call.hasOwnFrame()) {
-        return call.refused();
-    }
     const QScriptValue data = n_context->callee().data();
     QScriptValue original = data.property(Replacement::ORIGINAL);
     QScriptValueList arguments = Replacement::argumentsOf(n_context);
@@ -93,10 +89,6 @@ QScriptValue defineProperty(QScriptContext *n_context, QScriptEngine *n_engine)
 // properties are defined on the object given, or on the object made.
 QScriptValue defineProperties(QScriptContext *n_context, QScriptEngine *n_engine)
 {
-    const Replacement::Call call(n_context);
-    if (!call.hasOwnFrame()) {
-        return call.refused();
-    }
     const QScriptValue data = n_context->callee().data();
     const QScriptValue descriptors = n_context->argument(1);
     // A getter of the descriptors may change their names while the engine reads them.
@@ -117,10 +109,6 @@ QScriptValue defineProperties(QScriptContext *n_context, QScriptEngine *n_engine
 // Object.prototype.__defineGetter__(name, getter)
 QScriptValue defineGetter(QScriptContext *n_context, QScriptEngine *n_engine)
 {
-    const Replacement::Call call(n_context);
-    if (!call.hasOwnFrame()) {
-        return call.refused();
-    }
     const QScriptValue data = n_context->callee().data();
     QScriptValue original = data.property(Replacement::ORIGINAL);
     QScriptValueList arguments = Replacement::argumentsOf(n_context);
@@ -154,16 +142,16 @@ void ScriptAccessorGuard::install(QScriptEngine *n_engine)
         data.setProperty(TO_STRING, global.property(QStringLiteral("String")));
         data.setProperty(DEFINE_SETTER, prototype.property(QStringLiteral("__defineSetter__")));
         data.setProperty(KEYS, object.property(QStringLiteral("keys")));
-        data.setProperty(NOTHING, n_engine->newFunction(doNothing, 1));
+        data.setProperty(NOTHING, Replacement::newFunction<doNothing>(n_engine, 1));
         data.setProperty(MAKES_OBJECT, n_makes);
         return data;
     };
-    Replacement::replace(
-        n_engine, object, QStringLiteral("defineProperty"), defineProperty, 3, dataFor(false));
-    Replacement::replace(
-        n_engine, object, QStringLiteral("defineProperties"), defineProperties, 2, dataFor(false));
-    Replacement::replace(
-        n_engine, object, QStringLiteral("create"), defineProperties, 2, dataFor(true));
-    Replacement::replace(
-        n_engine, prototype, QStringLiteral("__defineGetter__"), defineGetter, 2, dataFor(false));
+    Replacement::replace<defineProperty>(
+        n_engine, object, QStringLiteral("defineProperty"), 3, dataFor(false));
+    Replacement::replace<defineProperties>(
+        n_engine, object, QStringLiteral("defineProperties"), 2, dataFor(false));
+    Replacement::replace<defineProperties>(
+        n_engine, object, QStringLiteral("create"), 2, dataFor(true));
+    Replacement::replace<defineGetter>(
+        n_engine, prototype, QStringLiteral("__defineGetter__"), 2, dataFor(false));
 }

@@ -8,14 +8,19 @@ class QScriptEngine;
 // The engine mishandles an assignment to a property that has a getter and no setter: it writes
 // the value over the accessor and keeps the accessor's flags, and the next assignment to that
 // property, or a look at its flags, reads the value as an accessor and ends the program. By
-// the language's rules such an assignment does nothing, and so does the setter given here.
+// the language's rules such an assignment does nothing, and so does the setter given here, a
+// function of the program's (ScriptBuiltinReplacement) like the replacements below: right
+// after a script caught a stack overflow, where the engine has no room left for its frame, the
+// assignment fails with "RangeError: Maximum call stack size exceeded." instead.
+//
 // That is where a script sees a bare engine's answer change, as the engine's own answers
-// differ by path: an assignment to a name whose getter the global object inherits leaves the
-// getter's value, where the engine defines the name on the global object; an assignment to a
-// getter an earlier evaluation left does nothing, where the engine throws "TypeError: setting a
-// property that has only a getter"; one within the evaluation that defined the getter does
-// nothing, where the engine writes over the getter. A look at the property's setter finds the
-// function given here.
+// differ by path: an assignment to a name whose getter an object inherits (the global object
+// from Object.prototype, or an object made by Object.create from a prototype with the getter)
+// leaves the getter's value and the object without a property of its own, where the engine
+// defines the name on the object; an assignment to a getter an earlier evaluation left does
+// nothing, where the engine throws "TypeError: setting a property that has only a getter";
+// one within the evaluation that defined the getter does nothing, where the engine writes over
+// the getter. A look at the property's setter finds the function given here.
 //
 // Object.defineProperty, Object.defineProperties, Object.create and
 // Object.prototype.__defineGetter__ are replaced by functions (keeping their names and lengths)

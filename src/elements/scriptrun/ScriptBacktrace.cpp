@@ -2,13 +2,13 @@
 
 #include "ScriptBuiltinReplacement.h"
 #include "ScriptBuiltins.h"
+#include "ScriptJoinGuard.h"
 #include "ScriptRunBound.h"
 #include "ScriptValueText.h"
 
 #include <QScriptContext>
 #include <QScriptContextInfo>
 #include <QScriptEngine>
-#include <QScriptValue>
 
 namespace {
 
@@ -19,15 +19,20 @@ int longestName()
     return ScriptBacktrace::MAX_LINE_TEXT - ScriptValueText::CUT.size();
 }
 
+// Every argument after the first takes two characters at least, its separator: no more
+// arguments than these can be written within a frame's text.
+constexpr int MOST_ARGUMENTS_WRITTEN = ScriptBacktrace::MAX_FRAME_TEXT / 2 + 1;
+
 // Appends the text of n_argument to *n_text when it takes at most n_room characters; the text
 // is measured before it is made.
-bool appendArgument(const QScriptValue &n_argument, int n_room, QString *n_text)
+bool appendArgument(
+    const QScriptValue &n_argument, int n_room, const QVector<qint64> &n_joined, QString *n_text)
 {
     // The engine puts a string between quotes.
     const QString quote = n_argument.isString() ? QStringLiteral("'") : QString();
     QString text;
     if (n_room < 2 * quote.size()
-        || ScriptValueText::whole(n_argument, n_room - 2 * quote.size(), &text)
+        || ScriptValueText::whole(n_argument, n_room - 2 * quote.size(), &text, n_joined)
             != ScriptValueText::Outcome::Made) {
         return false;
     }
@@ -70,68 +75,103 @@ bool longNamedFrame(QScriptContext *n_context, QString *n_text)
     return true;
 }
 
-QString frameText(QScriptContext *n_context)
+} // namespace
+
+ScriptBacktrace ScriptBacktrace::at(QScriptContext *n_context)
 {
-    QString text;
-    if (longNamedFrame(n_context, &text)) {
-        return text;
+    ScriptBacktrace backtrace;
+    for (QScriptContext *context = n_context; context != nullptr;
+         context = context->parentContext()) {
+        const QScriptValue callee = context->callee();
+        if (ScriptJoinGuard::isSeparatorText(callee)) {
+            continue;
+        }
+        if (backtrace.m_frames.size() < std::size_t(MAX_FRAMES)) {
+            backtrace.m_frames.push_back(frameAt(context));
+        } else {
+            backtrace.m_cut = true;
+        }
+        // The engine knows the arrays it is joining, along the whole stack. Only a frame of the
+        // program's own functions is asked for its this: the engine cannot tell it for every
+        // frame of its own while it throws.
+        if (ScriptJoinGuard::isJoin(callee)) {
+            const QScriptValue self = context->thisObject();
+            if (self.isArray()) {
+                backtrace.m_joined.append(self.objectId());
+            }
+        }
+    }
+    return backtrace;
+}
+
+ScriptBacktrace::Frame ScriptBacktrace::frameAt(QScriptContext *n_context)
+{
+    Frame frame;
+    if (longNamedFrame(n_context, &frame.opening)) {
+        frame.longNamed = true;
+        return frame;
     }
     const QScriptContextInfo info(n_context);
-    text = functionName(n_context, info);
-    text += QLatin1Char('(');
+    frame.opening = functionName(n_context, info) + QLatin1Char('(');
+    frame.parameterNames = info.functionParameterNames();
+    frame.argumentCount = n_context->argumentCount();
+    const bool emptySlots = ScriptBuiltinReplacement::isReplacement(n_context->callee());
+    const int kept = qMin(frame.argumentCount, MOST_ARGUMENTS_WRITTEN);
+    for (int i = 0; i < kept; ++i) {
+        frame.arguments.append(emptySlots ? QScriptValue() : n_context->argument(i));
+    }
+    const QString fileName = info.fileName();
+    if (!fileName.isEmpty()) {
+        frame.place = fileName + QLatin1Char(':');
+    }
+    frame.line = info.lineNumber();
+    return frame;
+}
+
+QString ScriptBacktrace::lineOf(const Frame &n_frame, int n_line) const
+{
+    if (n_frame.longNamed) {
+        return n_frame.opening;
+    }
+    QString text = n_frame.opening;
     const int argumentsStart = text.size();
-    const QStringList parameterNames = info.functionParameterNames();
-    // The engine lists its own built-in functions without their arguments, and so a
-    // replacement of one (ScriptBuiltinReplacement).
-    const int count = ScriptBuiltinReplacement::isReplacement(n_context->callee())
-        ? 0
-        : n_context->argumentCount();
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < n_frame.argumentCount; ++i) {
         QString argument;
         if (i > 0) {
             argument += QStringLiteral(", ");
         }
-        if (i < parameterNames.size()) {
-            argument += parameterNames.at(i) + QStringLiteral(" = ");
+        if (i < n_frame.parameterNames.size()) {
+            argument += n_frame.parameterNames.at(i) + QStringLiteral(" = ");
         }
-        const int room
-            = ScriptBacktrace::MAX_FRAME_TEXT - (text.size() - argumentsStart) - argument.size();
-        if (room < 0 || !appendArgument(n_context->argument(i), room, &argument)) {
+        const int room = MAX_FRAME_TEXT - (text.size() - argumentsStart) - argument.size();
+        if (room < 0 || i >= n_frame.arguments.size()
+            || !appendArgument(n_frame.arguments.at(i), room, m_joined, &argument)) {
             text += (i > 0 ? QStringLiteral(", ") : QString()) + ScriptValueText::CUT;
             break;
         }
         text += argument;
     }
-    text += QStringLiteral(") at ");
-    const QString fileName = info.fileName();
-    if (!fileName.isEmpty()) {
-        text += fileName + QLatin1Char(':');
-    }
-    text += QString::number(info.lineNumber());
-    if (text.size() > ScriptBacktrace::MAX_LINE_TEXT) {
+    text += QStringLiteral(") at ") + n_frame.place + QString::number(n_line);
+    if (text.size() > MAX_LINE_TEXT) {
         // A new string, so that the long one goes.
         return text.left(ScriptValueText::headLength(text, longestName())) + ScriptValueText::CUT;
     }
     return text;
 }
 
-} // namespace
-
-QStringList ScriptBacktrace::of(QScriptContext *n_context)
+QStringList ScriptBacktrace::lines(int n_firstLine) const
 {
-    QStringList frames;
-    for (QScriptContext *context = n_context; context != nullptr;
-         context = context->parentContext()) {
-        if (frames.size() == MAX_FRAMES) {
-            frames.append(ScriptValueText::CUT);
-            break;
-        }
-        frames.append(frameText(context));
-        // The frames' texts are script code of their own: once the run is past its bound, the
-        // frames listed so far are all it reports.
+    QStringList lines;
+    for (const Frame &frame : m_frames) {
+        lines.append(lineOf(frame, lines.isEmpty() ? n_firstLine : frame.line));
+        // The arguments' texts are script code of their own: once the run is past its bound,
+        // the frames listed so far are all it reports.
         if (ScriptRunBound::remainingMs() == 0) {
-            break;
+            return lines;
         }
     }
-    return frames;
+    if (m_cut) {
+        lines.append(ScriptValueText::CUT);
+    }
+    return lines;
 }

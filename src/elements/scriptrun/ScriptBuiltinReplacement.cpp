@@ -1,66 +1,131 @@
 #include "ScriptBuiltinReplacement.h"
 
+#include "ScriptRunAgent.h"
+#include "ScriptRunBound.h"
 #include "ScriptValueText.h"
 
 #include <QScriptContext>
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 const QString ScriptBuiltinReplacement::ORIGINAL = QStringLiteral("original");
 
 namespace {
 
-// The contexts of the replacements running on this thread, outermost first.
+// The name under which the data of every function made by newFunction marks it as guarded.
+const QString GUARDED = QStringLiteral("guarded");
+
+void (*g_callProbe)() = nullptr;
+
+// The contexts of the guarded functions running on this thread, outermost first.
 thread_local std::vector<QScriptContext *> t_running;
+
+// A function's data is out of the script's reach; only the data's own properties are read,
+// so that no getter a script put on Object.prototype runs.
+bool dataHas(const QScriptValue &n_function, const QString &n_name)
+{
+    if (!n_function.isFunction()) {
+        return false;
+    }
+    const QScriptValue data = n_function.data();
+    return data.isObject() && data.property(n_name, QScriptValue::ResolveLocal).isValid();
+}
+
+// A call of a guarded function, while it runs. It has a frame of its own when its callee is a
+// guarded function and no guarded function still running was given the same context.
+class Call
+{
+public:
+    explicit Call(QScriptContext *n_context)
+        : m_own(dataHas(n_context->callee(), GUARDED)
+            && std::find(t_running.cbegin(), t_running.cend(), n_context) == t_running.cend())
+    {
+        if (m_own) {
+            t_running.push_back(n_context);
+        }
+    }
+    ~Call()
+    {
+        if (m_own) {
+            t_running.pop_back();
+        }
+    }
+    Call(const Call &) = delete;
+    Call &operator=(const Call &) = delete;
+
+    bool hasOwnFrame() const { return m_own; }
+
+private:
+    bool m_own;
+};
+
+// Fails the run in progress on n_engine for n_failure; without one, the script code the engine
+// runs is stopped all the same.
+void failRunOn(QScriptEngine *n_engine, ScriptRunStop::Reason n_failure) noexcept
+{
+    if (ScriptRunAgent *agent = ScriptRunAgent::find(n_engine)) {
+        agent->failRun(n_failure);
+    }
+    ScriptRunBound::abortEvaluation(n_engine);
+}
 
 } // namespace
 
-ScriptBuiltinReplacement::Call::Call(QScriptContext *n_context)
-    : m_context(n_context)
-    , m_own(isReplacement(n_context->callee())
-          && std::find(t_running.cbegin(), t_running.cend(), n_context) == t_running.cend())
+QScriptValue ScriptBuiltinReplacement::runGuarded(QScriptContext *n_context,
+    QScriptEngine *n_engine, QScriptEngine::FunctionSignature n_work) noexcept
 {
-    if (m_own) {
-        t_running.push_back(n_context);
+    try {
+        const Call call(n_context);
+        if (!call.hasOwnFrame()) {
+            return n_context->throwError(QScriptContext::RangeError, ScriptValueText::TOO_DEEP);
+        }
+        if (g_callProbe != nullptr) {
+            g_callProbe();
+        }
+        return n_work(n_context, n_engine);
+    } catch (const std::bad_alloc &) {
+        failRunOn(n_engine, ScriptRunStop::Reason::OutOfMemory);
+    } catch (...) {
+        failRunOn(n_engine, ScriptRunStop::Reason::Fault);
     }
+    return QScriptValue();
 }
 
-ScriptBuiltinReplacement::Call::~Call()
+QScriptValue ScriptBuiltinReplacement::guardedFunction(QScriptEngine *n_engine,
+    QScriptEngine::FunctionSignature n_guarded, int n_length, QScriptValue n_data)
 {
-    if (m_own) {
-        t_running.pop_back();
-    }
+    QScriptValue data = n_data.isObject() ? n_data : n_engine->newObject();
+    data.setProperty(GUARDED, true);
+    QScriptValue function = n_engine->newFunction(n_guarded, n_length);
+    function.setData(data);
+    return function;
 }
 
-QScriptValue ScriptBuiltinReplacement::Call::refused() const
-{
-    return m_context->throwError(QScriptContext::RangeError, ScriptValueText::TOO_DEEP);
-}
-
-void ScriptBuiltinReplacement::replace(QScriptEngine *n_engine, QScriptValue n_holder,
-    const QString &n_name, QScriptEngine::FunctionSignature n_replacement, int n_length,
-    QScriptValue n_data)
+void ScriptBuiltinReplacement::putInPlace(
+    QScriptValue n_holder, const QString &n_name, QScriptValue n_replacement)
 {
     const QScriptValue original = n_holder.property(n_name);
     if (!original.isFunction()) {
         return;
     }
-    n_data.setProperty(ORIGINAL, original);
-    QScriptValue replacement = n_engine->newFunction(n_replacement, n_length);
-    replacement.setData(n_data);
+    n_replacement.data().setProperty(ORIGINAL, original);
     // The engine makes a native function nameless; its name is read-only, so it is defined
     // anew with the flags the engine gives it.
     const QString name = QStringLiteral("name");
-    replacement.setProperty(name, n_name, replacement.propertyFlags(name));
-    n_holder.setProperty(n_name, replacement, n_holder.propertyFlags(n_name));
+    n_replacement.setProperty(name, n_name, n_replacement.propertyFlags(name));
+    n_holder.setProperty(n_name, n_replacement, n_holder.propertyFlags(n_name));
+}
+
+void ScriptBuiltinReplacement::setCallProbe(void (*n_probe)())
+{
+    g_callProbe = n_probe;
 }
 
 bool ScriptBuiltinReplacement::isReplacement(const QScriptValue &n_function)
 {
-    // A function's data is out of the script's reach.
-    return n_function.isFunction() && n_function.data().isObject()
-        && n_function.data().property(ORIGINAL).isFunction();
+    return dataHas(n_function, ORIGINAL);
 }
 
 QScriptValueList ScriptBuiltinReplacement::argumentsOf(QScriptContext *n_context)

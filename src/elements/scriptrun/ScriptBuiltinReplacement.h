@@ -7,45 +7,45 @@
 
 class QScriptContext;
 
-// What the program's replacements of the engine's built-in functions share: each is put where
-// the engine's own function was, under its name and length, keeps that function in its data
-// (under ORIGINAL) and calls it as the engine would have been called.
+// The native functions the program gives the engine, and what the replacements of the engine's
+// built-in functions among them share: each replacement is put where the engine's own function
+// was, under its name and length, keeps that function in its data (under ORIGINAL) and calls it
+// as the engine would have been called.
+//
+// Every such function runs its work under one guard (newFunction). The engine gives a function
+// that its own functions call (the text of an array's item, asked for by join; a value made
+// text by +; a setter run by an assignment) a frame of its own only where its stack has room
+// for one. Right after a script caught a stack overflow it may have none; the engine then hands
+// on the context of whatever runs around, whose callee, this and arguments are not the call's,
+// says nothing, and afterwards takes that context's frame off its stack. A call without a frame
+// of its own does no work: it fails with the engine's error for a stack without room,
+// "RangeError: Maximum call stack size exceeded.". And the engine cannot carry a C++ exception
+// through its frames: one that leaves the work (the memory ran out) fails the run in progress,
+// as a failure of the watch's own work does (ScriptRunStop), or stops the script code where no
+// run is in progress, and the function gives undefined.
 class ScriptBuiltinReplacement
 {
 public:
     // The name under which a replacement's data holds the engine's own function.
     static const QString ORIGINAL;
 
-    // A call of a replacement, while it runs. The engine gives a function that its own
-    // functions call (the text of an array's item, asked for by join; a value made text by +)
-    // a frame of its own only where its stack has room for one. Right after a script caught a
-    // stack overflow it may have none; the engine then hands on the context of whatever runs
-    // around, whose callee, this and arguments are not the call's, and says nothing. Such a
-    // call does not work on them: it fails with the engine's error for a stack without room.
-    class Call
+    // A native function of n_length arguments whose every call runs Work under the guard;
+    // n_data, or a new object when it is none, becomes its data.
+    template <QScriptEngine::FunctionSignature Work>
+    static QScriptValue newFunction(
+        QScriptEngine *n_engine, int n_length, QScriptValue n_data = QScriptValue())
     {
-    public:
-        explicit Call(QScriptContext *n_context);
-        ~Call();
-        Call(const Call &) = delete;
-        Call &operator=(const Call &) = delete;
-
-        // Whether the call has a frame of its own: its callee is a replacement, and no
-        // replacement still running was given its context.
-        bool hasOwnFrame() const { return m_own; }
-        // The outcome of a call without a frame of its own: "RangeError: Maximum call stack
-        // size exceeded.", thrown.
-        QScriptValue refused() const;
-
-    private:
-        QScriptContext *m_context;
-        bool m_own;
-    };
-
-    // Puts n_replacement in place of n_holder's function n_name, with n_data, to which the
-    // original is added; nothing when n_holder holds no such function.
+        return guardedFunction(n_engine, &guarded<Work>, n_length, n_data);
+    }
+    // Puts a function made by newFunction<Work> in place of n_holder's function n_name, with
+    // n_data, to which the original is added; nothing when n_holder holds no such function.
+    template <QScriptEngine::FunctionSignature Work>
     static void replace(QScriptEngine *n_engine, QScriptValue n_holder, const QString &n_name,
-        QScriptEngine::FunctionSignature n_replacement, int n_length, QScriptValue n_data);
+        int n_length, QScriptValue n_data)
+    {
+        putInPlace(n_holder, n_name, newFunction<Work>(n_engine, n_length, n_data));
+    }
+
     // Whether n_function is one of the replacements.
     static bool isReplacement(const QScriptValue &n_function);
     // The arguments of n_context, each in its place.
@@ -63,8 +63,24 @@ public:
     static bool toText(
         QScriptEngine *n_engine, const QScriptValue &n_toString, QScriptValue *n_value);
 
+    // Called at the start of the work of every call that has a frame of its own; a test sets
+    // it to raise there what the work may raise (std::bad_alloc). Null by default.
+    static void setCallProbe(void (*n_probe)());
+
 private:
     ScriptBuiltinReplacement() = delete;
+
+    template <QScriptEngine::FunctionSignature Work>
+    static QScriptValue guarded(QScriptContext *n_context, QScriptEngine *n_engine)
+    {
+        return runGuarded(n_context, n_engine, Work);
+    }
+    static QScriptValue runGuarded(QScriptContext *n_context, QScriptEngine *n_engine,
+        QScriptEngine::FunctionSignature n_work) noexcept;
+    static QScriptValue guardedFunction(QScriptEngine *n_engine,
+        QScriptEngine::FunctionSignature n_guarded, int n_length, QScriptValue n_data);
+    static void putInPlace(
+        QScriptValue n_holder, const QString &n_name, QScriptValue n_replacement);
 };
 
 #endif // SCRIPTBUILTINREPLACEMENT_H

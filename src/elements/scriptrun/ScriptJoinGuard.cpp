@@ -13,6 +13,12 @@ using Replacement = ScriptBuiltinReplacement;
 // What each replacement keeps in its function's data, beside the original.
 const QString TO_STRING = QStringLiteral("toString");
 const QString TAKES_SEPARATOR = QStringLiteral("takesSeparator");
+const QString SEPARATOR_TEXT = QStringLiteral("separatorText");
+// What marks the function that makes a separator's text (separatorText), in its data.
+const QString MAKES_SEPARATOR_TEXT = QStringLiteral("makesSeparatorText");
+// What a separator's stand-in holds (standInFor).
+const QString SEPARATOR = QStringLiteral("separator");
+const QString JOINED = QStringLiteral("joined");
 
 // The longest text the engine can hold.
 constexpr quint64 LONGEST_TEXT = 2147483647;
@@ -31,14 +37,46 @@ bool isTooLong(const QScriptValue &n_array, qint64 n_separatorLength)
     return length > 1 && (length - 1) * quint64(n_separatorLength) > LONGEST_TEXT;
 }
 
+QScriptValue tooLong(QScriptContext *n_context)
+{
+    return n_context->throwError(QScriptContext::RangeError, ScriptValueText::TOO_DEEP);
+}
+
+// The toString of a separator's stand-in: the text of the separator that is an object, made
+// once, where the engine makes it, and measured.
+QScriptValue separatorText(QScriptContext *n_context, QScriptEngine *n_engine)
+{
+    const QScriptValue standIn = n_context->thisObject();
+    QScriptValue text = standIn.property(SEPARATOR);
+    if (!Replacement::toText(n_engine, n_context->callee().data().property(TO_STRING), &text)) {
+        return text;
+    }
+    if (isTooLong(standIn.property(JOINED), textLengthOf(text))) {
+        return tooLong(n_context);
+    }
+    return text;
+}
+
+// What the engine's join is given in place of a separator that is an object. The engine makes
+// the separator's text only once it has marked the array as being joined, which an array
+// within the separator's text then adds nothing for, and not at all for an array it is joining
+// already: the stand-in's own toString makes it then.
+QScriptValue standInFor(QScriptEngine *n_engine, const QScriptValue &n_data,
+    const QScriptValue &n_array, const QScriptValue &n_separator)
+{
+    QScriptValue standIn = n_engine->newObject();
+    // No setter a script put on Object.prototype meets these.
+    standIn.setPrototype(n_engine->nullValue());
+    standIn.setProperty(SEPARATOR, n_separator);
+    standIn.setProperty(JOINED, n_array);
+    standIn.setProperty(TO_STRING, n_data.property(SEPARATOR_TEXT));
+    return standIn;
+}
+
 // Array.prototype.join(separator), toString() and toLocaleString(), each joining with ","
 // unless given a separator.
 QScriptValue join(QScriptContext *n_context, QScriptEngine *n_engine)
 {
-    const Replacement::Call call(n_context);
-    if (!call.hasOwnFrame()) {
-        return call.refused();
-    }
     const QScriptValue data = n_context->callee().data();
     QScriptValueList arguments = Replacement::argumentsOf(n_context);
     const QScriptValue self = Replacement::thisOf(n_context, n_engine);
@@ -46,19 +84,33 @@ QScriptValue join(QScriptContext *n_context, QScriptEngine *n_engine)
         qint64 separatorLength = 1;
         if (data.property(TAKES_SEPARATOR).toBool() && !arguments.isEmpty()
             && !arguments.at(0).isUndefined()) {
-            if (!Replacement::toText(n_engine, data.property(TO_STRING), &arguments[0])) {
-                return arguments.at(0);
+            if (arguments.at(0).isObject()) {
+                arguments[0] = standInFor(n_engine, data, self, arguments.at(0));
+                separatorLength = 0;
+            } else {
+                separatorLength = textLengthOf(arguments.at(0));
             }
-            separatorLength = textLengthOf(arguments.at(0));
         }
         if (isTooLong(self, separatorLength)) {
-            return n_context->throwError(QScriptContext::RangeError, ScriptValueText::TOO_DEEP);
+            return tooLong(n_context);
         }
     }
     return data.property(Replacement::ORIGINAL).call(self, arguments);
 }
 
 } // namespace
+
+bool ScriptJoinGuard::isJoin(const QScriptValue &n_function)
+{
+    return Replacement::isReplacement(n_function)
+        && n_function.data().property(TAKES_SEPARATOR, QScriptValue::ResolveLocal).isValid();
+}
+
+bool ScriptJoinGuard::isSeparatorText(const QScriptValue &n_function)
+{
+    return n_function.isFunction() && n_function.data().isObject()
+        && n_function.data().property(MAKES_SEPARATOR_TEXT, QScriptValue::ResolveLocal).isValid();
+}
 
 void ScriptJoinGuard::install(QScriptEngine *n_engine)
 {
@@ -67,14 +119,19 @@ void ScriptJoinGuard::install(QScriptEngine *n_engine)
         return;
     }
     const QScriptValue toString = n_engine->globalObject().property(QStringLiteral("String"));
+    QScriptValue textData = n_engine->newObject();
+    textData.setProperty(TO_STRING, toString);
+    textData.setProperty(MAKES_SEPARATOR_TEXT, true);
+    const QScriptValue makesText = Replacement::newFunction<separatorText>(n_engine, 0, textData);
     const auto dataFor = [&](bool n_takesSeparator) {
         QScriptValue data = n_engine->newObject();
         data.setProperty(TO_STRING, toString);
         data.setProperty(TAKES_SEPARATOR, n_takesSeparator);
+        data.setProperty(SEPARATOR_TEXT, makesText);
         return data;
     };
-    Replacement::replace(n_engine, prototype, QStringLiteral("join"), join, 1, dataFor(true));
-    Replacement::replace(n_engine, prototype, QStringLiteral("toString"), join, 0, dataFor(false));
-    Replacement::replace(
-        n_engine, prototype, QStringLiteral("toLocaleString"), join, 0, dataFor(false));
+    Replacement::replace<join>(n_engine, prototype, QStringLiteral("join"), 1, dataFor(true));
+    Replacement::replace<join>(n_engine, prototype, QStringLiteral("toString"), 0, dataFor(false));
+    Replacement::replace<join>(
+        n_engine, prototype, QStringLiteral("toLocaleString"), 0, dataFor(false));
 }

@@ -2,6 +2,7 @@
 #define SCRIPTJOINGUARD_H
 
 class QScriptEngine;
+class QScriptValue;
 
 // Ends a join of an array whose text the engine could not hold with the error the engine
 // gives for an array nested too deep, "RangeError: Maximum call stack size exceeded.", where
@@ -12,9 +13,10 @@ class QScriptEngine;
 // Array.prototype.join, toString and toLocaleString are replaced by functions that measure the
 // separators of an array's text before they call the engine's own; an array of ordinary length
 // is joined exactly as before, by the engine, unless the engine's stack has no room left for the
-// replacement (ScriptBuiltinReplacement::Call). A separator that is an object is made text here,
-// once, and handed on as its text. An object that is no array, whose length may be its own
-// script code, is handed on as it is. A backtrace lists a replacement as the engine lists its
+// replacement (ScriptBuiltinReplacement). A separator that is an object is handed on as a
+// stand-in whose text, made where the engine makes the separator's, is the object's text, made
+// once, and is measured there. An object that is no array, whose length may be its own script
+// code, is handed on as it is. A backtrace lists a replacement as the engine lists its
 // own function (ScriptBacktrace), but where the engine makes an array a text on its own (an
 // array added to a text, or given to String), an error in an item's text lists one frame
 // more than the engine's, "toString() at -1": the replacement is a function of its own.
@@ -23,6 +25,12 @@ class ScriptJoinGuard
 public:
     // Replaces the built-in functions of n_engine; to be called once, before any script runs.
     static void install(QScriptEngine *n_engine);
+    // Whether n_function is one of the replacements made here: while a call of it runs, the
+    // array it was called on is being joined.
+    static bool isJoin(const QScriptValue &n_function);
+    // Whether n_function makes the text of a separator that is an object, within the engine's
+    // join, where the engine makes it without a frame of a function of its own.
+    static bool isSeparatorText(const QScriptValue &n_function);
 
 private:
     ScriptJoinGuard() = delete;

@@ -137,6 +137,11 @@ void ScriptRunAgent::start(Run &n_run, qint64 n_deadlineMs)
 
 void ScriptRunAgent::finish(Run &n_run)
 {
+    // The texts of the backtrace's arguments may be script code: made while the run's bound
+    // still holds, and before a stop they may cause is settled.
+    if (!n_run.stop.isStopped()) {
+        m_notes.makeBacktrace(n_run.notes, engine());
+    }
     restoreGlobal(n_run);
     m_run = n_run.outer;
     m_notes.finish(n_run.notes);
@@ -157,8 +162,15 @@ void ScriptRunAgent::restoreGlobal(Run &n_run)
 
 bool ScriptRunAgent::lastUncaughtException(int *n_line, QStringList *n_backtrace)
 {
-    return m_notes.lastUncaughtException(
-        m_run != nullptr ? &m_run->notes : nullptr, n_line, n_backtrace);
+    Run *run = m_run;
+    if (run == nullptr) {
+        return m_notes.lastUncaughtException(nullptr, engine(), n_line, n_backtrace);
+    }
+    // The functions the texts of the backtrace call are the notes', not the run's.
+    const int functionEntries = run->functionEntries;
+    const bool noted = m_notes.lastUncaughtException(&run->notes, engine(), n_line, n_backtrace);
+    run->functionEntries = functionEntries;
+    return noted;
 }
 
 void ScriptRunAgent::scriptLoad(

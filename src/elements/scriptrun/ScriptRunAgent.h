@@ -78,7 +78,8 @@ public:
 
     // Where the uncaught exception of the run in progress, or else of the last finished run,
     // was thrown, as the engine tells it when no agent is installed; false when the run noted
-    // no such exception.
+    // no such exception. The texts of the backtrace's arguments, which may be script code,
+    // are made when first asked for, or else at the end of the run.
     bool lastUncaughtException(int *n_line, QStringList *n_backtrace);
 
     void scriptLoad(qint64 n_scriptId, const QString &n_program, const QString &n_fileName,

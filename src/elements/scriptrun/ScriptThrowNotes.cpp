@@ -1,11 +1,12 @@
 #include "ScriptThrowNotes.h"
 
-#include "ScriptBacktrace.h"
 #include "ScriptBuiltins.h"
 #include "ScriptRunStop.h"
 #include "ScriptTextOutline.h"
 #include "ScriptValueText.h"
 
+#include <QScopedValueRollback>
+#include <QScriptContext>
 #include <QScriptEngine>
 
 namespace {
@@ -76,34 +77,70 @@ void ScriptThrowNotes::finish(RunNotes &n_notes)
     // Most runs note no uncaught exception, after a run that noted none either.
     if (n_notes.uncaught.noted || m_last.noted) {
         m_last = std::move(n_notes.uncaught);
+        // The values of frames never made into lines are let go.
+        m_last.frames = ScriptBacktrace();
     }
 }
 
 bool ScriptThrowNotes::lastUncaughtException(
-    RunNotes *n_inProgress, int *n_line, QStringList *n_backtrace)
+    RunNotes *n_inProgress, QScriptEngine *n_engine, int *n_line, QStringList *n_backtrace)
 {
     // While a run is in progress, its evaluations are the last ones.
     UncaughtThrow &last = n_inProgress != nullptr ? n_inProgress->uncaught : m_last;
     if (!last.noted) {
         return false;
     }
-    if (last.outline) {
-        last.line = last.rethrowingTry >= 0 ? last.outline->rethrowLine(last.rethrowingTry)
-                                            : last.outline->throwLine(last.throwStatementLine);
-        if (!last.backtrace.isEmpty()) {
-            replaceLineNumber(&last.backtrace.first(), last.line);
-        }
-        last.outline.reset();
-    }
+    placeLine(last);
+    makeLines(last, n_engine);
     *n_line = last.line;
     *n_backtrace = last.backtrace;
     return true;
+}
+
+// The line of a throw that depends on the code the engine compiled for the statement, worked
+// out when first asked.
+void ScriptThrowNotes::placeLine(UncaughtThrow &n_uncaught)
+{
+    if (!n_uncaught.outline) {
+        return;
+    }
+    n_uncaught.line = n_uncaught.rethrowingTry >= 0
+        ? n_uncaught.outline->rethrowLine(n_uncaught.rethrowingTry)
+        : n_uncaught.outline->throwLine(n_uncaught.throwStatementLine);
+    if (!n_uncaught.backtrace.isEmpty()) {
+        replaceLineNumber(&n_uncaught.backtrace.first(), n_uncaught.line);
+    }
+    n_uncaught.outline.reset();
+}
+
+void ScriptThrowNotes::makeLines(UncaughtThrow &n_uncaught, QScriptEngine *n_engine)
+{
+    if (n_uncaught.frames.isEmpty() || m_makingLines) {
+        return;
+    }
+    // Taken first: the lines are made once, whatever the script code run for them does.
+    const ScriptBacktrace frames = std::move(n_uncaught.frames);
+    n_uncaught.frames = ScriptBacktrace();
+    const QScopedValueRollback<bool> making(m_makingLines, true);
+    // The engine's uncaught exception stays what the run left, whatever the texts throw.
+    const bool pending = n_engine->hasUncaughtException();
+    const QScriptValue exception = n_engine->uncaughtException();
+    n_engine->clearExceptions();
+    const QStringList lines = frames.lines(n_uncaught.line);
+    n_engine->clearExceptions();
+    if (pending) {
+        n_engine->currentContext()->throwValue(exception);
+    }
+    n_uncaught.backtrace = lines;
 }
 
 void ScriptThrowNotes::noteThrow(RunNotes &n_notes, Position n_at, qint64 n_scriptId,
     const QScriptValue &n_exception, bool n_hasHandler, QScriptEngine *n_engine,
     const ScriptRunStop &n_stop)
 {
+    if (m_makingLines) {
+        return;
+    }
     n_notes.lastRethrowingTry = takePendingFinally(n_notes, n_at, n_scriptId, n_exception);
     n_notes.lastThrowDepth = n_at.depth;
     if (!n_hasHandler && !n_notes.uncaught.noted) {
@@ -115,6 +152,9 @@ void ScriptThrowNotes::noteThrow(RunNotes &n_notes, Position n_at, qint64 n_scri
 void ScriptThrowNotes::noteCatch(
     RunNotes &n_notes, Position n_at, qint64 n_scriptId, const QScriptValue &n_exception)
 {
+    if (m_makingLines) {
+        return;
+    }
     const QSharedPointer<const ScriptTextOutline> outline = outlineOf(n_scriptId);
     if (!outline) {
         return;
@@ -209,8 +249,5 @@ void ScriptThrowNotes::noteUncaughtThrow(RunNotes &n_notes, Position n_at, qint6
     }
     // The agent mechanism places the throwing frame at the line of the thrown object; the
     // frames that called it are placed as the engine places them.
-    uncaught.backtrace = ScriptBacktrace::of(n_engine->currentContext());
-    if (!uncaught.backtrace.isEmpty()) {
-        replaceLineNumber(&uncaught.backtrace.first(), uncaught.line);
-    }
+    uncaught.frames = ScriptBacktrace::at(n_engine->currentContext());
 }

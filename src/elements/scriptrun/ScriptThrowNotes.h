@@ -1,6 +1,8 @@
 #ifndef SCRIPTTHROWNOTES_H
 #define SCRIPTTHROWNOTES_H
 
+#include "ScriptBacktrace.h"
+
 #include <QHash>
 #include <QScriptValue>
 #include <QSharedPointer>
@@ -14,7 +16,11 @@ class ScriptTextOutline;
 // Notes where the first throw of a run that no handler catches took place: its line and its
 // backtrace, as an engine tells them when nothing watches its statements. An engine that has
 // an agent (ScriptRunAgent) no longer notes them itself; the agent hands its reports of
-// throws and catches here. Nothing here runs the script's code.
+// throws and catches here. Noting runs no code of the script's: the frames of the backtrace
+// are taken as they stand (ScriptBacktrace), and its lines, where an argument's text may be
+// the script's own code, are made once the throw is over, when they are first asked for
+// (lastUncaughtException) or at the end of the run (makeBacktrace). What that code throws
+// meanwhile is no throw of the run's and is not noted.
 class ScriptThrowNotes
 {
 public:
@@ -44,6 +50,8 @@ public:
     {
         bool noted = false;
         int line = -1;
+        // The frames at the throw until the lines are made from them.
+        ScriptBacktrace frames;
         QStringList backtrace;
         QSharedPointer<const ScriptTextOutline> outline;
         int rethrowingTry = -1;
@@ -61,8 +69,13 @@ public:
         int lastRethrowingTry = -1;
         UncaughtThrow uncaught;
 
-        // Each evaluation of a run notes its own uncaught throw.
-        void startEvaluation() { uncaught = UncaughtThrow(); }
+        // Each evaluation of a run notes its own uncaught throw; most note none.
+        void startEvaluation()
+        {
+            if (uncaught.noted) {
+                uncaught = UncaughtThrow();
+            }
+        }
     };
 
     void scriptLoaded(qint64 n_scriptId, const QString &n_program, int n_baseLineNumber);
@@ -76,11 +89,21 @@ public:
     // A handler at n_at catches n_exception.
     void noteCatch(
         RunNotes &n_notes, Position n_at, qint64 n_scriptId, const QScriptValue &n_exception);
+    // Makes the lines of the backtrace n_notes holds, unless they are made already; the
+    // arguments' texts may run script code on n_engine.
+    void makeBacktrace(RunNotes &n_notes, QScriptEngine *n_engine)
+    {
+        if (!n_notes.uncaught.frames.isEmpty()) {
+            makeLines(n_notes.uncaught, n_engine);
+        }
+    }
     // Keeps what the finished run noted as the last uncaught throw.
     void finish(RunNotes &n_notes);
     // Where the uncaught exception of n_inProgress, or else of the last finished run, was
-    // thrown; false when that run noted no such exception.
-    bool lastUncaughtException(RunNotes *n_inProgress, int *n_line, QStringList *n_backtrace);
+    // thrown; false when that run noted no such exception. Makes the lines of the backtrace
+    // when they are not made yet.
+    bool lastUncaughtException(
+        RunNotes *n_inProgress, QScriptEngine *n_engine, int *n_line, QStringList *n_backtrace);
 
 private:
     // A loaded script whose text has try or throw statements, outlined when first needed.
@@ -96,9 +119,13 @@ private:
         RunNotes &n_notes, Position n_at, qint64 n_scriptId, const QScriptValue &n_exception);
     void noteUncaughtThrow(RunNotes &n_notes, Position n_at, qint64 n_scriptId,
         const QScriptValue &n_exception, QScriptEngine *n_engine, const ScriptRunStop &n_stop);
+    static void placeLine(UncaughtThrow &n_uncaught);
+    void makeLines(UncaughtThrow &n_uncaught, QScriptEngine *n_engine);
 
     QHash<qint64, LoadedScript> m_scripts;
     UncaughtThrow m_last;
+    // Whether the lines of a backtrace are being made.
+    bool m_makingLines = false;
 };
 
 #endif // SCRIPTTHROWNOTES_H

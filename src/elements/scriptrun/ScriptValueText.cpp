@@ -77,12 +77,13 @@ struct Walked
 class TextWalk
 {
 public:
-    TextWalk(QScriptEngine *n_engine, int n_limit, bool n_keepHead)
+    TextWalk(QScriptEngine *n_engine, int n_limit, bool n_keepHead, const QVector<qint64> &n_joined)
         : m_builtins(ScriptBuiltins::original(n_engine))
         , m_room(qMax(0, n_limit))
         , m_keepHead(n_keepHead)
         , m_errors(n_engine)
     {
+        m_joining.append(n_joined.constData(), n_joined.size());
     }
 
     Walked walk(const QScriptValue &n_value)
@@ -294,8 +295,8 @@ QString headOf(const QString &n_text, int n_limit)
     return n_text.left(ScriptValueText::headLength(n_text, n_limit));
 }
 
-ScriptValueText::Outcome textOf(
-    const QScriptValue &n_value, int n_limit, bool n_keepHead, QString *n_text)
+ScriptValueText::Outcome textOf(const QScriptValue &n_value, int n_limit, bool n_keepHead,
+    QString *n_text, const QVector<qint64> &n_joined = QVector<qint64>())
 {
     n_text->clear();
     QScriptEngine *engine = n_value.engine();
@@ -311,11 +312,11 @@ ScriptValueText::Outcome textOf(
         }
         return ScriptValueText::Outcome::TooLong;
     }
-    Walked walked = TextWalk(engine, n_limit, n_keepHead).walk(n_value);
+    Walked walked = TextWalk(engine, n_limit, n_keepHead, n_joined).walk(n_value);
     if (walked.threw) {
         // The text of a value whose conversion throws is the text of what it threw; a second
         // throw there leaves it empty.
-        walked = TextWalk(engine, n_limit, n_keepHead).walk(walked.thrown);
+        walked = TextWalk(engine, n_limit, n_keepHead, n_joined).walk(walked.thrown);
         if (walked.threw) {
             return ScriptValueText::Outcome::Made;
         }
@@ -353,9 +354,9 @@ int ScriptValueText::headLength(const QString &n_text, int n_count)
 }
 
 ScriptValueText::Outcome ScriptValueText::whole(
-    const QScriptValue &n_value, int n_limit, QString *n_text)
+    const QScriptValue &n_value, int n_limit, QString *n_text, const QVector<qint64> &n_joined)
 {
-    return textOf(n_value, n_limit, false, n_text);
+    return textOf(n_value, n_limit, false, n_text, n_joined);
 }
 
 ScriptValueText::Outcome ScriptValueText::head(

@@ -3,6 +3,7 @@
 
 #include <QScriptValue>
 #include <QString>
+#include <QVector>
 
 // The text of a script value, as QScriptValue::toString() gives it, taken only as far as a
 // number of characters and measured before it is made: a string's length is read without
@@ -60,8 +61,11 @@ public:
     // a surrogate pair is left out with the second.
     static int headLength(const QString &n_text, int n_count);
 
-    // *n_text becomes n_value's text when it has at most n_limit characters.
-    static Outcome whole(const QScriptValue &n_value, int n_limit, QString *n_text);
+    // *n_text becomes n_value's text when it has at most n_limit characters. The arrays of
+    // the objects n_joined, which the engine is joining, add nothing, as they add nothing to
+    // a text the engine makes meanwhile.
+    static Outcome whole(const QScriptValue &n_value, int n_limit, QString *n_text,
+        const QVector<qint64> &n_joined = QVector<qint64>());
     // *n_text becomes n_value's text, or its first n_limit characters followed by CUT.
     static Outcome head(const QScriptValue &n_value, int n_limit, QString *n_text);
 
