@@ -70,7 +70,7 @@ ScriptRunAgent::ScriptRunAgent(QScriptEngine *n_engine, const QScriptValue &n_so
 
 bool ScriptRunAgent::isLookDue() const
 {
-    return true;
+    return ScriptRunBound::clockTicks() != m_lookedAtTick;
 }
 
 template <typename Work> void ScriptRunAgent::guarded(Work &&n_work) noexcept
@@ -143,6 +143,7 @@ void ScriptRunAgent::start(Run &n_run, qint64 n_deadlineMs)
     n_run.outer = m_run;
     m_run = &n_run;
     tellSorts(false);
+    m_lookedAtTick = ScriptRunBound::isClockTicking() ? ScriptRunBound::clockTicks() : EVERY_CALL;
 }
 
 void ScriptRunAgent::finish(Run &n_run)
@@ -151,6 +152,8 @@ void ScriptRunAgent::finish(Run &n_run)
     m_run = n_run.outer;
     m_notes.finish(n_run.notes);
     tellSorts(m_run != nullptr && m_run->stop.isStopped());
+    // The run around looks at its next call.
+    m_lookedAtTick = EVERY_CALL;
 }
 
 void ScriptRunAgent::restoreGlobal(Run &n_run)
@@ -248,6 +251,8 @@ void ScriptRunAgent::look()
         keepStopped();
         return;
     }
+    // The tick is taken first: the clock read after it is at least as late.
+    m_lookedAtTick = ScriptRunBound::isClockTicking() ? ScriptRunBound::clockTicks() : EVERY_CALL;
     // A run found late once its work ended is stopped here at its next call.
     if (run.stop.isStopped() || ScriptRunBound::clockMs() >= run.deadlineMs) {
         stop(run, ScriptRunStop::Reason::AtBound);
@@ -315,6 +320,7 @@ void ScriptRunAgent::stop(Run &n_run, ScriptRunStop::Reason n_why)
     }
     // Stopped again at every later statement and call: a script error raised before the stop
     // took effect replaces it.
+    m_lookedAtTick = EVERY_CALL;
 }
 
 // Cheap, as it may come for every statement and call of a comparator that one of the engine's

@@ -14,10 +14,12 @@
 // Follows the statements and calls an engine runs during a bounded run (ScriptRunBound) and
 // stops the run at its deadline, whatever each statement does: a loop with slow iterations or a
 // recursion without a loop is stopped when its next statement or call starts, and no handler
-// of the script catches the stop. Once the run is stopped, every later statement and call
-// raises the stop again at once, at no more cost. An agent is put on an engine at its first bounded
-// run and kept as long as the engine lives (the engine deletes it): only code compiled while an
-// agent is installed reports its statements.
+// of the script catches the stop. The clock is looked at only once it has moved on since the
+// last look (ScriptRunBound::clockTicks), so a statement or a call costs the agent a few
+// instructions. Once the run is stopped, every later statement and call raises the stop again
+// at once, at no more cost. An agent is put on an engine at its first bounded run and kept as
+// long as the engine lives (the engine deletes it): only code compiled while an agent is
+// installed reports its statements.
 //
 // While an agent is installed the engine no longer notes where its uncaught exception was
 // thrown; the agent hands what it sees of throws to ScriptThrowNotes, which notes it.
@@ -101,7 +103,11 @@ private:
     // Runs the agent's work for a call of the engine: an exception it raises fails the run.
     template <typename Work> void guarded(Work &&n_work) noexcept;
 
-    // Whether the run in progress is due a look.
+    // A tick the clock never reaches: every call looks.
+    static constexpr quint64 EVERY_CALL = ~quint64(0);
+
+    // Whether the run in progress is due a look: the clock has moved on since the last one,
+    // or every call must look.
     inline bool isLookDue() const;
     // Looks at the clock, and stops the run once its deadline has passed; keeps a stopped run
     // stopped.
@@ -127,6 +133,8 @@ private:
     // What the engine raises for a stop, kept from the first one: raised again, it costs no
     // new object of the engine's.
     QScriptValue m_raisedStop;
+    // The tick of the clock at the last look; EVERY_CALL while each call must look.
+    quint64 m_lookedAtTick = EVERY_CALL;
     // While the agent stops a run: what the engine calls for the agent's own work meanwhile is
     // not the script's.
     bool m_stopping = false;
