@@ -791,6 +791,11 @@ void TestScriptRunBound::workEndingAfterTheBoundIsTimedOut_data()
     QTest::newRow("a setter met when the names are reset")
         << "this.__defineSetter__('b', function (v) { if (v === null) { " + backtracking
             + "; } });";
+    // The run is stopped where the engine makes the error of the text given to eval, and the
+    // stop is met again in the handler of a callback of one of the engine's own functions.
+    QTest::newRow("the text given to eval in a callback, whose error is caught")
+        << "[1, 2, 3].forEach(function (x, i) { try { eval('(function ' + " + backtracking
+            + " + '(n) { })'); } catch (e) { b = 0; } }); b = 1;";
     // Comparing it joins a text of sixteen million pieces first, in one step of the engine.
     QTest::newRow("a text built piece by piece, compared")
         << "var s = 'x'; for (var i = 0; i < 24; i++) { s = s + s; } b = s == 'y' ? 1 : 2;";

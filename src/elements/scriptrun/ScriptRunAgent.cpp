@@ -206,14 +206,14 @@ void ScriptRunAgent::functionEntry(qint64 n_scriptId)
         callerLines.append(run->line);
         return;
     }
-    enterSlowly(scriptsWork);
+    enterSlowly(scriptsWork, n_scriptId != -1 ? At::ScriptFrame : At::OtherFrame);
 }
 
-void ScriptRunAgent::enterSlowly(bool n_scriptsWork)
+void ScriptRunAgent::enterSlowly(bool n_scriptsWork, At n_at)
 {
     guarded([this]() { m_run->callerLines.append(m_run->line); });
     if (n_scriptsWork && isLookDue()) {
-        guarded([this]() { look(); });
+        guarded([this, n_at]() { look(n_at); });
     }
 }
 
@@ -229,7 +229,7 @@ void ScriptRunAgent::functionExit(qint64, const QScriptValue &)
 void ScriptRunAgent::checkDeadline()
 {
     if (m_run != nullptr && !m_stopping) {
-        look();
+        look(At::OtherFrame);
     }
 }
 
@@ -239,23 +239,23 @@ void ScriptRunAgent::positionChange(qint64, int n_lineNumber, int)
     if (run != nullptr) {
         run->line = n_lineNumber;
         if (isLookDue()) {
-            guarded([this]() { look(); });
+            guarded([this]() { look(At::ScriptFrame); });
         }
     }
 }
 
-void ScriptRunAgent::look()
+void ScriptRunAgent::look(At n_at)
 {
     Run &run = *m_run;
     if (run.stop.isStopped() && run.standInPut) {
-        keepStopped();
+        keepStopped(n_at);
         return;
     }
     // The tick is taken first: the clock read after it is at least as late.
     m_lookedAtTick = ScriptRunBound::isClockTicking() ? ScriptRunBound::clockTicks() : EVERY_CALL;
     // A run found late once its work ended is stopped here at its next call.
     if (run.stop.isStopped() || ScriptRunBound::clockMs() >= run.deadlineMs) {
-        stop(run, ScriptRunStop::Reason::AtBound);
+        stop(run, ScriptRunStop::Reason::AtBound, n_at);
     }
 }
 
@@ -291,13 +291,13 @@ void ScriptRunAgent::exceptionCatch(qint64 n_scriptId, const QScriptValue &n_exc
     }
     if (run->stop.isStopped()) {
         // Any error raised replaces a pending stop, and this handler would go on with it.
-        guarded([this]() { look(); });
+        guarded([this]() { look(At::ScriptFrame); });
         return;
     }
     guarded([&]() { m_notes.noteCatch(run->notes, positionOf(*run), n_scriptId, n_exception); });
 }
 
-void ScriptRunAgent::stop(Run &n_run, ScriptRunStop::Reason n_why)
+void ScriptRunAgent::stop(Run &n_run, ScriptRunStop::Reason n_why, At n_at)
 {
     // What the engine calls for the agent's own work below is not the script's.
     const QScopedValueRollback<bool> stopping(m_stopping, true);
@@ -310,7 +310,7 @@ void ScriptRunAgent::stop(Run &n_run, ScriptRunStop::Reason n_why)
     tellSorts(true);
     // The same holds for a method that calls itself through this.
     QScriptContext *context = scriptEngine->currentContext();
-    if (context->parentContext() != nullptr) {
+    if (n_at == At::ScriptFrame && context->parentContext() != nullptr) {
         context->setThisObject(scriptEngine->globalObject());
     }
     const bool evaluating = scriptEngine->isEvaluating();
@@ -325,14 +325,11 @@ void ScriptRunAgent::stop(Run &n_run, ScriptRunStop::Reason n_why)
 
 // Cheap, as it may come for every statement and call of a comparator that one of the engine's
 // own functions calls on and on after the stop: no clock, no new value of the engine's.
-void ScriptRunAgent::keepStopped()
+void ScriptRunAgent::keepStopped(At n_at)
 {
-    // A frame that called one of the engine's own functions (an error's constructor, met
-    // where a call found no room) gets the stand-in too.
     QScriptContext *frame = engine()->currentContext();
-    for (int depth = 0; depth < 2 && frame->parentContext() != nullptr; ++depth) {
+    if (n_at == At::ScriptFrame && frame->parentContext() != nullptr) {
         frame->setThisObject(m_standIn);
-        frame = frame->parentContext();
     }
     raiseStop();
 }

@@ -109,16 +109,21 @@ private:
     // Whether the run in progress is due a look: the clock has moved on since the last one,
     // or every call must look.
     inline bool isLookDue() const;
+    // Where the engine calls the agent: in a frame of the script's code, whose this the agent
+    // may set, or elsewhere (at one of the engine's own functions, in the event loop), where
+    // the frame the engine tells need not be one whose this can be set.
+    enum class At { ScriptFrame, OtherFrame };
+
     // Looks at the clock, and stops the run once its deadline has passed; keeps a stopped run
     // stopped.
-    void look();
+    void look(At n_at);
     // The entry of a function where the callers' lines need more room or a look is due.
-    void enterSlowly(bool n_scriptsWork);
-    void stop(Run &n_run, ScriptRunStop::Reason n_why);
+    void enterSlowly(bool n_scriptsWork, At n_at);
+    void stop(Run &n_run, ScriptRunStop::Reason n_why, At n_at = At::OtherFrame);
     void putStandIn(Run &n_run);
-    // Raises the stop again in the frame running now and the one that called it, a script
-    // error raised meanwhile having replaced it, and makes the stand-in their this.
-    void keepStopped();
+    // Raises the stop again, a script error raised meanwhile having replaced it, and in a
+    // frame of the script's code makes the stand-in its this.
+    void keepStopped(At n_at);
     // Makes the engine raise the stop in the frame running now.
     void raiseStop();
     // Tells the sort guard whether the run in progress is stopped.
