@@ -269,7 +269,7 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         if (assigned.links) {
             linked(n_scope, assigned.bits);
         }
-        assign(name, assigned);
+        assign(name, assigned, n_scope);
         return slotName(name) + QStringLiteral(" = ") + assigned.text + QLatin1Char(';');
     }
     case Throw:
@@ -605,15 +605,15 @@ QString RelationBodyGrammar::doubling(const Scope &n_scope)
     const QString named = slotName(name);
     if (m_tame && !m_slotPrimitive[name]) {
         // Adding an array that may be of huge length joins it.
-        assign(name, { QString(), true, false, 0 });
+        assign(name, { QString(), true, false, 0 }, n_scope);
         return named + QStringLiteral(" = 'x';");
     }
     if (n_scope.repeated || count < 1) {
         // Doublings repeated by an outer loop would make texts past any memory.
-        assign(name, { QString(), true, false, slotBits(name) });
+        assign(name, { QString(), true, false, slotBits(name) }, n_scope);
         return named + QStringLiteral(" = ") + named + QStringLiteral(" + 'x';");
     }
-    assign(name, { QString(), true, false, slotBits(name) + count });
+    assign(name, { QString(), true, false, slotBits(name) + count }, n_scope);
     if (slotBits(name) > MOST_TEXT_BITS) {
         m_input->longText = true;
     }
@@ -652,7 +652,7 @@ QString RelationBodyGrammar::nesting(const Scope &n_scope)
         bits = joined(bits, bitsOf(8 * qint64(count.toInt())));
         break;
     }
-    assign(name, { QString(), false, true, bits });
+    assign(name, { QString(), false, true, bits }, n_scope);
     return loopHead(n_scope, count) + step + QStringLiteral(" }");
 }
 
@@ -725,7 +725,8 @@ QString RelationBodyGrammar::namedFunction(const Scope &n_scope)
     own.inFunction = true;
     const QString inside = block(own);
     // The function's text holds its name.
-    assign(name, { QString(), false, false, qMax(functionName.bits + 1, FUNCTION_TEXT_BITS) });
+    assign(name, { QString(), false, false, qMax(functionName.bits + 1, FUNCTION_TEXT_BITS) },
+        n_scope);
     if (functionName.bits > LONG_TEXT_BITS) {
         // A bare engine copies the name of every frame of an error's backtrace whole.
         risk(QStringLiteral("a function of a long name in a backtrace"));
@@ -1171,7 +1172,7 @@ QString RelationBodyGrammar::getter(const Scope &n_scope, const QString &n_key, 
     case GetterChanges: {
         const int name = slot();
         const Written assigned = value(n_scope, 0);
-        assign(name, assigned);
+        assign(name, assigned, n_scope);
         return QStringLiteral("function () { ") + slotName(name) + QStringLiteral(" = ")
             + assigned.text + QStringLiteral("; return ") + returned(value(n_scope, 0))
             + QStringLiteral("; }");
@@ -1191,7 +1192,7 @@ QString RelationBodyGrammar::setter(const Scope &n_scope, const QString &n_key)
     case SetterStores: {
         // Whatever the setter is given, which may be any value of the body.
         const int name = slot();
-        assign(name, { QString(), false, false, longestBits() });
+        assign(name, { QString(), false, false, longestBits() }, n_scope);
         return QStringLiteral("function (w) { ") + slotName(name) + QStringLiteral(" = w; }");
     }
     case SetterThrows:
@@ -1260,11 +1261,18 @@ int RelationBodyGrammar::longestBits() const
     return m_longestBits;
 }
 
-void RelationBodyGrammar::assign(int n_slot, const Written &n_value)
+void RelationBodyGrammar::assign(int n_slot, const Written &n_value, const Scope &n_scope)
 {
     m_longestBits = qMax(m_longestBits, n_value.bits);
-    m_slotBits[n_slot] = n_value.bits;
-    m_slotPrimitive[n_slot] = n_value.primitive;
+    if (n_scope.depth == 0) {
+        m_slotBits[n_slot] = n_value.bits;
+        m_slotPrimitive[n_slot] = n_value.primitive;
+    } else {
+        // Written inside a block, a function or a handler, the assignment may never run, or
+        // run before the statements after it: the slot may still hold what it held.
+        m_slotBits[n_slot] = qMax(m_slotBits[n_slot], n_value.bits);
+        m_slotPrimitive[n_slot] = m_slotPrimitive[n_slot] && n_value.primitive;
+    }
     if (!n_value.primitive) {
         contain(n_value.bits);
     }

@@ -423,7 +423,8 @@ private:
     // one; every array or object is taken to have the text of the longest.
     int slotBits(int n_slot) const;
     int longestBits() const;
-    void assign(int n_slot, const Written &n_value);
+    // A value assigned to a slot where n_scope writes it.
+    void assign(int n_slot, const Written &n_value, const Scope &n_scope);
     // Notes that an array or object may now hold a text of 2^n_bits characters.
     void contain(int n_bits);
     // Notes that a value that is not primitive was put into another.
