@@ -34,6 +34,12 @@ const QVector<QString> RelationBodyGrammar::JOIN_LENGTHS = { "4294967295", "1000
 const QVector<QString> RelationBodyGrammar::JOIN_SEPARATORS
     = { "','", "new Array(30001).join('x')" };
 const QVector<QString> RelationBodyGrammar::RECURSION_DEPTHS = { "1", "3", "150", "100000" };
+// An object sorted in a moment, and one whose sort takes a bare engine about half a second with
+// the work below in its comparator, and a watched engine many times that.
+const QVector<QString> RelationBodyGrammar::OBJECT_SORT_LENGTHS = { "3", "1000" };
+const QVector<QString> RelationBodyGrammar::SORT_COMPARATOR_WORK
+    = { "", "var t = 0; for (var k = 0; k < 200; k++) { t += k; } " };
+const QVector<QString> RelationBodyGrammar::SORT_NAMES = { "sort", "Array.prototype.sort" };
 
 const QString RelationBodyGrammar::PROLOGUE
     = QStringLiteral("var v0 = {}, v1 = [1, 2], v2 = new Error('m'), v3 = 'x';\n");
@@ -263,7 +269,7 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         if (assigned.links) {
             linked(n_scope, assigned.bits);
         }
-        assign(name, assigned);
+        assign(name, assigned, n_scope);
         return slotName(name) + QStringLiteral(" = ") + assigned.text + QLatin1Char(';');
     }
     case Throw:
@@ -356,6 +362,8 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         // The bound stops it, wherever it runs; a bare engine never would.
         risk(QStringLiteral("a loop without end"));
         return QStringLiteral("for (;;) {}");
+    case SelfCallInHandler:
+        return selfCallInHandler(n_scope);
     case JoinLong:
     default:
         return longJoin(n_scope);
@@ -553,9 +561,40 @@ QString RelationBodyGrammar::callback(const Scope &n_inner)
         return QStringLiteral("[3, 1, 2].sort(function (p, q) { ") + block(function)
             + QStringLiteral(" return p - q; });");
     case ReplaceInText:
-    default:
         return QStringLiteral("'abcb'.replace(/b/g, function (m) { ") + block(function)
             + QStringLiteral(" return m; });");
+    case SortOfObject: {
+        const QString length = option(OBJECT_SORT_LENGTHS);
+        const QString work = option(SORT_COMPARATOR_WORK);
+        if (length != OBJECT_SORT_LENGTHS.first()) {
+            // Its comparator is called half a million times, as long as whatever it runs takes.
+            risk(QStringLiteral("a sort of an object of many items"));
+        }
+        const QString depth = QString::number(n_inner.depth);
+        return QStringLiteral("var o%1 = { length: %2 }; for (var j%1 = 0; j%1 < %2; j%1++) { "
+                              "o%1[j%1] = %2 - j%1; } Array.prototype.sort.call(o%1, function "
+                              "(p, q) { %3")
+                   .arg(depth, length, work)
+            + block(function) + QStringLiteral(" return p - q; });");
+    }
+    case SortCallingItself:
+    default: {
+        const QString depth = QString::number(n_inner.depth);
+        QString sort = option(SORT_NAMES);
+        if (sort == SORT_NAMES.first()) {
+            sort += depth;
+        }
+        // Each call sorts again, and past the stack a bare engine calls on: its work grows
+        // without end.
+        risk(QStringLiteral("a sort calling itself"));
+        m_overflows = true;
+        return QStringLiteral("(function () { var sort%1 = Array.prototype.sort; var o%1 = { "
+                              "length: 3, 0: 1, 1: 2, 2: 3 }; function c%1(x, y) { ")
+                   .arg(depth)
+            + block(function)
+            + QStringLiteral(" %2.call(o%1, c%1); return 0; } %2.call(o%1, c%1); })();")
+                  .arg(depth, sort);
+    }
     }
 }
 
@@ -566,15 +605,15 @@ QString RelationBodyGrammar::doubling(const Scope &n_scope)
     const QString named = slotName(name);
     if (m_tame && !m_slotPrimitive[name]) {
         // Adding an array that may be of huge length joins it.
-        assign(name, { QString(), true, false, 0 });
+        assign(name, { QString(), true, false, 0 }, n_scope);
         return named + QStringLiteral(" = 'x';");
     }
     if (n_scope.repeated || count < 1) {
         // Doublings repeated by an outer loop would make texts past any memory.
-        assign(name, { QString(), true, false, slotBits(name) });
+        assign(name, { QString(), true, false, slotBits(name) }, n_scope);
         return named + QStringLiteral(" = ") + named + QStringLiteral(" + 'x';");
     }
-    assign(name, { QString(), true, false, slotBits(name) + count });
+    assign(name, { QString(), true, false, slotBits(name) + count }, n_scope);
     if (slotBits(name) > MOST_TEXT_BITS) {
         m_input->longText = true;
     }
@@ -613,7 +652,7 @@ QString RelationBodyGrammar::nesting(const Scope &n_scope)
         bits = joined(bits, bitsOf(8 * qint64(count.toInt())));
         break;
     }
-    assign(name, { QString(), false, true, bits });
+    assign(name, { QString(), false, true, bits }, n_scope);
     return loopHead(n_scope, count) + step + QStringLiteral(" }");
 }
 
@@ -686,7 +725,8 @@ QString RelationBodyGrammar::namedFunction(const Scope &n_scope)
     own.inFunction = true;
     const QString inside = block(own);
     // The function's text holds its name.
-    assign(name, { QString(), false, false, qMax(functionName.bits + 1, FUNCTION_TEXT_BITS) });
+    assign(name, { QString(), false, false, qMax(functionName.bits + 1, FUNCTION_TEXT_BITS) },
+        n_scope);
     if (functionName.bits > LONG_TEXT_BITS) {
         // A bare engine copies the name of every frame of an error's backtrace whole.
         risk(QStringLiteral("a function of a long name in a backtrace"));
@@ -694,6 +734,112 @@ QString RelationBodyGrammar::namedFunction(const Scope &n_scope)
     return slotName(name) + QStringLiteral(" = eval('(function ' + ") + processed(functionName)
         + QStringLiteral(" + '(n) { if (n > 0) { return arguments.callee(n - 1); } ' + ")
         + quoted(inside) + QStringLiteral(" + ' })');");
+}
+
+QString RelationBodyGrammar::selfCallInHandler(const Scope &n_scope)
+{
+    const auto form = static_cast<SelfCallForm>(m_choices->pick(SELF_CALL_FORM_COUNT));
+    const bool byNewFunction = m_choices->pick(SELF_CALL_MAKER_COUNT) == MadeByNewFunction;
+    const bool withEnd = m_choices->pick(SELF_CALL_END_COUNT) == WithEnd
+        && form != CallsThroughGetter && form != CallsThroughToString;
+    auto handler = static_cast<TryForm>(m_choices->pick(TRY_FORM_COUNT));
+    const QString start = option(RECURSION_DEPTHS);
+    const QString name = QStringLiteral("f") + QString::number(n_scope.depth);
+    // A function that finds itself through the names of the functions around it, and calls
+    // itself again from a finally block alone once its stack has run out, makes the engine
+    // raise nothing the watch could turn into the stop: only another process could stop it.
+    // It is given a catch block instead.
+    const bool foundByOuterNames = form == CallsThroughClosure
+        || (n_scope.depth > 0
+            && (form == CallsByName || form == CallsThroughCall || form == CallsAsItem));
+    if (foundByOuterNames && handler == TryFinally) {
+        handler = TryCatch;
+    }
+    QString call;
+    switch (form) {
+    case CallsByName:
+        call = name + QStringLiteral("(%1)");
+        break;
+    case CallsThroughCall:
+        call = name + QStringLiteral(".call(null, %1)");
+        break;
+    case CallsThroughCallee:
+        call = QStringLiteral("arguments.callee(%1)");
+        break;
+    case CallsThroughClosure:
+        call = QStringLiteral("h(%1)");
+        break;
+    case CallsAsMethod:
+        call = QStringLiteral("this.m(%1)");
+        break;
+    case CallsAsItem:
+        call = name + QStringLiteral("[0](%1)");
+        break;
+    case CallsThroughGetter:
+        call = QStringLiteral("void ") + name + QStringLiteral(".x");
+        break;
+    case CallsThroughToString:
+    default:
+        call = QStringLiteral("void String(") + name + QLatin1Char(')');
+        break;
+    }
+    const bool takesArgument = call.contains(QLatin1String("%1"));
+    const auto calling
+        = [&](const QString &n_argument) { return takesArgument ? call.arg(n_argument) : call; };
+    const QString again = withEnd
+        ? QStringLiteral("if (n > 0) { ") + calling(QStringLiteral("n - 1")) + QStringLiteral("; }")
+        : calling(QStringLiteral("n")) + QLatin1Char(';');
+    QString inside = QStringLiteral("try { ") + again + QStringLiteral(" }");
+    if (handler != TryFinally) {
+        inside += QStringLiteral(" catch (e) { ") + again + QStringLiteral(" }");
+    }
+    if (handler != TryCatch) {
+        inside += QStringLiteral(" finally { ") + again + QStringLiteral(" }");
+    }
+    m_catches = true;
+    // Past the stack every call fails before it starts and the handler calls again, which a
+    // bare engine does without end; so does a finally block that calls again each time.
+    if (!withEnd || handler != TryCatch || start.toInt() >= DEEPEST_RECURSION) {
+        risk(QStringLiteral("a function calling itself again from a handler"));
+        m_overflows = true;
+    }
+    const QString made = QStringLiteral("(function (n) { ") + inside + QStringLiteral(" })");
+    switch (form) {
+    case CallsByName:
+    case CallsThroughCall:
+    case CallsThroughCallee:
+        if (byNewFunction) {
+            return QStringLiteral("var %1 = new Function('n', %2); %1(%3);")
+                .arg(name, quoted(inside), start);
+        }
+        return QStringLiteral("var %1 = eval(%2); %1(%3);").arg(name, quoted(made), start);
+    case CallsThroughClosure:
+        return QStringLiteral("var %1 = eval(%2); %1(%3);")
+            .arg(name,
+                quoted(QStringLiteral("(function () { var h = function (n) { ") + inside
+                    + QStringLiteral(" }; return h; })()")),
+                start);
+    case CallsAsMethod:
+        return QStringLiteral("var %1 = eval(%2); %1.m(%3);")
+            .arg(name,
+                quoted(QStringLiteral("({ m: function (n) { ") + inside + QStringLiteral(" } })")),
+                start);
+    case CallsAsItem:
+        return QStringLiteral("var %1 = eval(%2); %1[0](%3);")
+            .arg(name, quoted(QStringLiteral("[function (n) { ") + inside + QStringLiteral(" }]")),
+                start);
+    case CallsThroughGetter:
+        return QStringLiteral("var %1 = {}; eval(%2); void %1.x;")
+            .arg(name,
+                quoted(name + QStringLiteral(".__defineGetter__('x', function () { ") + inside
+                    + QStringLiteral(" })")));
+    case CallsThroughToString:
+    default:
+        return QStringLiteral("var %1 = eval(%2); void String(%1);")
+            .arg(name,
+                quoted(QStringLiteral("({ toString: function () { ") + inside
+                    + QStringLiteral(" } })")));
+    }
 }
 
 RelationBodyGrammar::Written RelationBodyGrammar::value(const Scope &n_scope, int n_depth)
@@ -1026,7 +1172,7 @@ QString RelationBodyGrammar::getter(const Scope &n_scope, const QString &n_key, 
     case GetterChanges: {
         const int name = slot();
         const Written assigned = value(n_scope, 0);
-        assign(name, assigned);
+        assign(name, assigned, n_scope);
         return QStringLiteral("function () { ") + slotName(name) + QStringLiteral(" = ")
             + assigned.text + QStringLiteral("; return ") + returned(value(n_scope, 0))
             + QStringLiteral("; }");
@@ -1046,7 +1192,7 @@ QString RelationBodyGrammar::setter(const Scope &n_scope, const QString &n_key)
     case SetterStores: {
         // Whatever the setter is given, which may be any value of the body.
         const int name = slot();
-        assign(name, { QString(), false, false, longestBits() });
+        assign(name, { QString(), false, false, longestBits() }, n_scope);
         return QStringLiteral("function (w) { ") + slotName(name) + QStringLiteral(" = w; }");
     }
     case SetterThrows:
@@ -1115,11 +1261,18 @@ int RelationBodyGrammar::longestBits() const
     return m_longestBits;
 }
 
-void RelationBodyGrammar::assign(int n_slot, const Written &n_value)
+void RelationBodyGrammar::assign(int n_slot, const Written &n_value, const Scope &n_scope)
 {
     m_longestBits = qMax(m_longestBits, n_value.bits);
-    m_slotBits[n_slot] = n_value.bits;
-    m_slotPrimitive[n_slot] = n_value.primitive;
+    if (n_scope.depth == 0) {
+        m_slotBits[n_slot] = n_value.bits;
+        m_slotPrimitive[n_slot] = n_value.primitive;
+    } else {
+        // Written inside a block, a function or a handler, the assignment may never run, or
+        // run before the statements after it: the slot may still hold what it held.
+        m_slotBits[n_slot] = qMax(m_slotBits[n_slot], n_value.bits);
+        m_slotPrimitive[n_slot] = m_slotPrimitive[n_slot] && n_value.primitive;
+    }
     if (!n_value.primitive) {
         contain(n_value.bits);
     }

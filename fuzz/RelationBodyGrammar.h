@@ -29,7 +29,9 @@ class FuzzChoices;
 // whoever runs the body, are never written: a text doubled past 2^30 characters (the engine's
 // count of its characters wraps) and a second assignment to a property of an object literal
 // that has a getter and no setter (the program gives a setter to every accessor defined through
-// the built-in functions, but not to these).
+// the built-in functions, but not to these). Nor is one that only another process could stop: a
+// function that finds itself through the names of the functions around it and calls itself
+// again from a finally block alone, once its stack has run out.
 //
 // Texts stay well inside the fuzzer's memory limit, should the program wrongly make them whole:
 // one body of an input may hold a text of 2^27 characters, the others 2^25 at the most.
@@ -74,6 +76,9 @@ public:
         GivePrototype, // the global object's prototype replaced (PrototypeForm)
         Stop, // for (;;) {}, which the bound stops, one time in STOP_ODDS; else void 0;
         JoinLong, // var hD = [1, 2]; hD.length = L; void (hD + 'x'); and the like (JoinForm)
+        // A function made by eval or new Function that calls itself again from its catch or
+        // finally block (SelfCallForm), with an end of its own or without.
+        SelfCallInHandler,
         STATEMENT_COUNT
     };
 
@@ -201,8 +206,40 @@ public:
         ForEachOfSlot, // vK.forEach(function (x, i) { B });
         SortOfList, // [3, 1, 2].sort(function (p, q) { B return p - q; });
         ReplaceInText, // 'abcb'.replace(/b/g, function (m) { B return m; });
+        // var oD = { length: L }; for (var jD = 0; jD < L; jD++) { oD[jD] = L - jD; }
+        // Array.prototype.sort.call(oD, function (p, q) { W B return p - q; });
+        // the engine's sort of an object that is no array, which calls on whatever the
+        // comparator raised; W is SORT_COMPARATOR_WORK, work on names of the comparator's own
+        SortOfObject,
+        // (function () { var sortD = Array.prototype.sort; var oD = { length: 3, 0: 1, 1: 2,
+        //     2: 3 }; function cD(x, y) { B S.call(oD, cD); return 0; } S.call(oD, cD); })();
+        // S is sortD or Array.prototype.sort (SORT_NAMES)
+        SortCallingItself,
         CALLBACK_FORM_COUNT
     };
+
+    // How SelfCallInHandler's function calls itself, C(a) below, in its try block and again in
+    // its catch or finally block (TryForm): with an end, "if (n > 0) { C(n - 1); }", or
+    // without, "C(n);", starting with n = N (RECURSION_DEPTHS).
+    enum SelfCallForm : uint8_t {
+        // var fD = eval('(function (n) { T })') or new Function('n', 'T'); fD(N);
+        CallsByName, // fD(a)
+        CallsThroughCall, // fD.call(null, a)
+        CallsThroughCallee, // arguments.callee(a)
+        // var fD = eval('(function () { var h = function (n) { T }; return h; })()'); fD(N);
+        CallsThroughClosure, // h(a)
+        CallsAsMethod, // var fD = eval('({ m: function (n) { T } })'); fD.m(N); this.m(a)
+        CallsAsItem, // var fD = eval('[function (n) { T }]'); fD[0](N); fD[0](a)
+        // var fD = {}; eval('fD.__defineGetter__(\'x\', function () { T })'); void fD.x;
+        // fD.x, without an end
+        CallsThroughGetter,
+        // var fD = eval('({ toString: function () { T } })'); void String(fD);
+        // String(fD), without an end
+        CallsThroughToString,
+        SELF_CALL_FORM_COUNT
+    };
+    enum SelfCallMaker : uint8_t { MadeByEval, MadeByNewFunction, SELF_CALL_MAKER_COUNT };
+    enum SelfCallEnd : uint8_t { WithoutEnd, WithEnd, SELF_CALL_END_COUNT };
 
     enum NestForm : uint8_t { NestInArray, NestInObject, NestAsErrorName, NEST_FORM_COUNT };
     enum GrowForm : uint8_t { GrowByPush, GrowByMember, GrowByLongMember, GROW_FORM_COUNT };
@@ -260,6 +297,9 @@ public:
     static const QVector<QString> JOIN_LENGTHS;
     static const QVector<QString> JOIN_SEPARATORS;
     static const QVector<QString> RECURSION_DEPTHS;
+    static const QVector<QString> OBJECT_SORT_LENGTHS;
+    static const QVector<QString> SORT_COMPARATOR_WORK;
+    static const QVector<QString> SORT_NAMES;
 
     static constexpr int STOP_ODDS = 4;
     static constexpr int MAX_BODIES = 4;
@@ -353,6 +393,7 @@ private:
     QString nesting(const Scope &n_scope);
     QString growing(const Scope &n_scope);
     QString namedFunction(const Scope &n_scope);
+    QString selfCallInHandler(const Scope &n_scope);
     QString stallOnName(const Scope &n_scope);
     QString longJoin(const Scope &n_scope);
     QString globalPrototype(const Scope &n_scope);
@@ -382,7 +423,8 @@ private:
     // one; every array or object is taken to have the text of the longest.
     int slotBits(int n_slot) const;
     int longestBits() const;
-    void assign(int n_slot, const Written &n_value);
+    // A value assigned to a slot where n_scope writes it.
+    void assign(int n_slot, const Written &n_value, const Scope &n_scope);
     // Notes that an array or object may now hold a text of 2^n_bits characters.
     void contain(int n_bits);
     // Notes that a value that is not primitive was put into another.

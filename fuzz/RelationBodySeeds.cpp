@@ -531,6 +531,59 @@ QVector<Seed> seeds()
                 body(G::TextOutput, { { G::Stop, 0 } }) }),
             { QStringLiteral("this.__proto__ = null;\nb = 1;"), QStringLiteral("for (;;) {}") } },
 
+        // The engine's sort of an object that is no array calls its comparator on after a stop,
+        // and on after the stack ran out when the comparator sorts again.
+        { "comparator-of-its-own-names-in-a-sort-of-an-object",
+            listOf({ body(G::NumberOutput,
+                { Choices { G::Callback, G::SortOfObject, of(G::OBJECT_SORT_LENGTHS, "1000"),
+                      of(G::SORT_COMPARATOR_WORK,
+                          "var t = 0; for (var k = 0; k < 200; k++) { t += k; } ") }
+                    + listOf({ { G::Stop, 1 } }) }) }),
+            { QStringLiteral("var o1 = { length: 1000 }; for (var j1 = 0; j1 < 1000; j1++) { "
+                             "o1[j1] = 1000 - j1; } Array.prototype.sort.call(o1, function (p, q) "
+                             "{ var t = 0; for (var k = 0; k < 200; k++) { t += k; } void 0; "
+                             "return p - q; });") } },
+        { "sort-of-an-object-calling-itself-through-a-local-name",
+            listOf({ body(G::NumberOutput,
+                { Choices { G::Callback, G::SortCallingItself, of(G::SORT_NAMES, "sort") }
+                    + listOf({ { G::Stop, 1 } }) }) }),
+            { QStringLiteral("(function () { var sort1 = Array.prototype.sort; var o1 = { length: "
+                             "3, 0: 1, 1: 2, 2: 3 }; function c1(x, y) { void 0; sort1.call(o1, "
+                             "c1); return 0; } sort1.call(o1, c1); })();") } },
+
+        // Code made by eval or new Function that calls itself again from its handlers: past the
+        // stack every call fails before it starts.
+        { "new-Function-calling-itself-from-its-catch-block",
+            listOf({ body(G::NumberOutput,
+                { { G::SelfCallInHandler, G::CallsByName, G::MadeByNewFunction, G::WithEnd,
+                    G::TryCatch, of(G::RECURSION_DEPTHS, "100000") } }) }),
+            { QStringLiteral("var f0 = new Function('n', 'try { if (n > 0) { f0(n - 1); } } catch "
+                             "(e) { if (n > 0) { f0(n - 1); } }'); f0(100000);") } },
+        { "eval-calling-itself-as-a-method-from-its-catch-block",
+            listOf({ body(G::NumberOutput,
+                { { G::SelfCallInHandler, G::CallsAsMethod, G::MadeByEval, G::WithoutEnd,
+                    G::TryCatch, of(G::RECURSION_DEPTHS, "1") } }) }),
+            { QStringLiteral("var f0 = eval('({ m: function (n) { try { this.m(n); } catch (e) { "
+                             "this.m(n); } } })'); f0.m(1);") } },
+        { "eval-calling-itself-through-a-closure-from-its-catch-block",
+            listOf({ body(G::NumberOutput,
+                { { G::SelfCallInHandler, G::CallsThroughClosure, G::MadeByEval, G::WithoutEnd,
+                    G::TryCatch, of(G::RECURSION_DEPTHS, "1") } }) }),
+            { QStringLiteral("var f0 = eval('(function () { var h = function (n) { try { h(n); } "
+                             "catch (e) { h(n); } }; return h; })()'); f0(1);") } },
+        { "eval-calling-itself-through-arguments.callee-from-its-finally-block",
+            listOf({ body(G::NumberOutput,
+                { { G::SelfCallInHandler, G::CallsThroughCallee, G::MadeByEval, G::WithoutEnd,
+                    G::TryFinally, of(G::RECURSION_DEPTHS, "1") } }) }),
+            { QStringLiteral("var f0 = eval('(function (n) { try { arguments.callee(n); } finally "
+                             "{ arguments.callee(n); } })'); f0(1);") } },
+        { "eval-toString-calling-itself-from-its-catch-block",
+            listOf({ body(G::NumberOutput,
+                { { G::SelfCallInHandler, G::CallsThroughToString, G::MadeByEval, G::WithoutEnd,
+                    G::TryCatch, of(G::RECURSION_DEPTHS, "1") } }) }),
+            { QStringLiteral("var f0 = eval('({ toString: function () { try { void String(f0); } "
+                             "catch (e) { void String(f0); } } })'); void String(f0);") } },
+
         { "name-getter-that-throws",
             listOf({ body(G::NumberOutput,
                 { accessor(G::LegacyGetter, slotTarget(2), G::NameMember,

@@ -61,6 +61,47 @@ QString twoRuleModel(const QString &n_body)
         .arg(n_body.toHtmlEscaped());
 }
 
+// How the first rule of a twoRuleModel ended, and when.
+struct FirstRuleEnd
+{
+    QString relationId;
+    QString message;
+    qint64 elapsedMs = 0;
+    bool outputLeftEmpty = false;
+};
+
+// Runs R1 of a twoRuleModel of n_body with P1 = 2, which must fail.
+FirstRuleEnd runFailingFirstRule(MModel &n_runner, const QString &n_body)
+{
+    n_runner.getModelManager().loadModel(twoRuleModel(n_body));
+    n_runner.setRootClass(n_runner.getModelManager().getActiveModel()->getRootClass());
+    n_runner.getInputs().bind(bound("P1", 2.0));
+    n_runner.getOutputs().bind(bound("P2", 99.0));
+    FirstRuleEnd end;
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        n_runner.calculate();
+        end.message = QStringLiteral("(the run did not fail)");
+    } catch (const CalculationExceptionSelko &exception) {
+        end.relationId = exception.getRelationId();
+        end.message = exception.getScriptExceptionMessage();
+    }
+    end.elapsedMs = clock.elapsed();
+    end.outputLeftEmpty = !n_runner.getOutputs().value("P2")->value.isValid();
+    return end;
+}
+
+// The value of R2 (P3 = 3 * |P1|) run next on the same engine.
+double secondRuleRunNext(MModel &n_runner)
+{
+    boundHealthyWork();
+    n_runner.getOutputs().remove("P2");
+    n_runner.getOutputs().bind(bound("P3"));
+    n_runner.calculate();
+    return n_runner.getOutputs().value("P3")->value.toDouble();
+}
+
 class EventCounter : public QObject
 {
 public:
@@ -135,6 +176,8 @@ private slots:
     void modelRunFailsAtTheBoundAndRunsAgain();
     void slowBodyStopsNearTheBound_data();
     void slowBodyStopsNearTheBound();
+    void sortCallingItselfEndsWithTheStackError_data();
+    void sortCallingItselfEndsWithTheStackError();
     void noHandlerRunsForTheStop_data();
     void noHandlerRunsForTheStop();
     void scriptErrorIsReportedAsTheEngineDoes_data();
@@ -400,36 +443,104 @@ void TestScriptRunBound::slowBodyStopsNearTheBound_data()
     QTest::newRow("finally in a recursion of a function made by eval")
         << "var f = eval('(function r(n) { if (n > 0) { return r(n - 1); } "
            "try { f(150); } finally { f(150); } })'); f(150); b = a;";
+    // The engine's sort of an object that is no array calls its comparator again and again,
+    // whatever the comparator raised; a comparator that finds all its names in itself never
+    // looks anything up that could raise the stop.
+    const QString sortedObject = QStringLiteral(
+        "var o = { length: %1 }; for (var i = 0; i < %1; i++) { o[i] = %1 - i; } "
+        "Array.prototype.sort.call(o, function (x, y) { %2 return x - y; }); b = a;");
+    QTest::newRow("comparator of its own names in a sort of an object that is no array")
+        << sortedObject.arg(1000).arg("var t = 0; for (var k = 0; k < 200; k++) { t += k; }");
+    QString plainStatements = QStringLiteral("var t = 0;");
+    for (int i = 0; i < 5000; ++i) {
+        plainStatements += QStringLiteral(" t = t + 1;");
+    }
+    QTest::newRow("comparator of plain statements in a sort of an object that is no array")
+        << sortedObject.arg(200).arg(plainStatements);
+    // Code made by eval or new Function that calls itself again from its catch or finally
+    // block: near the top of the stack every such call fails before it starts.
+    QTest::newRow("new Function calling itself from its catch block, with an end")
+        << "var f = new Function('n', "
+           "'try { if (n > 0) f(n - 1); } catch (e) { if (n > 0) f(n - 1); }'); "
+           "f(1000000); b = a;";
+    QTest::newRow("new Function calling itself from its finally block, with an end")
+        << "var f = new Function('n', "
+           "'try { if (n > 0) f(n - 1); } finally { if (n > 0) f(n - 1); }'); "
+           "f(1000000); b = a;";
+    QTest::newRow("eval calling itself from its catch block without an end")
+        << "var f = eval('(function (n) { try { f(n); } catch (e) { f(n); } })'); f(1); b = a;";
+    QTest::newRow("eval calling itself through call from its catch block")
+        << "var f = eval('(function () { try { f.call(null); } catch (e) { f.call(null); } })'); "
+           "f(); b = a;";
+    QTest::newRow("eval calling itself through arguments.callee from its catch block")
+        << "var f = eval('(function () { try { arguments.callee(); } "
+           "catch (e) { arguments.callee(); } })'); f(); b = a;";
+    QTest::newRow("eval calling itself through a closure from its catch block")
+        << "var g = eval('(function () { var h = function () { try { h(); } catch (e) { h(); } "
+           "}; return h; })()'); g(); b = a;";
+    QTest::newRow("eval calling itself as a method of this from its catch block")
+        << "var o = eval('({ m: function () { try { this.m(); } catch (e) { this.m(); } } })'); "
+           "o.m(); b = a;";
+    QTest::newRow("eval calling itself as a method of this from its finally block")
+        << "var o = eval('({ m: function () { try { this.m(); } finally { this.m(); } } })'); "
+           "o.m(); b = a;";
+    QTest::newRow("eval calling itself through arguments.callee from its finally block")
+        << "var f = eval('(function () { try { arguments.callee(); } "
+           "finally { arguments.callee(); } })'); f(); b = a;";
+    QTest::newRow("eval calling itself as an array item from its catch block")
+        << "var k = eval('[function () { try { k[0](); } catch (e) { k[0](); } }]'); k[0](); "
+           "b = a;";
+    QTest::newRow("eval calling itself through a getter from its catch block")
+        << "var o = {}; eval('o.__defineGetter__(\"x\", function () { try { return o.x; } "
+           "catch (e) { return o.x; } })'); b = o.x;";
+    QTest::newRow("eval calling itself through a thrown object's toString from its catch block")
+        << "var t = eval('({ toString: function () { try { return String(t); } "
+           "catch (e) { return String(t); } } })'); throw t;";
 }
 
 void TestScriptRunBound::slowBodyStopsNearTheBound()
 {
     QFETCH(QString, body);
     MModel runner;
-    runner.getModelManager().loadModel(twoRuleModel(body));
-    runner.setRootClass(runner.getModelManager().getActiveModel()->getRootClass());
-    runner.getInputs().bind(bound("P1", 2.0));
-    runner.getOutputs().bind(bound("P2", 99.0));
-    QElapsedTimer clock;
-    clock.start();
-    try {
-        runner.calculate();
-        QFAIL("a body that never ends must stop the run");
-    } catch (const CalculationExceptionSelko &exception) {
-        QCOMPARE(exception.getRelationId(), QString("F1"));
-        QCOMPARE(exception.getScriptExceptionMessage(), ScriptRunBound::timedOutMessage());
-    }
-    const qint64 elapsed = clock.elapsed();
-    QVERIFY(elapsed >= SHORT_BOUND_MS);
-    QVERIFY2(elapsed < SHORT_BOUND_MS + MARGIN_MS, qPrintable(QString::number(elapsed)));
-    QVERIFY(!runner.getOutputs().value("P2")->value.isValid());
+    const FirstRuleEnd end = runFailingFirstRule(runner, body);
+    QCOMPARE(end.relationId, QString("F1"));
+    QCOMPARE(end.message, ScriptRunBound::timedOutMessage());
+    QVERIFY(end.elapsedMs >= SHORT_BOUND_MS);
+    QVERIFY2(
+        end.elapsedMs < SHORT_BOUND_MS + MARGIN_MS, qPrintable(QString::number(end.elapsedMs)));
+    QVERIFY(end.outputLeftEmpty);
 
     // The next run on the same engine sees its input and the built-in objects again.
-    boundHealthyWork();
-    runner.getOutputs().remove("P2");
-    runner.getOutputs().bind(bound("P3"));
-    runner.calculate();
-    QCOMPARE(runner.getOutputs().value("P3")->value.toDouble(), 6.0);
+    QCOMPARE(secondRuleRunNext(runner), 6.0);
+}
+
+void TestScriptRunBound::sortCallingItselfEndsWithTheStackError_data()
+{
+    QTest::addColumn<QString>("body");
+    const QString calling = QStringLiteral(
+        "(function () { var sort = Array.prototype.sort; var o = { length: 3, 0: 1, 1: 2, 2: 3 }; "
+        "function c(x, y) { %1.call(o, c); return 0; } %1.call(o, c); })(); b = a;");
+    QTest::newRow("through the global names") << calling.arg("Array.prototype.sort");
+    QTest::newRow("through a local name") << calling.arg("sort");
+}
+
+// The engine's sort of an object that is no array calling itself from its comparator: a bare
+// engine calls on after the stack ran out, its work growing without end. The run ends with the
+// engine's error for a stack without room, or at its bound on a machine too slow to get there
+// first, and the next run gives its value.
+void TestScriptRunBound::sortCallingItselfEndsWithTheStackError()
+{
+    QFETCH(QString, body);
+    MModel runner;
+    const FirstRuleEnd end = runFailingFirstRule(runner, body);
+    QCOMPARE(end.relationId, QString("F1"));
+    QVERIFY2(end.message == QStringLiteral("RangeError: Maximum call stack size exceeded.")
+            || end.message == ScriptRunBound::timedOutMessage(),
+        qPrintable(end.message));
+    QVERIFY2(
+        end.elapsedMs < SHORT_BOUND_MS + MARGIN_MS, qPrintable(QString::number(end.elapsedMs)));
+    QVERIFY(end.outputLeftEmpty);
+    QCOMPARE(secondRuleRunNext(runner), 6.0);
 }
 
 void TestScriptRunBound::noHandlerRunsForTheStop_data()
@@ -817,6 +928,11 @@ void TestScriptRunBound::workEndingAfterTheBoundIsTimedOut_data()
     QTest::newRow("a setter met when the names are reset")
         << "this.__defineSetter__('b', function (v) { if (v === null) { " + backtracking
             + "; } });";
+    // The run is stopped where the engine makes the error of the text given to eval, and the
+    // stop is met again in the handler of a callback of one of the engine's own functions.
+    QTest::newRow("the text given to eval in a callback, whose error is caught")
+        << "[1, 2, 3].forEach(function (x, i) { try { eval('(function ' + " + backtracking
+            + " + '(n) { })'); } catch (e) { b = 0; } }); b = 1;";
     // Comparing it joins a text of sixteen million pieces first, in one step of the engine.
     QTest::newRow("a text built piece by piece, compared")
         << "var s = 'x'; for (var i = 0; i < 24; i++) { s = s + s; } b = s == 'y' ? 1 : 2;";

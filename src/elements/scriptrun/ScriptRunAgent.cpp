@@ -4,7 +4,9 @@
 #include "ScriptBuiltins.h"
 #include "ScriptJoinGuard.h"
 #include "ScriptRunBound.h"
+#include "ScriptSortGuard.h"
 
+#include <QScopedValueRollback>
 #include <QScriptClass>
 #include <QScriptContext>
 #include <QScriptEngine>
@@ -24,7 +26,7 @@ void (*g_throwProbe)() = nullptr;
 class ScriptRunAgent::StoppingGlobal : public QScriptClass
 {
 public:
-    StoppingGlobal(QScriptEngine *n_engine, const ScriptRunAgent *n_agent)
+    StoppingGlobal(QScriptEngine *n_engine, ScriptRunAgent *n_agent)
         : QScriptClass(n_engine)
         , m_agent(n_agent)
     {
@@ -36,19 +38,19 @@ public:
         if (!isStopping()) {
             return QueryFlags();
         }
-        ScriptRunBound::abortEvaluation(engine());
+        m_agent->raiseStop();
         return n_flags;
     }
 
     QScriptValue property(const QScriptValue &, const QScriptString &, uint) override
     {
-        ScriptRunBound::abortEvaluation(engine());
+        m_agent->raiseStop();
         return QScriptValue();
     }
 
     void setProperty(QScriptValue &, const QScriptString &, uint, const QScriptValue &) override
     {
-        ScriptRunBound::abortEvaluation(engine());
+        m_agent->raiseStop();
     }
 
 private:
@@ -57,12 +59,18 @@ private:
         return m_agent->m_run != nullptr && m_agent->m_run->stop.isStopped();
     }
 
-    const ScriptRunAgent *m_agent;
+    ScriptRunAgent *m_agent;
 };
 
-ScriptRunAgent::ScriptRunAgent(QScriptEngine *n_engine)
+ScriptRunAgent::ScriptRunAgent(QScriptEngine *n_engine, const QScriptValue &n_sortGuard)
     : QScriptEngineAgent(n_engine)
+    , m_sortGuard(n_sortGuard)
 {
+}
+
+bool ScriptRunAgent::isLookDue() const
+{
+    return ScriptRunBound::clockTicks() != m_lookedAtTick;
 }
 
 template <typename Work> void ScriptRunAgent::guarded(Work &&n_work) noexcept
@@ -105,10 +113,11 @@ ScriptRunAgent *ScriptRunAgent::install(QScriptEngine *n_engine)
         // kept first. An array's text is the guarded join's, which the program's walk of a
         // text recognises as the engine's own.
         ScriptJoinGuard::install(n_engine);
+        const QScriptValue sortGuard = ScriptSortGuard::install(n_engine);
         ScriptBuiltins::keepOriginals(n_engine);
         ScriptAccessorGuard::install(n_engine);
         // The engine owns the agents made for it and deletes them with itself.
-        auto *agent = new ScriptRunAgent(n_engine);
+        auto *agent = new ScriptRunAgent(n_engine, sortGuard);
         n_engine->setAgent(agent);
         return agent;
     }
@@ -133,6 +142,8 @@ void ScriptRunAgent::start(Run &n_run, qint64 n_deadlineMs)
     n_run.deadlineMs = n_deadlineMs;
     n_run.outer = m_run;
     m_run = &n_run;
+    tellSorts(false);
+    m_lookedAtTick = ScriptRunBound::isClockTicking() ? ScriptRunBound::clockTicks() : EVERY_CALL;
 }
 
 void ScriptRunAgent::finish(Run &n_run)
@@ -145,6 +156,9 @@ void ScriptRunAgent::finish(Run &n_run)
     restoreGlobal(n_run);
     m_run = n_run.outer;
     m_notes.finish(n_run.notes);
+    tellSorts(m_run != nullptr && m_run->stop.isStopped());
+    // The run around looks at its next call.
+    m_lookedAtTick = EVERY_CALL;
 }
 
 void ScriptRunAgent::restoreGlobal(Run &n_run)
@@ -184,39 +198,76 @@ void ScriptRunAgent::scriptUnload(qint64 n_scriptId)
     guarded([&]() { m_notes.scriptUnloaded(n_scriptId); });
 }
 
+// The engine tells no statement of code made by eval or new Function, and runs no check of its
+// own in code without a loop: a recursion there is stopped where it calls. Near the top of the
+// stack such a call fails before the function starts, and the engine runs one of its own
+// functions instead (the error's constructor): the look is taken there too. One of the
+// engine's own functions that the program itself calls, outside the script's code, is the
+// program's work and is never stopped.
 void ScriptRunAgent::functionEntry(qint64 n_scriptId)
 {
-    if (m_run != nullptr) {
-        guarded([this]() { m_run->callerLines.append(m_run->line); });
-        ++m_run->functionEntries;
-        // The engine tells no statement of code made by eval or new Function, and runs no check
-        // of its own in code without a loop: a recursion there is stopped where it calls.
-        if (n_scriptId != -1) {
-            guarded([this]() { checkDeadline(); });
-        }
+    Run *run = m_run;
+    if (run == nullptr || m_stopping) {
+        return;
+    }
+    QVarLengthArray<int, 32> &callerLines = run->callerLines;
+    const bool scriptsWork = n_scriptId != -1 || !callerLines.isEmpty();
+    ++run->functionEntries;
+    // The common path calls nothing.
+    if (callerLines.size() < callerLines.capacity() && !(scriptsWork && isLookDue())) {
+        callerLines.append(run->line);
+        return;
+    }
+    enterSlowly(scriptsWork, n_scriptId != -1 ? At::ScriptFrame : At::OtherFrame);
+}
+
+void ScriptRunAgent::enterSlowly(bool n_scriptsWork, At n_at)
+{
+    guarded([this]() { m_run->callerLines.append(m_run->line); });
+    if (n_scriptsWork && isLookDue()) {
+        guarded([this, n_at]() { look(n_at); });
     }
 }
 
 void ScriptRunAgent::functionExit(qint64, const QScriptValue &)
 {
-    if (m_run != nullptr && !m_run->callerLines.isEmpty()) {
-        m_run->line = m_run->callerLines.last();
-        m_run->callerLines.removeLast();
+    Run *run = m_run;
+    if (run != nullptr && !m_stopping && !run->callerLines.isEmpty()) {
+        run->line = run->callerLines.last();
+        run->callerLines.removeLast();
     }
 }
 
 void ScriptRunAgent::checkDeadline()
 {
-    if (m_run != nullptr && ScriptRunBound::clockMs() >= m_run->deadlineMs) {
-        stop(*m_run, ScriptRunStop::Reason::AtBound);
+    if (m_run != nullptr && !m_stopping) {
+        look(At::OtherFrame);
     }
 }
 
 void ScriptRunAgent::positionChange(qint64, int n_lineNumber, int)
 {
-    if (m_run != nullptr) {
-        m_run->line = n_lineNumber;
-        guarded([this]() { checkDeadline(); });
+    Run *run = m_run;
+    if (run != nullptr) {
+        run->line = n_lineNumber;
+        if (isLookDue()) {
+            guarded([this]() { look(At::ScriptFrame); });
+        }
+    }
+}
+
+void ScriptRunAgent::look(At n_at)
+{
+    Run &run = *m_run;
+    if (run.stop.isStopped() && run.standInPut) {
+        keepStopped(n_at);
+        return;
+    }
+    // The tick is taken first: the clock read after it is at least as late.
+    m_lookedAtTick = ScriptRunBound::isClockTicking() ? ScriptRunBound::clockTicks() : EVERY_CALL;
+    // A run found late once its work ended is stopped here at its next call.
+    if (run.stop.isStopped() || ScriptRunBound::clockMs() >= run.deadlineMs) {
+        stop(run, ScriptRunStop::Reason::AtBound, n_at);
     }
 }
 
@@ -252,28 +303,67 @@ void ScriptRunAgent::exceptionCatch(qint64 n_scriptId, const QScriptValue &n_exc
     }
     if (run->stop.isStopped()) {
         // Any error raised replaces a pending stop, and this handler would go on with it.
-        ScriptRunBound::abortEvaluation(engine());
+        guarded([this]() { look(At::ScriptFrame); });
         return;
     }
     guarded([&]() { m_notes.noteCatch(run->notes, positionOf(*run), n_scriptId, n_exception); });
 }
 
-void ScriptRunAgent::stop(Run &n_run, ScriptRunStop::Reason n_why)
+void ScriptRunAgent::stop(Run &n_run, ScriptRunStop::Reason n_why, At n_at)
 {
+    // What the engine calls for the agent's own work below is not the script's.
+    const QScopedValueRollback<bool> stopping(m_stopping, true);
     QScriptEngine *scriptEngine = engine();
     n_run.stop.stopFor(n_why);
     if (!n_run.standInPut) {
         n_run.standInPut = true;
         putStandIn(n_run);
     }
+    tellSorts(true);
     // The same holds for a method that calls itself through this.
     QScriptContext *context = scriptEngine->currentContext();
-    if (context->parentContext() != nullptr) {
+    if (n_at == At::ScriptFrame && context->parentContext() != nullptr) {
         context->setThisObject(scriptEngine->globalObject());
     }
-    // Stopped again at every later statement: a script error raised before the stop took
-    // effect replaces it.
+    const bool evaluating = scriptEngine->isEvaluating();
     ScriptRunBound::abortEvaluation(scriptEngine);
+    if (evaluating && !m_raisedStop.isValid() && scriptEngine->hasUncaughtException()) {
+        m_raisedStop = scriptEngine->uncaughtException();
+    }
+    // Stopped again at every later statement and call: a script error raised before the stop
+    // took effect replaces it.
+    m_lookedAtTick = EVERY_CALL;
+}
+
+// Cheap, as it may come for every statement and call of a comparator that one of the engine's
+// own functions calls on and on after the stop: no clock, no new value of the engine's.
+void ScriptRunAgent::keepStopped(At n_at)
+{
+    QScriptContext *frame = engine()->currentContext();
+    if (n_at == At::ScriptFrame && frame->parentContext() != nullptr) {
+        frame->setThisObject(m_standIn);
+    }
+    raiseStop();
+}
+
+void ScriptRunAgent::raiseStop()
+{
+    QScriptEngine *scriptEngine = engine();
+    // Once the engine stopped an evaluation, it stops every loop of it until the next one
+    // starts: raising the stop again is all that is left to do.
+    if (m_raisedStop.isValid() && scriptEngine->isEvaluating()) {
+        scriptEngine->currentContext()->throwValue(m_raisedStop);
+        return;
+    }
+    ScriptRunBound::abortEvaluation(scriptEngine);
+}
+
+void ScriptRunAgent::tellSorts(bool n_stopped)
+{
+    if (n_stopped != m_sortsStopped) {
+        m_sortsStopped = n_stopped;
+        ScriptSortGuard::setStopped(m_sortGuard, n_stopped);
+    }
 }
 
 void ScriptRunAgent::putStandIn(Run &n_run)
@@ -292,6 +382,7 @@ void ScriptRunAgent::putStandIn(Run &n_run)
     n_run.ownPrototype = builtins.quietProperty(n_run.ownGlobal, QStringLiteral("__proto__"));
     if (!m_stoppingGlobal) {
         m_stoppingGlobal = std::make_unique<StoppingGlobal>(scriptEngine, this);
+        m_standIn = scriptEngine->newObject(m_stoppingGlobal.get());
     }
     // Code made by eval or new Function keeps where it last found a global name, and looks
     // again only once the global object has changed its shape: a name added and taken away
@@ -301,5 +392,5 @@ void ScriptRunAgent::putStandIn(Run &n_run)
         builtins.defineValue(n_run.ownGlobal, reshape, true);
         n_run.ownGlobal.setProperty(reshape, QScriptValue());
     }
-    scriptEngine->setGlobalObject(scriptEngine->newObject(m_stoppingGlobal.get()));
+    scriptEngine->setGlobalObject(m_standIn);
 }

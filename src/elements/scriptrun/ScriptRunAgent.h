@@ -11,12 +11,15 @@
 
 #include <memory>
 
-// Follows the statements an engine runs during a bounded run (ScriptRunBound) and stops the run
-// at its deadline, whatever each statement does: a loop with slow iterations or a recursion
-// without a loop is stopped when its next statement starts, and no handler of the script
-// catches the stop. An agent is put on an engine at its first bounded run and kept as long as
-// the engine lives (the engine deletes it): only code compiled while an agent is installed
-// reports its statements.
+// Follows the statements and calls an engine runs during a bounded run (ScriptRunBound) and
+// stops the run at its deadline, whatever each statement does: a loop with slow iterations or a
+// recursion without a loop is stopped when its next statement or call starts, and no handler
+// of the script catches the stop. The clock is looked at only once it has moved on since the
+// last look (ScriptRunBound::clockTicks), so a statement or a call costs the agent a few
+// instructions. Once the run is stopped, every later statement and call raises the stop again
+// at once, at no more cost. An agent is put on an engine at its first bounded run and kept as
+// long as the engine lives (the engine deletes it): only code compiled while an agent is
+// installed reports its statements.
 //
 // While an agent is installed the engine no longer notes where its uncaught exception was
 // thrown; the agent hands what it sees of throws to ScriptThrowNotes, which notes it.
@@ -63,9 +66,9 @@ public:
     // Puts back the engine's own global object once n_run is stopped, so that what follows
     // the stop (the names reset after a run) reaches it.
     void restoreGlobal(Run &n_run);
-    // Stops the run in progress once its deadline has passed. Called before every statement;
-    // a loop with an empty body runs no statements, so whoever gets control while such a
-    // loop runs calls it too.
+    // Stops the run in progress once its deadline has passed. The agent looks itself at
+    // statements and calls; a loop with an empty body runs neither, so whoever gets control
+    // while such a loop runs calls it.
     void checkDeadline();
 
     // Called first in the agent's work when the engine reports a throw; a test sets it to
@@ -95,19 +98,56 @@ public:
 private:
     class StoppingGlobal;
 
-    explicit ScriptRunAgent(QScriptEngine *n_engine);
+    ScriptRunAgent(QScriptEngine *n_engine, const QScriptValue &n_sortGuard);
     static ScriptRunAgent *ours(QScriptEngineAgent *n_agent);
 
     // Runs the agent's work for a call of the engine: an exception it raises fails the run.
     template <typename Work> void guarded(Work &&n_work) noexcept;
 
-    void stop(Run &n_run, ScriptRunStop::Reason n_why);
+    // A tick the clock never reaches: every call looks.
+    static constexpr quint64 EVERY_CALL = ~quint64(0);
+
+    // Whether the run in progress is due a look: the clock has moved on since the last one,
+    // or every call must look.
+    inline bool isLookDue() const;
+    // Where the engine calls the agent: in a frame of the script's code, whose this the agent
+    // may set, or elsewhere (at one of the engine's own functions, in the event loop), where
+    // the frame the engine tells need not be one whose this can be set.
+    enum class At { ScriptFrame, OtherFrame };
+
+    // Looks at the clock, and stops the run once its deadline has passed; keeps a stopped run
+    // stopped.
+    void look(At n_at);
+    // The entry of a function where the callers' lines need more room or a look is due.
+    void enterSlowly(bool n_scriptsWork, At n_at);
+    void stop(Run &n_run, ScriptRunStop::Reason n_why, At n_at = At::OtherFrame);
     void putStandIn(Run &n_run);
+    // Raises the stop again, a script error raised meanwhile having replaced it, and in a
+    // frame of the script's code makes the stand-in its this.
+    void keepStopped(At n_at);
+    // Makes the engine raise the stop in the frame running now.
+    void raiseStop();
+    // Tells the sort guard whether the run in progress is stopped.
+    void tellSorts(bool n_stopped);
     static ScriptThrowNotes::Position positionOf(const Run &n_run);
 
     Run *m_run = nullptr;
     ScriptThrowNotes m_notes;
     std::unique_ptr<StoppingGlobal> m_stoppingGlobal;
+    // The stand-in global object, made once and put on at every stop.
+    QScriptValue m_standIn;
+    // What the engine raises for a stop, kept from the first one: raised again, it costs no
+    // new object of the engine's.
+    QScriptValue m_raisedStop;
+    // The tick of the clock at the last look; EVERY_CALL while each call must look.
+    quint64 m_lookedAtTick = EVERY_CALL;
+    // While the agent stops a run: what the engine calls for the agent's own work meanwhile is
+    // not the script's.
+    bool m_stopping = false;
+    // What tells the sort guard whether the run in progress is stopped (ScriptSortGuard), and
+    // what it was told last.
+    QScriptValue m_sortGuard;
+    bool m_sortsStopped = false;
 };
 
 #endif // SCRIPTRUNAGENT_H

@@ -11,8 +11,12 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <ctime>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -102,6 +106,68 @@ bool notedException(QScriptEngine *n_engine, int *n_line, QStringList *n_backtra
 
 } // namespace
 
+std::atomic<quint64> ScriptRunBound::s_clockTicks { 0 };
+
+// Counts the clock's moves by a millisecond while watched runs are in progress, and for a
+// second after the last one ended, so that the runs of a model one after another find it
+// counting. Made at the first watched run and never destroyed: its thread sleeps while no run
+// is in progress and ends with the program.
+class ScriptRunBound::ClockTicker
+{
+public:
+    // The ticker; nullptr when its thread could not be started.
+    static ClockTicker *instance()
+    {
+        static ClockTicker *const ticker = []() -> ClockTicker * {
+            try {
+                auto ticker = std::make_unique<ClockTicker>();
+                std::thread(&ClockTicker::count, ticker.get()).detach();
+                return ticker.release();
+            } catch (...) {
+                return nullptr;
+            }
+        }();
+        return ticker;
+    }
+
+    void runStarted()
+    {
+        // The thread either sees this run before it sleeps, or has said it sleeps and is woken.
+        if (m_runs.fetch_add(1) == 0 && m_asleep.load()) {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_wake.notify_one();
+        }
+    }
+
+    void runEnded() { m_runs.fetch_sub(1); }
+
+private:
+    void count()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_asleep.store(true);
+            m_wake.wait(lock, [this]() { return m_runs.load() > 0; });
+            m_asleep.store(false);
+            lock.unlock();
+            auto lastRun = std::chrono::steady_clock::now();
+            while (std::chrono::steady_clock::now() - lastRun < std::chrono::seconds(1)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                s_clockTicks.fetch_add(1, std::memory_order_relaxed);
+                if (m_runs.load() > 0) {
+                    lastRun = std::chrono::steady_clock::now();
+                }
+            }
+            lock.lock();
+        }
+    }
+
+    std::atomic<int> m_runs { 0 };
+    std::atomic<bool> m_asleep { false };
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+};
+
 void ScriptRunBound::Scope::watchDispatcher()
 {
     // A thread has one dispatcher at a time: the one watched stays until it is destroyed.
@@ -171,6 +237,12 @@ ScriptRunBound::Scope::Scope(QScriptEngine *n_engine, int n_boundMs, Watch n_wat
     if (n_watch == Watch::Statements) {
         m_agent = ScriptRunAgent::install(m_engine);
     }
+    if (m_agent != nullptr) {
+        m_ticker = ClockTicker::instance();
+        if (m_ticker != nullptr) {
+            m_ticker->runStarted();
+        }
+    }
     m_deadlineMs = deadlineIn(n_boundMs);
     if (m_agent != nullptr) {
         m_agent->start(m_watch, m_deadlineMs);
@@ -185,6 +257,9 @@ ScriptRunBound::Scope::~Scope()
     }
     if (m_agent != nullptr) {
         m_agent->finish(m_watch);
+    }
+    if (m_ticker != nullptr) {
+        m_ticker->runEnded();
     }
     m_engine->setProcessEventsInterval(m_previousInterval);
     t_state.innermost = m_outer;
@@ -336,6 +411,11 @@ QScriptValue ScriptRunBound::evaluate(
     return result;
 }
 
+bool ScriptRunBound::isClockTicking()
+{
+    return ClockTicker::instance() != nullptr;
+}
+
 qint64 ScriptRunBound::remainingMs()
 {
     return t_state.innermost != nullptr ? t_state.innermost->remainingMs() : -1;
@@ -357,8 +437,8 @@ QStringList ScriptRunBound::uncaughtExceptionBacktrace(QScriptEngine *n_engine)
                                                        : n_engine->uncaughtExceptionBacktrace();
 }
 
-// Read before every statement of a bounded run, so the coarse clock is taken where there is
-// one: it costs a few nanoseconds instead of tens.
+// Read at every tick of a bounded run, so the coarse clock is taken where there is one: it costs
+// a few nanoseconds instead of tens.
 qint64 ScriptRunBound::clockMs()
 {
 #ifdef CLOCK_MONOTONIC_COARSE

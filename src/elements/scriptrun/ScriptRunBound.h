@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -18,9 +19,10 @@ class QScriptEngine;
 // is stopped with QScriptEngine::abortEvaluation and the run reports it. The engine stays
 // usable for the next run.
 //
-// The deadline is looked at before every statement the script runs (ScriptRunAgent), so the
-// script is stopped within a few milliseconds of the bound whatever it does between two
-// statements: loops whose iterations are slow, and recursion without a loop. No catch or
+// The deadline is looked at before the statements and calls the script runs (ScriptRunAgent),
+// each time the clock has moved on, so the script is stopped within a few milliseconds of the
+// bound whatever it does between two statements: loops whose iterations are slow, and
+// recursion without a loop. No catch or
 // finally block of the script runs for the stop. A single call of a built-in function that
 // itself runs long (a regular expression that backtracks, a join or an eval of gigabytes) is
 // not interrupted; the script is stopped at its next statement, and an evaluation that ends
@@ -35,6 +37,9 @@ class QScriptEngine;
 // the script is working on.
 class ScriptRunBound
 {
+    // The thread that counts the clock's moves (clockTicks).
+    class ClockTicker;
+
 public:
     // The bound on every run of a relation body and every trial run of a script text.
     static constexpr int DEFAULT_BOUND_MS = 10000;
@@ -112,6 +117,7 @@ public:
 
         QScriptEngine *m_engine;
         ScriptRunAgent *m_agent = nullptr;
+        ClockTicker *m_ticker = nullptr;
         // The run's one stop state (ScriptRunStop) and what the agent notes, when there is one.
         ScriptRunAgent::Run m_watch;
         qint64 m_deadlineMs = 0;
@@ -161,6 +167,14 @@ public:
 
     // Milliseconds on the monotonic clock the deadlines are set on.
     static qint64 clockMs();
+    // How often the clock has moved on by a millisecond while watched runs were in progress:
+    // a thread of its own counts it while any such run is in progress, and for a second after.
+    // A watch looks at the clock only once the count has changed since its last look, which
+    // costs a statement or a call a load of memory instead of a reading of the clock.
+    static quint64 clockTicks() { return s_clockTicks.load(std::memory_order_relaxed); }
+    // Whether the clock's moves are counted; a watch looks at every call where they are not
+    // (the thread could not be started).
+    static bool isClockTicking();
     // The deadline of a run that must end within n_boundMs from now.
     static qint64 deadlineIn(qint64 n_boundMs);
     // Stops the script code n_engine is running, also when native code made it run.
@@ -173,6 +187,8 @@ public:
 
 private:
     ScriptRunBound() = delete;
+
+    static std::atomic<quint64> s_clockTicks;
 };
 
 #endif // SCRIPTRUNBOUND_H

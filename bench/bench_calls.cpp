@@ -1,0 +1,117 @@
+// Measures what watching a script costs it: calls of a script function, and a plain loop, each
+// evaluated on a bare engine, on an engine that carries an agent overriding nothing (the
+// engine's own price of being watched) and within the program's bound, in turns in one run.
+// Prints the best time of each and the ratios between them.
+#include "BenchClock.h"
+#include "BenchModes.h"
+#include "ScriptRunBound.h"
+
+#include <QCoreApplication>
+#include <QScriptEngine>
+#include <QScriptEngineAgent>
+#include <QTextStream>
+#include <QVector>
+
+#include <functional>
+
+namespace {
+
+struct Workload
+{
+    QString name;
+    QString text;
+    double expected;
+};
+
+const int REPEATS = 5;
+
+// The engine's watch as it costs on its own: every hook the engine calls returns at once.
+class AgentOverridingNothing : public QScriptEngineAgent
+{
+public:
+    using QScriptEngineAgent::QScriptEngineAgent;
+};
+
+struct Times
+{
+    double bare = -1;
+    double emptyAgent = -1;
+    double watched = -1;
+};
+
+void keepBest(double *n_best, double n_ms)
+{
+    if (*n_best < 0 || n_ms < *n_best) {
+        *n_best = n_ms;
+    }
+}
+
+// Evaluates n_evaluate, checking that it gave n_expected, in thread CPU ms.
+double timed(const std::function<QScriptValue()> &n_evaluate, double n_expected)
+{
+    const double start = threadMs();
+    const QScriptValue result = n_evaluate();
+    const double elapsed = threadMs() - start;
+    if (!result.isNumber() || result.toNumber() != n_expected) {
+        qFatal("the evaluation gave %s", qPrintable(result.toString()));
+    }
+    return elapsed;
+}
+
+Times measure(const Workload &n_workload)
+{
+    QScriptEngine bare;
+    QScriptEngine watchedOnly;
+    watchedOnly.setAgent(new AgentOverridingNothing(&watchedOnly));
+    QScriptEngine bounded;
+    Times times;
+    // In turns, so that a change in the machine's load meets all three alike.
+    for (int i = 0; i < REPEATS; ++i) {
+        keepBest(&times.bare,
+            timed([&]() { return bare.evaluate(n_workload.text); }, n_workload.expected));
+        keepBest(&times.emptyAgent,
+            timed([&]() { return watchedOnly.evaluate(n_workload.text); }, n_workload.expected));
+        keepBest(&times.watched,
+            timed([&]() { return ScriptRunBound::evaluate(&bounded, n_workload.text); },
+                n_workload.expected));
+    }
+    return times;
+}
+
+} // namespace
+
+int runCallCostBench(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    QTextStream out(stdout);
+    const QVector<Workload> workloads = {
+        { QStringLiteral("calls"),
+            QStringLiteral("function fib(n) { return n < 2 ? n : fib(n - 1) + fib(n - 2); } "
+                           "b = fib(29);"),
+            514229 },
+        { QStringLiteral("loop"),
+            QStringLiteral("var s = 0; for (var i = 0; i < 3000000; i++) { s += i; } b = s;"),
+            4499998500000.0 },
+    };
+    out << QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7\n")
+               .arg("workload", -8)
+               .arg("bare", 9)
+               .arg("empty agent", 11)
+               .arg("watched", 9)
+               .arg("empty/bare", 10)
+               .arg("watched/bare", 12)
+               .arg("watched/empty", 13);
+    for (const Workload &workload : workloads) {
+        const Times times = measure(workload);
+        out << QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7\n")
+                   .arg(workload.name, -8)
+                   .arg(QStringLiteral("%1 ms").arg(times.bare, 0, 'f', 1), 9)
+                   .arg(QStringLiteral("%1 ms").arg(times.emptyAgent, 0, 'f', 1), 11)
+                   .arg(QStringLiteral("%1 ms").arg(times.watched, 0, 'f', 1), 9)
+                   .arg(times.emptyAgent / times.bare, 10, 'f', 2)
+                   .arg(times.watched / times.bare, 12, 'f', 2)
+                   .arg(times.watched / times.emptyAgent, 13, 'f', 2);
+    }
+    out.flush();
+    return 0;
+}
