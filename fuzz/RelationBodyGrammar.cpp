@@ -566,10 +566,11 @@ QString RelationBodyGrammar::callback(const Scope &n_inner)
     case SortOfObject: {
         const QString length = option(OBJECT_SORT_LENGTHS);
         const QString work = option(SORT_COMPARATOR_WORK);
-        if (length != OBJECT_SORT_LENGTHS.first()) {
-            // Its comparator is called half a million times, as long as whatever it runs takes.
-            risk(QStringLiteral("a sort of an object of many items"));
-        }
+        // Of many items, its comparator is called half a million times, as long as whatever it
+        // runs takes. And once the comparator raised an error, the program's sort calls it no
+        // more, where the engine's calls it on for every pair left: the error it ends with is
+        // then the last one raised, whose text the engine made while the first was pending.
+        risk(QStringLiteral("a sort of an object that is no array"));
         const QString depth = QString::number(n_inner.depth);
         return QStringLiteral("var o%1 = { length: %2 }; for (var j%1 = 0; j%1 < %2; j%1++) { "
                               "o%1[j%1] = %2 - j%1; } Array.prototype.sort.call(o%1, function "

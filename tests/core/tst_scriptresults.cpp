@@ -147,6 +147,11 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
     QTest::newRow("text") << "b = 'Привет, ' + a;" << int(QVariant::String);
     QTest::newRow("text spelling no number") << "b = 'NaN';" << int(QVariant::String);
     QTest::newRow("boolean") << "b = a > 1;" << int(QVariant::Bool);
+    QTest::newRow("sort of an object that is no array")
+        << "var o = { length: 5, 0: 3, 1: 1, 2: 5, 3: 2, 4: 4 }; Array.prototype.sort.call(o, "
+           "function (x, y) { return y - x; }); b = [o[0], o[1], o[2], o[3], o[4]].join(' ');"
+        << int(QVariant::String);
+
     QTest::newRow("null") << "b = null;" << number;
     QTest::newRow("never assigned") << "var c = 1;" << number;
     QTest::newRow("date") << "b = new Date(0);" << number;
@@ -282,6 +287,17 @@ void TestScriptResults::errorTextsAreTheEngines_data()
     QTest::newRow("list with a getter") << "var v = [1, 2]; v.__defineGetter__(0, function () { "
                                            "return 'g'; }); throw v;"
                                         << "";
+    // The engine's sort of an object that is no array goes on calling a comparator that raised
+    // an error; the program's calls it no more, so the run ends with the first error, whose
+    // text names the list as it is, where the engine's last names it "[]".
+    QTest::newRow("comparator raising an error in a sort of an object that is no array")
+        << "var v = [1, 2]; Array.prototype.sort.call({ length: 3, 0: 3, 1: 2, 2: 1 }, function "
+           "(x, y) { v(0); });"
+        << "TypeError: Result of expression 'v' [1,2] is not a function.";
+    QTest::newRow("comparator raising one error in a sort of an object that is no array")
+        << "Array.prototype.sort.call({ length: 3, 0: 3, 1: 2, 2: 1 }, function (x, y) { throw "
+           "new Error('c'); });"
+        << "";
     QTest::newRow("list whose item throws")
         << "throw [1, { toString: function () { throw 'inner'; } }];" << "";
     QTest::newRow("error") << "throw new Error('m');" << "";
