@@ -312,7 +312,7 @@ void RelationVertex::calculate()
     const QString method = QStringLiteral("calculate()");
     QScriptEngine *engine = engineOrThrow(method);
     // Every step below, and what it makes the engine run, shares this bound.
-    const ScriptRunBound::Scope run(engine);
+    const ScriptRunBound::Run run(engine);
     // A failed run clears what it pushed, as a successful one does, so no value of this run
     // is seen by the next relation that reads a variable of the same name.
     try {
@@ -354,32 +354,29 @@ void RelationVertex::restoreOutputs()
 
 void RelationVertex::resetAllValues()
 {
-    resetValues(nullptr);
+    resetValues(nullptr,
+        m_engine.isNull() ? QScriptValue() : ScriptRunBound::globalObjectOf(m_engine.data()));
 }
 
-void RelationVertex::resetAllValues(QSet<QString> &n_nulledNames)
+void RelationVertex::resetAllValues(QSet<QString> &n_nulledNames, const QScriptValue &n_global)
 {
-    resetValues(&n_nulledNames);
+    resetValues(&n_nulledNames, n_global);
 }
 
-void RelationVertex::resetValues(QSet<QString> *n_nulledNames)
+void RelationVertex::resetValues(QSet<QString> *n_nulledNames, QScriptValue n_global)
 {
-    // The global object is asked of the engine once for the relations reset together.
-    ScriptRunBound::RunInProgressOrOwn run(m_engine.data());
-    QScriptValue global;
     QScriptValue nullValue;
     ScriptBuiltins builtins;
-    if (!m_engine.isNull()) {
-        global = run->globalObject();
+    if (!m_engine.isNull() && n_global.isValid()) {
         nullValue = m_engine->nullValue();
         builtins = ScriptBuiltins::original(m_engine.data());
     }
     const auto clear
-        = [this, &global, &nullValue, &builtins, n_nulledNames](
+        = [this, &n_global, &nullValue, &builtins, n_nulledNames](
               const QHash<QString, QVariant::Type> &n_types, QHash<QString, QVariant> &n_values) {
               for (auto it = n_types.cbegin(); it != n_types.cend(); ++it) {
                   n_values.insert(it.key(), QVariant());
-                  if (!global.isValid()) {
+                  if (!n_global.isValid()) {
                       continue;
                   }
                   if (n_nulledNames != nullptr) {
@@ -389,7 +386,7 @@ void RelationVertex::resetValues(QSet<QString> *n_nulledNames)
                           continue;
                       }
                   }
-                  nullWithoutScriptCode(builtins, global, it.key(), nullValue);
+                  nullWithoutScriptCode(builtins, n_global, it.key(), nullValue);
               }
           };
     clear(m_inputTypes, m_inputValues);
@@ -400,8 +397,8 @@ void RelationVertex::resetValues(QSet<QString> *n_nulledNames)
 // on the global object or on its prototypes, is replaced by a plain null of the global object
 // instead of being run. An accessor the script made undeletable is left as it is; only a run
 // that sets that name meets it.
-void RelationVertex::nullWithoutScriptCode(const ScriptBuiltins &n_builtins,
-    QScriptValue &n_global, const QString &n_name, const QScriptValue &n_null)
+void RelationVertex::nullWithoutScriptCode(const ScriptBuiltins &n_builtins, QScriptValue &n_global,
+    const QString &n_name, const QScriptValue &n_null)
 {
     const QScriptString name = scriptName(n_name);
     if (!n_builtins.hasAccessor(n_global, n_name)) {
@@ -649,14 +646,13 @@ bool RelationVertex::nullEngineNames()
 // Once a run is stopped, no more of the script's code runs: a name whose setting would run a
 // setter of the script's is left as it is.
 bool RelationVertex::leavesNameAlone(
-    const ScriptRunBound::Scope &n_run, const QScriptValue &n_global, const QString &n_name) const
+    const ScriptRunBound::Run &n_run, const QScriptValue &n_global, const QString &n_name) const
 {
-    return n_run.stopped()
-        && ScriptBuiltins::original(m_engine.data()).hasSetter(n_global, n_name);
+    return n_run.stopped() && ScriptBuiltins::original(m_engine.data()).hasSetter(n_global, n_name);
 }
 
 CalculationExceptionSelko RelationVertex::stoppedRun(
-    const QString &n_method, const ScriptRunBound::Scope &n_run) const
+    const QString &n_method, const ScriptRunBound::Run &n_run) const
 {
     return CalculationExceptionSelko(
         getId(), m_code, n_run.stopMessage(), 0, QStringList(), CLASS_NAME, n_method);

@@ -85,10 +85,10 @@ public:
     // Empties every value and sets every declared name's global to null, running none of the
     // script's code: a name holding an accessor a script left becomes a plain null.
     void resetAllValues();
-    // As resetAllValues(), for one of many relations of an engine reset together: the
-    // engine's global of a name already in n_nulledNames is not set to null again, and every
-    // name set to null is added.
-    void resetAllValues(QSet<QString> &n_nulledNames);
+    // As resetAllValues(), for one of many relations of an engine reset together, whose global
+    // object (ScriptRunBound::globalObjectOf) n_global is: the engine's global of a name already
+    // in n_nulledNames is not set to null again, and every name set to null is added.
+    void resetAllValues(QSet<QString> &n_nulledNames, const QScriptValue &n_global);
     QScriptEngine *getScriptEngine() const { return m_engine.data(); }
 
     bool operator==(const RelationVertex &n_other) const;
@@ -108,7 +108,7 @@ protected:
 
 private:
     QScriptEngine *engineOrThrow(const QString &n_method) const;
-    void resetValues(QSet<QString> *n_nulledNames);
+    void resetValues(QSet<QString> *n_nulledNames, QScriptValue n_global);
     // Runs n_work, which may make the engine run script code, within the bound of the run in
     // progress (of a bound of its own outside a run); the run fails once it is stopped.
     template <typename Work> void runBounded(const QString &n_method, Work &&n_work);
@@ -118,12 +118,17 @@ private:
     void restoreOutputs();
     // The failure of n_run, stopped at its bound or for want of memory.
     CalculationExceptionSelko stoppedRun(
-        const QString &n_method, const ScriptRunBound::Scope &n_run) const;
+        const QString &n_method, const ScriptRunBound::Run &n_run) const;
+    // Names are set to null two ways, each for a reason of its own. At the end of a run, as
+    // its last step, by assignment (nullEngineNames): a setter the body put on one of its own
+    // names is the body's to meet, within the run's bound, as the language has it. Before a
+    // run, for every relation reset together, without running script code
+    // (nullWithoutScriptCode): what one run left costs no other run, and there is no bound.
     // Sets every declared name to null; false when a setter did not end within the bound.
     bool nullEngineNames();
     void nullWithoutScriptCode(const ScriptBuiltins &n_builtins, QScriptValue &n_global,
         const QString &n_name, const QScriptValue &n_null);
-    bool leavesNameAlone(const ScriptRunBound::Scope &n_run, const QScriptValue &n_global,
+    bool leavesNameAlone(const ScriptRunBound::Run &n_run, const QScriptValue &n_global,
         const QString &n_name) const;
     QScriptString scriptName(const QString &n_name);
 

@@ -96,14 +96,14 @@ void IRelationData::resetRelations()
     // The relations of a model share an engine and mostly a handful of variable names: each
     // name's global is set to null once, not once per relation that declares it.
     QSet<QString> nulledNames;
-    QScriptEngine *sharedEngine = m_relations.isEmpty()
-        ? nullptr
-        : m_relations.constBegin().value()->getScriptEngine();
-    // One scope for the relations reset together, which asks the engine for its global once.
-    const ScriptRunBound::Scope run(sharedEngine);
+    QScriptEngine *sharedEngine
+        = m_relations.isEmpty() ? nullptr : m_relations.constBegin().value()->getScriptEngine();
+    // The engine is asked for its global object once for the relations reset together.
+    const QScriptValue global
+        = sharedEngine == nullptr ? QScriptValue() : ScriptRunBound::globalObjectOf(sharedEngine);
     for (const RelationSharedPtr &relation : qAsConst(m_relations)) {
         if (relation->getScriptEngine() == sharedEngine) {
-            relation->resetAllValues(nulledNames);
+            relation->resetAllValues(nulledNames, global);
         } else {
             relation->reset();
         }
