@@ -354,41 +354,40 @@ void RelationVertex::restoreOutputs()
 
 void RelationVertex::resetAllValues()
 {
-    resetValues(nullptr,
-        m_engine.isNull() ? QScriptValue() : ScriptRunBound::globalObjectOf(m_engine.data()));
+    EngineReset reset(m_engine.data());
+    resetValues(reset);
 }
 
-void RelationVertex::resetAllValues(QSet<QString> &n_nulledNames, const QScriptValue &n_global)
+void RelationVertex::resetAllValues(EngineReset &n_reset)
 {
-    resetValues(&n_nulledNames, n_global);
+    resetValues(n_reset);
 }
 
-void RelationVertex::resetValues(QSet<QString> *n_nulledNames, QScriptValue n_global)
+RelationVertex::EngineReset::EngineReset(QScriptEngine *n_engine)
 {
-    QScriptValue nullValue;
-    ScriptBuiltins builtins;
-    if (!m_engine.isNull() && n_global.isValid()) {
-        nullValue = m_engine->nullValue();
-        builtins = ScriptBuiltins::original(m_engine.data());
+    if (n_engine != nullptr) {
+        global = ScriptRunBound::globalObjectOf(n_engine);
+        null = n_engine->nullValue();
+        builtins = ScriptBuiltins::original(n_engine);
     }
-    const auto clear
-        = [this, &n_global, &nullValue, &builtins, n_nulledNames](
-              const QHash<QString, QVariant::Type> &n_types, QHash<QString, QVariant> &n_values) {
-              for (auto it = n_types.cbegin(); it != n_types.cend(); ++it) {
-                  n_values.insert(it.key(), QVariant());
-                  if (!n_global.isValid()) {
-                      continue;
-                  }
-                  if (n_nulledNames != nullptr) {
-                      const int before = n_nulledNames->size();
-                      n_nulledNames->insert(it.key());
-                      if (n_nulledNames->size() == before) {
-                          continue;
-                      }
-                  }
-                  nullWithoutScriptCode(builtins, n_global, it.key(), nullValue);
-              }
-          };
+}
+
+void RelationVertex::resetValues(EngineReset &n_reset)
+{
+    const auto clear = [this, &n_reset](const QHash<QString, QVariant::Type> &n_types,
+                           QHash<QString, QVariant> &n_values) {
+        for (auto it = n_types.cbegin(); it != n_types.cend(); ++it) {
+            n_values.insert(it.key(), QVariant());
+            if (m_engine.isNull() || !n_reset.global.isValid()) {
+                continue;
+            }
+            const int before = n_reset.nulledNames.size();
+            n_reset.nulledNames.insert(it.key());
+            if (n_reset.nulledNames.size() != before) {
+                nullWithoutScriptCode(n_reset.builtins, n_reset.global, it.key(), n_reset.null);
+            }
+        }
+    };
     clear(m_inputTypes, m_inputValues);
     clear(m_outputTypes, m_outputValues);
 }

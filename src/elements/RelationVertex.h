@@ -2,6 +2,7 @@
 #define RELATIONVERTEX_H
 
 #include "BaseSelkoObj.h"
+#include "ScriptBuiltins.h"
 #include "ScriptRunBound.h"
 
 #include <QHash>
@@ -15,8 +16,6 @@
 #include <QVariant>
 
 #include <vector>
-
-class ScriptBuiltins;
 
 // A relation: script text with typed input and output variables and one current value per
 // variable. A run puts the inputs into the engine's global object, evaluates the text, reads
@@ -85,10 +84,21 @@ public:
     // Empties every value and sets every declared name's global to null, running none of the
     // script's code: a name holding an accessor a script left becomes a plain null.
     void resetAllValues();
-    // As resetAllValues(), for one of many relations of an engine reset together, whose global
-    // object (ScriptRunBound::globalObjectOf) n_global is: the engine's global of a name already
-    // in n_nulledNames is not set to null again, and every name set to null is added.
-    void resetAllValues(QSet<QString> &n_nulledNames, const QScriptValue &n_global);
+    // What the relations of an engine reset together share, asked of the engine once: the
+    // engine's global of a name already in nulledNames is not set to null again, and every
+    // name set to null is added.
+    struct EngineReset
+    {
+        // Starts no run on n_engine, which may be null.
+        explicit EngineReset(QScriptEngine *n_engine);
+
+        QScriptValue global;
+        QScriptValue null;
+        ScriptBuiltins builtins;
+        QSet<QString> nulledNames;
+    };
+    // As resetAllValues(), for one of many relations of n_reset's engine reset together.
+    void resetAllValues(EngineReset &n_reset);
     QScriptEngine *getScriptEngine() const { return m_engine.data(); }
 
     bool operator==(const RelationVertex &n_other) const;
@@ -108,7 +118,7 @@ protected:
 
 private:
     QScriptEngine *engineOrThrow(const QString &n_method) const;
-    void resetValues(QSet<QString> *n_nulledNames, QScriptValue n_global);
+    void resetValues(EngineReset &n_reset);
     // Runs n_work, which may make the engine run script code, within the bound of the run in
     // progress (of a bound of its own outside a run); the run fails once it is stopped.
     template <typename Work> void runBounded(const QString &n_method, Work &&n_work);

@@ -4,7 +4,6 @@
 #include "NoElementExceptionSelko.h"
 #include "PointerIsNull.h"
 #include "RelationModel.h"
-#include "ScriptRunBound.h"
 
 namespace {
 const QString CLASS_NAME = QStringLiteral("IRelationData");
@@ -95,15 +94,13 @@ void IRelationData::resetRelations()
 {
     // The relations of a model share an engine and mostly a handful of variable names: each
     // name's global is set to null once, not once per relation that declares it.
-    QSet<QString> nulledNames;
     QScriptEngine *sharedEngine
         = m_relations.isEmpty() ? nullptr : m_relations.constBegin().value()->getScriptEngine();
-    // The engine is asked for its global object once for the relations reset together.
-    const QScriptValue global
-        = sharedEngine == nullptr ? QScriptValue() : ScriptRunBound::globalObjectOf(sharedEngine);
+    // What the relations reset together need of the engine is asked of it once; no run starts.
+    RelationVertex::EngineReset reset(sharedEngine);
     for (const RelationSharedPtr &relation : qAsConst(m_relations)) {
         if (relation->getScriptEngine() == sharedEngine) {
-            relation->resetAllValues(nulledNames, global);
+            relation->resetAllValues(reset);
         } else {
             relation->reset();
         }
