@@ -228,7 +228,7 @@ bool cl_mathFormulaParser::simpleFormulaSecondStep(QString n_text)
     int line = -1;
     QString exceptionText;
     {
-        ScriptRunBound::Scope run(&engine);
+        ScriptRunBound::Run run(&engine);
         run.evaluate(n_text);
         if (!run.stopped() && engine.hasUncaughtException()) {
             threw = true;

@@ -139,7 +139,7 @@ bool wProgramRelation::analyze()
     bool timedOut = false;
     bool failed = false;
     {
-        ScriptRunBound::Scope run(&m_engine);
+        ScriptRunBound::Run run(&m_engine);
         run.evaluate(script);
         timedOut = run.timedOut();
         // A run stopped because the memory ran out is a failed check as well.

@@ -312,7 +312,7 @@ void RelationVertex::calculate()
     const QString method = QStringLiteral("calculate()");
     QScriptEngine *engine = engineOrThrow(method);
     // Every step below, and what it makes the engine run, shares this bound.
-    const ScriptRunBound::Scope run(engine);
+    const ScriptRunBound::Run run(engine);
     // A failed run clears what it pushed, as a successful one does, so no value of this run
     // is seen by the next relation that reads a variable of the same name.
     try {
@@ -354,44 +354,40 @@ void RelationVertex::restoreOutputs()
 
 void RelationVertex::resetAllValues()
 {
-    resetValues(nullptr);
+    EngineReset reset(m_engine.data());
+    resetValues(reset);
 }
 
-void RelationVertex::resetAllValues(QSet<QString> &n_nulledNames)
+void RelationVertex::resetAllValues(EngineReset &n_reset)
 {
-    resetValues(&n_nulledNames);
+    resetValues(n_reset);
 }
 
-void RelationVertex::resetValues(QSet<QString> *n_nulledNames)
+RelationVertex::EngineReset::EngineReset(QScriptEngine *n_engine)
 {
-    // The global object is asked of the engine once for the relations reset together.
-    ScriptRunBound::RunInProgressOrOwn run(m_engine.data());
-    QScriptValue global;
-    QScriptValue nullValue;
-    ScriptBuiltins builtins;
-    if (!m_engine.isNull()) {
-        global = run->globalObject();
-        nullValue = m_engine->nullValue();
-        builtins = ScriptBuiltins::original(m_engine.data());
+    if (n_engine != nullptr) {
+        global = ScriptRunBound::globalObjectOf(n_engine);
+        null = n_engine->nullValue();
+        builtins = ScriptBuiltins::original(n_engine);
     }
-    const auto clear
-        = [this, &global, &nullValue, &builtins, n_nulledNames](
-              const QHash<QString, QVariant::Type> &n_types, QHash<QString, QVariant> &n_values) {
-              for (auto it = n_types.cbegin(); it != n_types.cend(); ++it) {
-                  n_values.insert(it.key(), QVariant());
-                  if (!global.isValid()) {
-                      continue;
-                  }
-                  if (n_nulledNames != nullptr) {
-                      const int before = n_nulledNames->size();
-                      n_nulledNames->insert(it.key());
-                      if (n_nulledNames->size() == before) {
-                          continue;
-                      }
-                  }
-                  nullWithoutScriptCode(builtins, global, it.key(), nullValue);
-              }
-          };
+}
+
+void RelationVertex::resetValues(EngineReset &n_reset)
+{
+    const auto clear = [this, &n_reset](const QHash<QString, QVariant::Type> &n_types,
+                           QHash<QString, QVariant> &n_values) {
+        for (auto it = n_types.cbegin(); it != n_types.cend(); ++it) {
+            n_values.insert(it.key(), QVariant());
+            if (m_engine.isNull() || !n_reset.global.isValid()) {
+                continue;
+            }
+            const int before = n_reset.nulledNames.size();
+            n_reset.nulledNames.insert(it.key());
+            if (n_reset.nulledNames.size() != before) {
+                nullWithoutScriptCode(n_reset.builtins, n_reset.global, it.key(), n_reset.null);
+            }
+        }
+    };
     clear(m_inputTypes, m_inputValues);
     clear(m_outputTypes, m_outputValues);
 }
@@ -400,8 +396,8 @@ void RelationVertex::resetValues(QSet<QString> *n_nulledNames)
 // on the global object or on its prototypes, is replaced by a plain null of the global object
 // instead of being run. An accessor the script made undeletable is left as it is; only a run
 // that sets that name meets it.
-void RelationVertex::nullWithoutScriptCode(const ScriptBuiltins &n_builtins,
-    QScriptValue &n_global, const QString &n_name, const QScriptValue &n_null)
+void RelationVertex::nullWithoutScriptCode(const ScriptBuiltins &n_builtins, QScriptValue &n_global,
+    const QString &n_name, const QScriptValue &n_null)
 {
     const QScriptString name = scriptName(n_name);
     if (!n_builtins.hasAccessor(n_global, n_name)) {
@@ -649,14 +645,13 @@ bool RelationVertex::nullEngineNames()
 // Once a run is stopped, no more of the script's code runs: a name whose setting would run a
 // setter of the script's is left as it is.
 bool RelationVertex::leavesNameAlone(
-    const ScriptRunBound::Scope &n_run, const QScriptValue &n_global, const QString &n_name) const
+    const ScriptRunBound::Run &n_run, const QScriptValue &n_global, const QString &n_name) const
 {
-    return n_run.stopped()
-        && ScriptBuiltins::original(m_engine.data()).hasSetter(n_global, n_name);
+    return n_run.stopped() && ScriptBuiltins::original(m_engine.data()).hasSetter(n_global, n_name);
 }
 
 CalculationExceptionSelko RelationVertex::stoppedRun(
-    const QString &n_method, const ScriptRunBound::Scope &n_run) const
+    const QString &n_method, const ScriptRunBound::Run &n_run) const
 {
     return CalculationExceptionSelko(
         getId(), m_code, n_run.stopMessage(), 0, QStringList(), CLASS_NAME, n_method);

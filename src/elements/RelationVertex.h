@@ -2,6 +2,7 @@
 #define RELATIONVERTEX_H
 
 #include "BaseSelkoObj.h"
+#include "ScriptBuiltins.h"
 #include "ScriptRunBound.h"
 
 #include <QHash>
@@ -15,8 +16,6 @@
 #include <QVariant>
 
 #include <vector>
-
-class ScriptBuiltins;
 
 // A relation: script text with typed input and output variables and one current value per
 // variable. A run puts the inputs into the engine's global object, evaluates the text, reads
@@ -85,10 +84,21 @@ public:
     // Empties every value and sets every declared name's global to null, running none of the
     // script's code: a name holding an accessor a script left becomes a plain null.
     void resetAllValues();
-    // As resetAllValues(), for one of many relations of an engine reset together: the
-    // engine's global of a name already in n_nulledNames is not set to null again, and every
+    // What the relations of an engine reset together share, asked of the engine once: the
+    // engine's global of a name already in nulledNames is not set to null again, and every
     // name set to null is added.
-    void resetAllValues(QSet<QString> &n_nulledNames);
+    struct EngineReset
+    {
+        // Starts no run on n_engine, which may be null.
+        explicit EngineReset(QScriptEngine *n_engine);
+
+        QScriptValue global;
+        QScriptValue null;
+        ScriptBuiltins builtins;
+        QSet<QString> nulledNames;
+    };
+    // As resetAllValues(), for one of many relations of n_reset's engine reset together.
+    void resetAllValues(EngineReset &n_reset);
     QScriptEngine *getScriptEngine() const { return m_engine.data(); }
 
     bool operator==(const RelationVertex &n_other) const;
@@ -108,7 +118,7 @@ protected:
 
 private:
     QScriptEngine *engineOrThrow(const QString &n_method) const;
-    void resetValues(QSet<QString> *n_nulledNames);
+    void resetValues(EngineReset &n_reset);
     // Runs n_work, which may make the engine run script code, within the bound of the run in
     // progress (of a bound of its own outside a run); the run fails once it is stopped.
     template <typename Work> void runBounded(const QString &n_method, Work &&n_work);
@@ -118,12 +128,17 @@ private:
     void restoreOutputs();
     // The failure of n_run, stopped at its bound or for want of memory.
     CalculationExceptionSelko stoppedRun(
-        const QString &n_method, const ScriptRunBound::Scope &n_run) const;
+        const QString &n_method, const ScriptRunBound::Run &n_run) const;
+    // Names are set to null two ways, each for a reason of its own. At the end of a run, as
+    // its last step, by assignment (nullEngineNames): a setter the body put on one of its own
+    // names is the body's to meet, within the run's bound, as the language has it. Before a
+    // run, for every relation reset together, without running script code
+    // (nullWithoutScriptCode): what one run left costs no other run, and there is no bound.
     // Sets every declared name to null; false when a setter did not end within the bound.
     bool nullEngineNames();
     void nullWithoutScriptCode(const ScriptBuiltins &n_builtins, QScriptValue &n_global,
         const QString &n_name, const QScriptValue &n_null);
-    bool leavesNameAlone(const ScriptRunBound::Scope &n_run, const QScriptValue &n_global,
+    bool leavesNameAlone(const ScriptRunBound::Run &n_run, const QScriptValue &n_global,
         const QString &n_name) const;
     QScriptString scriptName(const QString &n_name);
 

@@ -4,7 +4,6 @@
 #include "NoElementExceptionSelko.h"
 #include "PointerIsNull.h"
 #include "RelationModel.h"
-#include "ScriptRunBound.h"
 
 namespace {
 const QString CLASS_NAME = QStringLiteral("IRelationData");
@@ -95,15 +94,13 @@ void IRelationData::resetRelations()
 {
     // The relations of a model share an engine and mostly a handful of variable names: each
     // name's global is set to null once, not once per relation that declares it.
-    QSet<QString> nulledNames;
-    QScriptEngine *sharedEngine = m_relations.isEmpty()
-        ? nullptr
-        : m_relations.constBegin().value()->getScriptEngine();
-    // One scope for the relations reset together, which asks the engine for its global once.
-    const ScriptRunBound::Scope run(sharedEngine);
+    QScriptEngine *sharedEngine
+        = m_relations.isEmpty() ? nullptr : m_relations.constBegin().value()->getScriptEngine();
+    // What the relations reset together need of the engine is asked of it once; no run starts.
+    RelationVertex::EngineReset reset(sharedEngine);
     for (const RelationSharedPtr &relation : qAsConst(m_relations)) {
         if (relation->getScriptEngine() == sharedEngine) {
-            relation->resetAllValues(nulledNames);
+            relation->resetAllValues(reset);
         } else {
             relation->reset();
         }

@@ -4,6 +4,7 @@
 #include "MModel.h"
 #include "RelationVertex.h"
 #include "ScriptRunBound.h"
+#include "ScriptRunClock.h"
 
 #include <QElapsedTimer>
 #include <QScriptEngine>
@@ -280,7 +281,7 @@ void TestScriptRunBound::noStopComesBeforeTheBound()
     for (int i = 0; i < 10000; ++i) {
         timespec before {};
         clock_gettime(CLOCK_MONOTONIC, &before);
-        const qint64 deadlineMs = ScriptRunBound::deadlineIn(boundMs);
+        const qint64 deadlineMs = ScriptRunClock::deadlineIn(boundMs);
         const qint64 earliestNs
             = qint64(before.tv_sec) * 1000000000 + before.tv_nsec + boundMs * qint64(1000000);
         QVERIFY2(deadlineMs * 1000000 >= earliestNs,
@@ -293,7 +294,7 @@ void TestScriptRunBound::noStopComesBeforeTheBound()
         bool timedOut = false;
         QElapsedTimer clock;
         clock.start();
-        ScriptRunBound::Scope run(&engine, boundMs);
+        ScriptRunBound::Run run(&engine, boundMs);
         run.evaluate(QStringLiteral("for (;;) { var a = 1; }"));
         const qint64 elapsedNs = clock.nsecsElapsed();
         timedOut = run.timedOut();
@@ -742,7 +743,7 @@ void TestScriptRunBound::throwNotesRunNoScriptCode()
     QVERIFY(bare.hasUncaughtException());
 
     QScriptEngine engine;
-    ScriptRunBound::Scope run(&engine);
+    ScriptRunBound::Run run(&engine);
     run.evaluate(body);
     QVERIFY(engine.hasUncaughtException());
     const QScriptValue thrown = engine.uncaughtException();

@@ -3,7 +3,7 @@
 #include "ScriptBuiltinReplacement.h"
 #include "ScriptBuiltins.h"
 #include "ScriptJoinGuard.h"
-#include "ScriptRunBound.h"
+#include "ScriptRun.h"
 #include "ScriptValueText.h"
 
 #include <QScriptContext>
@@ -166,7 +166,7 @@ QStringList ScriptBacktrace::lines(int n_firstLine) const
         lines.append(lineOf(frame, lines.isEmpty() ? n_firstLine : frame.line));
         // The arguments' texts are script code of their own: once the run is past its bound,
         // the frames listed so far are all it reports.
-        if (ScriptRunBound::remainingMs() == 0) {
+        if (ScriptRun::innermostRemainingMs() == 0) {
             return lines;
         }
     }

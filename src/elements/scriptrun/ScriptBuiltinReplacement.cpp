@@ -1,13 +1,12 @@
 #include "ScriptBuiltinReplacement.h"
 
-#include "ScriptRunAgent.h"
-#include "ScriptRunBound.h"
+#include "ScriptRun.h"
+#include "ScriptRunClock.h"
 #include "ScriptValueText.h"
 
 #include <QScriptContext>
 
 #include <algorithm>
-#include <new>
 #include <vector>
 
 const QString ScriptBuiltinReplacement::ORIGINAL = QStringLiteral("original");
@@ -65,10 +64,11 @@ private:
 // runs is stopped all the same.
 void failRunOn(QScriptEngine *n_engine, ScriptRunStop::Reason n_failure) noexcept
 {
-    if (ScriptRunAgent *agent = ScriptRunAgent::find(n_engine)) {
-        agent->failRun(n_failure);
+    if (ScriptRun *run = ScriptRun::inProgressOn(n_engine)) {
+        run->stopFor(n_failure);
+    } else {
+        ScriptRunClock::abortEvaluation(n_engine);
     }
-    ScriptRunBound::abortEvaluation(n_engine);
 }
 
 } // namespace
@@ -76,21 +76,25 @@ void failRunOn(QScriptEngine *n_engine, ScriptRunStop::Reason n_failure) noexcep
 QScriptValue ScriptBuiltinReplacement::runGuarded(QScriptContext *n_context,
     QScriptEngine *n_engine, QScriptEngine::FunctionSignature n_work) noexcept
 {
-    try {
-        const Call call(n_context);
-        if (!call.hasOwnFrame()) {
-            return n_context->throwError(QScriptContext::RangeError, ScriptValueText::TOO_DEEP);
-        }
-        if (g_callProbe != nullptr) {
-            g_callProbe();
-        }
-        return n_work(n_context, n_engine);
-    } catch (const std::bad_alloc &) {
-        failRunOn(n_engine, ScriptRunStop::Reason::OutOfMemory);
-    } catch (...) {
-        failRunOn(n_engine, ScriptRunStop::Reason::Fault);
-    }
-    return QScriptValue();
+    QScriptValue result;
+    ScriptRun::guarded(
+        [&]() {
+            const Call call(n_context);
+            if (!call.hasOwnFrame()) {
+                result
+                    = n_context->throwError(QScriptContext::RangeError, ScriptValueText::TOO_DEEP);
+                return;
+            }
+            if (g_callProbe != nullptr) {
+                g_callProbe();
+            }
+            result = n_work(n_context, n_engine);
+        },
+        [&](ScriptRunStop::Reason n_failure) {
+            result = QScriptValue();
+            failRunOn(n_engine, n_failure);
+        });
+    return result;
 }
 
 QScriptValue ScriptBuiltinReplacement::guardedFunction(QScriptEngine *n_engine,

@@ -3,7 +3,9 @@
 #include "ScriptAccessorGuard.h"
 #include "ScriptBuiltins.h"
 #include "ScriptJoinGuard.h"
-#include "ScriptRunBound.h"
+#include "ScriptRun.h"
+#include "ScriptRunClock.h"
+#include "ScriptRunTrace.h"
 #include "ScriptSortGuard.h"
 
 #include <QScopedValueRollback>
@@ -56,32 +58,27 @@ public:
 private:
     bool isStopping() const
     {
-        return m_agent->m_run != nullptr && m_agent->m_run->stop.isStopped();
+        return m_agent->m_trace != nullptr && m_agent->m_trace->run->isStopped();
     }
 
     ScriptRunAgent *m_agent;
 };
 
-ScriptRunAgent::ScriptRunAgent(QScriptEngine *n_engine, const QScriptValue &n_sortGuard)
+ScriptRunAgent::ScriptRunAgent(QScriptEngine *n_engine, const GuardedBuiltins &n_guarded)
     : QScriptEngineAgent(n_engine)
-    , m_sortGuard(n_sortGuard)
+    , m_sortGuard(n_guarded.sortGuardState)
 {
 }
 
 bool ScriptRunAgent::isLookDue() const
 {
-    return ScriptRunBound::clockTicks() != m_lookedAtTick;
+    return ScriptRunClock::ticks() != m_lookedAtTick;
 }
 
 template <typename Work> void ScriptRunAgent::guarded(Work &&n_work) noexcept
 {
-    try {
-        n_work();
-    } catch (const std::bad_alloc &) {
-        failRun(ScriptRunStop::Reason::OutOfMemory);
-    } catch (...) {
-        failRun(ScriptRunStop::Reason::Fault);
-    }
+    ScriptRun::guarded(std::forward<Work>(n_work),
+        [this](ScriptRunStop::Reason n_failure) { failRun(n_failure); });
 }
 
 void ScriptRunAgent::setThrowProbe(void (*n_probe)())
@@ -91,15 +88,14 @@ void ScriptRunAgent::setThrowProbe(void (*n_probe)())
 
 void ScriptRunAgent::failRun(ScriptRunStop::Reason n_failure) noexcept
 {
-    if (m_run == nullptr) {
+    if (m_trace == nullptr) {
         return;
     }
     try {
-        stop(*m_run, n_failure);
+        stop(n_failure);
     } catch (...) {
         // Stopping the engine needs no memory of ours; what failed is the stand-in global.
-        m_run->stop.stopFor(n_failure);
-        ScriptRunBound::abortEvaluation(engine());
+        m_trace->run->stopFor(n_failure);
     }
 }
 
@@ -109,19 +105,29 @@ ScriptRunAgent *ScriptRunAgent::install(QScriptEngine *n_engine)
 {
     QScriptEngineAgent *current = n_engine->agent();
     if (current == nullptr) {
-        // No script has run under a watch yet: what the program relies on is made safe and
-        // kept first. An array's text is the guarded join's, which the program's walk of a
-        // text recognises as the engine's own.
-        ScriptJoinGuard::install(n_engine);
-        const QScriptValue sortGuard = ScriptSortGuard::install(n_engine);
-        ScriptBuiltins::keepOriginals(n_engine);
-        ScriptAccessorGuard::install(n_engine);
         // The engine owns the agents made for it and deletes them with itself.
-        auto *agent = new ScriptRunAgent(n_engine, sortGuard);
+        auto *agent = new ScriptRunAgent(n_engine, guardBuiltins(n_engine));
         n_engine->setAgent(agent);
         return agent;
     }
     return ours(current);
+}
+
+// The one place the order of the guards lives; an agent is made only from what this gives, so
+// no engine is watched without them. No script has run under a watch yet.
+ScriptRunAgent::GuardedBuiltins ScriptRunAgent::guardBuiltins(QScriptEngine *n_engine)
+{
+    // 1. The join and the sort are replaced before the originals are kept: an array's text is
+    //    the guarded join's, which the program's walk of a text recognises as the engine's own,
+    //    and no sort the program calls escapes the stop.
+    ScriptJoinGuard::install(n_engine);
+    GuardedBuiltins guarded { ScriptSortGuard::install(n_engine) };
+    // 2. The originals the program's own work calls, which the accessor guard uses too.
+    ScriptBuiltins::keepOriginals(n_engine);
+    // 3. The accessor guard last: the originals kept are the engine's functions, not its
+    //    replacements.
+    ScriptAccessorGuard::install(n_engine);
+    return guarded;
 }
 
 ScriptRunAgent *ScriptRunAgent::find(QScriptEngine *n_engine)
@@ -137,53 +143,57 @@ ScriptRunAgent *ScriptRunAgent::ours(QScriptEngineAgent *n_agent)
         : nullptr;
 }
 
-void ScriptRunAgent::start(Run &n_run, qint64 n_deadlineMs)
+void ScriptRunAgent::start(ScriptRun &n_run, ScriptRunTrace &n_trace)
 {
-    n_run.deadlineMs = n_deadlineMs;
-    n_run.outer = m_run;
-    m_run = &n_run;
+    n_trace.run = &n_run;
+    n_trace.outer = m_trace;
+    m_trace = &n_trace;
     tellSorts(false);
-    m_lookedAtTick = ScriptRunBound::isClockTicking() ? ScriptRunBound::clockTicks() : EVERY_CALL;
+    m_lookedAtTick = ScriptRunClock::isTicking() ? ScriptRunClock::ticks() : EVERY_CALL;
 }
 
-void ScriptRunAgent::finish(Run &n_run)
+void ScriptRunAgent::finish(ScriptRunTrace &n_trace)
 {
     // The texts of the backtrace's arguments may be script code: made while the run's bound
     // still holds, and before a stop they may cause is settled.
-    if (!n_run.stop.isStopped()) {
-        m_notes.makeBacktrace(n_run.notes, engine());
+    if (!n_trace.run->isStopped()) {
+        m_notes.makeBacktrace(n_trace.throws, engine());
     }
-    restoreGlobal(n_run);
-    m_run = n_run.outer;
-    m_notes.finish(n_run.notes);
-    tellSorts(m_run != nullptr && m_run->stop.isStopped());
+    restoreGlobal(n_trace);
+    m_trace = n_trace.outer;
+    m_notes.finish(n_trace.throws);
+    tellSorts(m_trace != nullptr && m_trace->run->isStopped());
     // The run around looks at its next call.
     m_lookedAtTick = EVERY_CALL;
 }
 
-void ScriptRunAgent::restoreGlobal(Run &n_run)
+void ScriptRunAgent::restoreGlobal(ScriptRunTrace &n_trace)
 {
-    if (n_run.ownGlobal.isValid()) {
-        engine()->setGlobalObject(n_run.ownGlobal);
-        // The engine gives the global object back the prototype it was made with.
-        if (n_run.ownPrototype.isObject() || n_run.ownPrototype.isNull()) {
-            n_run.ownGlobal.setPrototype(n_run.ownPrototype);
-        }
-        n_run.ownGlobal = QScriptValue();
-        n_run.ownPrototype = QScriptValue();
+    if (n_trace.standIn != ScriptRunTrace::StandIn::On) {
+        return;
     }
+    engine()->setGlobalObject(n_trace.ownGlobal);
+    // The engine gives the global object back the prototype it was made with.
+    if (n_trace.ownPrototype.isObject() || n_trace.ownPrototype.isNull()) {
+        n_trace.ownGlobal.setPrototype(n_trace.ownPrototype);
+    }
+    n_trace.ownGlobal = QScriptValue();
+    n_trace.ownPrototype = QScriptValue();
+    n_trace.standIn = ScriptRunTrace::StandIn::TakenOff;
 }
 
-bool ScriptRunAgent::lastUncaughtException(int *n_line, QStringList *n_backtrace)
+bool ScriptRunAgent::lastUncaughtException(
+    int *n_line, QStringList *n_backtrace, ScriptTextOutline::EngineLine n_engineLine)
 {
-    Run *run = m_run;
-    if (run == nullptr) {
-        return m_notes.lastUncaughtException(nullptr, engine(), n_line, n_backtrace);
+    ScriptRunTrace *trace = m_trace;
+    if (trace == nullptr) {
+        return m_notes.lastUncaughtException(nullptr, engine(), n_engineLine, n_line, n_backtrace);
     }
     // The functions the texts of the backtrace call are the notes', not the run's.
-    const int functionEntries = run->functionEntries;
-    const bool noted = m_notes.lastUncaughtException(&run->notes, engine(), n_line, n_backtrace);
-    run->functionEntries = functionEntries;
+    const int functionEntries = trace->functionEntries;
+    const bool noted = m_notes.lastUncaughtException(
+        &trace->throws, engine(), n_engineLine, n_line, n_backtrace);
+    trace->functionEntries = functionEntries;
     return noted;
 }
 
@@ -206,16 +216,16 @@ void ScriptRunAgent::scriptUnload(qint64 n_scriptId)
 // program's work and is never stopped.
 void ScriptRunAgent::functionEntry(qint64 n_scriptId)
 {
-    Run *run = m_run;
-    if (run == nullptr || m_stopping) {
+    ScriptRunTrace *trace = m_trace;
+    if (trace == nullptr || m_stopping) {
         return;
     }
-    QVarLengthArray<int, 32> &callerLines = run->callerLines;
+    QVarLengthArray<int, 32> &callerLines = trace->callerLines;
     const bool scriptsWork = n_scriptId != -1 || !callerLines.isEmpty();
-    ++run->functionEntries;
+    ++trace->functionEntries;
     // The common path calls nothing.
     if (callerLines.size() < callerLines.capacity() && !(scriptsWork && isLookDue())) {
-        callerLines.append(run->line);
+        callerLines.append(trace->line);
         return;
     }
     enterSlowly(scriptsWork, n_scriptId != -1 ? At::ScriptFrame : At::OtherFrame);
@@ -223,7 +233,7 @@ void ScriptRunAgent::functionEntry(qint64 n_scriptId)
 
 void ScriptRunAgent::enterSlowly(bool n_scriptsWork, At n_at)
 {
-    guarded([this]() { m_run->callerLines.append(m_run->line); });
+    guarded([this]() { m_trace->callerLines.append(m_trace->line); });
     if (n_scriptsWork && isLookDue()) {
         guarded([this, n_at]() { look(n_at); });
     }
@@ -231,25 +241,25 @@ void ScriptRunAgent::enterSlowly(bool n_scriptsWork, At n_at)
 
 void ScriptRunAgent::functionExit(qint64, const QScriptValue &)
 {
-    Run *run = m_run;
-    if (run != nullptr && !m_stopping && !run->callerLines.isEmpty()) {
-        run->line = run->callerLines.last();
-        run->callerLines.removeLast();
+    ScriptRunTrace *trace = m_trace;
+    if (trace != nullptr && !m_stopping && !trace->callerLines.isEmpty()) {
+        trace->line = trace->callerLines.last();
+        trace->callerLines.removeLast();
     }
 }
 
 void ScriptRunAgent::checkDeadline()
 {
-    if (m_run != nullptr && !m_stopping) {
+    if (m_trace != nullptr && !m_stopping) {
         look(At::OtherFrame);
     }
 }
 
 void ScriptRunAgent::positionChange(qint64, int n_lineNumber, int)
 {
-    Run *run = m_run;
-    if (run != nullptr) {
-        run->line = n_lineNumber;
+    ScriptRunTrace *trace = m_trace;
+    if (trace != nullptr) {
+        trace->line = n_lineNumber;
         if (isLookDue()) {
             guarded([this]() { look(At::ScriptFrame); });
         }
@@ -258,29 +268,30 @@ void ScriptRunAgent::positionChange(qint64, int n_lineNumber, int)
 
 void ScriptRunAgent::look(At n_at)
 {
-    Run &run = *m_run;
-    if (run.stop.isStopped() && run.standInPut) {
+    const ScriptRun &run = *m_trace->run;
+    if (run.isStopped() && m_trace->standIn != ScriptRunTrace::StandIn::NotPut) {
         keepStopped(n_at);
         return;
     }
     // The tick is taken first: the clock read after it is at least as late.
-    m_lookedAtTick = ScriptRunBound::isClockTicking() ? ScriptRunBound::clockTicks() : EVERY_CALL;
-    // A run found late once its work ended is stopped here at its next call.
-    if (run.stop.isStopped() || ScriptRunBound::clockMs() >= run.deadlineMs) {
-        stop(run, ScriptRunStop::Reason::AtBound, n_at);
+    m_lookedAtTick = ScriptRunClock::isTicking() ? ScriptRunClock::ticks() : EVERY_CALL;
+    // A run stopped by another (found late once its work ended, or failed in the program's own
+    // work) is stopped here at its next call as the agent stops it.
+    if (run.isStopped() || run.isPastDeadline()) {
+        stop(ScriptRunStop::Reason::AtBound, n_at);
     }
 }
 
-ScriptThrowNotes::Position ScriptRunAgent::positionOf(const Run &n_run)
+ScriptThrowNotes::Position ScriptRunAgent::positionOf(const ScriptRunTrace &n_trace)
 {
-    return { n_run.line, n_run.callerLines.size() };
+    return { n_trace.line, n_trace.callerLines.size() };
 }
 
 void ScriptRunAgent::exceptionThrow(
     qint64 n_scriptId, const QScriptValue &n_exception, bool n_hasHandler)
 {
-    Run *run = m_run;
-    if (run == nullptr || run->stop.isStopped()) {
+    ScriptRunTrace *trace = m_trace;
+    if (trace == nullptr || trace->run->isStopped()) {
         return;
     }
     guarded([&]() {
@@ -288,36 +299,35 @@ void ScriptRunAgent::exceptionThrow(
             g_throwProbe();
         }
         // The functions the notes call are the agent's, not the run's.
-        const int functionEntries = run->functionEntries;
-        m_notes.noteThrow(run->notes, positionOf(*run), n_scriptId, n_exception, n_hasHandler,
-            engine(), run->stop);
-        run->functionEntries = functionEntries;
+        const int functionEntries = trace->functionEntries;
+        m_notes.noteThrow(trace->throws, positionOf(*trace), n_scriptId, n_exception, n_hasHandler,
+            engine(), trace->run->stop());
+        trace->functionEntries = functionEntries;
     });
 }
 
 void ScriptRunAgent::exceptionCatch(qint64 n_scriptId, const QScriptValue &n_exception)
 {
-    Run *run = m_run;
-    if (run == nullptr) {
+    ScriptRunTrace *trace = m_trace;
+    if (trace == nullptr) {
         return;
     }
-    if (run->stop.isStopped()) {
+    if (trace->run->isStopped()) {
         // Any error raised replaces a pending stop, and this handler would go on with it.
         guarded([this]() { look(At::ScriptFrame); });
         return;
     }
-    guarded([&]() { m_notes.noteCatch(run->notes, positionOf(*run), n_scriptId, n_exception); });
+    guarded(
+        [&]() { m_notes.noteCatch(trace->throws, positionOf(*trace), n_scriptId, n_exception); });
 }
 
-void ScriptRunAgent::stop(Run &n_run, ScriptRunStop::Reason n_why, At n_at)
+void ScriptRunAgent::stop(ScriptRunStop::Reason n_why, At n_at)
 {
     // What the engine calls for the agent's own work below is not the script's.
     const QScopedValueRollback<bool> stopping(m_stopping, true);
     QScriptEngine *scriptEngine = engine();
-    n_run.stop.stopFor(n_why);
-    if (!n_run.standInPut) {
-        n_run.standInPut = true;
-        putStandIn(n_run);
+    if (m_trace->standIn == ScriptRunTrace::StandIn::NotPut) {
+        putStandIn(*m_trace);
     }
     tellSorts(true);
     // The same holds for a method that calls itself through this.
@@ -326,7 +336,7 @@ void ScriptRunAgent::stop(Run &n_run, ScriptRunStop::Reason n_why, At n_at)
         context->setThisObject(scriptEngine->globalObject());
     }
     const bool evaluating = scriptEngine->isEvaluating();
-    ScriptRunBound::abortEvaluation(scriptEngine);
+    m_trace->run->stopFor(n_why);
     if (evaluating && !m_raisedStop.isValid() && scriptEngine->hasUncaughtException()) {
         m_raisedStop = scriptEngine->uncaughtException();
     }
@@ -355,7 +365,7 @@ void ScriptRunAgent::raiseStop()
         scriptEngine->currentContext()->throwValue(m_raisedStop);
         return;
     }
-    ScriptRunBound::abortEvaluation(scriptEngine);
+    ScriptRunClock::abortEvaluation(scriptEngine);
 }
 
 void ScriptRunAgent::tellSorts(bool n_stopped)
@@ -366,20 +376,17 @@ void ScriptRunAgent::tellSorts(bool n_stopped)
     }
 }
 
-void ScriptRunAgent::putStandIn(Run &n_run)
+void ScriptRunAgent::putStandIn(ScriptRunTrace &n_trace)
 {
     // A call between script functions that find each other through the global object never
     // looks for a pending stop, so such a recursion would run on. Under the stand-in every
     // lookup of them raises the stop.
-    if (n_run.ownGlobal.isValid()) {
-        return;
-    }
     QScriptEngine *scriptEngine = engine();
     const ScriptBuiltins builtins = ScriptBuiltins::original(scriptEngine);
-    n_run.ownGlobal = scriptEngine->globalObject();
+    n_trace.ownGlobal = scriptEngine->globalObject();
     // The prototype a script gave the global object, which only its __proto__ tells; none
     // when a getter of the script's would give it.
-    n_run.ownPrototype = builtins.quietProperty(n_run.ownGlobal, QStringLiteral("__proto__"));
+    n_trace.ownPrototype = builtins.quietProperty(n_trace.ownGlobal, QStringLiteral("__proto__"));
     if (!m_stoppingGlobal) {
         m_stoppingGlobal = std::make_unique<StoppingGlobal>(scriptEngine, this);
         m_standIn = scriptEngine->newObject(m_stoppingGlobal.get());
@@ -388,9 +395,10 @@ void ScriptRunAgent::putStandIn(Run &n_run)
     // again only once the global object has changed its shape: a name added and taken away
     // sends it to the stand-in too. A name the script holds itself is left to it.
     const QString reshape = QStringLiteral("\u0001stopping");
-    if (builtins.quietProperty(n_run.ownGlobal, reshape).isUndefined()) {
-        builtins.defineValue(n_run.ownGlobal, reshape, true);
-        n_run.ownGlobal.setProperty(reshape, QScriptValue());
+    if (builtins.quietProperty(n_trace.ownGlobal, reshape).isUndefined()) {
+        builtins.defineValue(n_trace.ownGlobal, reshape, true);
+        n_trace.ownGlobal.setProperty(reshape, QScriptValue());
     }
     scriptEngine->setGlobalObject(m_standIn);
+    n_trace.standIn = ScriptRunTrace::StandIn::On;
 }

@@ -2,20 +2,23 @@
 #define SCRIPTRUNAGENT_H
 
 #include "ScriptRunStop.h"
+#include "ScriptTextOutline.h"
 #include "ScriptThrowNotes.h"
 
 #include <QScriptEngineAgent>
 #include <QScriptValue>
 #include <QStringList>
-#include <QVarLengthArray>
 
 #include <memory>
 
-// Follows the statements and calls an engine runs during a bounded run (ScriptRunBound) and
+class ScriptRun;
+struct ScriptRunTrace;
+
+// Follows the statements and calls an engine runs during a bounded run (ScriptRun) and
 // stops the run at its deadline, whatever each statement does: a loop with slow iterations or a
 // recursion without a loop is stopped when its next statement or call starts, and no handler
 // of the script catches the stop. The clock is looked at only once it has moved on since the
-// last look (ScriptRunBound::clockTicks), so a statement or a call costs the agent a few
+// last look (ScriptRunClock::ticks), so a statement or a call costs the agent a few
 // instructions. Once the run is stopped, every later statement and call raises the stop again
 // at once, at no more cost. An agent is put on an engine at its first bounded run and kept as
 // long as the engine lives (the engine deletes it): only code compiled while an agent is
@@ -26,30 +29,6 @@
 class ScriptRunAgent final : public QScriptEngineAgent
 {
 public:
-    // What the agent keeps for one bounded run. A run started on the same engine while
-    // another runs (from an event handled meanwhile) nests inside it. Written by the agent;
-    // the bound reads it, and stops it through ScriptRunStop.
-    struct Run
-    {
-        qint64 deadlineMs = 0;
-        ScriptRunStop stop;
-        // Whether the agent has put the stand-in on, see stop(): a run found late once its
-        // work ended (ScriptRunBound::Scope::stopIfLate) gets it at its next statement.
-        bool standInPut = false;
-        // The engine's own global object and the prototype the script gave it, while a
-        // stand-in replaces it.
-        QScriptValue ownGlobal;
-        QScriptValue ownPrototype;
-        // The line of the statement running in the innermost frame, and of the statements
-        // that called into it; kept inline, as every run enters at least its own frame.
-        int line = -1;
-        QVarLengthArray<int, 32> callerLines;
-        // How many functions the run has entered, native ones included.
-        int functionEntries = 0;
-        ScriptThrowNotes::RunNotes notes;
-        Run *outer = nullptr;
-    };
-
     // The agent of n_engine, installed when the engine has none yet; nullptr when the engine
     // carries an agent of another kind, which this one cannot stand beside.
     static ScriptRunAgent *install(QScriptEngine *n_engine);
@@ -58,14 +37,13 @@ public:
 
     ~ScriptRunAgent() override;
 
-    // Watches n_run, which must end by n_deadlineMs (ScriptRunBound::deadlineIn), until
-    // finish(n_run).
-    void start(Run &n_run, qint64 n_deadlineMs);
+    // Watches n_run, noting what it sees in n_trace, until finish(n_trace).
+    void start(ScriptRun &n_run, ScriptRunTrace &n_trace);
     // Ends the watch and puts back what stopping the run changed.
-    void finish(Run &n_run);
-    // Puts back the engine's own global object once n_run is stopped, so that what follows
+    void finish(ScriptRunTrace &n_trace);
+    // Puts back the engine's own global object once the run is stopped, so that what follows
     // the stop (the names reset after a run) reaches it.
-    void restoreGlobal(Run &n_run);
+    void restoreGlobal(ScriptRunTrace &n_trace);
     // Stops the run in progress once its deadline has passed. The agent looks itself at
     // statements and calls; a loop with an empty body runs neither, so whoever gets control
     // while such a loop runs calls it.
@@ -75,15 +53,13 @@ public:
     // raise there what that work may raise (std::bad_alloc). Null by default.
     static void setThrowProbe(void (*n_probe)());
 
-    // Stops the run in progress for n_failure, which a report tells rather than the bound;
-    // nothing without a run.
-    void failRun(ScriptRunStop::Reason n_failure) noexcept;
-
     // Where the uncaught exception of the run in progress, or else of the last finished run,
     // was thrown, as the engine tells it when no agent is installed; false when the run noted
     // no such exception. The texts of the backtrace's arguments, which may be script code,
-    // are made when first asked for, or else at the end of the run.
-    bool lastUncaughtException(int *n_line, QStringList *n_backtrace);
+    // are made when first asked for, or else at the end of the run; a line the engine takes
+    // from the code it compiled is asked of n_engineLine.
+    bool lastUncaughtException(
+        int *n_line, QStringList *n_backtrace, ScriptTextOutline::EngineLine n_engineLine);
 
     void scriptLoad(qint64 n_scriptId, const QString &n_program, const QString &n_fileName,
         int n_baseLineNumber) override;
@@ -98,11 +74,21 @@ public:
 private:
     class StoppingGlobal;
 
-    ScriptRunAgent(QScriptEngine *n_engine, const QScriptValue &n_sortGuard);
+    // What an engine is given before its first watched run (guardBuiltins).
+    struct GuardedBuiltins
+    {
+        // What tells the sort guard whether runs are stopped.
+        QScriptValue sortGuardState;
+    };
+
+    static GuardedBuiltins guardBuiltins(QScriptEngine *n_engine);
+    ScriptRunAgent(QScriptEngine *n_engine, const GuardedBuiltins &n_guarded);
     static ScriptRunAgent *ours(QScriptEngineAgent *n_agent);
 
     // Runs the agent's work for a call of the engine: an exception it raises fails the run.
     template <typename Work> void guarded(Work &&n_work) noexcept;
+    // Stops the run in progress for n_failure of the agent's own work; nothing without a run.
+    void failRun(ScriptRunStop::Reason n_failure) noexcept;
 
     // A tick the clock never reaches: every call looks.
     static constexpr quint64 EVERY_CALL = ~quint64(0);
@@ -120,8 +106,8 @@ private:
     void look(At n_at);
     // The entry of a function where the callers' lines need more room or a look is due.
     void enterSlowly(bool n_scriptsWork, At n_at);
-    void stop(Run &n_run, ScriptRunStop::Reason n_why, At n_at = At::OtherFrame);
-    void putStandIn(Run &n_run);
+    void stop(ScriptRunStop::Reason n_why, At n_at = At::OtherFrame);
+    void putStandIn(ScriptRunTrace &n_trace);
     // Raises the stop again, a script error raised meanwhile having replaced it, and in a
     // frame of the script's code makes the stand-in its this.
     void keepStopped(At n_at);
@@ -129,9 +115,10 @@ private:
     void raiseStop();
     // Tells the sort guard whether the run in progress is stopped.
     void tellSorts(bool n_stopped);
-    static ScriptThrowNotes::Position positionOf(const Run &n_run);
+    static ScriptThrowNotes::Position positionOf(const ScriptRunTrace &n_trace);
 
-    Run *m_run = nullptr;
+    // The trace of the run in progress on the engine, nullptr between runs.
+    ScriptRunTrace *m_trace = nullptr;
     ScriptThrowNotes m_notes;
     std::unique_ptr<StoppingGlobal> m_stoppingGlobal;
     // The stand-in global object, made once and put on at every stop.

@@ -1,22 +1,17 @@
 #include "ScriptRunBound.h"
 
 #include "ScriptRunAgent.h"
+#include "ScriptRunClock.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
 #include <QScriptEngine>
 #include <QThread>
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <ctime>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 namespace {
 
@@ -27,17 +22,27 @@ const int LONGEST_EVENTS_INTERVAL_MS = 10;
 
 std::atomic<int> g_boundMs { ScriptRunBound::DEFAULT_BOUND_MS };
 
-// The time now on the fine monotonic clock, in whole milliseconds rounded up. The coarse clock
-// (clockMs) reads the same clock as it stood at its last tick, never later than this.
-qint64 fineClockCeilMs()
+// How long a copy of a statement may run to find the line of its throw; it throws at once
+// unless the text was misread. A copy that throws at once takes well under a millisecond of
+// work, but on a loaded machine the time that passes meanwhile can be a hundred times that: cut
+// off, it would report another line than the engine's. Reached only by a misread copy, and
+// never past what is left of the run.
+const int PROBE_PATIENCE_MS = 1000;
+// The functions a copy that throws at once enters: its program and the function around it.
+const int PROBE_FUNCTION_ENTRIES = 2;
+
+// Takes from an engine what would let two runs of the same text differ.
+void makeSteady(QScriptEngine &n_engine)
 {
-#ifdef CLOCK_MONOTONIC_COARSE
-    timespec now {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000 + (now.tv_nsec + 999999) / 1000000;
-#else
-    return ScriptRunBound::clockMs() + 1;
-#endif
+    QScriptValue global = n_engine.globalObject();
+    global.setProperty(QStringLiteral("Date"), QScriptValue());
+    global.property(QStringLiteral("Math")).setProperty(QStringLiteral("random"), QScriptValue());
+}
+
+bool threwOne(const QScriptEngine &n_engine)
+{
+    const QScriptValue thrown = n_engine.uncaughtException();
+    return n_engine.hasUncaughtException() && thrown.isNumber() && thrown.toInt32() == 1;
 }
 
 // Drops user input of every kind while a long script holds the thread: a click, a key or a
@@ -89,86 +94,15 @@ public:
 
 struct ThreadState
 {
-    ScriptRunBound::Scope *innermost = nullptr;
     QPointer<QAbstractEventDispatcher> watched;
     bool blocking = false;
 };
 
 thread_local ThreadState t_state;
 
-// Where the agent of n_engine saw the engine's uncaught exception thrown, when it saw it.
-bool notedException(QScriptEngine *n_engine, int *n_line, QStringList *n_backtrace)
-{
-    ScriptRunAgent *agent = ScriptRunAgent::find(n_engine);
-    return n_engine->hasUncaughtException() && agent != nullptr
-        && agent->lastUncaughtException(n_line, n_backtrace);
-}
-
 } // namespace
 
-std::atomic<quint64> ScriptRunBound::s_clockTicks { 0 };
-
-// Counts the clock's moves by a millisecond while watched runs are in progress, and for a
-// second after the last one ended, so that the runs of a model one after another find it
-// counting. Made at the first watched run and never destroyed: its thread sleeps while no run
-// is in progress and ends with the program.
-class ScriptRunBound::ClockTicker
-{
-public:
-    // The ticker; nullptr when its thread could not be started.
-    static ClockTicker *instance()
-    {
-        static ClockTicker *const ticker = []() -> ClockTicker * {
-            try {
-                auto ticker = std::make_unique<ClockTicker>();
-                std::thread(&ClockTicker::count, ticker.get()).detach();
-                return ticker.release();
-            } catch (...) {
-                return nullptr;
-            }
-        }();
-        return ticker;
-    }
-
-    void runStarted()
-    {
-        // The thread either sees this run before it sleeps, or has said it sleeps and is woken.
-        if (m_runs.fetch_add(1) == 0 && m_asleep.load()) {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            m_wake.notify_one();
-        }
-    }
-
-    void runEnded() { m_runs.fetch_sub(1); }
-
-private:
-    void count()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        for (;;) {
-            m_asleep.store(true);
-            m_wake.wait(lock, [this]() { return m_runs.load() > 0; });
-            m_asleep.store(false);
-            lock.unlock();
-            auto lastRun = std::chrono::steady_clock::now();
-            while (std::chrono::steady_clock::now() - lastRun < std::chrono::seconds(1)) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                s_clockTicks.fetch_add(1, std::memory_order_relaxed);
-                if (m_runs.load() > 0) {
-                    lastRun = std::chrono::steady_clock::now();
-                }
-            }
-            lock.lock();
-        }
-    }
-
-    std::atomic<int> m_runs { 0 };
-    std::atomic<bool> m_asleep { false };
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-};
-
-void ScriptRunBound::Scope::watchDispatcher()
+void ScriptRunBound::Run::watchDispatcher()
 {
     // A thread has one dispatcher at a time: the one watched stays until it is destroyed.
     if (!t_state.watched.isNull()) {
@@ -184,85 +118,67 @@ void ScriptRunBound::Scope::watchDispatcher()
     QObject::connect(
         dispatcher, &QAbstractEventDispatcher::awake, dispatcher,
         []() {
-            if (t_state.innermost != nullptr) {
-                t_state.innermost->duringRun();
+            // Every ScriptRun is made as a Run.
+            if (ScriptRun *run = ScriptRun::innermost()) {
+                static_cast<Run *>(run)->duringRun();
             }
         },
         Qt::DirectConnection);
 }
 
-void ScriptRunBound::Scope::duringRun()
+void ScriptRunBound::Run::duringRun()
 {
     // Called from the event dispatcher, which no C++ exception may pass through.
-    try {
-        QCoreApplication *application = QCoreApplication::instance();
-        if (!t_state.blocking && application != nullptr
-            && application->thread() == QThread::currentThread()) {
-            m_blocker = std::make_unique<InputBlocker>();
-            application->installEventFilter(m_blocker.get());
-            t_state.blocking = true;
-        }
-        checkDeadline();
-    } catch (const std::bad_alloc &) {
-        failRun(ScriptRunStop::Reason::OutOfMemory);
-    } catch (...) {
-        failRun(ScriptRunStop::Reason::Fault);
-    }
+    ScriptRun::guarded(
+        [this]() {
+            QCoreApplication *application = QCoreApplication::instance();
+            if (!t_state.blocking && application != nullptr
+                && application->thread() == QThread::currentThread()) {
+                m_blocker = std::make_unique<InputBlocker>();
+                application->installEventFilter(m_blocker.get());
+                t_state.blocking = true;
+            }
+            checkDeadline();
+        },
+        [this](ScriptRunStop::Reason n_failure) { stopFor(n_failure); });
 }
 
-void ScriptRunBound::Scope::failRun(ScriptRunStop::Reason n_failure) noexcept
+ScriptRunBound::Run::Run(QScriptEngine *n_engine, int n_boundMs, Watch n_watch)
+    : ScriptRun(n_engine, n_boundMs)
 {
-    if (m_agent != nullptr) {
-        m_agent->failRun(n_failure);
-        return;
-    }
-    m_watch.stop.stopFor(n_failure);
-    abortEvaluation(m_engine);
-}
-
-ScriptRunBound::Scope::Scope(QScriptEngine *n_engine, int n_boundMs, Watch n_watch)
-    : m_engine(n_engine)
-{
-    if (m_engine == nullptr) {
+    QScriptEngine *scriptEngine = engine();
+    if (scriptEngine == nullptr) {
         return;
     }
     watchDispatcher();
-    m_outer = t_state.innermost;
-    m_previousInterval = m_engine->processEventsInterval();
+    m_previousInterval = scriptEngine->processEventsInterval();
     int interval = qBound(1, n_boundMs / 10, LONGEST_EVENTS_INTERVAL_MS);
     if (m_previousInterval > 0 && m_previousInterval < interval) {
         interval = m_previousInterval;
     }
-    m_engine->setProcessEventsInterval(interval);
+    scriptEngine->setProcessEventsInterval(interval);
     if (n_watch == Watch::Statements) {
-        m_agent = ScriptRunAgent::install(m_engine);
+        m_agent = ScriptRunAgent::install(scriptEngine);
     }
     if (m_agent != nullptr) {
-        m_ticker = ClockTicker::instance();
-        if (m_ticker != nullptr) {
-            m_ticker->runStarted();
-        }
+        m_ticking = ScriptRunClock::startTicking();
+        m_agent->start(*this, m_trace);
     }
-    m_deadlineMs = deadlineIn(n_boundMs);
-    if (m_agent != nullptr) {
-        m_agent->start(m_watch, m_deadlineMs);
-    }
-    t_state.innermost = this;
 }
 
-ScriptRunBound::Scope::~Scope()
+ScriptRunBound::Run::~Run()
 {
-    if (m_engine == nullptr) {
+    QScriptEngine *scriptEngine = engine();
+    if (scriptEngine == nullptr) {
         return;
     }
     if (m_agent != nullptr) {
-        m_agent->finish(m_watch);
+        m_agent->finish(m_trace);
     }
-    if (m_ticker != nullptr) {
-        m_ticker->runEnded();
+    if (m_ticking) {
+        ScriptRunClock::stopTicking();
     }
-    m_engine->setProcessEventsInterval(m_previousInterval);
-    t_state.innermost = m_outer;
+    scriptEngine->setProcessEventsInterval(m_previousInterval);
     if (m_blocker) {
         if (QCoreApplication *application = QCoreApplication::instance()) {
             application->removeEventFilter(m_blocker.get());
@@ -272,14 +188,14 @@ ScriptRunBound::Scope::~Scope()
     if (stopped()) {
         // A stop leaves the engine aborting whatever script code it runs next, until an
         // evaluation starts afresh; the next run may set its inputs through setters first.
-        m_engine->evaluate(QString());
-        m_engine->clearExceptions();
+        scriptEngine->evaluate(QString());
+        scriptEngine->clearExceptions();
     }
 }
 
-QString ScriptRunBound::Scope::stopMessage() const
+QString ScriptRunBound::Run::stopMessage() const
 {
-    switch (m_watch.stop.reason()) {
+    switch (stop().reason()) {
     case ScriptRunStop::Reason::None:
     case ScriptRunStop::Reason::AtBound:
         break;
@@ -291,61 +207,51 @@ QString ScriptRunBound::Scope::stopMessage() const
     return timedOutMessage();
 }
 
-// Work that ends after the bound is as late as work that was stopped: no watch stops one long
-// call of a built-in function, nor the engine joining a text built piece by piece.
-bool ScriptRunBound::Scope::stopIfLate()
-{
-    if (m_engine != nullptr && !stopped() && clockMs() >= m_deadlineMs) {
-        m_watch.stop.stopFor(ScriptRunStop::Reason::AtBound);
-    }
-    return stopped();
-}
-
-const QScriptValue &ScriptRunBound::Scope::globalObject()
+const QScriptValue &ScriptRunBound::Run::globalObject()
 {
     // Once stopped, the engine's global object is a stand-in until the stop is settled.
-    if (!m_global.isValid() && m_engine != nullptr) {
-        m_global = m_engine->globalObject();
+    if (!m_global.isValid() && engine() != nullptr) {
+        m_global = engine()->globalObject();
     }
     return m_global;
 }
 
-qint64 ScriptRunBound::Scope::remainingMs() const
+QScriptValue ScriptRunBound::globalObjectOf(QScriptEngine *n_engine)
 {
-    if (stopped()) {
-        return 0;
+    if (Run *run = Run::inProgressOn(n_engine)) {
+        return run->globalObject();
     }
-    return qMax<qint64>(0, m_deadlineMs - clockMs());
+    return n_engine->globalObject();
 }
 
-void ScriptRunBound::Scope::checkDeadline()
+void ScriptRunBound::Run::checkDeadline()
 {
     if (m_agent != nullptr) {
         m_agent->checkDeadline();
-    } else if (stopIfLate()) {
-        abortEvaluation(m_engine);
+    } else if (isStopped() || isPastDeadline()) {
+        // A stopped evaluation may still be running one of the engine's own functions.
+        stopFor(ScriptRunStop::Reason::AtBound);
     }
 }
 
 // Once stopped, the engine's own global object is put back and its pending error dropped:
 // what the run does after the stop, resetting its names, reaches the engine as usual.
-void ScriptRunBound::Scope::settleStop()
+void ScriptRunBound::Run::settleStop()
 {
     if (!stopped()) {
         return;
     }
     // Also after a stop the watch put on once the run was already found late.
     if (m_agent != nullptr) {
-        m_agent->restoreGlobal(m_watch);
+        m_agent->restoreGlobal(m_trace);
     }
     m_global = QScriptValue();
-    m_engine->clearExceptions();
+    engine()->clearExceptions();
 }
 
-template <typename Evaluation>
-QScriptValue ScriptRunBound::Scope::evaluateWith(Evaluation n_evaluate)
+template <typename Evaluation> QScriptValue ScriptRunBound::Run::evaluateWith(Evaluation n_evaluate)
 {
-    if (m_engine == nullptr || stopped()) {
+    if (engine() == nullptr || stopped()) {
         return QScriptValue();
     }
     QScriptValue result = n_evaluate();
@@ -356,27 +262,21 @@ QScriptValue ScriptRunBound::Scope::evaluateWith(Evaluation n_evaluate)
     return result;
 }
 
-QScriptValue ScriptRunBound::Scope::evaluate(const QScriptProgram &n_program)
+QScriptValue ScriptRunBound::Run::evaluate(const QScriptProgram &n_program)
 {
     return evaluateWith([&]() {
-        m_watch.notes.startEvaluation();
-        return m_engine->evaluate(n_program);
+        m_trace.throws.startEvaluation();
+        return engine()->evaluate(n_program);
     });
 }
 
-QScriptValue ScriptRunBound::Scope::evaluate(
+QScriptValue ScriptRunBound::Run::evaluate(
     const QString &n_program, const QString &n_fileName, int n_lineNumber)
 {
     return evaluateWith([&]() {
-        m_watch.notes.startEvaluation();
-        return m_engine->evaluate(n_program, n_fileName, n_lineNumber);
+        m_trace.throws.startEvaluation();
+        return engine()->evaluate(n_program, n_fileName, n_lineNumber);
     });
-}
-
-ScriptRunBound::Scope *ScriptRunBound::Scope::inProgressOn(const QScriptEngine *n_engine)
-{
-    Scope *run = t_state.innermost;
-    return run != nullptr && run->m_engine == n_engine ? run : nullptr;
 }
 
 int ScriptRunBound::boundMs()
@@ -392,7 +292,7 @@ void ScriptRunBound::setBoundMs(int n_ms)
 QScriptValue ScriptRunBound::evaluate(QScriptEngine *n_engine, const QString &n_program,
     const QString &n_fileName, int n_lineNumber, bool *n_timedOut)
 {
-    Scope run(n_engine);
+    Run run(n_engine);
     const QScriptValue result = run.evaluate(n_program, n_fileName, n_lineNumber);
     if (n_timedOut != nullptr) {
         *n_timedOut = run.timedOut();
@@ -403,7 +303,7 @@ QScriptValue ScriptRunBound::evaluate(QScriptEngine *n_engine, const QString &n_
 QScriptValue ScriptRunBound::evaluate(
     QScriptEngine *n_engine, const QScriptProgram &n_program, bool *n_timedOut)
 {
-    Scope run(n_engine);
+    Run run(n_engine);
     const QScriptValue result = run.evaluate(n_program);
     if (n_timedOut != nullptr) {
         *n_timedOut = run.timedOut();
@@ -411,14 +311,47 @@ QScriptValue ScriptRunBound::evaluate(
     return result;
 }
 
-bool ScriptRunBound::isClockTicking()
+// Where the agent of n_engine saw the engine's uncaught exception thrown, when it saw it.
+bool ScriptRunBound::notedException(QScriptEngine *n_engine, int *n_line, QStringList *n_backtrace)
 {
-    return ClockTicker::instance() != nullptr;
+    ScriptRunAgent *agent = ScriptRunAgent::find(n_engine);
+    return n_engine->hasUncaughtException() && agent != nullptr
+        && agent->lastUncaughtException(n_line, n_backtrace, &probedEngineLine);
 }
 
-qint64 ScriptRunBound::remainingMs()
+// Should the outline have misread the text, the copy could run anything, for ever. An engine
+// notes the line of its uncaught exception only while no agent watches it, and then a recursion
+// without a loop cannot be stopped: so the copy runs first under a watch of every statement, and
+// only a copy that threw at once there, entering no function of its own, runs again unwatched,
+// to the same end on an engine alike. A copy that does not end within its time leaves the line
+// the outline found; so does one that runs while a run has no time left.
+int ScriptRunBound::probedEngineLine(const QString &n_copy, int n_firstLine, int n_fallback)
 {
-    return t_state.innermost != nullptr ? t_state.innermost->remainingMs() : -1;
+    qint64 patience = PROBE_PATIENCE_MS;
+    const qint64 runLeft = ScriptRun::innermostRemainingMs();
+    if (runLeft >= 0) {
+        patience = qMin(patience, runLeft);
+    }
+    if (patience <= 0) {
+        return n_fallback;
+    }
+    {
+        QScriptEngine watched;
+        makeSteady(watched);
+        Run run(&watched, int(patience));
+        run.evaluate(n_copy, QString(), n_firstLine);
+        if (run.stopped() || run.functionEntries() > PROBE_FUNCTION_ENTRIES || !threwOne(watched)) {
+            return n_fallback;
+        }
+    }
+    QScriptEngine engine;
+    makeSteady(engine);
+    Run run(&engine, int(patience), Run::Watch::EventChecks);
+    run.evaluate(n_copy, QString(), n_firstLine);
+    if (!run.stopped() && threwOne(engine)) {
+        return engine.uncaughtExceptionLineNumber();
+    }
+    return n_fallback;
 }
 
 int ScriptRunBound::uncaughtExceptionLineNumber(QScriptEngine *n_engine)
@@ -435,45 +368,6 @@ QStringList ScriptRunBound::uncaughtExceptionBacktrace(QScriptEngine *n_engine)
     QStringList backtrace;
     return notedException(n_engine, &line, &backtrace) ? backtrace
                                                        : n_engine->uncaughtExceptionBacktrace();
-}
-
-// Read at every tick of a bounded run, so the coarse clock is taken where there is one: it costs
-// a few nanoseconds instead of tens.
-qint64 ScriptRunBound::clockMs()
-{
-#ifdef CLOCK_MONOTONIC_COARSE
-    timespec now {};
-    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
-    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-#else
-    static const QElapsedTimer clock = [] {
-        QElapsedTimer started;
-        started.start();
-        return started;
-    }();
-    return clock.elapsed();
-#endif
-}
-
-// Set on the fine clock and rounded up: the coarse clock, which lags behind it and drops the
-// part of a millisecond begun, reaches the deadline only once the whole bound has passed.
-qint64 ScriptRunBound::deadlineIn(qint64 n_boundMs)
-{
-    return fineClockCeilMs() + n_boundMs;
-}
-
-void ScriptRunBound::abortEvaluation(QScriptEngine *n_engine)
-{
-    if (n_engine->isEvaluating()) {
-        n_engine->abortEvaluation();
-        return;
-    }
-    // Script code that native code made the engine run (a getter read through
-    // QScriptValue::property, a toString) runs outside every evaluation, where the engine
-    // ignores a stop; within a context pushed for the moment it takes it.
-    n_engine->pushContext();
-    n_engine->abortEvaluation();
-    n_engine->popContext();
 }
 
 QString ScriptRunBound::outOfMemoryMessage()

@@ -1,19 +1,20 @@
 #ifndef SCRIPTRUNBOUND_H
 #define SCRIPTRUNBOUND_H
 
-#include "ScriptRunAgent.h"
+#include "ScriptRun.h"
+#include "ScriptRunTrace.h"
 
 #include <QScriptProgram>
 #include <QScriptValue>
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
 #include <memory>
 #include <optional>
 
 class QObject;
 class QScriptEngine;
+class ScriptRunAgent;
 
 // The time bound on the script code of one run: code still running when the bound has passed
 // is stopped with QScriptEngine::abortEvaluation and the run reports it. The engine stays
@@ -37,9 +38,6 @@ class QScriptEngine;
 // the script is working on.
 class ScriptRunBound
 {
-    // The thread that counts the clock's moves (clockTicks).
-    class ClockTicker;
-
 public:
     // The bound on every run of a relation body and every trial run of a script text.
     static constexpr int DEFAULT_BOUND_MS = 10000;
@@ -51,10 +49,10 @@ public:
     static void setBoundMs(int n_ms);
 
     // One bounded run on an engine: every piece of script code the engine runs while the
-    // scope lives shares its one deadline: the evaluations and also what native code makes
-    // the engine run (a getter or a setter of a property, a value's toString). Once stopped,
-    // the scope evaluates nothing more, and script code run for native work stops at once.
-    class Scope
+    // run lives shares its one deadline: the evaluations and also what native code makes the
+    // engine run (a getter or a setter of a property, a value's toString). Once stopped, the
+    // run evaluates nothing more, and script code run for native work stops at once.
+    class Run : public ScriptRun
     {
     public:
         // How a run is watched: before every statement and at every look at the event queue,
@@ -63,11 +61,9 @@ public:
         // stop a recursion without a loop.
         enum class Watch { Statements, EventChecks };
 
-        explicit Scope(QScriptEngine *n_engine, int n_boundMs = ScriptRunBound::boundMs(),
+        explicit Run(QScriptEngine *n_engine, int n_boundMs = ScriptRunBound::boundMs(),
             Watch n_watch = Watch::Statements);
-        ~Scope();
-        Scope(const Scope &) = delete;
-        Scope &operator=(const Scope &) = delete;
+        ~Run();
 
         // Evaluates within the bound; a stopped evaluation returns an invalid value and
         // leaves no uncaught exception in the engine.
@@ -85,24 +81,22 @@ public:
             settleStop();
             return false;
         }
-        // Whether the run was stopped: at its bound, or because the work of the watch
+        // Whether the run was stopped: at its bound, or because the program's own work in it
         // failed (the memory ran out).
-        bool stopped() const { return m_watch.stop.isStopped(); }
+        bool stopped() const { return isStopped(); }
         // Whether the run was stopped at its bound, also one whose evaluation ended after it.
-        bool timedOut() const { return m_watch.stop.isAtBound(); }
-        // Stops the run when its bound has passed, as work that ended after the bound counts
-        // as stopped at it; asked once a step's work is done, as a call may end late without a
-        // stop. Whether the run is stopped.
-        bool stopIfLate();
+        bool timedOut() const { return stop().isAtBound(); }
         // What a report of the stop says.
         QString stopMessage() const;
-        // The innermost scope alive on this thread when it runs on n_engine, else nullptr.
-        static Scope *inProgressOn(const QScriptEngine *n_engine);
+        // The innermost run in progress on this thread when it runs on n_engine, else nullptr.
+        static Run *inProgressOn(const QScriptEngine *n_engine)
+        {
+            // Every ScriptRun is made as a Run.
+            return static_cast<Run *>(ScriptRun::inProgressOn(n_engine));
+        }
         // How many functions, native ones included, the run has entered so far, those the
         // watch calls for its own notes left out; counted only under a watch of statements.
-        int functionEntries() const { return m_watch.functionEntries; }
-        // What is left of the bound, in milliseconds; 0 once it has passed.
-        qint64 remainingMs() const;
+        int functionEntries() const { return m_trace.functionEntries; }
         // The engine's own global object, asked of the engine once a run: the steps of a run
         // read and write it again and again.
         const QScriptValue &globalObject();
@@ -113,16 +107,12 @@ public:
         void duringRun();
         void checkDeadline();
         void settleStop();
-        void failRun(ScriptRunStop::Reason n_failure) noexcept;
 
-        QScriptEngine *m_engine;
         ScriptRunAgent *m_agent = nullptr;
-        ClockTicker *m_ticker = nullptr;
-        // The run's one stop state (ScriptRunStop) and what the agent notes, when there is one.
-        ScriptRunAgent::Run m_watch;
-        qint64 m_deadlineMs = 0;
+        bool m_ticking = false;
+        // What the agent notes of the run, when there is one.
+        ScriptRunTrace m_trace;
         int m_previousInterval = -1;
-        Scope *m_outer = nullptr;
         std::unique_ptr<QObject> m_blocker;
         QScriptValue m_global;
     };
@@ -133,21 +123,25 @@ public:
     {
     public:
         explicit RunInProgressOrOwn(QScriptEngine *n_engine)
-            : m_run(Scope::inProgressOn(n_engine))
+            : m_run(Run::inProgressOn(n_engine))
         {
             if (m_run == nullptr) {
                 m_run = &m_own.emplace(n_engine);
             }
         }
-        Scope *operator->() const { return m_run; }
-        Scope &operator*() const { return *m_run; }
+        Run *operator->() const { return m_run; }
+        Run &operator*() const { return *m_run; }
 
     private:
-        std::optional<Scope> m_own;
-        Scope *m_run;
+        std::optional<Run> m_own;
+        Run *m_run;
     };
 
-    // Evaluates in a scope of its own. *n_timedOut (when given) tells whether the text was
+    // The engine's own global object: the one the run in progress on n_engine works on, or the
+    // engine's when no run is in progress there. Starts no run.
+    static QScriptValue globalObjectOf(QScriptEngine *n_engine);
+
+    // Evaluates in a run of its own. *n_timedOut (when given) tells whether the text was
     // stopped; a stopped evaluation returns an invalid value and leaves no uncaught exception
     // in the engine.
     static QScriptValue evaluate(QScriptEngine *n_engine, const QString &n_program,
@@ -161,25 +155,6 @@ public:
     static int uncaughtExceptionLineNumber(QScriptEngine *n_engine);
     static QStringList uncaughtExceptionBacktrace(QScriptEngine *n_engine);
 
-    // What is left of the bound of the innermost run in progress on this thread, in
-    // milliseconds; -1 when no run is in progress.
-    static qint64 remainingMs();
-
-    // Milliseconds on the monotonic clock the deadlines are set on.
-    static qint64 clockMs();
-    // How often the clock has moved on by a millisecond while watched runs were in progress:
-    // a thread of its own counts it while any such run is in progress, and for a second after.
-    // A watch looks at the clock only once the count has changed since its last look, which
-    // costs a statement or a call a load of memory instead of a reading of the clock.
-    static quint64 clockTicks() { return s_clockTicks.load(std::memory_order_relaxed); }
-    // Whether the clock's moves are counted; a watch looks at every call where they are not
-    // (the thread could not be started).
-    static bool isClockTicking();
-    // The deadline of a run that must end within n_boundMs from now.
-    static qint64 deadlineIn(qint64 n_boundMs);
-    // Stops the script code n_engine is running, also when native code made it run.
-    static void abortEvaluation(QScriptEngine *n_engine);
-
     // The text telling that a script did not finish within the bound now in force.
     static QString timedOutMessage();
     // The text telling that a run was stopped because the memory ran out.
@@ -188,7 +163,10 @@ public:
 private:
     ScriptRunBound() = delete;
 
-    static std::atomic<quint64> s_clockTicks;
+    // The line an engine reports for a copy of a statement made to throw at once
+    // (ScriptTextOutline::EngineLine), asked of engines of its own under a bound.
+    static int probedEngineLine(const QString &n_copy, int n_firstLine, int n_fallback);
+    static bool notedException(QScriptEngine *n_engine, int *n_line, QStringList *n_backtrace);
 };
 
 #endif // SCRIPTRUNBOUND_H

@@ -1,34 +1,8 @@
 #include "ScriptTextOutline.h"
 
-#include "ScriptRunBound.h"
-
-#include <QScriptEngine>
-
 #include <cstring>
 
 namespace {
-
-// How long a copy of a statement may run; it throws at once unless the text was misread. A copy
-// that throws at once takes well under a millisecond of work, but on a loaded machine the time
-// that passes meanwhile can be a hundred times that: cut off, it would report another line
-// than the engine's. Reached only by a misread copy, and never past what is left of the run.
-const int PROBE_PATIENCE_MS = 1000;
-// The functions a copy that throws at once enters: its program and the function around it.
-const int PROBE_FUNCTION_ENTRIES = 2;
-
-// Takes from an engine what would let two runs of the same text differ.
-void makeSteady(QScriptEngine &n_engine)
-{
-    QScriptValue global = n_engine.globalObject();
-    global.setProperty(QStringLiteral("Date"), QScriptValue());
-    global.property(QStringLiteral("Math")).setProperty(QStringLiteral("random"), QScriptValue());
-}
-
-bool threwOne(const QScriptEngine &n_engine)
-{
-    const QScriptValue thrown = n_engine.uncaughtException();
-    return n_engine.hasUncaughtException() && thrown.isNumber() && thrown.toInt32() == 1;
-}
 
 // Multi-character punctuators, longest first; any other character is a punctuator of its own.
 const char *const LONG_MARKS[]
@@ -388,7 +362,7 @@ bool ScriptTextOutline::isWithinFinallyOf(int n_inner, int n_outer) const
     return blockHasToken(m_tries.at(n_outer).finallyBlock, m_tries.at(n_inner).tryToken);
 }
 
-int ScriptTextOutline::rethrowLine(int n_try) const
+int ScriptTextOutline::rethrowLine(int n_try, EngineLine n_engineLine) const
 {
     // The engine gives the hidden throw the line of the code compiled last before it: the end
     // of the catch block, or of the try block when there is none. A copy of the statement that
@@ -402,7 +376,7 @@ int ScriptTextOutline::rethrowLine(int n_try) const
         probe.insert(m_tokens.at(statement.catchBlock.open).end, throwAtOnce);
     }
     probe.insert(m_tokens.at(statement.tryBlock.open).end, throwAtOnce);
-    return engineLine(probe, m_tokens.at(qMax(last.open, last.close - 1)).endLine);
+    return engineLine(n_engineLine, probe, m_tokens.at(qMax(last.open, last.close - 1)).endLine);
 }
 
 int ScriptTextOutline::throwAt(int n_line) const
@@ -425,7 +399,7 @@ bool ScriptTextOutline::hasThrowStatementAt(int n_line, int *n_lastLine) const
     return true;
 }
 
-int ScriptTextOutline::throwLine(int n_line) const
+int ScriptTextOutline::throwLine(int n_line, EngineLine n_engineLine) const
 {
     const int index = throwAt(n_line);
     if (index < 0) {
@@ -441,7 +415,7 @@ int ScriptTextOutline::throwLine(int n_line) const
     QString probe = keptOnly(m_tokens.at(statement.throwToken).start, last.end);
     probe.insert(last.end, QLatin1Char(')'));
     probe.insert(m_tokens.at(statement.throwToken).end, QStringLiteral(" 1 || ("));
-    return engineLine(probe, last.endLine);
+    return engineLine(n_engineLine, probe, last.endLine);
 }
 
 QString ScriptTextOutline::keptOnly(int n_from, int n_to) const
@@ -455,40 +429,11 @@ QString ScriptTextOutline::keptOnly(int n_from, int n_to) const
     return kept;
 }
 
-int ScriptTextOutline::engineLine(const QString &n_probe, int n_fallback) const
+int ScriptTextOutline::engineLine(
+    EngineLine n_engineLine, const QString &n_probe, int n_fallback) const
 {
     // A function around the copy lets a return inside it compile; nothing outside the copy
-    // runs, and the copy throws 1 before anything of its own. Should the outline have misread
-    // the text, the copy could run anything, for ever. An engine notes the line of its
-    // uncaught exception only while no agent watches it, and then a recursion without a loop
-    // cannot be stopped: so the copy runs first under a watch of every statement, and only a
-    // copy that threw at once there, entering no function of its own, runs again unwatched,
-    // to the same end on an engine alike. A copy that does not end within its time leaves the
-    // line the outline found; so does one that runs while a run has no time left.
-    qint64 patience = PROBE_PATIENCE_MS;
-    const qint64 runLeft = ScriptRunBound::remainingMs();
-    if (runLeft >= 0) {
-        patience = qMin(patience, runLeft);
-    }
-    if (patience <= 0) {
-        return n_fallback;
-    }
-    const QString copy = QStringLiteral("(function () {") + n_probe + QStringLiteral("\n})();");
-    {
-        QScriptEngine watched;
-        makeSteady(watched);
-        ScriptRunBound::Scope run(&watched, int(patience));
-        run.evaluate(copy, QString(), m_firstLine);
-        if (run.stopped() || run.functionEntries() > PROBE_FUNCTION_ENTRIES || !threwOne(watched)) {
-            return n_fallback;
-        }
-    }
-    QScriptEngine engine;
-    makeSteady(engine);
-    ScriptRunBound::Scope run(&engine, int(patience), ScriptRunBound::Scope::Watch::EventChecks);
-    run.evaluate(copy, QString(), m_firstLine);
-    if (!run.stopped() && threwOne(engine)) {
-        return engine.uncaughtExceptionLineNumber();
-    }
-    return n_fallback;
+    // runs, and the copy throws 1 before anything of its own.
+    return n_engineLine(QStringLiteral("(function () {") + n_probe + QStringLiteral("\n})();"),
+        m_firstLine, n_fallback);
 }

@@ -8,12 +8,17 @@
 // which the script engine reports the throws that a statement hook cannot place: the hidden
 // throw at the end of a finally block that passes a pending exception on, and a throw
 // statement spanning several lines. The engine takes those lines from the code it compiled,
-// so they are asked of an engine that runs a copy of the statement made to throw at once.
+// so they are asked of an engine that runs a copy of the statement made to throw at once
+// (EngineLine).
 //
 // Lines are counted as the engine counts them, from the line number the text was given.
 class ScriptTextOutline
 {
 public:
+    // The line on which an engine reports the uncaught exception of n_copy, a text that throws
+    // 1 at once, given n_firstLine as the line it starts on; n_fallback when it cannot tell.
+    using EngineLine = int (*)(const QString &n_copy, int n_firstLine, int n_fallback);
+
     ScriptTextOutline(const QString &n_text, int n_firstLine);
 
     // Whether a text has statements an outline tells anything about.
@@ -29,13 +34,13 @@ public:
     bool isWithinFinallyOf(int n_inner, int n_outer) const;
     // The line the engine reports for the exception passed on at the end of the finally
     // block of the try statement n_try.
-    int rethrowLine(int n_try) const;
+    int rethrowLine(int n_try, EngineLine n_engineLine) const;
 
     // Whether a throw statement starts on n_line; *n_lastLine is then the line its
     // expression ends on.
     bool hasThrowStatementAt(int n_line, int *n_lastLine) const;
     // The line the engine reports for what the throw statement starting on n_line throws.
-    int throwLine(int n_line) const;
+    int throwLine(int n_line, EngineLine n_engineLine) const;
 
 private:
     enum class TokenKind { Word, Number, Text, Pattern, Mark };
@@ -82,7 +87,7 @@ private:
 
     // n_text with every character outside [n_from, n_to) blanked, lines kept.
     QString keptOnly(int n_from, int n_to) const;
-    int engineLine(const QString &n_probe, int n_fallback) const;
+    int engineLine(EngineLine n_engineLine, const QString &n_probe, int n_fallback) const;
 
     QString m_text;
     int m_firstLine;

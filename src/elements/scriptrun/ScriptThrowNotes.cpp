@@ -2,7 +2,6 @@
 
 #include "ScriptBuiltins.h"
 #include "ScriptRunStop.h"
-#include "ScriptTextOutline.h"
 #include "ScriptValueText.h"
 
 #include <QScopedValueRollback>
@@ -82,15 +81,15 @@ void ScriptThrowNotes::finish(RunNotes &n_notes)
     }
 }
 
-bool ScriptThrowNotes::lastUncaughtException(
-    RunNotes *n_inProgress, QScriptEngine *n_engine, int *n_line, QStringList *n_backtrace)
+bool ScriptThrowNotes::lastUncaughtException(RunNotes *n_inProgress, QScriptEngine *n_engine,
+    ScriptTextOutline::EngineLine n_engineLine, int *n_line, QStringList *n_backtrace)
 {
     // While a run is in progress, its evaluations are the last ones.
     UncaughtThrow &last = n_inProgress != nullptr ? n_inProgress->uncaught : m_last;
     if (!last.noted) {
         return false;
     }
-    placeLine(last);
+    placeLine(last, n_engineLine);
     makeLines(last, n_engine);
     *n_line = last.line;
     *n_backtrace = last.backtrace;
@@ -99,14 +98,15 @@ bool ScriptThrowNotes::lastUncaughtException(
 
 // The line of a throw that depends on the code the engine compiled for the statement, worked
 // out when first asked.
-void ScriptThrowNotes::placeLine(UncaughtThrow &n_uncaught)
+void ScriptThrowNotes::placeLine(
+    UncaughtThrow &n_uncaught, ScriptTextOutline::EngineLine n_engineLine)
 {
     if (!n_uncaught.outline) {
         return;
     }
     n_uncaught.line = n_uncaught.rethrowingTry >= 0
-        ? n_uncaught.outline->rethrowLine(n_uncaught.rethrowingTry)
-        : n_uncaught.outline->throwLine(n_uncaught.throwStatementLine);
+        ? n_uncaught.outline->rethrowLine(n_uncaught.rethrowingTry, n_engineLine)
+        : n_uncaught.outline->throwLine(n_uncaught.throwStatementLine, n_engineLine);
     if (!n_uncaught.backtrace.isEmpty()) {
         replaceLineNumber(&n_uncaught.backtrace.first(), n_uncaught.line);
     }

@@ -2,6 +2,7 @@
 #define SCRIPTTHROWNOTES_H
 
 #include "ScriptBacktrace.h"
+#include "ScriptTextOutline.h"
 
 #include <QHash>
 #include <QScriptValue>
@@ -11,7 +12,6 @@
 
 class QScriptEngine;
 class ScriptRunStop;
-class ScriptTextOutline;
 
 // Notes where the first throw of a run that no handler catches took place: its line and its
 // backtrace, as an engine tells them when nothing watches its statements. An engine that has
@@ -101,9 +101,10 @@ public:
     void finish(RunNotes &n_notes);
     // Where the uncaught exception of n_inProgress, or else of the last finished run, was
     // thrown; false when that run noted no such exception. Makes the lines of the backtrace
-    // when they are not made yet.
-    bool lastUncaughtException(
-        RunNotes *n_inProgress, QScriptEngine *n_engine, int *n_line, QStringList *n_backtrace);
+    // when they are not made yet; a line the engine takes from the code it compiled is asked of
+    // n_engineLine.
+    bool lastUncaughtException(RunNotes *n_inProgress, QScriptEngine *n_engine,
+        ScriptTextOutline::EngineLine n_engineLine, int *n_line, QStringList *n_backtrace);
 
 private:
     // A loaded script whose text has try or throw statements, outlined when first needed.
@@ -119,7 +120,7 @@ private:
         RunNotes &n_notes, Position n_at, qint64 n_scriptId, const QScriptValue &n_exception);
     void noteUncaughtThrow(RunNotes &n_notes, Position n_at, qint64 n_scriptId,
         const QScriptValue &n_exception, QScriptEngine *n_engine, const ScriptRunStop &n_stop);
-    static void placeLine(UncaughtThrow &n_uncaught);
+    static void placeLine(UncaughtThrow &n_uncaught, ScriptTextOutline::EngineLine n_engineLine);
     void makeLines(UncaughtThrow &n_uncaught, QScriptEngine *n_engine);
 
     QHash<qint64, LoadedScript> m_scripts;

@@ -1,0 +1,64 @@
+#include "ScriptRun.h"
+
+namespace {
+
+thread_local ScriptRun *t_innermost = nullptr;
+
+} // namespace
+
+ScriptRun::ScriptRun(QScriptEngine *n_engine, qint64 n_boundMs)
+    : m_engine(n_engine)
+    , m_deadlineMs(ScriptRunClock::deadlineIn(n_boundMs))
+{
+    if (m_engine != nullptr) {
+        m_outer = t_innermost;
+        t_innermost = this;
+    }
+}
+
+ScriptRun::~ScriptRun()
+{
+    if (m_engine != nullptr) {
+        t_innermost = m_outer;
+    }
+}
+
+ScriptRun *ScriptRun::innermost()
+{
+    return t_innermost;
+}
+
+ScriptRun *ScriptRun::inProgressOn(const QScriptEngine *n_engine)
+{
+    ScriptRun *run = t_innermost;
+    return run != nullptr && run->m_engine == n_engine ? run : nullptr;
+}
+
+qint64 ScriptRun::innermostRemainingMs()
+{
+    return t_innermost != nullptr ? t_innermost->remainingMs() : -1;
+}
+
+qint64 ScriptRun::remainingMs() const
+{
+    if (isStopped()) {
+        return 0;
+    }
+    return qMax<qint64>(0, m_deadlineMs - ScriptRunClock::nowMs());
+}
+
+void ScriptRun::stopFor(ScriptRunStop::Reason n_reason) noexcept
+{
+    m_stop.stopFor(n_reason);
+    if (m_engine != nullptr) {
+        ScriptRunClock::abortEvaluation(m_engine);
+    }
+}
+
+bool ScriptRun::stopIfLate()
+{
+    if (m_engine != nullptr && !isStopped() && isPastDeadline()) {
+        m_stop.stopFor(ScriptRunStop::Reason::AtBound);
+    }
+    return isStopped();
+}

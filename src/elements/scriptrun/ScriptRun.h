@@ -1,0 +1,75 @@
+#ifndef SCRIPTRUN_H
+#define SCRIPTRUN_H
+
+#include "ScriptRunClock.h"
+#include "ScriptRunStop.h"
+
+#include <new>
+
+class QScriptEngine;
+
+// One bounded run on an engine, as every part of the room sees it: its engine, its one
+// deadline and its one stop state (ScriptRunStop). Runs on a thread nest: a run started while
+// another is in progress (from an event handled meanwhile, on the same engine or another) is
+// the innermost until it ends. Made only as a ScriptRunBound::Run, which watches it.
+class ScriptRun
+{
+public:
+    ScriptRun(const ScriptRun &) = delete;
+    ScriptRun &operator=(const ScriptRun &) = delete;
+
+    // The innermost run in progress on this thread, nullptr when none is.
+    static ScriptRun *innermost();
+    // The innermost run in progress on this thread when it runs on n_engine, else nullptr.
+    static ScriptRun *inProgressOn(const QScriptEngine *n_engine);
+    // What is left of the bound of the innermost run in progress on this thread, in
+    // milliseconds; -1 when no run is in progress.
+    static qint64 innermostRemainingMs();
+
+    // Runs n_work, which no C++ exception may leave (it runs within a call of the engine, which
+    // cannot carry one through its frames); one that does is handed to n_fail as the reason of
+    // the failure: the memory ran out, or another fault.
+    template <typename Work, typename Fail>
+    static void guarded(Work &&n_work, Fail &&n_fail) noexcept
+    {
+        try {
+            n_work();
+        } catch (const std::bad_alloc &) {
+            n_fail(ScriptRunStop::Reason::OutOfMemory);
+        } catch (...) {
+            n_fail(ScriptRunStop::Reason::Fault);
+        }
+    }
+
+    QScriptEngine *engine() const { return m_engine; }
+    const ScriptRunStop &stop() const { return m_stop; }
+    // Whether the run was stopped: at its bound, or because the program's own work in it failed.
+    bool isStopped() const { return m_stop.isStopped(); }
+    // Whether the deadline of the run has passed.
+    bool isPastDeadline() const { return ScriptRunClock::isPast(m_deadlineMs); }
+    // What is left of the bound, in milliseconds; 0 once it has passed or the run is stopped.
+    qint64 remainingMs() const;
+
+    // Stops the run for n_reason (ScriptRunStop tells which reason a report gives) and stops the
+    // script code its engine runs. A watch of statements (ScriptRunAgent) sees the stop at its
+    // next look and keeps the run stopped.
+    void stopFor(ScriptRunStop::Reason n_reason) noexcept;
+    // Counts the run as stopped at its bound once the bound has passed, without stopping the
+    // engine: work that ends after the bound is as late as work that was stopped. Whether the
+    // run is stopped.
+    bool stopIfLate();
+
+protected:
+    // The run on n_engine (none when it is null) is the innermost on this thread until it is
+    // destroyed; it must end within n_boundMs.
+    ScriptRun(QScriptEngine *n_engine, qint64 n_boundMs);
+    ~ScriptRun();
+
+private:
+    QScriptEngine *m_engine;
+    qint64 m_deadlineMs;
+    ScriptRunStop m_stop;
+    ScriptRun *m_outer = nullptr;
+};
+
+#endif // SCRIPTRUN_H
