@@ -53,6 +53,7 @@ void ScriptRun::stopFor(ScriptRunStop::Reason n_reason) noexcept
     if (m_engine != nullptr) {
         ScriptRunClock::abortEvaluation(m_engine);
     }
+    whenStopped();
 }
 
 bool ScriptRun::stopIfLate()

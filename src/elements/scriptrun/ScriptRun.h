@@ -51,8 +51,8 @@ public:
     qint64 remainingMs() const;
 
     // Stops the run for n_reason (ScriptRunStop tells which reason a report gives) and stops the
-    // script code its engine runs. A watch of statements (ScriptRunAgent) sees the stop at its
-    // next look and keeps the run stopped.
+    // script code its engine runs. A watch of statements (ScriptRunAgent) takes the stop up at
+    // the next statement or call and keeps the run stopped.
     void stopFor(ScriptRunStop::Reason n_reason) noexcept;
     // Counts the run as stopped at its bound once the bound has passed, without stopping the
     // engine: work that ends after the bound is as late as work that was stopped. Whether the
@@ -63,7 +63,9 @@ protected:
     // The run on n_engine (none when it is null) is the innermost on this thread until it is
     // destroyed; it must end within n_boundMs.
     ScriptRun(QScriptEngine *n_engine, qint64 n_boundMs);
-    ~ScriptRun();
+    virtual ~ScriptRun();
+    // Called once stopFor has stopped the run: the watch of the run learns of it here.
+    virtual void whenStopped() noexcept {}
 
 private:
     QScriptEngine *m_engine;

@@ -48,6 +48,9 @@ public:
     // statements and calls; a loop with an empty body runs neither, so whoever gets control
     // while such a loop runs calls it.
     void checkDeadline();
+    // Makes the next statement or call look at the run in progress: it was stopped by another
+    // (the program's own work in it failed), and the agent keeps it stopped from there.
+    void lookAtNextCall() { m_lookedAtTick = EVERY_CALL; }
 
     // Called first in the agent's work when the engine reports a throw; a test sets it to
     // raise there what that work may raise (std::bad_alloc). Null by default.

@@ -193,6 +193,13 @@ ScriptRunBound::Run::~Run()
     }
 }
 
+void ScriptRunBound::Run::whenStopped() noexcept
+{
+    if (m_agent != nullptr) {
+        m_agent->lookAtNextCall();
+    }
+}
+
 QString ScriptRunBound::Run::stopMessage() const
 {
     switch (stop().reason()) {

@@ -63,7 +63,7 @@ public:
 
         explicit Run(QScriptEngine *n_engine, int n_boundMs = ScriptRunBound::boundMs(),
             Watch n_watch = Watch::Statements);
-        ~Run();
+        ~Run() override;
 
         // Evaluates within the bound; a stopped evaluation returns an invalid value and
         // leaves no uncaught exception in the engine.
@@ -100,6 +100,9 @@ public:
         // The engine's own global object, asked of the engine once a run: the steps of a run
         // read and write it again and again.
         const QScriptValue &globalObject();
+
+    protected:
+        void whenStopped() noexcept override;
 
     private:
         static void watchDispatcher();
