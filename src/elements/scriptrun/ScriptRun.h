@@ -65,7 +65,7 @@ protected:
     ScriptRun(QScriptEngine *n_engine, qint64 n_boundMs);
     virtual ~ScriptRun();
     // Called once stopFor has stopped the run: the watch of the run learns of it here.
-    virtual void whenStopped() noexcept {}
+    virtual void whenStopped() noexcept { }
 
 private:
     QScriptEngine *m_engine;
