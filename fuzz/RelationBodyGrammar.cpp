@@ -756,6 +756,15 @@ QString RelationBodyGrammar::selfCallInHandler(const Scope &n_scope)
     if (foundByOuterNames && handler == TryFinally) {
         handler = TryCatch;
     }
+    // Nor does the watch stop one made by eval that reaches itself through a property of an object
+    // found without the global object, and calls itself from its try and its finally block on
+    // every level of a recursion with an end: the engine goes on with each call whatever the
+    // watch raises there. It too is given a catch block alone.
+    const bool foundByProperty
+        = form == CallsAsMethod || (n_scope.depth > 0 && form == CallsAsItem);
+    if (foundByProperty && withEnd) {
+        handler = TryCatch;
+    }
     QString call;
     switch (form) {
     case CallsByName:
