@@ -355,12 +355,7 @@ void RelationVertex::restoreOutputs()
 void RelationVertex::resetAllValues()
 {
     EngineReset reset(m_engine.data());
-    resetValues(reset);
-}
-
-void RelationVertex::resetAllValues(EngineReset &n_reset)
-{
-    resetValues(n_reset);
+    resetAllValues(reset);
 }
 
 RelationVertex::EngineReset::EngineReset(QScriptEngine *n_engine)
@@ -372,7 +367,7 @@ RelationVertex::EngineReset::EngineReset(QScriptEngine *n_engine)
     }
 }
 
-void RelationVertex::resetValues(EngineReset &n_reset)
+void RelationVertex::resetAllValues(EngineReset &n_reset)
 {
     const auto clear = [this, &n_reset](const QHash<QString, QVariant::Type> &n_types,
                            QHash<QString, QVariant> &n_values) {

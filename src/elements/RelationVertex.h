@@ -118,7 +118,6 @@ protected:
 
 private:
     QScriptEngine *engineOrThrow(const QString &n_method) const;
-    void resetValues(EngineReset &n_reset);
     // Runs n_work, which may make the engine run script code, within the bound of the run in
     // progress (of a bound of its own outside a run); the run fails once it is stopped.
     template <typename Work> void runBounded(const QString &n_method, Work &&n_work);

@@ -330,11 +330,7 @@ void ScriptRunAgent::stop(ScriptRunStop::Reason n_why, At n_at)
         putStandIn(*m_trace);
     }
     tellSorts(true);
-    // The same holds for a method that calls itself through this.
-    QScriptContext *context = scriptEngine->currentContext();
-    if (n_at == At::ScriptFrame && context->parentContext() != nullptr) {
-        context->setThisObject(scriptEngine->globalObject());
-    }
+    makeStandInThis(n_at);
     const bool evaluating = scriptEngine->isEvaluating();
     m_trace->run->stopFor(n_why);
     if (evaluating && !m_raisedStop.isValid() && scriptEngine->hasUncaughtException()) {
@@ -349,11 +345,18 @@ void ScriptRunAgent::stop(ScriptRunStop::Reason n_why, At n_at)
 // own functions calls on and on after the stop: no clock, no new value of the engine's.
 void ScriptRunAgent::keepStopped(At n_at)
 {
+    makeStandInThis(n_at);
+    raiseStop();
+}
+
+// What holds for the names the script finds through the global object holds for a method that
+// calls itself through this: in a frame of the script's code, the stand-in becomes its this.
+void ScriptRunAgent::makeStandInThis(At n_at)
+{
     QScriptContext *frame = engine()->currentContext();
     if (n_at == At::ScriptFrame && frame->parentContext() != nullptr) {
         frame->setThisObject(m_standIn);
     }
-    raiseStop();
 }
 
 void ScriptRunAgent::raiseStop()

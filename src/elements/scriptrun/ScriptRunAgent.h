@@ -114,6 +114,8 @@ private:
     // Raises the stop again, a script error raised meanwhile having replaced it, and in a
     // frame of the script's code makes the stand-in its this.
     void keepStopped(At n_at);
+    // Makes the stand-in the this of the frame running now, when it is one of the script's code.
+    void makeStandInThis(At n_at);
     // Makes the engine raise the stop in the frame running now.
     void raiseStop();
     // Tells the sort guard whether the run in progress is stopped.
