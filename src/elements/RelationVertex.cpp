@@ -514,7 +514,7 @@ void RelationVertex::calculation(const QString &n_code)
     } else {
         run->evaluate(n_code);
     }
-    if (run->stopped()) {
+    if (run->isStopped()) {
         throw CalculationExceptionSelko(getId(), n_code, run->stopMessage(), 0, QStringList(),
             CLASS_NAME, QStringLiteral("calculation(const QString &n_code)"));
     }
@@ -642,7 +642,8 @@ bool RelationVertex::nullEngineNames()
 bool RelationVertex::leavesNameAlone(
     const ScriptRunBound::Run &n_run, const QScriptValue &n_global, const QString &n_name) const
 {
-    return n_run.stopped() && ScriptBuiltins::original(m_engine.data()).hasSetter(n_global, n_name);
+    return n_run.isStopped()
+        && ScriptBuiltins::original(m_engine.data()).hasSetter(n_global, n_name);
 }
 
 CalculationExceptionSelko RelationVertex::stoppedRun(

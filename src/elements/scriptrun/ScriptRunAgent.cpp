@@ -277,7 +277,7 @@ void ScriptRunAgent::look(At n_at)
     m_lookedAtTick = ScriptRunClock::isTicking() ? ScriptRunClock::ticks() : EVERY_CALL;
     // A run stopped by another (found late once its work ended, or failed in the program's own
     // work) is stopped here at its next call as the agent stops it.
-    if (run.isStopped() || run.isPastDeadline()) {
+    if (run.isOver()) {
         stop(ScriptRunStop::Reason::AtBound, n_at);
     }
 }
@@ -368,7 +368,7 @@ void ScriptRunAgent::raiseStop()
         scriptEngine->currentContext()->throwValue(m_raisedStop);
         return;
     }
-    ScriptRunClock::abortEvaluation(scriptEngine);
+    ScriptRun::abortEvaluation(scriptEngine);
 }
 
 void ScriptRunAgent::tellSorts(bool n_stopped)

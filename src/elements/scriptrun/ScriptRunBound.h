@@ -2,6 +2,7 @@
 #define SCRIPTRUNBOUND_H
 
 #include "ScriptRun.h"
+#include "ScriptRunClock.h"
 #include "ScriptRunTrace.h"
 
 #include <QScriptProgram>
@@ -21,7 +22,8 @@ class ScriptRunAgent;
 // usable for the next run.
 //
 // The deadline is looked at before the statements and calls the script runs (ScriptRunAgent),
-// each time the clock has moved on, so the script is stopped within a few milliseconds of the
+// each time the clock has moved on (the tick thread of ScriptRunClock counts its moves while
+// watched runs are in progress), so the script is stopped within a few milliseconds of the
 // bound whatever it does between two statements: loops whose iterations are slow, and
 // recursion without a loop. No catch or
 // finally block of the script runs for the stop. A single call of a built-in function that
@@ -75,15 +77,12 @@ public:
         template <typename Work> bool runNativeWork(Work &&n_work)
         {
             n_work();
-            if (!stopped()) {
+            if (!isStopped()) {
                 return true;
             }
             settleStop();
             return false;
         }
-        // Whether the run was stopped: at its bound, or because the program's own work in it
-        // failed (the memory ran out).
-        bool stopped() const { return isStopped(); }
         // Whether the run was stopped at its bound, also one whose evaluation ended after it.
         bool timedOut() const { return stop().isAtBound(); }
         // What a report of the stop says.
@@ -112,7 +111,8 @@ public:
         void settleStop();
 
         ScriptRunAgent *m_agent = nullptr;
-        bool m_ticking = false;
+        // Counts the clock's moves while a watch of statements follows the run.
+        ScriptRunClock::Ticking m_ticking;
         // What the agent notes of the run, when there is one.
         ScriptRunTrace m_trace;
         int m_previousInterval = -1;
