@@ -577,6 +577,8 @@ QVariant RelationVertex::getPropertyFromEngine(const QString &n_name)
     QVariant value;
     QString refusal;
     runBounded(method, [&]() { value = ScriptResultConversion::convert(property, &refusal); });
+    // The conversion goes no further once the run is over: the value is then unfinished.
+    failIfLate(method);
     if (!refusal.isEmpty()) {
         throw CalculationExceptionSelko(getId(), m_code,
             refusal + QStringLiteral(" (output ") + n_name + QLatin1Char(')'), 0, QStringList(),

@@ -855,6 +855,23 @@ void TestScriptRunBound::codeAroundTheBodyIsBounded_data()
         << "b = { toString: function () { "
            "return (function f(n) { return n > 45 ? 0 : f(n + 1) + f(n + 1); })(0); } };"
         << "a" << "b" << number << true;
+    // The program's own walks over a value call what a script gave each item (here a native call
+    // of some tenths of a second, two hundred times over), and look at the bound between the
+    // items, as the watch looks between the calls of the engine's own join.
+    const QString longCalls
+        = QStringLiteral("var o = { length: 4e6, toString: Array.prototype.indexOf }; ");
+    const QString twoHundred = QVector<QString>(200, QStringLiteral("o")).toList().join(", ");
+    QTest::newRow("texts of a thrown array's items, each a long native call")
+        << "" << longCalls + "throw [" + twoHundred + "];" << "a" << "b" << number << true;
+    QTest::newRow("texts of a backtrace's arguments, each a long native call")
+        << ""
+        << "function f() { null.y; } " + longCalls + "(function () { f(); })(" + twoHundred + ");"
+        << "a" << "b" << number << true;
+    QTest::newRow("getters of a result's members, each a long native call")
+        << ""
+        << "var o = { length: 4e6 }; for (var i = 0; i < 200; i++) { "
+           "o.__defineGetter__('p' + i, Array.prototype.indexOf); } b = o;"
+        << "a" << "b" << number << true;
 }
 
 void TestScriptRunBound::codeAroundTheBodyIsBounded()

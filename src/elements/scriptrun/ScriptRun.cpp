@@ -41,6 +41,11 @@ qint64 ScriptRun::innermostRemainingMs()
     return t_innermost != nullptr ? t_innermost->remainingMs() : -1;
 }
 
+bool ScriptRun::isInnermostOver()
+{
+    return t_innermost != nullptr && t_innermost->isOver();
+}
+
 void ScriptRun::abortEvaluation(QScriptEngine *n_engine)
 {
     if (n_engine->isEvaluating()) {

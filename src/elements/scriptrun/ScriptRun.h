@@ -25,6 +25,11 @@ public:
     // What is left of the bound of the innermost run in progress on this thread, in
     // milliseconds; -1 when no run is in progress.
     static qint64 innermostRemainingMs();
+    // Whether the innermost run in progress on this thread is over (isOver); false when no run is
+    // in progress. The program's own walks over a value, each of whose items may run script code
+    // (a toString, a getter), look here between items, as the watch looks between the calls of
+    // the engine's own walks.
+    static bool isInnermostOver();
     // Stops the script code n_engine is running, also when native code made it run.
     static void abortEvaluation(QScriptEngine *n_engine);
 
