@@ -410,7 +410,7 @@ void RelationVertex::nullWithoutScriptCode(const ScriptBuiltins &n_builtins, QSc
     // An assignment, even one given flags, would meet a setter of the global object's
     // prototypes once the own accessor is gone, so the null is defined instead.
     n_global.setProperty(name, QScriptValue());
-    n_builtins.defineValue(n_global, n_name, n_null);
+    n_builtins.defineGlobalValue(n_global, n_name, n_null);
 }
 
 bool RelationVertex::operator==(const RelationVertex &n_other) const

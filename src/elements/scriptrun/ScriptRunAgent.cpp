@@ -258,7 +258,7 @@ void ScriptRunAgent::checkDeadline()
 void ScriptRunAgent::positionChange(qint64, int n_lineNumber, int)
 {
     ScriptRunTrace *trace = m_trace;
-    if (trace != nullptr) {
+    if (trace != nullptr && !m_stopping) {
         trace->line = n_lineNumber;
         if (isLookDue()) {
             guarded([this]() { look(At::ScriptFrame); });
@@ -291,7 +291,7 @@ void ScriptRunAgent::exceptionThrow(
     qint64 n_scriptId, const QScriptValue &n_exception, bool n_hasHandler)
 {
     ScriptRunTrace *trace = m_trace;
-    if (trace == nullptr || trace->run->isStopped()) {
+    if (trace == nullptr || m_stopping || trace->run->isStopped()) {
         return;
     }
     guarded([&]() {
@@ -309,7 +309,7 @@ void ScriptRunAgent::exceptionThrow(
 void ScriptRunAgent::exceptionCatch(qint64 n_scriptId, const QScriptValue &n_exception)
 {
     ScriptRunTrace *trace = m_trace;
-    if (trace == nullptr) {
+    if (trace == nullptr || m_stopping) {
         return;
     }
     if (trace->run->isStopped()) {
@@ -383,24 +383,19 @@ void ScriptRunAgent::putStandIn(ScriptRunTrace &n_trace)
 {
     // A call between script functions that find each other through the global object never
     // looks for a pending stop, so such a recursion would run on. Under the stand-in every
-    // lookup of them raises the stop.
+    // lookup of them raises the stop. Putting it on changes the global object's shape, so code
+    // made by eval or new Function, which keeps where it last found a global name until then,
+    // looks there too. Nothing of the script's runs meanwhile: the global object is not
+    // written, and its prototype is read as the engine holds it.
     QScriptEngine *scriptEngine = engine();
-    const ScriptBuiltins builtins = ScriptBuiltins::original(scriptEngine);
     n_trace.ownGlobal = scriptEngine->globalObject();
-    // The prototype a script gave the global object, which only its __proto__ tells; none
-    // when a getter of the script's would give it.
-    n_trace.ownPrototype = builtins.quietProperty(n_trace.ownGlobal, QStringLiteral("__proto__"));
+    // The prototype a script gave the global object, which the engine's stand-in for it does
+    // not tell.
+    n_trace.ownPrototype
+        = ScriptBuiltins::original(scriptEngine).globalPrototypeOf(n_trace.ownGlobal);
     if (!m_stoppingGlobal) {
         m_stoppingGlobal = std::make_unique<StoppingGlobal>(scriptEngine, this);
         m_standIn = scriptEngine->newObject(m_stoppingGlobal.get());
-    }
-    // Code made by eval or new Function keeps where it last found a global name, and looks
-    // again only once the global object has changed its shape: a name added and taken away
-    // sends it to the stand-in too. A name the script holds itself is left to it.
-    const QString reshape = QStringLiteral("\u0001stopping");
-    if (builtins.quietProperty(n_trace.ownGlobal, reshape).isUndefined()) {
-        builtins.defineValue(n_trace.ownGlobal, reshape, true);
-        n_trace.ownGlobal.setProperty(reshape, QScriptValue());
     }
     scriptEngine->setGlobalObject(m_standIn);
     n_trace.standIn = ScriptRunTrace::StandIn::On;
