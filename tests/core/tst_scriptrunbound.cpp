@@ -458,6 +458,11 @@ void TestScriptRunBound::slowBodyStopsNearTheBound_data()
     }
     QTest::newRow("comparator of plain statements in a sort of an object that is no array")
         << sortedObject.arg(200).arg(plainStatements);
+    // Once stopped, the sort compares no pair more: the engine's would compare the fifty million
+    // pairs left, each by a call.
+    QTest::newRow("comparator with a loop in a sort of ten thousand items of an object that is no "
+                  "array")
+        << sortedObject.arg(10000).arg("var t = 0; for (var k = 0; k < 200; k++) { t += k; }");
     // Code made by eval or new Function that calls itself again from its catch or finally
     // block: near the top of the stack every such call fails before it starts.
     QTest::newRow("new Function calling itself from its catch block, with an end")

@@ -64,9 +64,8 @@ private:
     ScriptRunAgent *m_agent;
 };
 
-ScriptRunAgent::ScriptRunAgent(QScriptEngine *n_engine, const GuardedBuiltins &n_guarded)
+ScriptRunAgent::ScriptRunAgent(QScriptEngine *n_engine)
     : QScriptEngineAgent(n_engine)
-    , m_sortGuard(n_guarded.sortGuardState)
 {
 }
 
@@ -105,29 +104,29 @@ ScriptRunAgent *ScriptRunAgent::install(QScriptEngine *n_engine)
 {
     QScriptEngineAgent *current = n_engine->agent();
     if (current == nullptr) {
+        guardBuiltins(n_engine);
         // The engine owns the agents made for it and deletes them with itself.
-        auto *agent = new ScriptRunAgent(n_engine, guardBuiltins(n_engine));
+        auto *agent = new ScriptRunAgent(n_engine);
         n_engine->setAgent(agent);
         return agent;
     }
     return ours(current);
 }
 
-// The one place the order of the guards lives; an agent is made only from what this gives, so
-// no engine is watched without them. No script has run under a watch yet.
-ScriptRunAgent::GuardedBuiltins ScriptRunAgent::guardBuiltins(QScriptEngine *n_engine)
+// The one place the order of the guards lives; an agent is made only after it, so no engine is
+// watched without them. No script has run under a watch yet.
+void ScriptRunAgent::guardBuiltins(QScriptEngine *n_engine)
 {
     // 1. The join and the sort are replaced before the originals are kept: an array's text is
     //    the guarded join's, which the program's walk of a text recognises as the engine's own,
     //    and no sort the program calls escapes the stop.
     ScriptJoinGuard::install(n_engine);
-    GuardedBuiltins guarded { ScriptSortGuard::install(n_engine) };
+    ScriptSortGuard::install(n_engine);
     // 2. The originals the program's own work calls, which the accessor guard uses too.
     ScriptBuiltins::keepOriginals(n_engine);
     // 3. The accessor guard last: the originals kept are the engine's functions, not its
     //    replacements.
     ScriptAccessorGuard::install(n_engine);
-    return guarded;
 }
 
 ScriptRunAgent *ScriptRunAgent::find(QScriptEngine *n_engine)
@@ -148,7 +147,6 @@ void ScriptRunAgent::start(ScriptRun &n_run, ScriptRunTrace &n_trace)
     n_trace.run = &n_run;
     n_trace.outer = m_trace;
     m_trace = &n_trace;
-    tellSorts(false);
     m_lookedAtTick = ScriptRunClock::isTicking() ? ScriptRunClock::ticks() : EVERY_CALL;
 }
 
@@ -162,7 +160,6 @@ void ScriptRunAgent::finish(ScriptRunTrace &n_trace)
     restoreGlobal(n_trace);
     m_trace = n_trace.outer;
     m_notes.finish(n_trace.throws);
-    tellSorts(m_trace != nullptr && m_trace->run->isStopped());
     // The run around looks at its next call.
     m_lookedAtTick = EVERY_CALL;
 }
@@ -329,7 +326,6 @@ void ScriptRunAgent::stop(ScriptRunStop::Reason n_why, At n_at)
     if (m_trace->standIn == ScriptRunTrace::StandIn::NotPut) {
         putStandIn(*m_trace);
     }
-    tellSorts(true);
     makeStandInThis(n_at);
     const bool evaluating = scriptEngine->isEvaluating();
     m_trace->run->stopFor(n_why);
@@ -369,14 +365,6 @@ void ScriptRunAgent::raiseStop()
         return;
     }
     ScriptRun::abortEvaluation(scriptEngine);
-}
-
-void ScriptRunAgent::tellSorts(bool n_stopped)
-{
-    if (n_stopped != m_sortsStopped) {
-        m_sortsStopped = n_stopped;
-        ScriptSortGuard::setStopped(m_sortGuard, n_stopped);
-    }
 }
 
 void ScriptRunAgent::putStandIn(ScriptRunTrace &n_trace)
