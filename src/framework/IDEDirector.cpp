@@ -269,13 +269,15 @@ bool IDEDirector::checkForSave()
     return checkData(active);
 }
 
-bool IDEDirector::saveAll()
+bool IDEDirector::saveAll(bool *n_everyTabSaved)
 {
     SelkoClass *active = activeClass();
     if (!active)
         return false;
     m_errorColleague->clear();
-    m_commandColleague->saveAll();
+    const bool everyTabSaved = m_commandColleague->saveAll();
+    if (n_everyTabSaved)
+        *n_everyTabSaved = everyTabSaved;
     return checkData(active);
 }
 
