@@ -416,7 +416,7 @@ void IDEDirector::clear()
     if (m_workSpaceBuilder)
         m_workSpaceBuilder->clear();
     if (m_workSpaceColleague)
-        m_workSpaceColleague->clearUnuseWidgetWrapper();
+        m_workSpaceColleague->forgetModel();
     for (BaseViewManager *viewManager :
         { m_projectViewManager.get(), m_relationshipViewManager.get(),
             m_informationViewManager.get(), m_workSpaceViewManager.get() }) {

@@ -1,5 +1,9 @@
 #include "WorkspaceWindow.h"
 
+#include "WidgetAreas/wRelationshipArea.h"
+#include "WidgetAreas/wRuleArea.h"
+
+#include <QPushButton>
 #include <QTextEdit>
 
 using namespace workspacetest;
@@ -13,9 +17,24 @@ class tst_WorkspaceClose : public QObject
 private slots:
     void refusedTabKeepsTheModelOpen_data();
     void refusedTabKeepsTheModelOpen();
+    void newElementTheFileLacksIsMarked_data();
+    void newElementTheFileLacksIsMarked();
+    void closedTabKeepsTheMarkUntilTheFileIsWritten_data();
+    void closedTabKeepsTheMarkUntilTheFileIsWritten();
+    void anotherModelForgetsTheMarks_data();
+    void anotherModelForgetsTheMarks();
 };
 
 namespace {
+
+const QString REFUSED_MODEL = QStringLiteral(LUNOR_TEST_DATA_DIR "/workspace_refused_save.xml");
+const QString INPUT_COUNT_ERROR = QStringLiteral("Количество входных параметров в правиле не "
+                                                 "совпадает с количеством параметров в отношении.");
+
+Tree treeOf(const QString &n_id)
+{
+    return n_id.startsWith('R') || n_id.startsWith('F') ? RELATIONS : PROJECT;
+}
 
 QTextEdit *description(QWidget *n_page)
 {
@@ -25,6 +44,17 @@ QTextEdit *description(QWidget *n_page)
 QLineEdit *line(QWidget *n_page, const char *n_name)
 {
     return n_page->findChild<QLineEdit *>(QString::fromLatin1(n_name));
+}
+
+QStringList nodeTextsStartingWith(
+    const WorkspaceWindow &n_window, Tree n_tree, const QString &n_start)
+{
+    QStringList texts;
+    for (QTreeWidgetItemIterator it(n_window.tree(n_tree)); *it; ++it) {
+        if ((*it)->text(0).startsWith(n_start))
+            texts << (*it)->text(0);
+    }
+    return texts;
 }
 
 // The close question is answered "Да"; every other box with OK, or Cancel where it has none.
@@ -121,6 +151,171 @@ void tst_WorkspaceClose::refusedTabKeepsTheModelOpen()
     QVERIFY(file.contains("about b"));
     QVERIFY(!file.contains("about a"));
     QVERIFY(file.contains("shortName=\"a\""));
+}
+
+void tst_WorkspaceClose::newElementTheFileLacksIsMarked_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : { "parameter", "class", "relation", "rule" })
+        QTest::newRow(kind) << kind;
+}
+
+// The model's check refuses the file: the new element is in the model alone, and its tab and
+// node say so. Before its first save the tab of a new element shows no mark.
+void tst_WorkspaceClose::newElementTheFileLacksIsMarked()
+{
+    QFETCH(QString, kind);
+
+    WorkspaceWindow w(REFUSED_MODEL);
+    wRelationshipArea::setBodyDialogRunner(
+        [](QWidget *, const wRelationshipArea::Body &, const wRelationshipArea::Thesaurus &,
+            wRelationshipArea::Body &n_accepted) {
+            n_accepted.text = QStringLiteral("y = x * 3;");
+            n_accepted.inputNames = QStringList { QStringLiteral("x") };
+            n_accepted.inputTypes = { { QStringLiteral("x"), QVariant::Double } };
+            n_accepted.outputNames = QStringList { QStringLiteral("y") };
+            n_accepted.outputTypes = { { QStringLiteral("y"), QVariant::Double } };
+            return true;
+        });
+    QString chosen;
+    wRuleArea::setParameterChooser(
+        [&chosen](QWidget *, SelkoClass *, QVariant::Type, const QString &) { return chosen; });
+
+    const QString name = QStringLiteral("fresh ") + kind;
+    Tree tree = PROJECT;
+    if (kind == QLatin1String("parameter")) {
+        w.treeAction(PROJECT, QStringLiteral("Croot"), "actionAddParameter");
+        w.rename(name);
+    } else if (kind == QLatin1String("class")) {
+        w.treeAction(PROJECT, QStringLiteral("Croot"), "actionAddClass");
+        w.rename(name);
+    } else if (kind == QLatin1String("relation")) {
+        tree = RELATIONS;
+        w.treeAction(RELATIONS, QStringLiteral("Ftwice"), "actionAddRelation");
+        w.rename(name);
+        w.tabs()->currentWidget()->findChild<QPushButton *>("btnBodyDesigner")->click();
+    } else {
+        tree = RELATIONS;
+        w.treeAction(RELATIONS, QStringLiteral("Ftwice"), "actionAddRule");
+        w.rename(name);
+        QWidget *page = w.tabs()->currentWidget();
+        chosen = QStringLiteral("Pa");
+        qobject_cast<QPushButton *>(
+            page->findChild<QTableWidget *>("twInputParams")->cellWidget(0, 2))
+            ->click();
+        chosen = QStringLiteral("Pb");
+        qobject_cast<QPushButton *>(
+            page->findChild<QTableWidget *>("twOutputParams")->cellWidget(0, 2))
+            ->click();
+    }
+    QCOMPARE(w.tabTexts(), QStringList { "NoName" });
+
+    const QByteArray before = w.fileBytes();
+    w.trigger("mSaveTabProject");
+    wRelationshipArea::setBodyDialogRunner(wRelationshipArea::BodyDialogRunner());
+    wRuleArea::setParameterChooser(wRuleArea::ParameterChooser());
+    QCOMPARE(w.errorTexts().size(), 1);
+    QVERIFY2(
+        w.errorTexts().first().startsWith(INPUT_COUNT_ERROR), qPrintable(w.errorTexts().first()));
+    QCOMPARE(w.fileBytes(), before);
+    QVERIFY(w.boxes.isEmpty());
+
+    QCOMPARE(w.tabTexts(), QStringList { name + "*" });
+    QCOMPARE(nodeTextsStartingWith(w, tree, name), QStringList { name + "*" });
+    w.closeTab(0);
+    QCOMPARE(nodeTextsStartingWith(w, tree, name), QStringList { name + "*" });
+}
+
+void tst_WorkspaceClose::closedTabKeepsTheMarkUntilTheFileIsWritten_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("saved");
+    // Typed after the save and lost with the tab; empty for none.
+    QTest::addColumn<QString>("typedAfter");
+
+    QTest::newRow("parameter") << "Pa"
+                               << "a1"
+                               << "";
+    QTest::newRow("parameter edited again after its save") << "Pa"
+                                                           << "a1"
+                                                           << "a2";
+    QTest::newRow("class") << "Croot"
+                           << "car"
+                           << "";
+    QTest::newRow("relation") << "Ftwice"
+                              << "double"
+                              << "";
+    QTest::newRow("rule") << "Rb"
+                          << "b twice a"
+                          << "b thrice a";
+}
+
+// A save the model's check refuses leaves the edit in the model alone: closing the tab and
+// opening it again keep its mark in the node and the tab, until the model is written.
+void tst_WorkspaceClose::closedTabKeepsTheMarkUntilTheFileIsWritten()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, saved);
+    QFETCH(QString, typedAfter);
+
+    WorkspaceWindow w(REFUSED_MODEL);
+    const Tree tree = treeOf(id);
+    w.doubleClick(tree, id);
+    w.rename(saved);
+    w.trigger("mSaveTabProject");
+    QCOMPARE(w.tabTexts(), QStringList { saved + "*" });
+    if (!typedAfter.isEmpty())
+        w.rename(typedAfter);
+
+    w.closeTab(0);
+    QCOMPARE(w.nodeText(tree, id), saved + "*");
+    w.doubleClick(tree, id);
+    QCOMPARE(w.tabTexts(), QStringList { saved + "*" });
+    QCOMPARE(w.nodeText(tree, id), saved + "*");
+    w.closeTab(0);
+    QCOMPARE(w.nodeText(tree, id), saved + "*");
+
+    // Without the faulty rule the model is written, from a tab that holds nothing of its own.
+    w.treeAction(RELATIONS, QStringLiteral("Rs"), "actionRemoveRule");
+    w.treeAction(PROJECT, QStringLiteral("Croot"), "actionTestClass");
+    w.trigger("mSaveTabProject");
+    QCOMPARE(w.errorTexts(), QStringList());
+    QVERIFY(w.fileBytes().contains("shortName=\"" + saved.toUtf8() + "\""));
+    QCOMPARE(w.nodeText(tree, id), saved);
+    w.closeAllTabs();
+    w.doubleClick(tree, id);
+    QCOMPARE(w.tabTexts(), QStringList { saved });
+    QVERIFY(w.boxes.isEmpty());
+}
+
+void tst_WorkspaceClose::anotherModelForgetsTheMarks_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::newRow("closed, then opened") << QStringList { "mCloseProject", "mOpenProject" };
+    QTest::newRow("opened over it") << QStringList { "mOpenProject" };
+}
+
+// The close question answered "Нет" drops what the model held beyond its file: the file
+// opened again shows no mark.
+void tst_WorkspaceClose::anotherModelForgetsTheMarks()
+{
+    QFETCH(QStringList, actions);
+
+    WorkspaceWindow w(REFUSED_MODEL);
+    w.doubleClick(PROJECT, QStringLiteral("Pa"));
+    w.rename(QStringLiteral("a1"));
+    w.trigger("mSaveTabProject");
+    w.closeTab(0);
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pa")), QStringLiteral("a1*"));
+
+    for (const QString &action : qAsConst(actions))
+        w.trigger(action.toLatin1().constData());
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pa")), QStringLiteral("a"));
+    w.doubleClick(PROJECT, QStringLiteral("Pb"));
+    w.closeTab(0);
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pa")), QStringLiteral("a"));
+    w.doubleClick(PROJECT, QStringLiteral("Pa"));
+    QCOMPARE(w.tabTexts(), QStringList { "a" });
 }
 
 QTEST_MAIN(tst_WorkspaceClose)
