@@ -332,8 +332,8 @@ bool wContainerProjectArea::filterTreeItems(
     QTreeWidget *tree = ui->treeWidget;
     bool anyChildVisible = false;
     for (int i = 0; i < n_item->childCount(); ++i) {
-        const bool visible = filterTreeItems(
-            n_item->child(i), tree->model()->index(i, 0, n_index), n_filterText);
+        const bool visible
+            = filterTreeItems(n_item->child(i), tree->model()->index(i, 0, n_index), n_filterText);
         tree->setRowHidden(i, n_index, !visible);
         anyChildVisible = anyChildVisible || visible;
     }
@@ -431,8 +431,9 @@ void wContainerProjectArea::setChangeTitleItem(CommandItem *n_command)
         return;
 
     // A retitled node takes its place again by name; a moved node leaves its old parent.
-    // Both keep the expansion of their subtree.
+    // Both keep the expansion of their subtree, and the user's selection stays on its nodes.
     QTreeWidgetItem *newParent = parents.first();
+    const Selection selection = selectionIds();
     QList<QTreeWidgetItem *> replaced;
     for (QTreeWidgetItem *item : found) {
         if (isSameOrAncestor(item, newParent))
@@ -446,6 +447,33 @@ void wContainerProjectArea::setChangeTitleItem(CommandItem *n_command)
         replaced.append(item);
     }
     qDeleteAll(replaced);
+    if (!replaced.isEmpty())
+        select(selection);
+}
+
+wContainerProjectArea::Selection wContainerProjectArea::selectionIds() const
+{
+    Selection selection;
+    if (const QTreeWidgetItem *current = ui->treeWidget->currentItem())
+        selection.currentId = current->text(COLUMN_ID);
+    for (const QTreeWidgetItem *item : ui->treeWidget->selectedItems())
+        selection.selectedIds.append(item->text(COLUMN_ID));
+    return selection;
+}
+
+// Destroying a selected or current node hands the selection to a neighbour: it goes back to
+// the nodes of the same identifiers.
+void wContainerProjectArea::select(const Selection &n_selection)
+{
+    QTreeWidget *tree = ui->treeWidget;
+    tree->clearSelection();
+    const QList<QTreeWidgetItem *> current = findItemsById(n_selection.currentId);
+    if (!current.isEmpty())
+        tree->setCurrentItem(current.first(), COLUMN_NAME, QItemSelectionModel::NoUpdate);
+    for (const QString &id : n_selection.selectedIds) {
+        for (QTreeWidgetItem *item : findItemsById(id))
+            item->setSelected(true);
+    }
 }
 
 QTreeWidgetItem *wContainerProjectArea::singleSelectedItem() const

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
@@ -97,6 +98,16 @@ private:
     bool filterTreeItems(
         QTreeWidgetItem *n_item, const QModelIndex &n_index, const QString &n_filterText);
     void copyExpandTreeItem(QTreeWidgetItem *n_source, QTreeWidgetItem *n_target);
+
+    // The user's selection by the identifiers of its nodes: a node may be replaced by a copy,
+    // its identifier stays.
+    struct Selection
+    {
+        QString currentId;
+        QStringList selectedIds;
+    };
+    Selection selectionIds() const;
+    void select(const Selection &n_selection);
 
     QList<QTreeWidgetItem *> findItemsById(const QString &n_id) const;
     QTreeWidgetItem *singleSelectedItem() const;

@@ -83,6 +83,8 @@ wParameterArea::wParameterArea(QWidget *parent)
     generateTypesCB();
     connect(ui->cbDataType, &QComboBox::currentTextChanged, this,
         &wParameterArea::cbDataTypeIndexChanged);
+    connect(ui->cbDataType, QOverload<int>::of(&QComboBox::activated), this,
+        &wParameterArea::chooseShownType);
     connect(ui->cbLevel, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         &wParameterArea::changeClassLavel);
     ui->gvIcon->hide();
@@ -93,6 +95,7 @@ wParameterArea::wParameterArea(QWidget *parent)
     m_errorTitleOffset = 1;
     m_errorEmptyNameOffset = 170;
     m_errorNotNumberOffset = 180;
+    m_errorChooseTypeOffset = 181;
 
     for (QTableWidget *table : { ui->twLinkRules, ui->twLinkConstraint }) {
         table->setColumnCount(3);
@@ -190,6 +193,14 @@ void wParameterArea::cbDataTypeIndexChanged(const QString &arg1)
         m_typeChosen = true;
         emit changeDataWidget();
     }
+}
+
+// A parameter of a type the chooser does not offer shows the number entry: the user who picks
+// that entry chooses it as much as one who switches to it.
+void wParameterArea::chooseShownType()
+{
+    if (m_loaded && !m_typeChosen)
+        cbDataTypeIndexChanged(ui->cbDataType->currentText());
 }
 
 void wParameterArea::setData(SelkoClass *n_rootClass)
@@ -510,6 +521,13 @@ bool wParameterArea::hasUnreadableNumber(const QSharedPointer<ParameterModel> &n
         && !text.trimmed().isEmpty() && !NumberNotationValidator::read(text, number);
 }
 
+// The field of a parameter kept at a type the chooser does not offer is loaded empty: a text in
+// it was typed, and the save would leave it out.
+bool wParameterArea::wouldDropTypedValue(const QSharedPointer<ParameterModel> &n_parameter) const
+{
+    return !writesTypeAndDefault(n_parameter) && !ui->leValue->text().isEmpty();
+}
+
 void wParameterArea::writeTypeAndDefault(QSharedPointer<ParameterModel> n_parameter)
 {
     if (!writesTypeAndDefault(n_parameter))
@@ -562,6 +580,11 @@ bool wParameterArea::save()
     if (hasUnreadableNumber(edited)) {
         reportError(
             ErrorDictionary::Instance()->getErrorById(m_errorBeginKey + m_errorNotNumberOffset));
+        return false;
+    }
+    if (wouldDropTypedValue(edited)) {
+        reportError(
+            ErrorDictionary::Instance()->getErrorById(m_errorBeginKey + m_errorChooseTypeOffset));
         return false;
     }
 

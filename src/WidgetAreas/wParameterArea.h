@@ -99,6 +99,8 @@ private:
     void setTitleFromName(const QString &n_name);
     bool writesTypeAndDefault(const QSharedPointer<ParameterModel> &n_parameter) const;
     bool hasUnreadableNumber(const QSharedPointer<ParameterModel> &n_parameter) const;
+    bool wouldDropTypedValue(const QSharedPointer<ParameterModel> &n_parameter) const;
+    void chooseShownType();
     void writeNumberDefault(QSharedPointer<ParameterModel> n_parameter);
     void addGeneratedConstraint(const QString &n_body, QVariant::Type n_type);
     void writeTypeAndDefault(QSharedPointer<ParameterModel> n_parameter);
@@ -118,7 +120,8 @@ private:
     bool m_clearErrors = true;
     bool m_loaded = false;
     // Whether the user chose a type since the parameter was loaded: until then a parameter
-    // of a type the chooser does not offer keeps its type and default when saved.
+    // of a type the chooser does not offer keeps its type and default when saved, and a value
+    // typed for it refuses the save.
     bool m_typeChosen = false;
 
     const int m_numberTextOffset = 6;
@@ -133,6 +136,7 @@ private:
     int m_errorTitleOffset = 0;
     int m_errorEmptyNameOffset = 0;
     int m_errorNotNumberOffset = 0;
+    int m_errorChooseTypeOffset = 0;
 };
 
 #endif // WPARAMETERAREA_H

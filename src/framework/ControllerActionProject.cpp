@@ -165,9 +165,9 @@ bool ControllerActionProject::SaveAllProject()
 
 // A save that does not reach the file, refused by the model's check, cancelled or failed
 // while writing, leaves the edited tabs marked as unsaved.
-bool ControllerActionProject::saveTabsAndWrite(bool n_allTabs)
+bool ControllerActionProject::saveTabsAndWrite(bool n_allTabs, bool *n_everyTabSaved)
 {
-    if (!m_director || !(n_allTabs ? m_director->saveAll() : m_director->save()))
+    if (!m_director || !(n_allTabs ? m_director->saveAll(n_everyTabSaved) : m_director->save()))
         return false;
     nameCreatedModel();
     if (m_modelFilePath.isEmpty())
@@ -267,12 +267,16 @@ QMessageBox::StandardButton ControllerActionProject::askBeforeClose(
             { QMessageBox::Cancel, interfaceText(baseKey + m_cancelOffset) } });
 }
 
+// Every open editor tab is written into the model before the model goes to its file. A tab
+// that refused its save means the save asked for did not happen: the model stays open with that
+// tab, its edits and its message, while what the other tabs hold is written as Save all writes
+// it.
 bool ControllerActionProject::saveBeforeClose()
 {
-    // Every open editor tab is written into the model before the model goes to
-    // its file.
     try {
-        return SaveAllProject();
+        bool everyTabSaved = true;
+        const bool written = saveTabsAndWrite(true, &everyTabSaved);
+        return written && everyTabSaved;
     } catch (const ExceptionSelko &error) {
         UserMessageBox::showError(nullptr, errorTitle(), error);
         return false;

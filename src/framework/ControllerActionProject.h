@@ -38,7 +38,7 @@ public:
     static void setSaveFileAsker(FileAsker n_asker);
 
 private:
-    bool saveTabsAndWrite(bool n_allTabs);
+    bool saveTabsAndWrite(bool n_allTabs, bool *n_everyTabSaved = nullptr);
     bool askAndWrite();
     void nameCreatedModel();
     void writeActiveModel(const QString &n_fileName);

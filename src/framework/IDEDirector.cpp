@@ -269,13 +269,15 @@ bool IDEDirector::checkForSave()
     return checkData(active);
 }
 
-bool IDEDirector::saveAll()
+bool IDEDirector::saveAll(bool *n_everyTabSaved)
 {
     SelkoClass *active = activeClass();
     if (!active)
         return false;
     m_errorColleague->clear();
-    m_commandColleague->saveAll();
+    const bool everyTabSaved = m_commandColleague->saveAll();
+    if (n_everyTabSaved)
+        *n_everyTabSaved = everyTabSaved;
     return checkData(active);
 }
 
@@ -414,7 +416,7 @@ void IDEDirector::clear()
     if (m_workSpaceBuilder)
         m_workSpaceBuilder->clear();
     if (m_workSpaceColleague)
-        m_workSpaceColleague->clearUnuseWidgetWrapper();
+        m_workSpaceColleague->forgetModel();
     for (BaseViewManager *viewManager :
         { m_projectViewManager.get(), m_relationshipViewManager.get(),
             m_informationViewManager.get(), m_workSpaceViewManager.get() }) {

@@ -60,11 +60,14 @@ public:
 
     // Opens the model test tab of the active class, or brings it forward.
     void addTab();
-    // Save the current tab, or every tab, or only check; false when no model is open, when
-    // an editor refused, or when the integrity check of the active class found an error.
+    // Save the current tab, or only check; false when no model is open, when the current tab's
+    // editor refused, or when the integrity check of the active class found an error.
     bool save();
-    bool saveAll();
     bool debug();
+    // Saves every tab; false when no model is open or the check found an error. The tabs that
+    // refused keep their edits and list their messages: n_everyTabSaved, when given, tells
+    // whether there was one.
+    bool saveAll(bool *n_everyTabSaved = nullptr);
     // What a save does once the tabs are in the model: the error list shows the messages of
     // the active class's check alone; false when no model is open or the check found an error.
     bool checkForSave();

@@ -225,7 +225,9 @@ void WidgetWrapper::setColleague(BaseColleague *n_colleague)
 bool WidgetWrapper::save(bool n_errorMessageOn)
 {
     bool saved = false;
-    const bool isEditor = visitPropertyEditor([n_errorMessageOn, &saved](auto *n_editor) {
+    bool isNew = false;
+    const bool isEditor = visitPropertyEditor([n_errorMessageOn, &saved, &isNew](auto *n_editor) {
+        isNew = n_editor->getUid().isEmpty();
         n_editor->errorMessageOnOff(n_errorMessageOn);
         saved = n_editor->save();
     });
@@ -239,22 +241,35 @@ bool WidgetWrapper::save(bool n_errorMessageOn)
             m_uid = uid;
         setTitle(n_editor->windowTitle());
     });
-    if (saved && m_edits == Edits::InTab)
-        m_edits = Edits::InModel;
+    // The editor of a new object reports no edits before its first save, which puts the whole
+    // object into the model.
+    if (saved && (m_editsInTab || isNew)) {
+        m_editsInTab = false;
+        m_editsInModel = true;
+    }
     return saved;
 }
 
 bool WidgetWrapper::hasUnsavedEdits() const
 {
-    return m_edits != Edits::Written;
+    return m_editsInTab || m_editsInModel;
+}
+
+bool WidgetWrapper::modelHasUnwrittenEdits() const
+{
+    return m_editsInModel;
+}
+
+void WidgetWrapper::noteModelHasUnwrittenEdits()
+{
+    m_editsInModel = true;
 }
 
 bool WidgetWrapper::noteModelWritten()
 {
-    if (m_edits != Edits::InModel)
-        return false;
-    m_edits = Edits::Written;
-    return true;
+    const bool markedForTheModelAlone = m_editsInModel && !m_editsInTab;
+    m_editsInModel = false;
+    return markedForTheModelAlone;
 }
 
 void WidgetWrapper::retranslateUI()
@@ -280,7 +295,7 @@ void WidgetWrapper::refresh()
 
 void WidgetWrapper::onChangeWidget()
 {
-    m_edits = Edits::InTab;
+    m_editsInTab = true;
     emit changeDataWidget();
 }
 

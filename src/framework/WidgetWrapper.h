@@ -53,6 +53,11 @@ public:
     // Whether the tab holds edits that the model's file lacks: the editor's edits set it, a
     // save keeps it, and only a write of the model after the tab's last save clears it.
     bool hasUnsavedEdits() const;
+    // Whether the model holds edits of the tab's object that its file lacks, whatever the tab
+    // holds besides.
+    bool modelHasUnwrittenEdits() const;
+    // The model already holds edits of the object that its file lacks, saved from an earlier tab.
+    void noteModelHasUnwrittenEdits();
     // The model was written to its file; true when that took the tab's mark away.
     bool noteModelWritten();
     void retranslateUI();
@@ -72,17 +77,16 @@ private:
     template <class Visitor> bool visitPropertyEditor(Visitor n_visit) const;
     template <class Editor, class Visitor> bool visitAs(Visitor &n_visit) const;
 
-    // Where the tab's own edits are: nowhere but in the file, still in the tab alone, or in
-    // the model but not yet in its file.
-    enum class Edits { Written, InTab, InModel };
-
     TypeWorkWindow m_typeWorkWindow;
     TypeWorkSpaceWindow m_typeWorkSpaceWindow = WORKSPACE_NONE;
     QPointer<QWidget> m_widget;
     QString m_title;
     QString m_uid;
     bool m_inside = true;
-    Edits m_edits = Edits::Written;
+    // Edits the tab holds that the model lacks, and edits of the object that the model holds
+    // but its file lacks: both may be there at once, after a save and further typing.
+    bool m_editsInTab = false;
+    bool m_editsInModel = false;
     BaseWidget *m_editor = nullptr;
 };
 

@@ -241,6 +241,9 @@ void WorkSpaceColleague::openObject(CommandItem *n_command)
     wrapper->setData(active);
     setParentWidget(type, wrapper.get(), n_command->getUid());
     wrapper->setEditData(active, n_command->getUid());
+    // The tab takes over what the model holds of the object beyond its file.
+    if (m_closedWithUnwrittenEdits.remove(qMakePair(int(type), wrapper->getUid())))
+        wrapper->noteModelHasUnwrittenEdits();
     showWrapper(std::move(wrapper));
 }
 
@@ -310,6 +313,23 @@ void WorkSpaceColleague::showMark(WidgetWrapper *n_wrapper)
     }
 }
 
+// A node whose tab is gone shows the object's saved name, marked while the model holds edits of
+// the object that its file lacks.
+void WorkSpaceColleague::showClosedMark(TypeWorkSpaceWindow n_type, const QString &n_uid)
+{
+    try {
+        if (BaseSelkoObj *object = getCloseBaseSelkoObj(n_uid, n_type)) {
+            const bool marked = m_closedWithUnwrittenEdits.contains(qMakePair(int(n_type), n_uid));
+            CommandItem record(CRUD_UPDATE, n_type, n_uid, getCloseParentObj(n_uid, n_type),
+                object->getShortName() + (marked ? QLatin1String(CHANGED_MARK) : QString()));
+            if (getMediator())
+                getMediator()->send(&record, this);
+        }
+    } catch (const ExceptionSelko &error) {
+        showError(error);
+    }
+}
+
 void WorkSpaceColleague::noteModelWritten()
 {
     const QList<WidgetWrapper *> wrappers = m_wrappers;
@@ -317,6 +337,16 @@ void WorkSpaceColleague::noteModelWritten()
         if (wrapper->noteModelWritten() && isOpen(wrapper))
             showMark(wrapper);
     }
+    const QSet<QPair<int, QString>> closed = m_closedWithUnwrittenEdits;
+    m_closedWithUnwrittenEdits.clear();
+    for (const QPair<int, QString> &object : closed)
+        showClosedMark(TypeWorkSpaceWindow(object.first), object.second);
+}
+
+void WorkSpaceColleague::forgetModel()
+{
+    clearUnuseWidgetWrapper();
+    m_closedWithUnwrittenEdits.clear();
 }
 
 // Slots answer the user's own actions: what the trees refuse is shown, never thrown on.
@@ -483,16 +513,9 @@ void WorkSpaceColleague::on_tabClosed(int /*n_tabIndex*/)
         if (isOpen(wrapper))
             continue;
         const TypeWorkSpaceWindow type = wrapper->getTypeWorkSpaceWindow();
-        try {
-            if (BaseSelkoObj *object = getCloseBaseSelkoObj(wrapper->getUid(), type)) {
-                CommandItem record(CRUD_UPDATE, type, wrapper->getUid(),
-                    getCloseParentObj(wrapper->getUid(), type), object->getShortName());
-                if (getMediator())
-                    getMediator()->send(&record, this);
-            }
-        } catch (const ExceptionSelko &error) {
-            showError(error);
-        }
+        if (wrapper->modelHasUnwrittenEdits())
+            m_closedWithUnwrittenEdits.insert(qMakePair(int(type), wrapper->getUid()));
+        showClosedMark(type, wrapper->getUid());
         dropWrapper(wrapper);
     }
 }
@@ -521,6 +544,8 @@ BaseSelkoObj *WorkSpaceColleague::getCloseBaseSelkoObj(
     case WORKSPACE_PARAMETER:
         return active->parametersContains(n_uid) ? active->getParameter(n_uid).data() : nullptr;
     case WORKSPACE_CLASS:
+        if (n_uid == active->getId())
+            return active;
         return active->classContains(n_uid) ? active->getClassById(n_uid).data() : nullptr;
     case WORKSPACE_RELATION:
         return active->isRelationExist(n_uid) ? active->getRelationPtr(n_uid).data() : nullptr;

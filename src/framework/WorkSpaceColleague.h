@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPair>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 
@@ -48,8 +50,11 @@ public:
     virtual bool save();
     virtual bool saveAll();
     virtual void refresh();
-    // The model was written to its file: the tabs whose edits it now holds lose their "*".
+    // The model was written to its file: the tabs and nodes whose edits it now holds lose
+    // their "*".
     void noteModelWritten();
+    // The model was closed: its tabs are gone, and nothing it held beyond its file is kept.
+    void forgetModel();
     void retranslate() override;
 
     void runCurrentTest();
@@ -103,6 +108,7 @@ private:
     WidgetWrapper *currentWrapper() const;
     void sendChanged(WidgetWrapper *n_wrapper, const QString &n_title);
     void showMark(WidgetWrapper *n_wrapper);
+    void showClosedMark(TypeWorkSpaceWindow n_type, const QString &n_uid);
     static void showError(const ExceptionSelko &n_error);
     QString nameForTrees(WidgetWrapper *n_wrapper);
     void afterSave(WidgetWrapper *n_wrapper);
@@ -126,6 +132,9 @@ private:
     std::unique_ptr<ObjectFactory> m_factory;
     QList<WidgetWrapper *> m_wrappers;
     QHash<TypeWorkSpaceWindow, BaseColleague *> m_colleagues;
+    // The objects, by kind and identifier, whose tabs were closed while the model held edits of
+    // them that its file lacks.
+    QSet<QPair<int, QString>> m_closedWithUnwrittenEdits;
     BaseMediator *m_testMediator = nullptr;
     const int m_warningTitleKey = 30;
     const int m_rootClassWarningKey = 40;

@@ -172,9 +172,10 @@ void tst_ErrorDictionary::everyRowIsTranslatedIntoEnglish()
         if (!text(key).isNull())
             russian.insert(key, text(key));
     }
-    // The rows of the three groups, the text of a trial run stopped by the time bound, and
-    // the test tab's refusal of a value that does not read as its parameter's type.
-    QCOMPARE(russian.size(), 105);
+    // The rows of the three groups, the text of a trial run stopped by the time bound, the
+    // test tab's refusal of a value that does not read as its parameter's type, and the
+    // parameter tab's refusal of a value typed before a type was chosen.
+    QCOMPARE(russian.size(), 106);
 
     QVERIFY(install(QStringLiteral("IDE_eng")));
     for (auto it = russian.cbegin(); it != russian.cend(); ++it) {

@@ -52,6 +52,7 @@ private slots:
     void unreadableNumberRefusesItsSave();
     void saveAsOfARefusedModelListsTheSavesMessages();
 
+    void closingRetitlesTheTreeToTheSavedName_data();
     void closingRetitlesTheTreeToTheSavedName();
     void closingANewObjectSendsNothing();
 
@@ -628,16 +629,30 @@ void tst_WorkspaceTabs::saveAsOfARefusedModelListsTheSavesMessages()
     QCOMPARE(w.errorTexts(), listed);
 }
 
+void tst_WorkspaceTabs::closingRetitlesTheTreeToTheSavedName_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("savedName");
+    QTest::newRow("parameter") << "Pw"
+                               << "width of the door";
+    // The root class is an object of the model as every other class.
+    QTest::newRow("root class") << "Croot"
+                                << "vehicle";
+}
+
 void tst_WorkspaceTabs::closingRetitlesTheTreeToTheSavedName()
 {
+    QFETCH(QString, id);
+    QFETCH(QString, savedName);
+
     WorkspaceWindow w;
-    w.doubleClick(PROJECT, QStringLiteral("Pw"));
+    w.doubleClick(PROJECT, id);
     w.rename(QStringLiteral("lost"));
-    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pw")), QStringLiteral("width of the door*"));
+    QCOMPARE(w.nodeText(PROJECT, id), savedName + "*");
     w.closeTab(0);
     QCOMPARE(w.tabs()->count(), 0);
     QVERIFY(w.boxes.isEmpty());
-    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pw")), QStringLiteral("width of the door"));
+    QCOMPARE(w.nodeText(PROJECT, id), savedName);
 }
 
 void tst_WorkspaceTabs::closingANewObjectSendsNothing()

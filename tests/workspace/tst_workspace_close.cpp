@@ -1,0 +1,322 @@
+#include "WorkspaceWindow.h"
+
+#include "WidgetAreas/wRelationshipArea.h"
+#include "WidgetAreas/wRuleArea.h"
+
+#include <QPushButton>
+#include <QTextEdit>
+
+using namespace workspacetest;
+
+// What the file lacks of the tabs' edits, told by the tabs and the tree nodes while the model is
+// open, and never lost by closing or replacing the model after a save that did not happen.
+class tst_WorkspaceClose : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusedTabKeepsTheModelOpen_data();
+    void refusedTabKeepsTheModelOpen();
+    void newElementTheFileLacksIsMarked_data();
+    void newElementTheFileLacksIsMarked();
+    void closedTabKeepsTheMarkUntilTheFileIsWritten_data();
+    void closedTabKeepsTheMarkUntilTheFileIsWritten();
+    void anotherModelForgetsTheMarks_data();
+    void anotherModelForgetsTheMarks();
+};
+
+namespace {
+
+const QString REFUSED_MODEL = QStringLiteral(LUNOR_TEST_DATA_DIR "/workspace_refused_save.xml");
+const QString INPUT_COUNT_ERROR = QStringLiteral("Количество входных параметров в правиле не "
+                                                 "совпадает с количеством параметров в отношении.");
+
+Tree treeOf(const QString &n_id)
+{
+    return n_id.startsWith('R') || n_id.startsWith('F') ? RELATIONS : PROJECT;
+}
+
+QTextEdit *description(QWidget *n_page)
+{
+    return n_page->findChild<QTextEdit *>(QStringLiteral("teDescription"));
+}
+
+QLineEdit *line(QWidget *n_page, const char *n_name)
+{
+    return n_page->findChild<QLineEdit *>(QString::fromLatin1(n_name));
+}
+
+QStringList nodeTextsStartingWith(
+    const WorkspaceWindow &n_window, Tree n_tree, const QString &n_start)
+{
+    QStringList texts;
+    for (QTreeWidgetItemIterator it(n_window.tree(n_tree)); *it; ++it) {
+        if ((*it)->text(0).startsWith(n_start))
+            texts << (*it)->text(0);
+    }
+    return texts;
+}
+
+// The close question is answered "Да"; every other box with OK, or Cancel where it has none.
+void answerTheCloseQuestionWithSave(WorkspaceWindow &n_window)
+{
+    UserMessageBox::setPresenter(
+        [&n_window](QWidget *, QMessageBox::Icon n_icon, const QString &n_title,
+            const QString &n_text, QMessageBox::StandardButtons n_buttons) {
+            n_window.boxes.append({ n_icon, n_title, n_text });
+            if (n_buttons.testFlag(QMessageBox::Save))
+                return QMessageBox::Save;
+            return n_buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Cancel;
+        });
+}
+
+} // namespace
+
+void tst_WorkspaceClose::refusedTabKeepsTheModelOpen_data()
+{
+    // How the user leaves the model: "close", "open", "create", "window" (the window's close
+    // button) or "exit".
+    QTest::addColumn<QString>("way");
+    // What the refused tab holds: "number" (a default the field cannot read) or "name" (none).
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("message");
+
+    const QString number = QStringLiteral("Ввели текст вместо числа.");
+    const QString name = QStringLiteral("Наименование параметра не может быть пустым.");
+    for (const char *way : { "close", "open", "create", "window", "exit" }) {
+        QTest::addRow("%s, unreadable number", way) << way << "number" << number;
+        QTest::addRow("%s, empty name", way) << way << "name" << name;
+    }
+}
+
+// "Да" to the question saves every tab: what the sound tab holds is written as Save all writes
+// it, but the refused tab's save did not happen, so the model stays open with that tab, its
+// edits, its mark and its message.
+void tst_WorkspaceClose::refusedTabKeepsTheModelOpen()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, refusal);
+    QFETCH(QString, message);
+
+    WorkspaceWindow w;
+    answerTheCloseQuestionWithSave(w);
+    int openAsked = 0;
+    ControllerActionProject::setOpenFileAsker(
+        [&openAsked](const QString &, const QString &, const QString &) {
+            ++openAsked;
+            return QString();
+        });
+
+    w.doubleClick(PROJECT, QStringLiteral("Pa"));
+    QWidget *refused = w.tabs()->currentWidget();
+    QTest::keyClicks(description(refused), QStringLiteral("about a"));
+    if (refusal == QLatin1String("number"))
+        QTest::keyClicks(line(refused, "leValue"), QStringLiteral("-"));
+    else
+        w.rename(QString());
+    w.doubleClick(PROJECT, QStringLiteral("Pb"));
+    QTest::keyClicks(description(w.tabs()->currentWidget()), QStringLiteral("about b"));
+    QCOMPARE(w.tabTexts(), (QStringList { "a*", "b*" }));
+
+    if (way == QLatin1String("close"))
+        w.trigger("mCloseProject");
+    else if (way == QLatin1String("open"))
+        w.trigger("mOpenProject");
+    else if (way == QLatin1String("create"))
+        w.trigger("mCreateProject");
+    else if (way == QLatin1String("window"))
+        QVERIFY(!w.window->close());
+    else
+        w.trigger("mExit");
+
+    QVERIFY(w.window->isVisible());
+    QCOMPARE(w.boxes.size(), 1);
+    QCOMPARE(w.boxes.first().text,
+        QStringLiteral("Модель 'vehicle' физически не сохранена. Хотите сохранить модель?"));
+    QCOMPARE(openAsked, 0);
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Croot")), QStringLiteral("vehicle"));
+    QVERIFY(w.isEnabled("toolSaveTabProject"));
+
+    QCOMPARE(w.tabTexts(), (QStringList { "a*", "b" }));
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pa")), QStringLiteral("a*"));
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pb")), QStringLiteral("b"));
+    QCOMPARE(w.errorTexts(), QStringList { message });
+    QCOMPARE(description(refused)->toPlainText(), QStringLiteral("about a"));
+    QCOMPARE(line(refused, "leValue")->text(),
+        refusal == QLatin1String("number") ? QStringLiteral("-") : QString());
+    QCOMPARE(line(refused, "leName")->text(),
+        refusal == QLatin1String("name") ? QString() : QStringLiteral("a"));
+
+    const QByteArray file = w.fileBytes();
+    QVERIFY(file.contains("about b"));
+    QVERIFY(!file.contains("about a"));
+    QVERIFY(file.contains("shortName=\"a\""));
+}
+
+void tst_WorkspaceClose::newElementTheFileLacksIsMarked_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : { "parameter", "class", "relation", "rule" })
+        QTest::newRow(kind) << kind;
+}
+
+// The model's check refuses the file: the new element is in the model alone, and its tab and
+// node say so. Before its first save the tab of a new element shows no mark.
+void tst_WorkspaceClose::newElementTheFileLacksIsMarked()
+{
+    QFETCH(QString, kind);
+
+    WorkspaceWindow w(REFUSED_MODEL);
+    wRelationshipArea::setBodyDialogRunner(
+        [](QWidget *, const wRelationshipArea::Body &, const wRelationshipArea::Thesaurus &,
+            wRelationshipArea::Body &n_accepted) {
+            n_accepted.text = QStringLiteral("y = x * 3;");
+            n_accepted.inputNames = QStringList { QStringLiteral("x") };
+            n_accepted.inputTypes = { { QStringLiteral("x"), QVariant::Double } };
+            n_accepted.outputNames = QStringList { QStringLiteral("y") };
+            n_accepted.outputTypes = { { QStringLiteral("y"), QVariant::Double } };
+            return true;
+        });
+    QString chosen;
+    wRuleArea::setParameterChooser(
+        [&chosen](QWidget *, SelkoClass *, QVariant::Type, const QString &) { return chosen; });
+
+    const QString name = QStringLiteral("fresh ") + kind;
+    Tree tree = PROJECT;
+    if (kind == QLatin1String("parameter")) {
+        w.treeAction(PROJECT, QStringLiteral("Croot"), "actionAddParameter");
+        w.rename(name);
+    } else if (kind == QLatin1String("class")) {
+        w.treeAction(PROJECT, QStringLiteral("Croot"), "actionAddClass");
+        w.rename(name);
+    } else if (kind == QLatin1String("relation")) {
+        tree = RELATIONS;
+        w.treeAction(RELATIONS, QStringLiteral("Ftwice"), "actionAddRelation");
+        w.rename(name);
+        w.tabs()->currentWidget()->findChild<QPushButton *>("btnBodyDesigner")->click();
+    } else {
+        tree = RELATIONS;
+        w.treeAction(RELATIONS, QStringLiteral("Ftwice"), "actionAddRule");
+        w.rename(name);
+        QWidget *page = w.tabs()->currentWidget();
+        chosen = QStringLiteral("Pa");
+        qobject_cast<QPushButton *>(
+            page->findChild<QTableWidget *>("twInputParams")->cellWidget(0, 2))
+            ->click();
+        chosen = QStringLiteral("Pb");
+        qobject_cast<QPushButton *>(
+            page->findChild<QTableWidget *>("twOutputParams")->cellWidget(0, 2))
+            ->click();
+    }
+    QCOMPARE(w.tabTexts(), QStringList { "NoName" });
+
+    const QByteArray before = w.fileBytes();
+    w.trigger("mSaveTabProject");
+    wRelationshipArea::setBodyDialogRunner(wRelationshipArea::BodyDialogRunner());
+    wRuleArea::setParameterChooser(wRuleArea::ParameterChooser());
+    QCOMPARE(w.errorTexts().size(), 1);
+    QVERIFY2(
+        w.errorTexts().first().startsWith(INPUT_COUNT_ERROR), qPrintable(w.errorTexts().first()));
+    QCOMPARE(w.fileBytes(), before);
+    QVERIFY(w.boxes.isEmpty());
+
+    QCOMPARE(w.tabTexts(), QStringList { name + "*" });
+    QCOMPARE(nodeTextsStartingWith(w, tree, name), QStringList { name + "*" });
+    w.closeTab(0);
+    QCOMPARE(nodeTextsStartingWith(w, tree, name), QStringList { name + "*" });
+}
+
+void tst_WorkspaceClose::closedTabKeepsTheMarkUntilTheFileIsWritten_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("saved");
+    // Typed after the save and lost with the tab; empty for none.
+    QTest::addColumn<QString>("typedAfter");
+
+    QTest::newRow("parameter") << "Pa"
+                               << "a1"
+                               << "";
+    QTest::newRow("parameter edited again after its save") << "Pa"
+                                                           << "a1"
+                                                           << "a2";
+    QTest::newRow("class") << "Croot"
+                           << "car"
+                           << "";
+    QTest::newRow("relation") << "Ftwice"
+                              << "double"
+                              << "";
+    QTest::newRow("rule") << "Rb"
+                          << "b twice a"
+                          << "b thrice a";
+}
+
+// A save the model's check refuses leaves the edit in the model alone: closing the tab and
+// opening it again keep its mark in the node and the tab, until the model is written.
+void tst_WorkspaceClose::closedTabKeepsTheMarkUntilTheFileIsWritten()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, saved);
+    QFETCH(QString, typedAfter);
+
+    WorkspaceWindow w(REFUSED_MODEL);
+    const Tree tree = treeOf(id);
+    w.doubleClick(tree, id);
+    w.rename(saved);
+    w.trigger("mSaveTabProject");
+    QCOMPARE(w.tabTexts(), QStringList { saved + "*" });
+    if (!typedAfter.isEmpty())
+        w.rename(typedAfter);
+
+    w.closeTab(0);
+    QCOMPARE(w.nodeText(tree, id), saved + "*");
+    w.doubleClick(tree, id);
+    QCOMPARE(w.tabTexts(), QStringList { saved + "*" });
+    QCOMPARE(w.nodeText(tree, id), saved + "*");
+    w.closeTab(0);
+    QCOMPARE(w.nodeText(tree, id), saved + "*");
+
+    // Without the faulty rule the model is written, from a tab that holds nothing of its own.
+    w.treeAction(RELATIONS, QStringLiteral("Rs"), "actionRemoveRule");
+    w.treeAction(PROJECT, QStringLiteral("Croot"), "actionTestClass");
+    w.trigger("mSaveTabProject");
+    QCOMPARE(w.errorTexts(), QStringList());
+    QVERIFY(w.fileBytes().contains("shortName=\"" + saved.toUtf8() + "\""));
+    QCOMPARE(w.nodeText(tree, id), saved);
+    w.closeAllTabs();
+    w.doubleClick(tree, id);
+    QCOMPARE(w.tabTexts(), QStringList { saved });
+    QVERIFY(w.boxes.isEmpty());
+}
+
+void tst_WorkspaceClose::anotherModelForgetsTheMarks_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::newRow("closed, then opened") << QStringList { "mCloseProject", "mOpenProject" };
+    QTest::newRow("opened over it") << QStringList { "mOpenProject" };
+}
+
+// The close question answered "Нет" drops what the model held beyond its file: the file
+// opened again shows no mark.
+void tst_WorkspaceClose::anotherModelForgetsTheMarks()
+{
+    QFETCH(QStringList, actions);
+
+    WorkspaceWindow w(REFUSED_MODEL);
+    w.doubleClick(PROJECT, QStringLiteral("Pa"));
+    w.rename(QStringLiteral("a1"));
+    w.trigger("mSaveTabProject");
+    w.closeTab(0);
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pa")), QStringLiteral("a1*"));
+
+    for (const QString &action : qAsConst(actions))
+        w.trigger(action.toLatin1().constData());
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pa")), QStringLiteral("a"));
+    w.doubleClick(PROJECT, QStringLiteral("Pb"));
+    w.closeTab(0);
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pa")), QStringLiteral("a"));
+    w.doubleClick(PROJECT, QStringLiteral("Pa"));
+    QCOMPARE(w.tabTexts(), QStringList { "a" });
+}
+
+QTEST_MAIN(tst_WorkspaceClose)
+#include "tst_workspace_close.moc"
