@@ -22,8 +22,7 @@ class ScriptRunAgent;
 // usable for the next run.
 //
 // The deadline is looked at before the statements and calls the script runs (ScriptRunAgent),
-// each time the clock has moved on (the tick thread of ScriptRunClock counts its moves while
-// watched runs are in progress), so the script is stopped within a few milliseconds of the
+// each time the clock has moved on, so the script is stopped within a few milliseconds of the
 // bound whatever it does between two statements: loops whose iterations are slow, and
 // recursion without a loop. No catch or
 // finally block of the script runs for the stop. A single call of a built-in function that
@@ -38,6 +37,16 @@ class ScriptRunAgent;
 // needs the thread's event dispatcher (a QCoreApplication or a QThread). User input and close
 // requests reaching the application are dropped meanwhile, so that no handler changes what
 // the script is working on.
+//
+// The room around it: ScriptRun is one run as every part sees it (its engine, its deadline, its
+// stop, and the stop of the engine's script code); ScriptRunClock the clock runs are timed by,
+// with the tick thread that counts the clock's moves every millisecond while watched runs are in
+// progress; ScriptRunAgent the watch of statements and calls, which keeps its notes of a run in
+// ScriptRunTrace and ScriptThrowNotes; ScriptJoinGuard, ScriptSortGuard and ScriptAccessorGuard
+// the built-in functions replaced where the engine's own could not be stopped or mishandle a
+// value (ScriptBuiltinReplacement, with the originals kept in ScriptBuiltins); ScriptValueText,
+// ScriptBacktrace and ScriptResultConversion the program's own walks over values, which look at
+// the bound between items.
 class ScriptRunBound
 {
 public:
