@@ -250,7 +250,8 @@ QScriptValue RelationBodiesModel::probe(const QString &n_program)
 
 QScriptValue RelationBodiesModel::globalPrototype()
 {
-    return probe(QStringLiteral("this.__proto__"));
+    // A body may leave a getter that stalls under the name __proto__.
+    return probe(QStringLiteral("Object.getPrototypeOf(this)"));
 }
 
 void RelationBodiesModel::markSearches()

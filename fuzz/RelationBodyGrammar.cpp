@@ -40,6 +40,11 @@ const QVector<QString> RelationBodyGrammar::OBJECT_SORT_LENGTHS = { "3", "1000" 
 const QVector<QString> RelationBodyGrammar::SORT_COMPARATOR_WORK
     = { "", "var t = 0; for (var k = 0; k < 200; k++) { t += k; } " };
 const QVector<QString> RelationBodyGrammar::SORT_NAMES = { "sort", "Array.prototype.sort" };
+// Names the program itself uses, or once used, on the global object: a name the watch added and
+// took away while it stopped a run, and the name that tells the global object's prototype.
+const QVector<QString> RelationBodyGrammar::PROGRAM_NAMES = { "'\\u0001stopping'", "'__proto__'" };
+// An array-like searched in a few milliseconds, and one searched in some tenths of a second.
+const QVector<QString> RelationBodyGrammar::LONG_CALL_LENGTHS = { "100000", "4000000" };
 
 const QString RelationBodyGrammar::PROLOGUE
     = QStringLiteral("var v0 = {}, v1 = [1, 2], v2 = new Error('m'), v3 = 'x';\n");
@@ -364,6 +369,8 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         return QStringLiteral("for (;;) {}");
     case SelfCallInHandler:
         return selfCallInHandler(n_scope);
+    case CallWithArguments:
+        return callWithArguments(n_scope);
     case JoinLong:
     default:
         return longJoin(n_scope);
@@ -436,16 +443,18 @@ QString RelationBodyGrammar::stallOnName(const Scope &n_scope)
 {
     const int form = m_choices->pick(STALL_FORM_COUNT);
     const bool global = m_choices->pick(2) == 0;
-    const auto name = static_cast<MemberName>(
-        InputMember + m_choices->pick(HealthyOutputMember - InputMember + 1));
+    const int relationNames = HealthyOutputMember - InputMember + 1;
+    const int chosen = m_choices->pick(relationNames + PROGRAM_NAMES.size());
     const QString where = global ? QStringLiteral("this") : QStringLiteral("Object.prototype");
-    const QString named = key(name);
+    const QString named = chosen < relationNames
+        ? key(static_cast<MemberName>(InputMember + chosen))
+        : PROGRAM_NAMES.at(chosen - relationNames);
     const QString stall = backtracking(BACKTRACK_COUNTS.last());
     if (global) {
         risk(QStringLiteral("an accessor on a global name"));
     }
     // Defining a property again assigns it.
-    if (!writable(keyName(name), n_scope)) {
+    if (!writable(named.mid(1, named.size() - 2), n_scope)) {
         return QStringLiteral("void 0;");
     }
     switch (static_cast<StallForm>(form)) {
@@ -464,11 +473,46 @@ QString RelationBodyGrammar::stallOnName(const Scope &n_scope)
                               "set: function (w) { %3; }, configurable: true });")
             .arg(where, named, stall);
     case GetterStalls:
-    default:
-        m_guardedGetters.insert(keyName(name));
+        m_guardedGetters.insert(named.mid(1, named.size() - 2));
         return QStringLiteral("%1.__defineGetter__(%2, function () { return %3; });")
             .arg(where, named, stall);
+    case SetterStalls:
+    default:
+        return QStringLiteral("%1.__defineSetter__(%2, function (w) { %3; });")
+            .arg(where, named, stall);
     }
+}
+
+QString RelationBodyGrammar::callWithArguments(const Scope &n_scope)
+{
+    const Written first = value(n_scope, 0);
+    const Written second = value(n_scope, 0);
+    // A bare engine copies every argument's text whole into the backtrace of an error left
+    // uncaught.
+    if (qMax(first.bits, second.bits) > LONG_TEXT_BITS) {
+        risk(QStringLiteral("a long text in a backtrace"));
+    }
+    return QStringLiteral("(function (p, q) { null.y; })(%1, %2);")
+        .arg(processed(first), processed(second));
+}
+
+RelationBodyGrammar::Written RelationBodyGrammar::longNative()
+{
+    const int form = m_choices->pick(LONG_NATIVE_FORM_COUNT);
+    const QString length = option(LONG_CALL_LENGTHS);
+    if (length == LONG_CALL_LENGTHS.last()) {
+        // Each call takes a bare engine some tenths of a second, and a body may make thousands.
+        risk(QStringLiteral("a long native call"));
+    }
+    if (static_cast<LongNativeForm>(form) == NativeToString) {
+        return { QStringLiteral("{ length: %1, toString: Array.prototype.indexOf }").arg(length),
+            false, false, SHORT_TEXT_BITS };
+    }
+    return { QStringLiteral(
+                 "(function () { var g = { length: %1 }; for (var k = 0; k < 12; k++) { "
+                 "g.__defineGetter__('p' + k, Array.prototype.indexOf); } return g; })()")
+                 .arg(length),
+        false, false, SHORT_TEXT_BITS };
 }
 
 QString RelationBodyGrammar::longJoin(const Scope &n_scope)
@@ -902,6 +946,8 @@ RelationBodyGrammar::Written RelationBodyGrammar::value(const Scope &n_scope, in
         return { name + QLatin1Char('(') + option(CALL_COUNTS) + QLatin1Char(')'), false, false,
             longestBits() };
     }
+    case LongNative:
+        return longNative();
     case Backtrack:
     default:
         return { backtracking(option(BACKTRACK_COUNTS)), true, false, SHORT_TEXT_BITS };

@@ -13,11 +13,12 @@ class FuzzChoices;
 // Writes relation bodies from the fuzzer's choices, in the shapes hostile models take: values
 // that refer to themselves, long texts and huge arrays, errors with replaced names, accessors on
 // objects, prototypes and the relation's own global names, throws inside callbacks and handlers,
-// accessors that stall on the names of every relation of the model, a prototype given to the
-// global object, and loops without end. Every other loop the grammar writes has a fixed count,
-// and every search that backtracks a fixed length, so a body ends in milliseconds, or in a few
-// seconds where it stalls, unless it loops without end (the bound stops it) or the program's
-// own work on it stalls.
+// accessors that stall on the names of every relation of the model and on the names the program
+// itself uses on the global object, objects whose text, members or backtrace arguments are long
+// native calls, a prototype given to the global object, and loops without end. Every other loop the
+// grammar writes has a fixed count, and every search that backtracks a fixed length, so a body ends
+// in milliseconds, or in a few seconds where it stalls, unless it loops without end (the bound
+// stops it) or the program's own work on it stalls.
 //
 // The script's own work stays within what the engine does in well under a second: a body that
 // may hold a text or an array whose text is too long for that is written a second time, tame,
@@ -79,6 +80,8 @@ public:
         // A function made by eval or new Function that calls itself again from its catch or
         // finally block (SelfCallForm), with an end of its own or without.
         SelfCallInHandler,
+        // (function (p, q) { null.y; })(V, V); an error whose backtrace lists the two values
+        CallWithArguments,
         STATEMENT_COUNT
     };
 
@@ -105,6 +108,7 @@ public:
         Backtrack, // a regular expression test that backtracks
         Same, // (V === V)
         LibraryCall, // sq(V), the function GivePrototype's library gives every name
+        LongNative, // an object whose text or members are long native calls (LongNativeForm)
         VALUE_COUNT
     };
 
@@ -168,8 +172,9 @@ public:
         SETTER_FORM_COUNT
     };
 
-    // The accessors StallOnName leaves on a relation's name, on the global object or on
-    // Object.prototype; STALL is a search that backtracks for seconds (BACKTRACK_COUNTS' last).
+    // The accessors StallOnName leaves on a relation's name or on a name of the program's own
+    // (PROGRAM_NAMES), on the global object or on Object.prototype; STALL is a search that
+    // backtracks for seconds (BACKTRACK_COUNTS' last).
     enum StallForm : uint8_t {
         SetterStallsOnNull, // T.__defineSetter__(K, function (w) { if (w === null) { STALL; } });
         // var sD = 0; T.__defineGetter__(K, function () { return 1; });
@@ -179,7 +184,17 @@ public:
         //     set: function (w) { STALL; }, configurable: true });
         AccessorsStall,
         GetterStalls, // T.__defineGetter__(K, function () { return STALL; });
+        SetterStalls, // T.__defineSetter__(K, function (w) { STALL; });
         STALL_FORM_COUNT
+    };
+
+    // What LongNative's object makes a long native call, a search of LONG_CALL_LENGTHS items.
+    enum LongNativeForm : uint8_t {
+        NativeToString, // { length: L, toString: Array.prototype.indexOf }
+        // (function () { var g = { length: L }; for (var k = 0; k < 12; k++) {
+        //     g.__defineGetter__('p' + k, Array.prototype.indexOf); } return g; })()
+        NativeGetters,
+        LONG_NATIVE_FORM_COUNT
     };
 
     enum PrototypeForm : uint8_t {
@@ -300,6 +315,8 @@ public:
     static const QVector<QString> OBJECT_SORT_LENGTHS;
     static const QVector<QString> SORT_COMPARATOR_WORK;
     static const QVector<QString> SORT_NAMES;
+    static const QVector<QString> PROGRAM_NAMES;
+    static const QVector<QString> LONG_CALL_LENGTHS;
 
     static constexpr int STOP_ODDS = 4;
     static constexpr int MAX_BODIES = 4;
@@ -394,6 +411,8 @@ private:
     QString growing(const Scope &n_scope);
     QString namedFunction(const Scope &n_scope);
     QString selfCallInHandler(const Scope &n_scope);
+    QString callWithArguments(const Scope &n_scope);
+    Written longNative();
     QString stallOnName(const Scope &n_scope);
     QString longJoin(const Scope &n_scope);
     QString globalPrototype(const Scope &n_scope);

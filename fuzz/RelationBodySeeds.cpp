@@ -117,6 +117,20 @@ Choices stallOnName(G::StallForm n_form, bool n_global, G::MemberName n_name)
     return { G::StallOnName, n_form, n_global ? 0 : 1, n_name - G::InputMember };
 }
 
+// An accessor that stalls on one of the program's own names (PROGRAM_NAMES), on the global object
+// or on every object.
+Choices stallOnProgramName(G::StallForm n_form, bool n_global, int n_name)
+{
+    return { G::StallOnName, n_form, n_global ? 0 : 1,
+        G::HealthyOutputMember - G::InputMember + 1 + n_name };
+}
+
+// An object whose text or members are searches of four million items.
+Choices longNative(G::LongNativeForm n_form)
+{
+    return { G::LongNative, n_form, of(G::LONG_CALL_LENGTHS, "4000000") };
+}
+
 Choices body(G::Output n_output, std::initializer_list<Choices> n_statements)
 {
     return Choices { n_output } + listOf(n_statements);
@@ -583,6 +597,48 @@ QVector<Seed> seeds()
                     G::TryCatch, of(G::RECURSION_DEPTHS, "1") } }) }),
             { QStringLiteral("var f0 = eval('({ toString: function () { try { void String(f0); } "
                              "catch (e) { void String(f0); } } })'); void String(f0);") } },
+
+        // No name of the program's own on the global object runs a script's accessor: not
+        // while a run is stopped, nor where the program reads the global object's prototype.
+        { "setter-on-a-name-the-watch-once-used-then-a-stop",
+            listOf({ body(G::NumberOutput,
+                { stallOnProgramName(G::SetterStalls, true, 0), { G::Stop, 0 } }) }),
+            { stalling("this.__defineSetter__('\\u0001stopping', function (w) { ",
+                "; });\nfor (;;) {}") } },
+        { "library-on-the-global-prototype-behind-a-getter-on-__proto__-used-after-a-stop",
+            listOf({ body(G::NumberOutput,
+                         { { G::GivePrototype, G::LibraryPrototype },
+                             stallOnProgramName(G::GetterStalls, true, 1),
+                             setOutput({ G::LibraryCall, G::Input }) }),
+                body(G::NumberOutput, { { G::Stop, 0 } }),
+                body(G::NumberOutput, { setOutput({ G::LibraryCall, G::Input }) }) }),
+            { QStringLiteral("if (typeof sq != 'function') { var lib = { sq: function (x) { "
+                             "return x * x; } }; lib.__proto__ = Object.prototype; "
+                             "this.__proto__ = lib; }\n")
+                    + stalling("this.__defineGetter__('__proto__', function () { return ",
+                        "; });\nb = sq(a);"),
+                QStringLiteral("for (;;) {}"), QStringLiteral("b = sq(a);") } },
+
+        // The program's own walks over a value look at the bound between its items, each a
+        // native call of some tenths of a second here.
+        { "texts-of-a-thousand-items-thrown-each-a-long-native-call",
+            listOf({ body(G::NumberOutput,
+                { setSlot(0, longNative(G::NativeToString)), grow(1, "1000", { G::GrowSlot, 0 }),
+                    throwing(slot(1)) }) }),
+            { QStringLiteral("v0 = { length: 4000000, toString: Array.prototype.indexOf };\n")
+                + loop("1000", "v1.push(v0);") + QStringLiteral("\nthrow v1;") } },
+        { "getters-of-the-result-each-a-long-native-call",
+            listOf({ body(G::NumberOutput, { setOutput(longNative(G::NativeGetters)) }) }),
+            { QStringLiteral("b = (function () { var g = { length: 4000000 }; for (var k = 0; k < "
+                             "12; k++) { g.__defineGetter__('p' + k, Array.prototype.indexOf); } "
+                             "return g; })();") } },
+        { "backtrace-arguments-of-a-thousand-items-each-a-long-native-call",
+            listOf({ body(G::NumberOutput,
+                { setSlot(0, longNative(G::NativeToString)), grow(1, "1000", { G::GrowSlot, 0 }),
+                    Choices { G::CallWithArguments } + slot(1) + slot(0) }) }),
+            { QStringLiteral("v0 = { length: 4000000, toString: Array.prototype.indexOf };\n")
+                + loop("1000", "v1.push(v0);")
+                + QStringLiteral("\n(function (p, q) { null.y; })(v1, v0);") } },
 
         { "name-getter-that-throws",
             listOf({ body(G::NumberOutput,

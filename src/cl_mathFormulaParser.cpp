@@ -230,7 +230,7 @@ bool cl_mathFormulaParser::simpleFormulaSecondStep(QString n_text)
     {
         ScriptRunBound::Run run(&engine);
         run.evaluate(n_text);
-        if (!run.stopped() && engine.hasUncaughtException()) {
+        if (!run.isStopped() && engine.hasUncaughtException()) {
             threw = true;
             const QScriptValue exception = engine.uncaughtException();
             line = ScriptRunBound::uncaughtExceptionLineNumber(&engine);
@@ -239,7 +239,7 @@ bool cl_mathFormulaParser::simpleFormulaSecondStep(QString n_text)
         }
         run.stopIfLate();
         timedOut = run.timedOut();
-        if (run.stopped() && !timedOut) {
+        if (run.isStopped() && !timedOut) {
             // The memory ran out: told as an error of the formula.
             threw = true;
             exceptionText = run.stopMessage();

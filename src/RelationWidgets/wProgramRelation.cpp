@@ -143,7 +143,7 @@ bool wProgramRelation::analyze()
         run.evaluate(script);
         timedOut = run.timedOut();
         // A run stopped because the memory ran out is a failed check as well.
-        failed = run.stopped() || m_engine.hasUncaughtException();
+        failed = run.isStopped() || m_engine.hasUncaughtException();
     }
     if (timedOut) {
         m_verified = false;

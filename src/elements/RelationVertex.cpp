@@ -410,7 +410,7 @@ void RelationVertex::nullWithoutScriptCode(const ScriptBuiltins &n_builtins, QSc
     // An assignment, even one given flags, would meet a setter of the global object's
     // prototypes once the own accessor is gone, so the null is defined instead.
     n_global.setProperty(name, QScriptValue());
-    n_builtins.defineValue(n_global, n_name, n_null);
+    n_builtins.defineGlobalValue(n_global, n_name, n_null);
 }
 
 bool RelationVertex::operator==(const RelationVertex &n_other) const
@@ -514,7 +514,7 @@ void RelationVertex::calculation(const QString &n_code)
     } else {
         run->evaluate(n_code);
     }
-    if (run->stopped()) {
+    if (run->isStopped()) {
         throw CalculationExceptionSelko(getId(), n_code, run->stopMessage(), 0, QStringList(),
             CLASS_NAME, QStringLiteral("calculation(const QString &n_code)"));
     }
@@ -577,6 +577,8 @@ QVariant RelationVertex::getPropertyFromEngine(const QString &n_name)
     QVariant value;
     QString refusal;
     runBounded(method, [&]() { value = ScriptResultConversion::convert(property, &refusal); });
+    // The conversion goes no further once the run is over: the value is then unfinished.
+    failIfLate(method);
     if (!refusal.isEmpty()) {
         throw CalculationExceptionSelko(getId(), m_code,
             refusal + QStringLiteral(" (output ") + n_name + QLatin1Char(')'), 0, QStringList(),
@@ -642,7 +644,8 @@ bool RelationVertex::nullEngineNames()
 bool RelationVertex::leavesNameAlone(
     const ScriptRunBound::Run &n_run, const QScriptValue &n_global, const QString &n_name) const
 {
-    return n_run.stopped() && ScriptBuiltins::original(m_engine.data()).hasSetter(n_global, n_name);
+    return n_run.isStopped()
+        && ScriptBuiltins::original(m_engine.data()).hasSetter(n_global, n_name);
 }
 
 CalculationExceptionSelko RelationVertex::stoppedRun(

@@ -89,6 +89,9 @@ void TestRelationReset::accessorsLeftByOneRunCostNoLaterRun_data()
         << "this.__defineGetter__('h', function () { return 1; }); "
            "Object.prototype.__defineSetter__('h', function (v) { if (v === null) { for (;;) {} "
            "} }); b = 1;";
+    QTest::newRow("setter inherited by another relation's deleted input, __proto__ taken")
+        << "delete this.h; this.__defineGetter__('__proto__', function () { return null; }); "
+           "Object.prototype.__defineSetter__('h', function (v) { for (;;) {} }); b = 1;";
     QTest::newRow("getter without a setter on another relation's output")
         << "this.__defineGetter__('k', function () { return 42; }); b = 1;";
 }

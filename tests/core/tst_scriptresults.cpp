@@ -151,6 +151,17 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
         << "var o = { length: 5, 0: 3, 1: 1, 2: 5, 3: 2, 4: 4 }; Array.prototype.sort.call(o, "
            "function (x, y) { return y - x; }); b = [o[0], o[1], o[2], o[3], o[4]].join(' ');"
         << int(QVariant::String);
+    // The program sorts such an object itself: its reads, calls and writes are the engine's, in
+    // the same order, holes and undefined items included.
+    QTest::newRow("reads, calls and writes of a sort of an object that is no array")
+        << "var log = [], g = this, v4 = 5; var o = { 0: 3, 2: 1, 3: undefined, 5: 2 }; "
+           "o.__defineGetter__('length', function () { log.push('n'); return 6; }); "
+           "o.__defineGetter__(4, function () { log.push('r4'); return v4; }); "
+           "o.__defineSetter__(4, function (x) { log.push('w4=' + x); v4 = x; }); "
+           "Array.prototype.sort.call(o, function (x, y) { log.push(x + ':' + y + (this === g)); "
+           "return { valueOf: function () { log.push('v'); return x - y; } }; }); "
+           "b = log.join(' ') + ' | ' + [o[0], o[1], o[2], o[3], o[4], o[5]].join(',');"
+        << int(QVariant::String);
 
     QTest::newRow("null") << "b = null;" << number;
     QTest::newRow("never assigned") << "var c = 1;" << number;

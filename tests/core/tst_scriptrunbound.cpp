@@ -458,6 +458,11 @@ void TestScriptRunBound::slowBodyStopsNearTheBound_data()
     }
     QTest::newRow("comparator of plain statements in a sort of an object that is no array")
         << sortedObject.arg(200).arg(plainStatements);
+    // Once stopped, the sort compares no pair more: the engine's would compare the fifty million
+    // pairs left, each by a call.
+    QTest::newRow("comparator with a loop in a sort of ten thousand items of an object that is no "
+                  "array")
+        << sortedObject.arg(10000).arg("var t = 0; for (var k = 0; k < 200; k++) { t += k; }");
     // Code made by eval or new Function that calls itself again from its catch or finally
     // block: near the top of the stack every such call fails before it starts.
     QTest::newRow("new Function calling itself from its catch block, with an end")
@@ -855,6 +860,40 @@ void TestScriptRunBound::codeAroundTheBodyIsBounded_data()
         << "b = { toString: function () { "
            "return (function f(n) { return n > 45 ? 0 : f(n + 1) + f(n + 1); })(0); } };"
         << "a" << "b" << number << true;
+    // The watch once added and took away a name of its own on the global object while it stopped
+    // a run, which ran a setter a script put there, where nothing watched it: it puts no name
+    // there now.
+    const QString stoppingName = QStringLiteral("'\\u0001stopping'");
+    const QString loopingSetter = QStringLiteral("function (v) { for (;;) {} }");
+    QTest::newRow("setter on a name of the watch's own")
+        << ""
+        << QString("this.__defineSetter__(%1, %2); for (;;) {}").arg(stoppingName, loopingSetter)
+        << "a" << "b" << number << true;
+    QTest::newRow("setter defined on a name of the watch's own")
+        << ""
+        << QString("Object.defineProperty(this, %1, { set: %2, configurable: true }); for (;;) {}")
+               .arg(stoppingName, loopingSetter)
+        << "a" << "b" << number << true;
+    QTest::newRow("setter left by an earlier run on a name of the watch's own")
+        << QString("this.__defineSetter__(%1, %2); b = a;").arg(stoppingName, loopingSetter)
+        << "for (;;) {}" << "a" << "b" << number << true;
+    // The program's own walks over a value call what a script gave each item (here a native call
+    // of some tenths of a second, two hundred times over), and look at the bound between the
+    // items, as the watch looks between the calls of the engine's own join.
+    const QString longCalls
+        = QStringLiteral("var o = { length: 4e6, toString: Array.prototype.indexOf }; ");
+    const QString twoHundred = QVector<QString>(200, QStringLiteral("o")).toList().join(", ");
+    QTest::newRow("texts of a thrown array's items, each a long native call")
+        << "" << longCalls + "throw [" + twoHundred + "];" << "a" << "b" << number << true;
+    QTest::newRow("texts of a backtrace's arguments, each a long native call")
+        << ""
+        << "function f() { null.y; } " + longCalls + "(function () { f(); })(" + twoHundred + ");"
+        << "a" << "b" << number << true;
+    QTest::newRow("getters of a result's members, each a long native call")
+        << ""
+        << "var o = { length: 4e6 }; for (var i = 0; i < 200; i++) { "
+           "o.__defineGetter__('p' + i, Array.prototype.indexOf); } b = o;"
+        << "a" << "b" << number << true;
 }
 
 void TestScriptRunBound::codeAroundTheBodyIsBounded()
@@ -985,6 +1024,18 @@ void TestScriptRunBound::stopLeavesTheGlobalPrototype_data()
         << "k = sq(h);";
     QTest::newRow("no prototype") << "this.__proto__ = null; b = a * a;"
                                   << "k = Object.getPrototypeOf(this) === null ? h * h : -1;";
+    // Only __proto__ tells the program the prototype a script gave the global object, unless the
+    // script took that name.
+    QTest::newRow("prototype holding a function, __proto__ read by a getter")
+        << "if (typeof sq != 'function') { var lib = { sq: function (x) { return x * x; } }; "
+           "lib.__proto__ = Object.prototype; this.__proto__ = lib; "
+           "this.__defineGetter__('__proto__', function () { return null; }); } b = sq(a);"
+        << "k = sq(h);";
+    QTest::newRow("prototype holding a function, __proto__ given a setter alone")
+        << "if (typeof sq != 'function') { var lib = { sq: function (x) { return x * x; } }; "
+           "lib.__proto__ = Object.prototype; this.__proto__ = lib; "
+           "this.__defineSetter__('__proto__', function (v) {}); } b = sq(a);"
+        << "k = sq(h);";
 }
 
 // R1 gives the global object a prototype, R3 relies on it; a run of R2 stopped at the bound

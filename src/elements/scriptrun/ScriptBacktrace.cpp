@@ -164,9 +164,9 @@ QStringList ScriptBacktrace::lines(int n_firstLine) const
     QStringList lines;
     for (const Frame &frame : m_frames) {
         lines.append(lineOf(frame, lines.isEmpty() ? n_firstLine : frame.line));
-        // The arguments' texts are script code of their own: once the run is past its bound,
-        // the frames listed so far are all it reports.
-        if (ScriptRun::innermostRemainingMs() == 0) {
+        // The arguments' texts are script code of their own: once the run is over, the frames
+        // listed so far are all it reports.
+        if (ScriptRun::isInnermostOver()) {
             return lines;
         }
     }

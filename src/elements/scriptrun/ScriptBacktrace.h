@@ -40,7 +40,8 @@ public:
 
     bool isEmpty() const { return m_frames.empty(); }
     // The lines, the innermost placed at n_firstLine. An argument's text may be its own script
-    // code: once the run in progress is past its bound, the lines made so far are all given.
+    // code: once the run in progress is over, the lines made so far are all given, the last one
+    // cut where its arguments' texts were left unmade.
     QStringList lines(int n_firstLine) const;
 
 private:

@@ -1,7 +1,6 @@
 #include "ScriptBuiltinReplacement.h"
 
 #include "ScriptRun.h"
-#include "ScriptRunClock.h"
 #include "ScriptValueText.h"
 
 #include <QScriptContext>
@@ -67,7 +66,7 @@ void failRunOn(QScriptEngine *n_engine, ScriptRunStop::Reason n_failure) noexcep
     if (ScriptRun *run = ScriptRun::inProgressOn(n_engine)) {
         run->stopFor(n_failure);
     } else {
-        ScriptRunClock::abortEvaluation(n_engine);
+        ScriptRun::abortEvaluation(n_engine);
     }
 }
 

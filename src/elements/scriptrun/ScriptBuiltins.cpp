@@ -1,5 +1,6 @@
 #include "ScriptBuiltins.h"
 
+#include <QScriptContext>
 #include <QScriptEngine>
 
 namespace {
@@ -16,6 +17,14 @@ public:
 
     const ScriptBuiltins builtins;
 };
+
+// Takes the engine's own global object where script code finds it, as this, before any script
+// has run: the engine hands the program only its stand-in.
+const QString GLOBAL_PROTOTYPE_READER_MAKER
+    = QStringLiteral("(function (getPrototypeOf) {\n"
+                     "    var global = this;\n"
+                     "    return function () { return getPrototypeOf(global); };\n"
+                     "})");
 
 const KeptBuiltins *keptOf(const QScriptEngine *n_engine)
 {
@@ -62,10 +71,18 @@ ScriptBuiltins ScriptBuiltins::original(QScriptEngine *n_engine)
 
 void ScriptBuiltins::keepOriginals(QScriptEngine *n_engine)
 {
-    if (keptOf(n_engine) == nullptr) {
-        // The engine deletes its children with itself.
-        new KeptBuiltins(n_engine, current(n_engine));
+    if (keptOf(n_engine) != nullptr) {
+        return;
     }
+    ScriptBuiltins kept = current(n_engine);
+    kept.globalPrototypeReader
+        = n_engine->evaluate(GLOBAL_PROTOTYPE_READER_MAKER)
+              .call(QScriptValue(),
+                  QScriptValueList() << n_engine->globalObject()
+                                            .property(QStringLiteral("Object"))
+                                            .property(QStringLiteral("getPrototypeOf")));
+    // The engine deletes its children with itself.
+    new KeptBuiltins(n_engine, kept);
 }
 
 bool ScriptBuiltins::isOfClass(const QScriptValue &n_object, QLatin1String n_className) const
@@ -91,23 +108,48 @@ bool ScriptBuiltins::hasAccessor(const QScriptValue &n_object, const QString &n_
             && call(lookupGetter, n_object, QScriptValueList() << n_name).isFunction());
 }
 
-void ScriptBuiltins::defineValue(
-    QScriptValue &n_object, const QString &n_name, const QScriptValue &n_value) const
+QScriptValue ScriptBuiltins::globalPrototypeOf(const QScriptValue &n_global) const
+{
+    const QString protoName = QStringLiteral("__proto__");
+    // An accessor of that name without a getter reads as undefined.
+    const QScriptValue read = quietProperty(n_global, protoName);
+    if (read.isObject() || read.isNull() || !globalPrototypeReader.isFunction()) {
+        return read;
+    }
+    QScriptEngine *engine = n_global.engine();
+    const bool pending = engine->hasUncaughtException();
+    const QScriptValue exception = engine->uncaughtException();
+    const QScriptValue asked = QScriptValue(globalPrototypeReader).call();
+    if (engine->hasUncaughtException()
+        && !(pending && engine->uncaughtException().strictlyEquals(exception))) {
+        // What the reader raised (no room left on the stack) replaces no error of the script's.
+        engine->clearExceptions();
+        if (pending) {
+            engine->currentContext()->throwValue(exception);
+        }
+        return QScriptValue();
+    }
+    return asked.isObject() || asked.isNull() ? asked : QScriptValue();
+}
+
+void ScriptBuiltins::defineGlobalValue(
+    QScriptValue &n_global, const QString &n_name, const QScriptValue &n_value) const
 {
     // Object.defineProperty assigns too on the global object, so the prototypes are taken off
-    // for the time of the assignment. Only __proto__ tells the prototype a script gave the
-    // global object.
+    // for the time of the assignment. Setting __proto__ sets the prototype, whatever a script put
+    // under that name.
     const QString protoName = QStringLiteral("__proto__");
-    const QScriptValue prototype = quietProperty(n_object, protoName);
+    const QScriptValue prototype = globalPrototypeOf(n_global);
     if (!prototype.isObject() && !prototype.isNull()) {
         return;
     }
-    n_object.setProperty(protoName, n_object.engine()->nullValue());
-    n_object.setProperty(n_name, n_value);
-    n_object.setProperty(protoName, prototype);
+    n_global.setProperty(protoName, n_global.engine()->nullValue());
+    n_global.setProperty(n_name, n_value);
+    n_global.setProperty(protoName, prototype);
 }
 
-QScriptValue ScriptBuiltins::quietProperty(const QScriptValue &n_object, const QString &n_name) const
+QScriptValue ScriptBuiltins::quietProperty(
+    const QScriptValue &n_object, const QString &n_name) const
 {
     if (!n_object.isObject()) {
         return QScriptValue();

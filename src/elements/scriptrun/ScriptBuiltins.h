@@ -33,6 +33,11 @@ public:
     // setting a property runs a function.
     QScriptValue lookupGetter;
     QScriptValue lookupSetter;
+    // A function of the program's own that gives the prototype of the engine's own global object,
+    // which the engine hands to the program only as a stand-in of its own (QScriptEngine::
+    // globalObject()) whose prototype is not the script's. Made by keepOriginals; invalid on an
+    // engine never handed to it.
+    QScriptValue globalPrototypeReader;
 
     // The built-ins of n_engine as its global object holds them now.
     static ScriptBuiltins current(QScriptEngine *n_engine);
@@ -53,11 +58,16 @@ public:
     bool hasSetter(const QScriptValue &n_object, const QString &n_name) const;
     // Whether n_object's property n_name, its own or a prototype's, has a getter or a setter.
     bool hasAccessor(const QScriptValue &n_object, const QString &n_name) const;
-    // Makes n_name an own value n_value of n_object, which has no own property of that name,
-    // running no setter of its prototypes as an assignment would. Nothing when a getter of the
-    // script's would give the object's prototype.
-    void defineValue(
-        QScriptValue &n_object, const QString &n_name, const QScriptValue &n_value) const;
+    // The prototype of n_global, the engine's global object, running no script code: read from its
+    // __proto__, or, where a script put an accessor of that name, asked of the engine
+    // (globalPrototypeReader). An invalid value when neither can tell it (the engine's stack has no
+    // room left for the reader).
+    QScriptValue globalPrototypeOf(const QScriptValue &n_global) const;
+    // Makes n_name an own value n_value of n_global, the engine's global object, which has no own
+    // property of that name, running no setter of its prototypes as an assignment would. Nothing
+    // when its prototype cannot be told.
+    void defineGlobalValue(
+        QScriptValue &n_global, const QString &n_name, const QScriptValue &n_value) const;
     // The value of n_object's property n_name when reading it runs no script code: a data
     // property of the object or of its prototypes, or undefined when there is none. An
     // invalid value when a getter would give it.

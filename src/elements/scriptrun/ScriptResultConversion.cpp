@@ -1,6 +1,7 @@
 #include "ScriptResultConversion.h"
 
 #include "ScriptBuiltins.h"
+#include "ScriptRun.h"
 #include "ScriptValueText.h"
 
 #include <QScriptEngine>
@@ -145,7 +146,8 @@ private:
         }
         QVariantList items;
         items.reserve(int(length));
-        for (quint32 i = 0; i < length && m_refusal.isEmpty(); ++i) {
+        for (quint32 i = 0; i < length && m_refusal.isEmpty() && !ScriptRun::isInnermostOver();
+             ++i) {
             items.append(value(n_array.property(i)));
         }
         return items;
@@ -162,15 +164,15 @@ private:
             && !hasRoomFor(ScriptValueText::lengthOfArray(n_object))) {
             return QVariant();
         }
-        const QScriptValue names
-            = ScriptBuiltins::call(
-                m_builtins.ownPropertyNames, QScriptValue(), QScriptValueList() << n_object);
+        const QScriptValue names = ScriptBuiltins::call(
+            m_builtins.ownPropertyNames, QScriptValue(), QScriptValueList() << n_object);
         const quint32 count = names.isArray() ? ScriptValueText::lengthOfArray(names) : 0;
         if (!countItems(count)) {
             return QVariant();
         }
         QVariantMap members;
-        for (quint32 i = 0; i < count && m_refusal.isEmpty(); ++i) {
+        for (quint32 i = 0; i < count && m_refusal.isEmpty() && !ScriptRun::isInnermostOver();
+             ++i) {
             const QString name = made(names.property(i));
             if (m_refusal.isEmpty()) {
                 members.insert(name, value(n_object.property(name, QScriptValue::ResolveLocal)));
@@ -195,6 +197,7 @@ bool objectSpellsNoNumber(const QScriptValue &n_object, QString *n_refusal)
     case ScriptValueText::Outcome::Made:
         return ScriptResultConversion::spellsNoNumber(text);
     case ScriptValueText::Outcome::TooLong:
+    case ScriptValueText::Outcome::Stopped:
         return false;
     case ScriptValueText::Outcome::Failed:
         break;

@@ -27,7 +27,9 @@
 // gives an empty map, where the walk gives the empty map at its first repetition.
 //
 // Reading a result runs its own script code (toString, getters of its members), so the
-// conversion is meant to run within the bound of the run.
+// conversion is meant to run within the bound of the run: it looks at the bound before each item
+// and member it reads, and goes no further once the run is over, leaving the value unfinished for
+// the run to fail.
 class ScriptResultConversion
 {
 public:

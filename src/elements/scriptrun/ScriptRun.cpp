@@ -1,5 +1,7 @@
 #include "ScriptRun.h"
 
+#include <QScriptEngine>
+
 namespace {
 
 thread_local ScriptRun *t_innermost = nullptr;
@@ -39,6 +41,25 @@ qint64 ScriptRun::innermostRemainingMs()
     return t_innermost != nullptr ? t_innermost->remainingMs() : -1;
 }
 
+bool ScriptRun::isInnermostOver()
+{
+    return t_innermost != nullptr && t_innermost->isOver();
+}
+
+void ScriptRun::abortEvaluation(QScriptEngine *n_engine)
+{
+    if (n_engine->isEvaluating()) {
+        n_engine->abortEvaluation();
+        return;
+    }
+    // Script code that native code made the engine run (a getter read through
+    // QScriptValue::property, a toString) runs outside every evaluation, where the engine
+    // ignores a stop; within a context pushed for the moment it takes it.
+    n_engine->pushContext();
+    n_engine->abortEvaluation();
+    n_engine->popContext();
+}
+
 qint64 ScriptRun::remainingMs() const
 {
     if (isStopped()) {
@@ -51,7 +72,7 @@ void ScriptRun::stopFor(ScriptRunStop::Reason n_reason) noexcept
 {
     m_stop.stopFor(n_reason);
     if (m_engine != nullptr) {
-        ScriptRunClock::abortEvaluation(m_engine);
+        abortEvaluation(m_engine);
     }
     whenStopped();
 }

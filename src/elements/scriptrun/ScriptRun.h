@@ -25,6 +25,13 @@ public:
     // What is left of the bound of the innermost run in progress on this thread, in
     // milliseconds; -1 when no run is in progress.
     static qint64 innermostRemainingMs();
+    // Whether the innermost run in progress on this thread is over (isOver); false when no run is
+    // in progress. The program's own walks over a value, each of whose items may run script code
+    // (a toString, a getter), look here between items, as the watch looks between the calls of
+    // the engine's own walks.
+    static bool isInnermostOver();
+    // Stops the script code n_engine is running, also when native code made it run.
+    static void abortEvaluation(QScriptEngine *n_engine);
 
     // Runs n_work, which no C++ exception may leave (it runs within a call of the engine, which
     // cannot carry one through its frames); one that does is handed to n_fail as the reason of
@@ -47,6 +54,9 @@ public:
     bool isStopped() const { return m_stop.isStopped(); }
     // Whether the deadline of the run has passed.
     bool isPastDeadline() const { return ScriptRunClock::isPast(m_deadlineMs); }
+    // Whether the run is over: stopped, or past its deadline. The one condition on which the
+    // script code of a run is stopped.
+    bool isOver() const { return isStopped() || isPastDeadline(); }
     // What is left of the bound, in milliseconds; 0 once it has passed or the run is stopped.
     qint64 remainingMs() const;
 

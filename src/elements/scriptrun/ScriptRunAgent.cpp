@@ -64,9 +64,8 @@ private:
     ScriptRunAgent *m_agent;
 };
 
-ScriptRunAgent::ScriptRunAgent(QScriptEngine *n_engine, const GuardedBuiltins &n_guarded)
+ScriptRunAgent::ScriptRunAgent(QScriptEngine *n_engine)
     : QScriptEngineAgent(n_engine)
-    , m_sortGuard(n_guarded.sortGuardState)
 {
 }
 
@@ -105,29 +104,29 @@ ScriptRunAgent *ScriptRunAgent::install(QScriptEngine *n_engine)
 {
     QScriptEngineAgent *current = n_engine->agent();
     if (current == nullptr) {
+        guardBuiltins(n_engine);
         // The engine owns the agents made for it and deletes them with itself.
-        auto *agent = new ScriptRunAgent(n_engine, guardBuiltins(n_engine));
+        auto *agent = new ScriptRunAgent(n_engine);
         n_engine->setAgent(agent);
         return agent;
     }
     return ours(current);
 }
 
-// The one place the order of the guards lives; an agent is made only from what this gives, so
-// no engine is watched without them. No script has run under a watch yet.
-ScriptRunAgent::GuardedBuiltins ScriptRunAgent::guardBuiltins(QScriptEngine *n_engine)
+// The one place the order of the guards lives; an agent is made only after it, so no engine is
+// watched without them. No script has run under a watch yet.
+void ScriptRunAgent::guardBuiltins(QScriptEngine *n_engine)
 {
     // 1. The join and the sort are replaced before the originals are kept: an array's text is
     //    the guarded join's, which the program's walk of a text recognises as the engine's own,
     //    and no sort the program calls escapes the stop.
     ScriptJoinGuard::install(n_engine);
-    GuardedBuiltins guarded { ScriptSortGuard::install(n_engine) };
+    ScriptSortGuard::install(n_engine);
     // 2. The originals the program's own work calls, which the accessor guard uses too.
     ScriptBuiltins::keepOriginals(n_engine);
     // 3. The accessor guard last: the originals kept are the engine's functions, not its
     //    replacements.
     ScriptAccessorGuard::install(n_engine);
-    return guarded;
 }
 
 ScriptRunAgent *ScriptRunAgent::find(QScriptEngine *n_engine)
@@ -148,7 +147,6 @@ void ScriptRunAgent::start(ScriptRun &n_run, ScriptRunTrace &n_trace)
     n_trace.run = &n_run;
     n_trace.outer = m_trace;
     m_trace = &n_trace;
-    tellSorts(false);
     m_lookedAtTick = ScriptRunClock::isTicking() ? ScriptRunClock::ticks() : EVERY_CALL;
 }
 
@@ -162,7 +160,6 @@ void ScriptRunAgent::finish(ScriptRunTrace &n_trace)
     restoreGlobal(n_trace);
     m_trace = n_trace.outer;
     m_notes.finish(n_trace.throws);
-    tellSorts(m_trace != nullptr && m_trace->run->isStopped());
     // The run around looks at its next call.
     m_lookedAtTick = EVERY_CALL;
 }
@@ -258,7 +255,7 @@ void ScriptRunAgent::checkDeadline()
 void ScriptRunAgent::positionChange(qint64, int n_lineNumber, int)
 {
     ScriptRunTrace *trace = m_trace;
-    if (trace != nullptr) {
+    if (trace != nullptr && !m_stopping) {
         trace->line = n_lineNumber;
         if (isLookDue()) {
             guarded([this]() { look(At::ScriptFrame); });
@@ -277,7 +274,7 @@ void ScriptRunAgent::look(At n_at)
     m_lookedAtTick = ScriptRunClock::isTicking() ? ScriptRunClock::ticks() : EVERY_CALL;
     // A run stopped by another (found late once its work ended, or failed in the program's own
     // work) is stopped here at its next call as the agent stops it.
-    if (run.isStopped() || run.isPastDeadline()) {
+    if (run.isOver()) {
         stop(ScriptRunStop::Reason::AtBound, n_at);
     }
 }
@@ -291,7 +288,7 @@ void ScriptRunAgent::exceptionThrow(
     qint64 n_scriptId, const QScriptValue &n_exception, bool n_hasHandler)
 {
     ScriptRunTrace *trace = m_trace;
-    if (trace == nullptr || trace->run->isStopped()) {
+    if (trace == nullptr || m_stopping || trace->run->isStopped()) {
         return;
     }
     guarded([&]() {
@@ -309,7 +306,7 @@ void ScriptRunAgent::exceptionThrow(
 void ScriptRunAgent::exceptionCatch(qint64 n_scriptId, const QScriptValue &n_exception)
 {
     ScriptRunTrace *trace = m_trace;
-    if (trace == nullptr) {
+    if (trace == nullptr || m_stopping) {
         return;
     }
     if (trace->run->isStopped()) {
@@ -329,7 +326,6 @@ void ScriptRunAgent::stop(ScriptRunStop::Reason n_why, At n_at)
     if (m_trace->standIn == ScriptRunTrace::StandIn::NotPut) {
         putStandIn(*m_trace);
     }
-    tellSorts(true);
     makeStandInThis(n_at);
     const bool evaluating = scriptEngine->isEvaluating();
     m_trace->run->stopFor(n_why);
@@ -368,39 +364,26 @@ void ScriptRunAgent::raiseStop()
         scriptEngine->currentContext()->throwValue(m_raisedStop);
         return;
     }
-    ScriptRunClock::abortEvaluation(scriptEngine);
-}
-
-void ScriptRunAgent::tellSorts(bool n_stopped)
-{
-    if (n_stopped != m_sortsStopped) {
-        m_sortsStopped = n_stopped;
-        ScriptSortGuard::setStopped(m_sortGuard, n_stopped);
-    }
+    ScriptRun::abortEvaluation(scriptEngine);
 }
 
 void ScriptRunAgent::putStandIn(ScriptRunTrace &n_trace)
 {
     // A call between script functions that find each other through the global object never
     // looks for a pending stop, so such a recursion would run on. Under the stand-in every
-    // lookup of them raises the stop.
+    // lookup of them raises the stop. Putting it on changes the global object's shape, so code
+    // made by eval or new Function, which keeps where it last found a global name until then,
+    // looks there too. Nothing of the script's runs meanwhile: the global object is not
+    // written, and its prototype is read as the engine holds it.
     QScriptEngine *scriptEngine = engine();
-    const ScriptBuiltins builtins = ScriptBuiltins::original(scriptEngine);
     n_trace.ownGlobal = scriptEngine->globalObject();
-    // The prototype a script gave the global object, which only its __proto__ tells; none
-    // when a getter of the script's would give it.
-    n_trace.ownPrototype = builtins.quietProperty(n_trace.ownGlobal, QStringLiteral("__proto__"));
+    // The prototype a script gave the global object, which the engine's stand-in for it does
+    // not tell.
+    n_trace.ownPrototype
+        = ScriptBuiltins::original(scriptEngine).globalPrototypeOf(n_trace.ownGlobal);
     if (!m_stoppingGlobal) {
         m_stoppingGlobal = std::make_unique<StoppingGlobal>(scriptEngine, this);
         m_standIn = scriptEngine->newObject(m_stoppingGlobal.get());
-    }
-    // Code made by eval or new Function keeps where it last found a global name, and looks
-    // again only once the global object has changed its shape: a name added and taken away
-    // sends it to the stand-in too. A name the script holds itself is left to it.
-    const QString reshape = QStringLiteral("\u0001stopping");
-    if (builtins.quietProperty(n_trace.ownGlobal, reshape).isUndefined()) {
-        builtins.defineValue(n_trace.ownGlobal, reshape, true);
-        n_trace.ownGlobal.setProperty(reshape, QScriptValue());
     }
     scriptEngine->setGlobalObject(m_standIn);
     n_trace.standIn = ScriptRunTrace::StandIn::On;

@@ -77,15 +77,9 @@ public:
 private:
     class StoppingGlobal;
 
-    // What an engine is given before its first watched run (guardBuiltins).
-    struct GuardedBuiltins
-    {
-        // What tells the sort guard whether runs are stopped.
-        QScriptValue sortGuardState;
-    };
-
-    static GuardedBuiltins guardBuiltins(QScriptEngine *n_engine);
-    ScriptRunAgent(QScriptEngine *n_engine, const GuardedBuiltins &n_guarded);
+    // What an engine is given before its first watched run.
+    static void guardBuiltins(QScriptEngine *n_engine);
+    explicit ScriptRunAgent(QScriptEngine *n_engine);
     static ScriptRunAgent *ours(QScriptEngineAgent *n_agent);
 
     // Runs the agent's work for a call of the engine: an exception it raises fails the run.
@@ -118,8 +112,6 @@ private:
     void makeStandInThis(At n_at);
     // Makes the engine raise the stop in the frame running now.
     void raiseStop();
-    // Tells the sort guard whether the run in progress is stopped.
-    void tellSorts(bool n_stopped);
     static ScriptThrowNotes::Position positionOf(const ScriptRunTrace &n_trace);
 
     // The trace of the run in progress on the engine, nullptr between runs.
@@ -136,10 +128,6 @@ private:
     // While the agent stops a run: what the engine calls for the agent's own work meanwhile is
     // not the script's.
     bool m_stopping = false;
-    // What tells the sort guard whether the run in progress is stopped (ScriptSortGuard), and
-    // what it was told last.
-    QScriptValue m_sortGuard;
-    bool m_sortsStopped = false;
 };
 
 #endif // SCRIPTRUNAGENT_H

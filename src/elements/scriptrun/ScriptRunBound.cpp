@@ -1,7 +1,6 @@
 #include "ScriptRunBound.h"
 
 #include "ScriptRunAgent.h"
-#include "ScriptRunClock.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -151,17 +150,17 @@ ScriptRunBound::Run::Run(QScriptEngine *n_engine, int n_boundMs, Watch n_watch)
         return;
     }
     watchDispatcher();
+    if (n_watch == Watch::Statements) {
+        m_agent = ScriptRunAgent::install(scriptEngine);
+    }
     m_previousInterval = scriptEngine->processEventsInterval();
     int interval = qBound(1, n_boundMs / 10, LONGEST_EVENTS_INTERVAL_MS);
     if (m_previousInterval > 0 && m_previousInterval < interval) {
         interval = m_previousInterval;
     }
     scriptEngine->setProcessEventsInterval(interval);
-    if (n_watch == Watch::Statements) {
-        m_agent = ScriptRunAgent::install(scriptEngine);
-    }
     if (m_agent != nullptr) {
-        m_ticking = ScriptRunClock::startTicking();
+        m_ticking.start();
         m_agent->start(*this, m_trace);
     }
 }
@@ -175,9 +174,6 @@ ScriptRunBound::Run::~Run()
     if (m_agent != nullptr) {
         m_agent->finish(m_trace);
     }
-    if (m_ticking) {
-        ScriptRunClock::stopTicking();
-    }
     scriptEngine->setProcessEventsInterval(m_previousInterval);
     if (m_blocker) {
         if (QCoreApplication *application = QCoreApplication::instance()) {
@@ -185,7 +181,7 @@ ScriptRunBound::Run::~Run()
         }
         t_state.blocking = false;
     }
-    if (stopped()) {
+    if (isStopped()) {
         // A stop leaves the engine aborting whatever script code it runs next, until an
         // evaluation starts afresh; the next run may set its inputs through setters first.
         scriptEngine->evaluate(QString());
@@ -235,7 +231,7 @@ void ScriptRunBound::Run::checkDeadline()
 {
     if (m_agent != nullptr) {
         m_agent->checkDeadline();
-    } else if (isStopped() || isPastDeadline()) {
+    } else if (isOver()) {
         // A stopped evaluation may still be running one of the engine's own functions.
         stopFor(ScriptRunStop::Reason::AtBound);
     }
@@ -245,7 +241,7 @@ void ScriptRunBound::Run::checkDeadline()
 // what the run does after the stop, resetting its names, reaches the engine as usual.
 void ScriptRunBound::Run::settleStop()
 {
-    if (!stopped()) {
+    if (!isStopped()) {
         return;
     }
     // Also after a stop the watch put on once the run was already found late.
@@ -258,7 +254,7 @@ void ScriptRunBound::Run::settleStop()
 
 template <typename Evaluation> QScriptValue ScriptRunBound::Run::evaluateWith(Evaluation n_evaluate)
 {
-    if (engine() == nullptr || stopped()) {
+    if (engine() == nullptr || isStopped()) {
         return QScriptValue();
     }
     QScriptValue result = n_evaluate();
@@ -347,7 +343,8 @@ int ScriptRunBound::probedEngineLine(const QString &n_copy, int n_firstLine, int
         makeSteady(watched);
         Run run(&watched, int(patience));
         run.evaluate(n_copy, QString(), n_firstLine);
-        if (run.stopped() || run.functionEntries() > PROBE_FUNCTION_ENTRIES || !threwOne(watched)) {
+        if (run.isStopped() || run.functionEntries() > PROBE_FUNCTION_ENTRIES
+            || !threwOne(watched)) {
             return n_fallback;
         }
     }
@@ -355,7 +352,7 @@ int ScriptRunBound::probedEngineLine(const QString &n_copy, int n_firstLine, int
     makeSteady(engine);
     Run run(&engine, int(patience), Run::Watch::EventChecks);
     run.evaluate(n_copy, QString(), n_firstLine);
-    if (!run.stopped() && threwOne(engine)) {
+    if (!run.isStopped() && threwOne(engine)) {
         return engine.uncaughtExceptionLineNumber();
     }
     return n_fallback;

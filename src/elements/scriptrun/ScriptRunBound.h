@@ -2,6 +2,7 @@
 #define SCRIPTRUNBOUND_H
 
 #include "ScriptRun.h"
+#include "ScriptRunClock.h"
 #include "ScriptRunTrace.h"
 
 #include <QScriptProgram>
@@ -36,6 +37,16 @@ class ScriptRunAgent;
 // needs the thread's event dispatcher (a QCoreApplication or a QThread). User input and close
 // requests reaching the application are dropped meanwhile, so that no handler changes what
 // the script is working on.
+//
+// The room around it: ScriptRun is one run as every part sees it (its engine, its deadline, its
+// stop, and the stop of the engine's script code); ScriptRunClock the clock runs are timed by,
+// with the tick thread that counts the clock's moves every millisecond while watched runs are in
+// progress; ScriptRunAgent the watch of statements and calls, which keeps its notes of a run in
+// ScriptRunTrace and ScriptThrowNotes; ScriptJoinGuard, ScriptSortGuard and ScriptAccessorGuard
+// the built-in functions replaced where the engine's own could not be stopped or mishandle a
+// value (ScriptBuiltinReplacement, with the originals kept in ScriptBuiltins); ScriptValueText,
+// ScriptBacktrace and ScriptResultConversion the program's own walks over values, which look at
+// the bound between items.
 class ScriptRunBound
 {
 public:
@@ -75,15 +86,12 @@ public:
         template <typename Work> bool runNativeWork(Work &&n_work)
         {
             n_work();
-            if (!stopped()) {
+            if (!isStopped()) {
                 return true;
             }
             settleStop();
             return false;
         }
-        // Whether the run was stopped: at its bound, or because the program's own work in it
-        // failed (the memory ran out).
-        bool stopped() const { return isStopped(); }
         // Whether the run was stopped at its bound, also one whose evaluation ended after it.
         bool timedOut() const { return stop().isAtBound(); }
         // What a report of the stop says.
@@ -112,7 +120,8 @@ public:
         void settleStop();
 
         ScriptRunAgent *m_agent = nullptr;
-        bool m_ticking = false;
+        // Counts the clock's moves while a watch of statements follows the run.
+        ScriptRunClock::Ticking m_ticking;
         // What the agent notes of the run, when there is one.
         ScriptRunTrace m_trace;
         int m_previousInterval = -1;

@@ -1,7 +1,6 @@
 #include "ScriptRunClock.h"
 
 #include <QElapsedTimer>
-#include <QScriptEngine>
 
 #include <chrono>
 #include <condition_variable>
@@ -11,6 +10,11 @@
 #include <thread>
 
 namespace {
+
+// How often the tick thread counts the clock's moves, and how long it goes on counting after the
+// last watched run ended: the runs of a model one after another then find it counting.
+constexpr std::chrono::milliseconds TICK { 1 };
+constexpr std::chrono::seconds LINGER { 1 };
 
 // The time now on the fine monotonic clock, in whole milliseconds rounded up. The coarse clock
 // (nowMs) reads the same clock as it stood at its last tick, never later than this.
@@ -28,21 +32,22 @@ qint64 fineClockCeilMs()
 } // namespace
 
 std::atomic<quint64> ScriptRunClock::s_ticks { 0 };
+std::atomic<ScriptRunClock::Ticker *> ScriptRunClock::s_ticker { nullptr };
 
-// Counts the clock's moves by a millisecond while watched runs are in progress, and for a
-// second after the last one ended, so that the runs of a model one after another find it
-// counting. Made at the first watched run and never destroyed: its thread sleeps while no run
-// is in progress and ends with the program.
+// The tick thread: counts the clock's moves by a TICK while watched runs are in progress, and for
+// a LINGER after the last one ended. Started at the first watched run and never stopped: it
+// sleeps while no run is in progress and ends with the program.
 class ScriptRunClock::Ticker
 {
 public:
-    // The ticker; nullptr when its thread could not be started.
-    static Ticker *instance()
+    // The ticker, started when it is not yet; nullptr when its thread could not be started.
+    static Ticker *started()
     {
         static Ticker *const ticker = []() -> Ticker * {
             try {
                 auto ticker = std::make_unique<Ticker>();
                 std::thread(&Ticker::count, ticker.get()).detach();
+                s_ticker.store(ticker.get(), std::memory_order_release);
                 return ticker.release();
             } catch (...) {
                 return nullptr;
@@ -50,6 +55,8 @@ public:
         }();
         return ticker;
     }
+
+    bool isCounting() const { return m_runs.load() > 0; }
 
     void runStarted()
     {
@@ -72,8 +79,8 @@ private:
             m_asleep.store(false);
             lock.unlock();
             auto lastRun = std::chrono::steady_clock::now();
-            while (std::chrono::steady_clock::now() - lastRun < std::chrono::seconds(1)) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            while (std::chrono::steady_clock::now() - lastRun < LINGER) {
+                std::this_thread::sleep_for(TICK);
                 s_ticks.fetch_add(1, std::memory_order_relaxed);
                 if (m_runs.load() > 0) {
                     lastRun = std::chrono::steady_clock::now();
@@ -112,34 +119,27 @@ qint64 ScriptRunClock::deadlineIn(qint64 n_boundMs)
 
 bool ScriptRunClock::isTicking()
 {
-    return Ticker::instance() != nullptr;
+    const Ticker *ticker = s_ticker.load(std::memory_order_acquire);
+    return ticker != nullptr && ticker->isCounting();
 }
 
-bool ScriptRunClock::startTicking()
+bool ScriptRunClock::Ticking::start()
 {
-    Ticker *ticker = Ticker::instance();
+    if (m_started) {
+        return true;
+    }
+    Ticker *ticker = Ticker::started();
     if (ticker == nullptr) {
         return false;
     }
     ticker->runStarted();
+    m_started = true;
     return true;
 }
 
-void ScriptRunClock::stopTicking()
+ScriptRunClock::Ticking::~Ticking()
 {
-    Ticker::instance()->runEnded();
-}
-
-void ScriptRunClock::abortEvaluation(QScriptEngine *n_engine)
-{
-    if (n_engine->isEvaluating()) {
-        n_engine->abortEvaluation();
-        return;
+    if (m_started) {
+        Ticker::started()->runEnded();
     }
-    // Script code that native code made the engine run (a getter read through
-    // QScriptValue::property, a toString) runs outside every evaluation, where the engine
-    // ignores a stop; within a context pushed for the moment it takes it.
-    n_engine->pushContext();
-    n_engine->abortEvaluation();
-    n_engine->popContext();
 }

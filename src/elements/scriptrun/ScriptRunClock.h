@@ -5,10 +5,8 @@
 
 #include <atomic>
 
-class QScriptEngine;
-
-// The clock bounded runs (ScriptRun) are timed by, and the engine's stop at their bound. Relies
-// on nothing else of the room, so every part of it can ask.
+// The clock bounded runs (ScriptRun) are timed by. Relies on nothing else of the room, so every
+// part of it can ask.
 class ScriptRunClock
 {
 public:
@@ -23,22 +21,31 @@ public:
     // Whether n_deadlineMs has passed: the one rule for "the bound is over".
     static bool isPast(qint64 n_deadlineMs) { return nowMs() >= n_deadlineMs; }
 
-    // How often the clock has moved on by a millisecond while watched runs were in progress:
-    // a thread of its own counts it while any such run is in progress (startTicking), and for a
-    // second after. A watch looks at the clock only once the count has changed since its last
-    // look, which costs a statement or a call a load of memory instead of a reading of the
-    // clock.
+    // How often the clock has moved on by a millisecond while watched runs were in progress: the
+    // tick thread counts it while any Ticking lives, and for a second after. A watch looks at the
+    // clock only once the count has changed since its last look, which costs a statement or a
+    // call a load of memory instead of a reading of the clock.
     static quint64 ticks() { return s_ticks.load(std::memory_order_relaxed); }
-    // Whether the clock's moves are counted; a watch looks at every call where they are not
-    // (the thread could not be started).
+    // Whether the clock's moves are being counted; a watch looks at every call where they are
+    // not (the tick thread could not be started). Only asks: the count is started by a Ticking.
     static bool isTicking();
-    // A watched run starts: the count goes on while it is in progress, until stopTicking. False
-    // when the clock's moves cannot be counted; stopTicking is then not to be called.
-    static bool startTicking();
-    static void stopTicking();
 
-    // Stops the script code n_engine is running, also when native code made it run.
-    static void abortEvaluation(QScriptEngine *n_engine);
+    // Keeps the clock's moves counted from start() for as long as it lives: a watched run holds
+    // one, so that the count stops however the run ends, its start included.
+    class Ticking
+    {
+    public:
+        Ticking() = default;
+        ~Ticking();
+        Ticking(const Ticking &) = delete;
+        Ticking &operator=(const Ticking &) = delete;
+
+        // Starts the count; false when the clock's moves cannot be counted.
+        bool start();
+
+    private:
+        bool m_started = false;
+    };
 
 private:
     class Ticker;
@@ -46,6 +53,8 @@ private:
     ScriptRunClock() = delete;
 
     static std::atomic<quint64> s_ticks;
+    // The tick thread, once started; it is never stopped.
+    static std::atomic<Ticker *> s_ticker;
 };
 
 #endif // SCRIPTRUNCLOCK_H

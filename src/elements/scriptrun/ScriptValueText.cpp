@@ -1,6 +1,7 @@
 #include "ScriptValueText.h"
 
 #include "ScriptBuiltins.h"
+#include "ScriptRun.h"
 
 #include <QScriptEngine>
 #include <QVarLengthArray>
@@ -71,6 +72,8 @@ struct Walked
     // Making the text threw `thrown`.
     bool threw = false;
     QScriptValue thrown;
+    // The run was over before the text was whole.
+    bool stopped = false;
 };
 
 // The text of one value within a limit, put together as the engine puts it together.
@@ -102,6 +105,9 @@ private:
         if (n_depth >= ScriptValueText::MAX_TEXT_DEPTH) {
             return tooDeep();
         }
+        if (isOver()) {
+            return false;
+        }
         const QScriptValue toString = n_value.property(TO_STRING);
         if (m_errors.threw(toString)) {
             return noteThrown();
@@ -115,7 +121,7 @@ private:
             return appendError(n_value, n_depth);
         }
         const QScriptValue primitive = toPrimitive(n_value, toString);
-        return !m_walked.threw && append(primitive, n_depth);
+        return !m_walked.threw && !m_walked.stopped && append(primitive, n_depth);
     }
 
     bool appendShort(const QString &n_text)
@@ -138,8 +144,7 @@ private:
             return appendMade(n_string.toString(), int(length));
         }
         if (m_keepHead && m_room > 0 && length <= ScriptValueText::MAX_MADE_TEXT) {
-            const QScriptValue start
-                = ScriptBuiltins::call(
+            const QScriptValue start = ScriptBuiltins::call(
                 m_builtins.substring, n_string.toObject(), QScriptValueList() << 0 << m_room);
             const QString made = start.toString();
             if (made.size() != m_room) {
@@ -175,11 +180,15 @@ private:
     // is read.
     bool appendError(const QScriptValue &n_error, int n_depth)
     {
+        if (isOver()) {
+            return false;
+        }
         const QScriptValue name = n_error.property(NAME);
         if (m_errors.threw(name)) {
             return noteThrown();
         }
-        if (!(isAbsent(name) ? appendShort(QStringLiteral("Error")) : append(name, n_depth + 1))) {
+        if (!(isAbsent(name) ? appendShort(QStringLiteral("Error")) : append(name, n_depth + 1))
+            || isOver()) {
             return false;
         }
         const QScriptValue message = n_error.property(MESSAGE);
@@ -212,7 +221,7 @@ private:
         const quint32 length = ScriptValueText::lengthOfArray(n_array);
         bool going = true;
         for (quint32 i = 0; i < length && going; ++i) {
-            if (i > 0 && !appendShort(QStringLiteral(","))) {
+            if ((i > 0 && !appendShort(QStringLiteral(","))) || isOver()) {
                 going = false;
                 break;
             }
@@ -231,6 +240,9 @@ private:
     // else the engine's TypeError, as the engine converts an object to a text.
     QScriptValue toPrimitive(const QScriptValue &n_object, QScriptValue n_toString)
     {
+        if (isOver()) {
+            return QScriptValue();
+        }
         if (n_toString.isFunction()) {
             const QScriptValue result = n_toString.call(n_object);
             if (m_errors.threw(result)) {
@@ -240,6 +252,9 @@ private:
             if (!result.isObject()) {
                 return result;
             }
+        }
+        if (isOver()) {
+            return QScriptValue();
         }
         QScriptValue valueOf = n_object.property(VALUE_OF);
         if (m_errors.threw(valueOf)) {
@@ -258,6 +273,15 @@ private:
         }
         noteError(m_builtins.typeError, QStringLiteral("No default value"));
         return QScriptValue();
+    }
+
+    // Whether the run the text is made in is over; the walk then goes no further.
+    bool isOver()
+    {
+        if (ScriptRun::isInnermostOver()) {
+            m_walked.stopped = true;
+        }
+        return m_walked.stopped;
     }
 
     bool noteThrown()
@@ -313,13 +337,16 @@ ScriptValueText::Outcome textOf(const QScriptValue &n_value, int n_limit, bool n
         return ScriptValueText::Outcome::TooLong;
     }
     Walked walked = TextWalk(engine, n_limit, n_keepHead, n_joined).walk(n_value);
-    if (walked.threw) {
+    if (walked.threw && !walked.stopped) {
         // The text of a value whose conversion throws is the text of what it threw; a second
         // throw there leaves it empty.
         walked = TextWalk(engine, n_limit, n_keepHead, n_joined).walk(walked.thrown);
-        if (walked.threw) {
+        if (walked.threw && !walked.stopped) {
             return ScriptValueText::Outcome::Made;
         }
+    }
+    if (walked.stopped) {
+        return ScriptValueText::Outcome::Stopped;
     }
     if (walked.failed) {
         return ScriptValueText::Outcome::Failed;

@@ -25,8 +25,10 @@
 //
 // The engine may still do work of its own on its side: a string built piece by piece is joined
 // into one before its first characters can be read (at most MAX_MADE_TEXT characters of it). An
-// object's text runs its own script code, so these are meant to run within the bound of a run; an
-// error the script raises meanwhile is cleared again when the engine had none before.
+// object's text runs its own script code, so these are meant to run within the bound of a run: the
+// walk looks at the bound before each step that may run such code (a toString, a valueOf, a
+// getter of an item, a name or a message), and goes no further once the run is over. An error the
+// script raises meanwhile is cleared again when the engine had none before.
 class ScriptValueText
 {
 public:
@@ -35,7 +37,9 @@ public:
         // Longer than the limit: the text, when asked for whole, is left empty.
         TooLong,
         // The engine could not make the text (a string too long for the memory left).
-        Failed
+        Failed,
+        // The run the text was made in was over before the text was whole: it is left empty.
+        Stopped
     };
 
     // How deep arrays inside arrays are followed for a text, as deep as the engine joins them.
@@ -70,7 +74,8 @@ public:
     static Outcome head(const QScriptValue &n_value, int n_limit, QString *n_text);
 
     // The text of a thrown value, as an error's report shows it: at most MAX_MESSAGE
-    // characters of it followed by CUT, or a message telling that the engine could not make it.
+    // characters of it followed by CUT, or a message telling that the engine could not make it;
+    // empty when the run was over before it was made.
     static QString errorMessage(const QScriptValue &n_thrown);
 
 private:
