@@ -8,6 +8,7 @@
 #include "ExceptionSelko.h"
 #include "PrimitiveWidgets/CompactTreeItem.h"
 #include "PrimitiveWidgets/IconCache.h"
+#include "PrimitiveWidgets/TreeName.h"
 #include "PrimitiveWidgets/TreeSelection.h"
 #include "RelationModel.h"
 #include "RelationshipColleague.h"
@@ -23,18 +24,6 @@
 #include <QTreeWidgetItemIterator>
 
 namespace {
-
-QString relationText(const QSharedPointer<RelationModel> &n_relation)
-{
-    const QString name = n_relation->getShortName();
-    return name.isEmpty() ? n_relation->getCode() : name;
-}
-
-QString elementText(const BaseSelkoObj &n_element)
-{
-    const QString name = n_element.getShortName();
-    return name.isEmpty() ? n_element.getDescription() : name;
-}
 
 // Visits the values of one key in the order QMultiHash::values gives them, the latest first,
 // without gathering them in a list.
@@ -160,13 +149,13 @@ QTreeWidgetItem *wContainerRelationshipArea::makeRelationItem(
     const QSharedPointer<RelationModel> &n_relation) const
 {
     const QString id = n_relation->getId();
-    return makeNode(shownText(id, relationText(n_relation)), m_relationKind, id, m_relationIcon);
+    return makeNode(shownText(id, TreeName::of(*n_relation)), m_relationKind, id, m_relationIcon);
 }
 
 void wContainerRelationshipArea::addRules(QTreeWidgetItem *n_parent, RuleModel *n_rule) const
 {
     const QString id = n_rule->getId();
-    n_parent->addChild(makeNode(shownText(id, elementText(*n_rule)), m_ruleKind, id, m_ruleIcon));
+    n_parent->addChild(makeNode(shownText(id, TreeName::of(*n_rule)), m_ruleKind, id, m_ruleIcon));
 }
 
 void wContainerRelationshipArea::addConstraints(
@@ -174,7 +163,7 @@ void wContainerRelationshipArea::addConstraints(
 {
     const QString id = n_constraint->getId();
     n_parent->addChild(makeNode(
-        shownText(id, elementText(*n_constraint)), m_constraintKind, id, m_constraintIcon));
+        shownText(id, TreeName::of(*n_constraint)), m_constraintKind, id, m_constraintIcon));
 }
 
 void wContainerRelationshipArea::buildMaps(RuleMap &n_rules, ConstraintMap &n_constraints) const
@@ -308,15 +297,15 @@ void wContainerRelationshipArea::filterTree()
     for (auto relation = relations.cbegin(); relation != relations.cend(); ++relation) {
         QTreeWidgetItem *item = makeRelationItem(relation.value());
         forEachOf(rules, relation.key(), [&](const QSharedPointer<RuleModel> &n_rule) {
-            if (elementText(*n_rule).contains(wanted, Qt::CaseInsensitive))
+            if (TreeName::of(*n_rule).contains(wanted, Qt::CaseInsensitive))
                 addRules(item, n_rule.data());
         });
         forEachOf(
             constraints, relation.key(), [&](const QSharedPointer<ConstraintModel> &n_constraint) {
-                if (elementText(*n_constraint).contains(wanted, Qt::CaseInsensitive))
+                if (TreeName::of(*n_constraint).contains(wanted, Qt::CaseInsensitive))
                     addConstraints(item, n_constraint.data());
             });
-        if (relationText(relation.value()).contains(wanted, Qt::CaseInsensitive)
+        if (TreeName::of(*relation.value()).contains(wanted, Qt::CaseInsensitive)
             || item->childCount() > 0)
             shown.append(item);
         else

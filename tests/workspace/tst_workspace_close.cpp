@@ -25,6 +25,8 @@ private slots:
     void anotherModelForgetsTheMarks();
     void rebuiltTreeKeepsMarksAndSelection_data();
     void rebuiltTreeKeepsMarksAndSelection();
+    void unnamedElementKeepsItsNodeText_data();
+    void unnamedElementKeepsItsNodeText();
 };
 
 namespace {
@@ -414,6 +416,41 @@ void tst_WorkspaceClose::rebuiltTreeKeepsMarksAndSelection()
     QCOMPARE(w.tabTexts(), tabs);
     if (!filteredOut)
         QCOMPARE(w.selection(tree), id + QLatin1Char('|') + id);
+}
+
+void tst_WorkspaceClose::unnamedElementKeepsItsNodeText_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("relation, shown by its body") << "Ftwice"
+                                                 << "y = x * 2";
+    QTest::newRow("rule, shown by its description") << "Rb"
+                                                    << "b from a";
+}
+
+// An element without a name of its own is shown by its body or description, and its node keeps
+// that text when its tab is marked, closed or the tree built anew.
+void tst_WorkspaceClose::unnamedElementKeepsItsNodeText()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, shown);
+
+    WorkspaceWindow w(QStringLiteral(LUNOR_TEST_DATA_DIR "/workspace_unnamed.xml"));
+    QCOMPARE(w.nodeText(RELATIONS, id), shown);
+    w.doubleClick(RELATIONS, id);
+    w.closeTab(0);
+    QCOMPARE(w.nodeText(RELATIONS, id), shown);
+
+    w.doubleClick(RELATIONS, id);
+    QTest::keyClicks(description(w.tabs()->currentWidget()), QStringLiteral("new"));
+    QCOMPARE(w.nodeText(RELATIONS, id), shown + "*");
+    auto *filter = w.area(RELATIONS)->findChild<QLineEdit *>(QStringLiteral("leFilter"));
+    QTest::keyClicks(filter, QStringLiteral("a"));
+    eraseFilter(filter);
+    QCOMPARE(w.nodeText(RELATIONS, id), shown + "*");
+    w.closeTab(0);
+    QCOMPARE(w.nodeText(RELATIONS, id), shown);
+    QVERIFY(w.boxes.isEmpty());
 }
 
 QTEST_MAIN(tst_WorkspaceClose)
