@@ -12,19 +12,21 @@ TreeSelection::TreeSelection(const QTreeWidget *n_tree, int n_idColumn)
         m_selectedIds.insert(item->text(m_idColumn));
 }
 
-// One walk of the tree for all the identifiers: the trees hold many thousands of nodes, and a
-// rebuild that keeps the selection runs at every key typed into their filter lines.
+// The trees hold many thousands of nodes and are built anew at every key typed into their
+// filter lines: one walk serves every identifier, and it stops once each has found its node.
 void TreeSelection::restore(QTreeWidget *n_tree) const
 {
     n_tree->clearSelection();
-    if (m_currentId.isEmpty() && m_selectedIds.isEmpty())
-        return;
+    QSet<QString> unfound = m_selectedIds;
     QTreeWidgetItem *current = nullptr;
-    for (QTreeWidgetItemIterator it(n_tree); *it; ++it) {
+    bool currentFound = m_currentId.isEmpty();
+    for (QTreeWidgetItemIterator it(n_tree); *it && !(currentFound && unfound.isEmpty()); ++it) {
         const QString id = (*it)->text(m_idColumn);
-        if (!current && !m_currentId.isEmpty() && id == m_currentId)
+        if (!currentFound && id == m_currentId) {
             current = *it;
-        if (m_selectedIds.contains(id))
+            currentFound = true;
+        }
+        if (unfound.remove(id))
             (*it)->setSelected(true);
     }
     if (current)

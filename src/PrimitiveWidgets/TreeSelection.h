@@ -13,7 +13,7 @@ class TreeSelection
 public:
     TreeSelection(const QTreeWidget *n_tree, int n_idColumn);
 
-    // The current node and the selection go back to the nodes of the same identifiers that the
+    // The current node and the selection go back to the first node of each identifier that the
     // tree holds now; an identifier it no longer holds is let go.
     void restore(QTreeWidget *n_tree) const;
 
