@@ -8,6 +8,7 @@
 #include "ParameterModel.h"
 #include "PrimitiveWidgets/CompactTreeItem.h"
 #include "PrimitiveWidgets/TextCollation.h"
+#include "PrimitiveWidgets/TreeSelection.h"
 #include "ProjectColleague.h"
 #include "SelkoClass.h"
 #include "UserMessageBox.h"
@@ -185,18 +186,27 @@ void wContainerProjectArea::clearWithoutFiltering()
 void wContainerProjectArea::clear()
 {
     clearWithoutFiltering();
+    m_givenTitles.clear();
 }
 
+// The filter line's text narrows the tree built anew, as it narrowed the tree before.
 void wContainerProjectArea::refresh()
 {
-    ui->treeWidget->clear();
-    filter(ui->leFilter->text());
+    rebuild();
+    const QString text = ui->leFilter->text();
+    if (!text.isEmpty())
+        filter(text);
+}
+
+QString wContainerProjectArea::shownName(const QString &n_id, const QString &n_name) const
+{
+    return m_givenTitles.value(n_id, n_name);
 }
 
 QTreeWidgetItem *wContainerProjectArea::makeClassItem(SelkoClass *n_class) const
 {
     auto *item = new ProjectTreeItem;
-    item->setText(COLUMN_NAME, n_class->getShortName());
+    item->setText(COLUMN_NAME, shownName(n_class->getId(), n_class->getShortName()));
     item->setIcon(COLUMN_NAME, m_classIcon);
     item->setText(COLUMN_KIND, m_classKind);
     item->setText(COLUMN_ID, n_class->getId());
@@ -207,7 +217,24 @@ QTreeWidgetItem *wContainerProjectArea::makeClassItem(SelkoClass *n_class) const
 void wContainerProjectArea::setData(SelkoClass *n_rootClass)
 {
     clearWithoutFiltering();
+    if (n_rootClass != m_rootClass)
+        m_givenTitles.clear();
     m_rootClass = n_rootClass;
+    buildTree();
+}
+
+// A tree built anew from the model the user is working in keeps the selection on the nodes it
+// still shows.
+void wContainerProjectArea::rebuild()
+{
+    const TreeSelection selection(ui->treeWidget, COLUMN_ID);
+    buildTree();
+    selection.restore(ui->treeWidget);
+}
+
+void wContainerProjectArea::buildTree()
+{
+    ui->treeWidget->clear();
     if (!m_rootClass)
         return;
 
@@ -236,8 +263,8 @@ void wContainerProjectArea::addOwnParameters(SelkoClass *n_class, QTreeWidgetIte
         = n_class->getOwnParametersHash();
     for (const QSharedPointer<ParameterModel> &parameter : parameters) {
         if (isAdmitted(parameter)) {
-            addTreeChild(
-                n_item, parameter->getShortName(), parameter->getDescription(), parameter->getId());
+            addTreeChild(n_item, shownName(parameter->getId(), parameter->getShortName()),
+                parameter->getDescription(), parameter->getId());
         }
     }
 }
@@ -308,7 +335,7 @@ void wContainerProjectArea::filter(QString filterText)
     if (!m_rootClass)
         return;
     if (filterText.isEmpty()) {
-        setData(m_rootClass);
+        rebuild();
         return;
     }
     filterTree(filterText);
@@ -405,6 +432,7 @@ void wContainerProjectArea::setChangeTitleItem(CommandItem *n_command)
 
     const QString id = n_command->getUid();
     const QString title = n_command->getAdditionalInformation();
+    m_givenTitles.insert(id, title);
     const bool isClass = n_command->getTypeWorkSpace() == WORKSPACE_CLASS;
     const QList<QTreeWidgetItem *> found = findItemsById(id);
     const QList<QTreeWidgetItem *> parents = findItemsById(n_command->getParentUid());
@@ -433,7 +461,7 @@ void wContainerProjectArea::setChangeTitleItem(CommandItem *n_command)
     // A retitled node takes its place again by name; a moved node leaves its old parent.
     // Both keep the expansion of their subtree, and the user's selection stays on its nodes.
     QTreeWidgetItem *newParent = parents.first();
-    const Selection selection = selectionIds();
+    const TreeSelection selection(ui->treeWidget, COLUMN_ID);
     QList<QTreeWidgetItem *> replaced;
     for (QTreeWidgetItem *item : found) {
         if (isSameOrAncestor(item, newParent))
@@ -446,34 +474,11 @@ void wContainerProjectArea::setChangeTitleItem(CommandItem *n_command)
         sortAllTree(newParent);
         replaced.append(item);
     }
+    // Destroying a selected or current node hands the selection to a neighbour: it goes back
+    // to the nodes of the same identifiers.
     qDeleteAll(replaced);
     if (!replaced.isEmpty())
-        select(selection);
-}
-
-wContainerProjectArea::Selection wContainerProjectArea::selectionIds() const
-{
-    Selection selection;
-    if (const QTreeWidgetItem *current = ui->treeWidget->currentItem())
-        selection.currentId = current->text(COLUMN_ID);
-    for (const QTreeWidgetItem *item : ui->treeWidget->selectedItems())
-        selection.selectedIds.append(item->text(COLUMN_ID));
-    return selection;
-}
-
-// Destroying a selected or current node hands the selection to a neighbour: it goes back to
-// the nodes of the same identifiers.
-void wContainerProjectArea::select(const Selection &n_selection)
-{
-    QTreeWidget *tree = ui->treeWidget;
-    tree->clearSelection();
-    const QList<QTreeWidgetItem *> current = findItemsById(n_selection.currentId);
-    if (!current.isEmpty())
-        tree->setCurrentItem(current.first(), COLUMN_NAME, QItemSelectionModel::NoUpdate);
-    for (const QString &id : n_selection.selectedIds) {
-        for (QTreeWidgetItem *item : findItemsById(id))
-            item->setSelected(true);
-    }
+        selection.restore(ui->treeWidget);
 }
 
 QTreeWidgetItem *wContainerProjectArea::singleSelectedItem() const

@@ -1,6 +1,7 @@
 #ifndef WCONTAINERPROJECTAREA_H
 #define WCONTAINERPROJECTAREA_H
 
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QPoint>
@@ -8,7 +9,6 @@
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
@@ -84,6 +84,9 @@ protected:
 private:
     enum Column { COLUMN_NAME = 0, COLUMN_KIND = 1, COLUMN_ID = 2, COLUMN_TYPE = 3 };
 
+    void buildTree();
+    void rebuild();
+    QString shownName(const QString &n_id, const QString &n_name) const;
     QTreeWidgetItem *makeClassItem(SelkoClass *n_class) const;
     void addTreeChild(QTreeWidgetItem *n_parent, const QString &n_name,
         const QString &n_description, const QString &n_id);
@@ -98,16 +101,6 @@ private:
     bool filterTreeItems(
         QTreeWidgetItem *n_item, const QModelIndex &n_index, const QString &n_filterText);
     void copyExpandTreeItem(QTreeWidgetItem *n_source, QTreeWidgetItem *n_target);
-
-    // The user's selection by the identifiers of its nodes: a node may be replaced by a copy,
-    // its identifier stays.
-    struct Selection
-    {
-        QString currentId;
-        QStringList selectedIds;
-    };
-    Selection selectionIds() const;
-    void select(const Selection &n_selection);
 
     QList<QTreeWidgetItem *> findItemsById(const QString &n_id) const;
     QTreeWidgetItem *singleSelectedItem() const;
@@ -132,6 +125,9 @@ private:
     const QIcon m_numberIcon = IconCache::icon(QStringLiteral(":/prog/Images/32x32/number.png"));
     const QIcon m_textIcon = IconCache::icon(QStringLiteral(":/prog/Images/24x24/text.png"));
     QList<QSharedPointer<ParameterModel>> m_excludedParameters;
+    // The title the workspace last gave each node, by identifier, for the model the tree shows:
+    // a node built anew from the model shows it too, with the mark of edits the file lacks.
+    QHash<QString, QString> m_givenTitles;
 
     QAction *m_addClassAction = nullptr;
     QAction *m_editClassAction = nullptr;

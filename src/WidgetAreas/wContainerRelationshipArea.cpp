@@ -8,6 +8,8 @@
 #include "ExceptionSelko.h"
 #include "PrimitiveWidgets/CompactTreeItem.h"
 #include "PrimitiveWidgets/IconCache.h"
+#include "PrimitiveWidgets/TreeName.h"
+#include "PrimitiveWidgets/TreeSelection.h"
 #include "RelationModel.h"
 #include "RelationshipColleague.h"
 #include "RuleModel.h"
@@ -22,18 +24,6 @@
 #include <QTreeWidgetItemIterator>
 
 namespace {
-
-QString relationText(const QSharedPointer<RelationModel> &n_relation)
-{
-    const QString name = n_relation->getShortName();
-    return name.isEmpty() ? n_relation->getCode() : name;
-}
-
-QString elementText(const BaseSelkoObj &n_element)
-{
-    const QString name = n_element.getShortName();
-    return name.isEmpty() ? n_element.getDescription() : name;
-}
 
 // Visits the values of one key in the order QMultiHash::values gives them, the latest first,
 // without gathering them in a list.
@@ -150,22 +140,30 @@ QTreeWidgetItem *wContainerRelationshipArea::makeNode(
     return item;
 }
 
+QString wContainerRelationshipArea::shownText(const QString &n_id, const QString &n_text) const
+{
+    return m_givenTitles.value(n_id, n_text);
+}
+
 QTreeWidgetItem *wContainerRelationshipArea::makeRelationItem(
     const QSharedPointer<RelationModel> &n_relation) const
 {
-    return makeNode(relationText(n_relation), m_relationKind, n_relation->getId(), m_relationIcon);
+    const QString id = n_relation->getId();
+    return makeNode(shownText(id, TreeName::of(*n_relation)), m_relationKind, id, m_relationIcon);
 }
 
 void wContainerRelationshipArea::addRules(QTreeWidgetItem *n_parent, RuleModel *n_rule) const
 {
-    n_parent->addChild(makeNode(elementText(*n_rule), m_ruleKind, n_rule->getId(), m_ruleIcon));
+    const QString id = n_rule->getId();
+    n_parent->addChild(makeNode(shownText(id, TreeName::of(*n_rule)), m_ruleKind, id, m_ruleIcon));
 }
 
 void wContainerRelationshipArea::addConstraints(
     QTreeWidgetItem *n_parent, ConstraintModel *n_constraint) const
 {
+    const QString id = n_constraint->getId();
     n_parent->addChild(makeNode(
-        elementText(*n_constraint), m_constraintKind, n_constraint->getId(), m_constraintIcon));
+        shownText(id, TreeName::of(*n_constraint)), m_constraintKind, id, m_constraintIcon));
 }
 
 void wContainerRelationshipArea::buildMaps(RuleMap &n_rules, ConstraintMap &n_constraints) const
@@ -214,7 +212,14 @@ QTreeWidgetItem *wContainerRelationshipArea::makeRelationBranch(
 
 void wContainerRelationshipArea::setData(SelkoClass *n_class)
 {
+    if (n_class != m_class)
+        m_givenTitles.clear();
     m_class = n_class;
+    buildTree();
+}
+
+void wContainerRelationshipArea::buildTree()
+{
     RelationHash relations;
     RuleMap rules;
     ConstraintMap constraints;
@@ -261,12 +266,14 @@ void wContainerRelationshipArea::UpdateView()
     }
 }
 
+// The tree is built anew at every key: the user's selection stays on the nodes it still shows.
 void wContainerRelationshipArea::filter(QString filterText)
 {
+    const TreeSelection selection(ui->treeWidget, COLUMN_ID);
     try {
         ui->treeWidget->clear();
         if (filterText.isEmpty()) {
-            setData(m_class);
+            buildTree();
         } else {
             filterTree();
             expandTopLevelTree();
@@ -274,6 +281,7 @@ void wContainerRelationshipArea::filter(QString filterText)
     } catch (const ExceptionSelko &error) {
         showError(error);
     }
+    selection.restore(ui->treeWidget);
 }
 
 void wContainerRelationshipArea::filterTree()
@@ -289,15 +297,15 @@ void wContainerRelationshipArea::filterTree()
     for (auto relation = relations.cbegin(); relation != relations.cend(); ++relation) {
         QTreeWidgetItem *item = makeRelationItem(relation.value());
         forEachOf(rules, relation.key(), [&](const QSharedPointer<RuleModel> &n_rule) {
-            if (elementText(*n_rule).contains(wanted, Qt::CaseInsensitive))
+            if (TreeName::of(*n_rule).contains(wanted, Qt::CaseInsensitive))
                 addRules(item, n_rule.data());
         });
         forEachOf(
             constraints, relation.key(), [&](const QSharedPointer<ConstraintModel> &n_constraint) {
-                if (elementText(*n_constraint).contains(wanted, Qt::CaseInsensitive))
+                if (TreeName::of(*n_constraint).contains(wanted, Qt::CaseInsensitive))
                     addConstraints(item, n_constraint.data());
             });
-        if (relationText(relation.value()).contains(wanted, Qt::CaseInsensitive)
+        if (TreeName::of(*relation.value()).contains(wanted, Qt::CaseInsensitive)
             || item->childCount() > 0)
             shown.append(item);
         else
@@ -315,15 +323,16 @@ void wContainerRelationshipArea::expandTopLevelTree()
         ui->treeWidget->expand(model->index(row, COLUMN_NAME));
 }
 
+// The filter empties the tree itself, once it has noted the user's selection.
 void wContainerRelationshipArea::refresh()
 {
-    ui->treeWidget->clear();
     filter(ui->leFilter->text());
 }
 
 void wContainerRelationshipArea::clear()
 {
     ui->treeWidget->clear();
+    m_givenTitles.clear();
     // Emptying the line must not rebuild the tree from a class that may be on its way out.
     const QSignalBlocker blocker(ui->leFilter);
     ui->leFilter->clear();
@@ -348,6 +357,7 @@ void wContainerRelationshipArea::setChangeTitleItem(CommandItem *n_command)
 
     const QString id = n_command->getUid();
     const QString title = n_command->getAdditionalInformation();
+    m_givenTitles.insert(id, title);
     const QList<QTreeWidgetItem *> found = findItemsById(id);
     if (!found.isEmpty()) {
         for (QTreeWidgetItem *item : found)

@@ -1,6 +1,7 @@
 #ifndef WCONTAINERRELATIONSHIPAREA_H
 #define WCONTAINERRELATIONSHIPAREA_H
 
+#include <QHash>
 #include <QIcon>
 #include <QMultiHash>
 #include <QPoint>
@@ -81,6 +82,8 @@ private:
     bool gatherRelations(
         RelationHash &n_relations, RuleMap &n_rules, ConstraintMap &n_constraints) const;
     void buildMaps(RuleMap &n_rules, ConstraintMap &n_constraints) const;
+    void buildTree();
+    QString shownText(const QString &n_id, const QString &n_text) const;
     QTreeWidgetItem *makeRelationItem(const QSharedPointer<RelationModel> &n_relation) const;
     QTreeWidgetItem *makeNode(const QString &n_text, const QString &n_kind, const QString &n_id,
         const QIcon &n_icon) const;
@@ -98,6 +101,9 @@ private:
     std::unique_ptr<Ui::wContainerRelationshipArea> ui;
     RelationshipColleague *m_colleague = nullptr;
     SelkoClass *m_class = nullptr;
+    // The title the workspace last gave each node, by identifier, for the model the tree shows:
+    // a node built anew from the model shows it too, with the mark of edits the file lacks.
+    QHash<QString, QString> m_givenTitles;
     const QString m_relationKind = QStringLiteral("relation");
     const QString m_constraintKind = QStringLiteral("constraint");
     const QString m_ruleKind = QStringLiteral("rule");

@@ -14,6 +14,7 @@
 #include "NoParentException.h"
 #include "ParameterModel.h"
 #include "PointerIsNull.h"
+#include "PrimitiveWidgets/TreeName.h"
 #include "RelationModel.h"
 #include "RuleModel.h"
 #include "SelkoClass.h"
@@ -289,7 +290,7 @@ QString WorkSpaceColleague::nameForTrees(WidgetWrapper *n_wrapper)
 {
     if (BaseSelkoObj *object
         = getCloseBaseSelkoObj(n_wrapper->getUid(), n_wrapper->getTypeWorkSpaceWindow()))
-        return object->getShortName();
+        return TreeName::of(*object);
     return n_wrapper->getTitle();
 }
 
@@ -321,7 +322,7 @@ void WorkSpaceColleague::showClosedMark(TypeWorkSpaceWindow n_type, const QStrin
         if (BaseSelkoObj *object = getCloseBaseSelkoObj(n_uid, n_type)) {
             const bool marked = m_closedWithUnwrittenEdits.contains(qMakePair(int(n_type), n_uid));
             CommandItem record(CRUD_UPDATE, n_type, n_uid, getCloseParentObj(n_uid, n_type),
-                object->getShortName() + (marked ? QLatin1String(CHANGED_MARK) : QString()));
+                TreeName::of(*object) + (marked ? QLatin1String(CHANGED_MARK) : QString()));
             if (getMediator())
                 getMediator()->send(&record, this);
         }

@@ -136,6 +136,16 @@ public:
         QTreeWidgetItem *item = node(n_tree, n_id);
         return item ? item->text(0) : QStringLiteral("<none>");
     }
+    // The identifiers of the current node and of the selected ones, as "current|selected...".
+    QString selection(Tree n_tree) const
+    {
+        QStringList selected;
+        for (const QTreeWidgetItem *item : tree(n_tree)->selectedItems())
+            selected << item->text(2);
+        const QTreeWidgetItem *current = tree(n_tree)->currentItem();
+        return (current ? current->text(2) : QStringLiteral("<none>")) + QLatin1Char('|')
+            + selected.join(QLatin1Char(','));
+    }
     void select(Tree n_tree, const QString &n_id) const
     {
         QTreeWidgetItem *item = node(n_tree, n_id);

@@ -23,6 +23,10 @@ private slots:
     void closedTabKeepsTheMarkUntilTheFileIsWritten();
     void anotherModelForgetsTheMarks_data();
     void anotherModelForgetsTheMarks();
+    void rebuiltTreeKeepsMarksAndSelection_data();
+    void rebuiltTreeKeepsMarksAndSelection();
+    void unnamedElementKeepsItsNodeText_data();
+    void unnamedElementKeepsItsNodeText();
 };
 
 namespace {
@@ -33,7 +37,8 @@ const QString INPUT_COUNT_ERROR = QStringLiteral("Количество вход�
 
 Tree treeOf(const QString &n_id)
 {
-    return n_id.startsWith('R') || n_id.startsWith('F') ? RELATIONS : PROJECT;
+    return n_id.startsWith('R') || n_id.startsWith('F') || n_id.startsWith('K') ? RELATIONS
+                                                                                : PROJECT;
 }
 
 QTextEdit *description(QWidget *n_page)
@@ -55,6 +60,20 @@ QStringList nodeTextsStartingWith(
             texts << (*it)->text(0);
     }
     return texts;
+}
+
+void eraseFilter(QLineEdit *n_filter)
+{
+    n_filter->selectAll();
+    QTest::keyClick(n_filter, Qt::Key_Delete);
+}
+
+void refresh(QWidget *n_tree)
+{
+    if (auto *project = qobject_cast<wContainerProjectArea *>(n_tree))
+        project->refresh();
+    else
+        qobject_cast<wContainerRelationshipArea *>(n_tree)->refresh();
 }
 
 // The close question is answered "Да"; every other box with OK, or Cancel where it has none.
@@ -311,11 +330,127 @@ void tst_WorkspaceClose::anotherModelForgetsTheMarks()
     for (const QString &action : qAsConst(actions))
         w.trigger(action.toLatin1().constData());
     QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pa")), QStringLiteral("a"));
+    auto *filter = w.area(PROJECT)->findChild<QLineEdit *>(QStringLiteral("leFilter"));
+    QTest::keyClicks(filter, QStringLiteral("a"));
+    eraseFilter(filter);
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pa")), QStringLiteral("a"));
     w.doubleClick(PROJECT, QStringLiteral("Pb"));
     w.closeTab(0);
     QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pa")), QStringLiteral("a"));
     w.doubleClick(PROJECT, QStringLiteral("Pa"));
     QCOMPARE(w.tabTexts(), QStringList { "a" });
+}
+
+void tst_WorkspaceClose::rebuiltTreeKeepsMarksAndSelection_data()
+{
+    // How the tree comes to build its nodes anew from the model, or may seem to.
+    QTest::addColumn<QString>("way");
+    // "edited": the element's tab holds unsaved edits; "closed": its tab was closed after a save
+    // that went into the model and not into the file.
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("name"); // the element's name in the model
+
+    const QList<QStringList> elements { { "edited", "Pa", "a" }, { "edited", "Cbody", "body" },
+        { "edited", "Ftwice", "twice" }, { "edited", "Rb", "b from a" },
+        { "edited", "Ka", "a is positive" }, { "closed", "Pa", "a1" }, { "closed", "Croot", "car" },
+        { "closed", "Ftwice", "double" }, { "closed", "Rb", "b twice a" } };
+    for (const QStringList &element : elements) {
+        QStringList ways { "refresh", "refresh while filtered", "language switched",
+            "filter cleared" };
+        if (treeOf(element[1]) == RELATIONS)
+            ways << "filter key"
+                 << "filtered out meanwhile";
+        for (const QString &way : qAsConst(ways)) {
+            QTest::addRow(
+                "%s, %s %s", qPrintable(way), qPrintable(element[0]), qPrintable(element[1]))
+                << way << element[0] << element[1] << element[2];
+        }
+    }
+}
+
+// A node shows "*" while its element's tab holds unsaved edits or the model holds edits of it
+// that the file lacks, however often the tree is built again; a node still shown after the
+// rebuild stays selected and current.
+void tst_WorkspaceClose::rebuiltTreeKeepsMarksAndSelection()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, state);
+    QFETCH(QString, id);
+    QFETCH(QString, name);
+
+    const bool closed = state == QLatin1String("closed");
+    WorkspaceWindow w(
+        closed ? REFUSED_MODEL : QStringLiteral(LUNOR_TEST_DATA_DIR "/workspace_model.xml"));
+    const Tree tree = treeOf(id);
+    auto *filter = w.area(tree)->findChild<QLineEdit *>(QStringLiteral("leFilter"));
+    const bool filteredOut = way == QLatin1String("filtered out meanwhile");
+
+    w.doubleClick(tree, id);
+    if (filteredOut)
+        QTest::keyClicks(filter, QStringLiteral("zzz"));
+    if (closed) {
+        w.rename(name);
+        w.trigger("mSaveTabProject");
+        w.closeTab(0);
+    } else {
+        QTest::keyClicks(description(w.tabs()->currentWidget()), QStringLiteral("new"));
+    }
+    const QStringList tabs = w.tabTexts();
+    QCOMPARE(tabs, closed ? QStringList() : QStringList { name + "*" });
+
+    if (filteredOut) {
+        eraseFilter(filter);
+    } else {
+        w.select(tree, id);
+        if (way.startsWith(QLatin1String("filter")) || way.endsWith(QLatin1String("filtered")))
+            QTest::keyClicks(filter, name.left(1));
+        if (way.startsWith(QLatin1String("refresh")))
+            refresh(w.area(tree));
+        else if (way == QLatin1String("language switched"))
+            w.trigger("mEngLang");
+        else if (way == QLatin1String("filter cleared"))
+            eraseFilter(filter);
+    }
+    QCOMPARE(w.nodeText(tree, id), name + "*");
+    QCOMPARE(w.tabTexts(), tabs);
+    if (!filteredOut)
+        QCOMPARE(w.selection(tree), id + QLatin1Char('|') + id);
+}
+
+void tst_WorkspaceClose::unnamedElementKeepsItsNodeText_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("relation, shown by its body") << "Ftwice"
+                                                 << "y = x * 2";
+    QTest::newRow("rule, shown by its description") << "Rb"
+                                                    << "b from a";
+}
+
+// An element without a name of its own is shown by its body or description, and its node keeps
+// that text when its tab is marked, closed or the tree built anew.
+void tst_WorkspaceClose::unnamedElementKeepsItsNodeText()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, shown);
+
+    WorkspaceWindow w(QStringLiteral(LUNOR_TEST_DATA_DIR "/workspace_unnamed.xml"));
+    QCOMPARE(w.nodeText(RELATIONS, id), shown);
+    w.doubleClick(RELATIONS, id);
+    w.closeTab(0);
+    QCOMPARE(w.nodeText(RELATIONS, id), shown);
+
+    w.doubleClick(RELATIONS, id);
+    QTest::keyClicks(description(w.tabs()->currentWidget()), QStringLiteral("new"));
+    QCOMPARE(w.nodeText(RELATIONS, id), shown + "*");
+    auto *filter = w.area(RELATIONS)->findChild<QLineEdit *>(QStringLiteral("leFilter"));
+    QTest::keyClicks(filter, QStringLiteral("a"));
+    eraseFilter(filter);
+    QCOMPARE(w.nodeText(RELATIONS, id), shown + "*");
+    w.closeTab(0);
+    QCOMPARE(w.nodeText(RELATIONS, id), shown);
+    QVERIFY(w.boxes.isEmpty());
 }
 
 QTEST_MAIN(tst_WorkspaceClose)

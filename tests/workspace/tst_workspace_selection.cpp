@@ -20,21 +20,6 @@ private slots:
     void selectionStaysOnTheEditedNode();
 };
 
-namespace {
-
-// The identifiers of the current node and of the selected ones, as "current|selected...".
-QString selectionOf(QTreeWidget *n_tree)
-{
-    QStringList selected;
-    for (const QTreeWidgetItem *item : n_tree->selectedItems())
-        selected << item->text(2);
-    const QTreeWidgetItem *current = n_tree->currentItem();
-    return (current ? current->text(2) : QStringLiteral("<none>")) + QLatin1Char('|')
-        + selected.join(QLatin1Char(','));
-}
-
-} // namespace
-
 void tst_WorkspaceSelection::initTestCase()
 {
     qRegisterMetaType<Tree>();
@@ -149,14 +134,14 @@ void tst_WorkspaceSelection::selectionStaysOnTheEditedNode()
         w.select(tree, chosen);
     const QString selectedId = chosen.isEmpty() ? id : chosen;
     const QString selected = selectedId + QLatin1Char('|') + selectedId;
-    QCOMPARE(selectionOf(w.tree(tree)), selected);
+    QCOMPARE(w.selection(tree), selected);
 
     QWidget *page = w.tabs()->currentWidget();
     auto *description = page->findChild<QTextEdit *>(QStringLiteral("teDescription"));
     QVERIFY(description);
     QTest::keyClicks(description, QStringLiteral("new"));
     QCOMPARE(w.nodeText(tree, id), marked);
-    QCOMPARE(selectionOf(w.tree(tree)), selected);
+    QCOMPARE(w.selection(tree), selected);
 
     if (!name.isEmpty())
         w.rename(name);
@@ -165,14 +150,14 @@ void tst_WorkspaceSelection::selectionStaysOnTheEditedNode()
         levels->setCurrentIndex(levels->findData(level));
     }
     QCOMPARE(w.nodeText(tree, id), marked);
-    QCOMPARE(selectionOf(w.tree(tree)), selected);
+    QCOMPARE(w.selection(tree), selected);
 
     w.trigger("mSaveTabProject");
     QCOMPARE(w.errorTexts(), QStringList());
     QCOMPARE(w.nodeText(tree, id), saved);
     const QTreeWidgetItem *node = w.node(tree, id);
     QCOMPARE(node->parent() ? node->parent()->text(2) : QString(), parent);
-    QCOMPARE(selectionOf(w.tree(tree)), selected);
+    QCOMPARE(w.selection(tree), selected);
 }
 
 QTEST_MAIN(tst_WorkspaceSelection)
