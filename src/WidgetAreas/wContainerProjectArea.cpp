@@ -8,6 +8,7 @@
 #include "ParameterModel.h"
 #include "PrimitiveWidgets/CompactTreeItem.h"
 #include "PrimitiveWidgets/TextCollation.h"
+#include "PrimitiveWidgets/TreeName.h"
 #include "PrimitiveWidgets/TreeSelection.h"
 #include "ProjectColleague.h"
 #include "SelkoClass.h"
@@ -432,7 +433,10 @@ void wContainerProjectArea::setChangeTitleItem(CommandItem *n_command)
 
     const QString id = n_command->getUid();
     const QString title = n_command->getAdditionalInformation();
-    m_givenTitles.insert(id, title);
+    if (TreeName::isMarked(title))
+        m_givenTitles.insert(id, title);
+    else
+        m_givenTitles.remove(id);
     const bool isClass = n_command->getTypeWorkSpace() == WORKSPACE_CLASS;
     const QList<QTreeWidgetItem *> found = findItemsById(id);
     const QList<QTreeWidgetItem *> parents = findItemsById(n_command->getParentUid());

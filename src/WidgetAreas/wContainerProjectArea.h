@@ -125,8 +125,9 @@ private:
     const QIcon m_numberIcon = IconCache::icon(QStringLiteral(":/prog/Images/32x32/number.png"));
     const QIcon m_textIcon = IconCache::icon(QStringLiteral(":/prog/Images/24x24/text.png"));
     QList<QSharedPointer<ParameterModel>> m_excludedParameters;
-    // The title the workspace last gave each node, by identifier, for the model the tree shows:
-    // a node built anew from the model shows it too, with the mark of edits the file lacks.
+    // The marked titles the workspace gave nodes, by identifier, for the model the tree shows: a
+    // node built anew from the model keeps the mark of edits the file lacks until an unmarked
+    // title takes it away.
     QHash<QString, QString> m_givenTitles;
 
     QAction *m_addClassAction = nullptr;

@@ -357,7 +357,10 @@ void wContainerRelationshipArea::setChangeTitleItem(CommandItem *n_command)
 
     const QString id = n_command->getUid();
     const QString title = n_command->getAdditionalInformation();
-    m_givenTitles.insert(id, title);
+    if (TreeName::isMarked(title))
+        m_givenTitles.insert(id, title);
+    else
+        m_givenTitles.remove(id);
     const QList<QTreeWidgetItem *> found = findItemsById(id);
     if (!found.isEmpty()) {
         for (QTreeWidgetItem *item : found)

@@ -101,8 +101,9 @@ private:
     std::unique_ptr<Ui::wContainerRelationshipArea> ui;
     RelationshipColleague *m_colleague = nullptr;
     SelkoClass *m_class = nullptr;
-    // The title the workspace last gave each node, by identifier, for the model the tree shows:
-    // a node built anew from the model shows it too, with the mark of edits the file lacks.
+    // The marked titles the workspace gave nodes, by identifier, for the model the tree shows: a
+    // node built anew from the model keeps the mark of edits the file lacks until an unmarked
+    // title takes it away.
     QHash<QString, QString> m_givenTitles;
     const QString m_relationKind = QStringLiteral("relation");
     const QString m_constraintKind = QStringLiteral("constraint");

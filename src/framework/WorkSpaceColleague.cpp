@@ -33,7 +33,6 @@ namespace {
 const char *const CLASS_TEXT = "WorkSpaceColleague";
 const char *const EXECUTE_TEXT = "execute(ComandItem* command)";
 const char *const NEW_OBJECT_TITLE = "NoName";
-const char *const CHANGED_MARK = "*";
 
 QString ruleRelationId(const QSharedPointer<RuleModel> &n_rule)
 {
@@ -282,7 +281,7 @@ QString WorkSpaceColleague::tabText(const WidgetWrapper *n_wrapper)
 
 QString WorkSpaceColleague::mark(const WidgetWrapper *n_wrapper)
 {
-    return n_wrapper->hasUnsavedEdits() ? QLatin1String(CHANGED_MARK) : QString();
+    return n_wrapper->hasUnsavedEdits() ? QLatin1String(TreeName::MARK) : QString();
 }
 
 // Trees show the whole name of an object; only tab titles are cut short.
@@ -322,7 +321,7 @@ void WorkSpaceColleague::showClosedMark(TypeWorkSpaceWindow n_type, const QStrin
         if (BaseSelkoObj *object = getCloseBaseSelkoObj(n_uid, n_type)) {
             const bool marked = m_closedWithUnwrittenEdits.contains(qMakePair(int(n_type), n_uid));
             CommandItem record(CRUD_UPDATE, n_type, n_uid, getCloseParentObj(n_uid, n_type),
-                TreeName::of(*object) + (marked ? QLatin1String(CHANGED_MARK) : QString()));
+                TreeName::of(*object) + (marked ? QLatin1String(TreeName::MARK) : QString()));
             if (getMediator())
                 getMediator()->send(&record, this);
         }
