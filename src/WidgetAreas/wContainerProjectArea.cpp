@@ -8,7 +8,6 @@
 #include "ParameterModel.h"
 #include "PrimitiveWidgets/CompactTreeItem.h"
 #include "PrimitiveWidgets/TextCollation.h"
-#include "PrimitiveWidgets/TreeName.h"
 #include "PrimitiveWidgets/TreeSelection.h"
 #include "ProjectColleague.h"
 #include "SelkoClass.h"
@@ -187,7 +186,7 @@ void wContainerProjectArea::clearWithoutFiltering()
 void wContainerProjectArea::clear()
 {
     clearWithoutFiltering();
-    m_givenTitles.clear();
+    m_markedTitles.clear();
 }
 
 // The filter line's text narrows the tree built anew, as it narrowed the tree before.
@@ -199,15 +198,10 @@ void wContainerProjectArea::refresh()
         filter(text);
 }
 
-QString wContainerProjectArea::shownName(const QString &n_id, const QString &n_name) const
-{
-    return m_givenTitles.value(n_id, n_name);
-}
-
 QTreeWidgetItem *wContainerProjectArea::makeClassItem(SelkoClass *n_class) const
 {
     auto *item = new ProjectTreeItem;
-    item->setText(COLUMN_NAME, shownName(n_class->getId(), n_class->getShortName()));
+    item->setText(COLUMN_NAME, m_markedTitles.shown(n_class->getId(), n_class->getShortName()));
     item->setIcon(COLUMN_NAME, m_classIcon);
     item->setText(COLUMN_KIND, m_classKind);
     item->setText(COLUMN_ID, n_class->getId());
@@ -219,7 +213,7 @@ void wContainerProjectArea::setData(SelkoClass *n_rootClass)
 {
     clearWithoutFiltering();
     if (n_rootClass != m_rootClass)
-        m_givenTitles.clear();
+        m_markedTitles.clear();
     m_rootClass = n_rootClass;
     buildTree();
 }
@@ -264,7 +258,8 @@ void wContainerProjectArea::addOwnParameters(SelkoClass *n_class, QTreeWidgetIte
         = n_class->getOwnParametersHash();
     for (const QSharedPointer<ParameterModel> &parameter : parameters) {
         if (isAdmitted(parameter)) {
-            addTreeChild(n_item, shownName(parameter->getId(), parameter->getShortName()),
+            addTreeChild(n_item,
+                m_markedTitles.shown(parameter->getId(), parameter->getShortName()),
                 parameter->getDescription(), parameter->getId());
         }
     }
@@ -433,10 +428,7 @@ void wContainerProjectArea::setChangeTitleItem(CommandItem *n_command)
 
     const QString id = n_command->getUid();
     const QString title = n_command->getAdditionalInformation();
-    if (TreeName::isMarked(title))
-        m_givenTitles.insert(id, title);
-    else
-        m_givenTitles.remove(id);
+    m_markedTitles.note(id, title);
     const bool isClass = n_command->getTypeWorkSpace() == WORKSPACE_CLASS;
     const QList<QTreeWidgetItem *> found = findItemsById(id);
     const QList<QTreeWidgetItem *> parents = findItemsById(n_command->getParentUid());

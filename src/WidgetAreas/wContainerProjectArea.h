@@ -1,7 +1,6 @@
 #ifndef WCONTAINERPROJECTAREA_H
 #define WCONTAINERPROJECTAREA_H
 
-#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QPoint>
@@ -15,6 +14,7 @@
 #include <memory>
 
 #include "PrimitiveWidgets/IconCache.h"
+#include "PrimitiveWidgets/MarkedTitles.h"
 #include "TypeCRUD.h"
 #include "TypeWorkSpaceWindow.h"
 
@@ -86,7 +86,6 @@ private:
 
     void buildTree();
     void rebuild();
-    QString shownName(const QString &n_id, const QString &n_name) const;
     QTreeWidgetItem *makeClassItem(SelkoClass *n_class) const;
     void addTreeChild(QTreeWidgetItem *n_parent, const QString &n_name,
         const QString &n_description, const QString &n_id);
@@ -125,10 +124,7 @@ private:
     const QIcon m_numberIcon = IconCache::icon(QStringLiteral(":/prog/Images/32x32/number.png"));
     const QIcon m_textIcon = IconCache::icon(QStringLiteral(":/prog/Images/24x24/text.png"));
     QList<QSharedPointer<ParameterModel>> m_excludedParameters;
-    // The marked titles the workspace gave nodes, by identifier, for the model the tree shows: a
-    // node built anew from the model keeps the mark of edits the file lacks until an unmarked
-    // title takes it away.
-    QHash<QString, QString> m_givenTitles;
+    MarkedTitles m_markedTitles;
 
     QAction *m_addClassAction = nullptr;
     QAction *m_editClassAction = nullptr;

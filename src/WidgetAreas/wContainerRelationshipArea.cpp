@@ -140,30 +140,27 @@ QTreeWidgetItem *wContainerRelationshipArea::makeNode(
     return item;
 }
 
-QString wContainerRelationshipArea::shownText(const QString &n_id, const QString &n_text) const
-{
-    return m_givenTitles.value(n_id, n_text);
-}
-
 QTreeWidgetItem *wContainerRelationshipArea::makeRelationItem(
     const QSharedPointer<RelationModel> &n_relation) const
 {
     const QString id = n_relation->getId();
-    return makeNode(shownText(id, TreeName::of(*n_relation)), m_relationKind, id, m_relationIcon);
+    return makeNode(
+        m_markedTitles.shown(id, TreeName::of(*n_relation)), m_relationKind, id, m_relationIcon);
 }
 
 void wContainerRelationshipArea::addRules(QTreeWidgetItem *n_parent, RuleModel *n_rule) const
 {
     const QString id = n_rule->getId();
-    n_parent->addChild(makeNode(shownText(id, TreeName::of(*n_rule)), m_ruleKind, id, m_ruleIcon));
+    n_parent->addChild(
+        makeNode(m_markedTitles.shown(id, TreeName::of(*n_rule)), m_ruleKind, id, m_ruleIcon));
 }
 
 void wContainerRelationshipArea::addConstraints(
     QTreeWidgetItem *n_parent, ConstraintModel *n_constraint) const
 {
     const QString id = n_constraint->getId();
-    n_parent->addChild(makeNode(
-        shownText(id, TreeName::of(*n_constraint)), m_constraintKind, id, m_constraintIcon));
+    n_parent->addChild(makeNode(m_markedTitles.shown(id, TreeName::of(*n_constraint)),
+        m_constraintKind, id, m_constraintIcon));
 }
 
 void wContainerRelationshipArea::buildMaps(RuleMap &n_rules, ConstraintMap &n_constraints) const
@@ -213,7 +210,7 @@ QTreeWidgetItem *wContainerRelationshipArea::makeRelationBranch(
 void wContainerRelationshipArea::setData(SelkoClass *n_class)
 {
     if (n_class != m_class)
-        m_givenTitles.clear();
+        m_markedTitles.clear();
     m_class = n_class;
     buildTree();
 }
@@ -332,7 +329,7 @@ void wContainerRelationshipArea::refresh()
 void wContainerRelationshipArea::clear()
 {
     ui->treeWidget->clear();
-    m_givenTitles.clear();
+    m_markedTitles.clear();
     // Emptying the line must not rebuild the tree from a class that may be on its way out.
     const QSignalBlocker blocker(ui->leFilter);
     ui->leFilter->clear();
@@ -357,10 +354,7 @@ void wContainerRelationshipArea::setChangeTitleItem(CommandItem *n_command)
 
     const QString id = n_command->getUid();
     const QString title = n_command->getAdditionalInformation();
-    if (TreeName::isMarked(title))
-        m_givenTitles.insert(id, title);
-    else
-        m_givenTitles.remove(id);
+    m_markedTitles.note(id, title);
     const QList<QTreeWidgetItem *> found = findItemsById(id);
     if (!found.isEmpty()) {
         for (QTreeWidgetItem *item : found)

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "PrimitiveWidgets/IconCache.h"
+#include "PrimitiveWidgets/MarkedTitles.h"
 #include "TypeCRUD.h"
 #include "TypeWorkSpaceWindow.h"
 
@@ -83,7 +84,6 @@ private:
         RelationHash &n_relations, RuleMap &n_rules, ConstraintMap &n_constraints) const;
     void buildMaps(RuleMap &n_rules, ConstraintMap &n_constraints) const;
     void buildTree();
-    QString shownText(const QString &n_id, const QString &n_text) const;
     QTreeWidgetItem *makeRelationItem(const QSharedPointer<RelationModel> &n_relation) const;
     QTreeWidgetItem *makeNode(const QString &n_text, const QString &n_kind, const QString &n_id,
         const QIcon &n_icon) const;
@@ -101,10 +101,7 @@ private:
     std::unique_ptr<Ui::wContainerRelationshipArea> ui;
     RelationshipColleague *m_colleague = nullptr;
     SelkoClass *m_class = nullptr;
-    // The marked titles the workspace gave nodes, by identifier, for the model the tree shows: a
-    // node built anew from the model keeps the mark of edits the file lacks until an unmarked
-    // title takes it away.
-    QHash<QString, QString> m_givenTitles;
+    MarkedTitles m_markedTitles;
     const QString m_relationKind = QStringLiteral("relation");
     const QString m_constraintKind = QStringLiteral("constraint");
     const QString m_ruleKind = QStringLiteral("rule");
