@@ -4,6 +4,7 @@
 // are constant, and the growth of each from size to size.
 #include "BenchClock.h"
 #include "BenchModes.h"
+#include "BenchUsage.h"
 #include "ExceptionSelko.h"
 #include "GeneratedModel.h"
 #include "MModel.h"
@@ -157,20 +158,27 @@ int runChainShapesBench(int argc, char **argv)
 {
     qSetGlobalQHashSeed(0);
     QCoreApplication application(argc, argv);
-    if (argc == 7 && qstrcmp(argv[1], "shapes-run") == 0)
+    if (qstrcmp(argv[1], "shapes-run") == 0) {
+        if (argc != 7)
+            return BenchUsage::refuse(QString::fromLocal8Bit(argv[argc - 1]));
         return runOneModel(argv);
+    }
 
     // "lunor_bench shapes [--runner program] [sizes...]": the runner, by default this program,
     // may be another build of it, to compare two versions of the core on the same models.
     QString program = QCoreApplication::applicationFilePath();
-    QVector<int> sizes;
+    QStringList sizeArguments;
     for (int i = 2; i < argc; ++i) {
         if (qstrcmp(argv[i], "--runner") == 0 && i + 1 < argc) {
             program = QString(argv[++i]);
         } else {
-            sizes.append(QString(argv[i]).toInt());
+            sizeArguments.append(QString::fromLocal8Bit(argv[i]));
         }
     }
+    QVector<int> sizes;
+    QString refused;
+    if (!BenchUsage::readSizes(sizeArguments, sizes, refused))
+        return BenchUsage::refuse(refused);
     if (sizes.isEmpty())
         sizes = { 5000, 20000 };
     QTextStream out(stdout);

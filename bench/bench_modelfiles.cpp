@@ -3,6 +3,7 @@
 // work on the same data, and the memory a loaded model holds next to a bare DOM of its file.
 #include "BenchClock.h"
 #include "BenchModes.h"
+#include "BenchUsage.h"
 #include "ExceptionSelko.h"
 #include "GeneratedModel.h"
 #include "MModel.h"
@@ -175,13 +176,21 @@ int runModelFilesBench(int argc, char **argv)
 #endif
     qSetGlobalQHashSeed(0);
     QCoreApplication application(argc, argv);
-    QTextStream out(stdout);
+    const QStringList arguments = application.arguments().mid(1);
+    QVector<int> sizes;
+    QString refused;
     // "lunor_bench profile <chains|rich> <rules>" loads one model and runs it and its
     // integrity check a few times, for a profiler to look at without the rest.
-    if (argc == 4 && QString(argv[1]) == "profile") {
-        const GeneratedModel model = QString(argv[2]) == "rich"
-            ? richModel(QString(argv[3]).toInt())
-            : chainsModel(QString(argv[3]).toInt());
+    if (arguments.value(0) == QLatin1String("profile")) {
+        const QString shape = arguments.value(1);
+        if (shape != QLatin1String("chains") && shape != QLatin1String("rich"))
+            return BenchUsage::refuse(shape);
+        if (arguments.size() > 3)
+            return BenchUsage::refuse(arguments.at(3));
+        if (!BenchUsage::readSizes(arguments.mid(2), sizes, refused) || sizes.isEmpty())
+            return BenchUsage::refuse(arguments.value(2));
+        const GeneratedModel model = shape == QLatin1String("rich") ? richModel(sizes.first())
+                                                                    : chainsModel(sizes.first());
         MModel runner;
         prepareRun(runner, model);
         for (int i = 0; i < 3; ++i) {
@@ -191,13 +200,11 @@ int runModelFilesBench(int argc, char **argv)
         return 0;
     }
     // Sizes may be given on the command line, e.g. "lunor_bench 2000 20000".
-    QVector<int> sizes = { 2000, 20000, 80000 };
-    if (argc > 1) {
-        sizes.clear();
-        for (int i = 1; i < argc; ++i) {
-            sizes.append(QString(argv[i]).toInt());
-        }
-    }
+    if (!BenchUsage::readSizes(arguments, sizes, refused))
+        return BenchUsage::refuse(refused);
+    if (sizes.isEmpty())
+        sizes = { 2000, 20000, 80000 };
+    QTextStream out(stdout);
     try {
         for (const ModelShape &shape : modelShapes()) {
             QVector<Figures> figures;

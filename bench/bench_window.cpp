@@ -7,6 +7,7 @@
 // next to the core's own run.
 #include "BenchClock.h"
 #include "BenchModes.h"
+#include "BenchUsage.h"
 #include "BenchWindow.h"
 #include "ChainRunBench.h"
 #include "ExceptionSelko.h"
@@ -520,9 +521,27 @@ bool parseSizes(const QString &n_text, QVector<int> &n_sizes)
     return true;
 }
 
+QString windowUsage()
+{
+    return QStringLiteral(
+        "usage: lunor_bench window [--shape chains|rich|flat]... [--cap seconds] "
+        "[--clock wall|cpu] [--chain rules,...] [--print rules,...] [sizes...]\n"
+        "  sizes         models of each shape, in rules (in parameters for flat); "
+        "2000 20000 80000 unless given\n"
+        "  --shape       walk only this shape (may be repeated)\n"
+        "  --chain       Run through one chain of so many rules in a flat model, and Show "
+        "graph, next to the core's run\n"
+        "  --print       the same, and the graph's print preview\n"
+        "  --cap         seconds after which a phase stops and shows \"not done\" (120)\n"
+        "  --clock       times on the wall (wall, the default) or the thread's CPU time (cpu)\n"
+        "  Shapes or sizes alone walk the window only; --chain or --print alone run only "
+        "those; nothing given runs the walks, --chain 3750,15000 and --print 2000,20000.\n");
+}
+
 // Giving shapes or sizes runs only the walks; giving chain or print sizes only those phases;
-// giving none runs everything at the default sizes.
-bool parseOptions(const QStringList &n_arguments, WindowOptions &n_options)
+// giving none runs everything at the default sizes. n_refused holds the argument that cannot be
+// taken, empty where a value is missing.
+bool parseOptions(const QStringList &n_arguments, WindowOptions &n_options, QString &n_refused)
 {
     QVector<int> sizes;
     bool chainsGiven = false;
@@ -552,8 +571,12 @@ bool parseOptions(const QStringList &n_arguments, WindowOptions &n_options)
             valid = valid && size > 0;
             sizes.append(size);
         }
-        if (!valid)
+        if (!valid) {
+            n_refused = argument.startsWith(QLatin1String("--")) && !value.isEmpty()
+                ? argument + QLatin1Char(' ') + value
+                : argument;
             return false;
+        }
     }
     if (!sizes.isEmpty())
         n_options.sizes = sizes;
@@ -607,24 +630,13 @@ int runWindowBench(int argc, char **argv)
         QApplication::setStyle(style);
     QTextStream out(stdout);
 
+    const QStringList arguments = application.arguments().mid(2);
+    if (std::any_of(arguments.begin(), arguments.end(), BenchUsage::isHelp))
+        return BenchUsage::help(windowUsage());
     WindowOptions options;
-    if (!parseOptions(application.arguments().mid(2), options)) {
-        QTextStream(stderr)
-            << "usage: lunor_bench window [--shape chains|rich|flat]... [--cap seconds] "
-               "[--clock wall|cpu] [--chain rules,...] [--print rules,...] [sizes...]\n"
-               "  sizes         models of each shape, in rules (in parameters for flat); "
-               "2000 20000 80000 unless given\n"
-               "  --shape       walk only this shape (may be repeated)\n"
-               "  --chain       Run through one chain of so many rules in a flat model, and Show "
-               "graph, next to the core's run\n"
-               "  --print       the same, and the graph's print preview\n"
-               "  --cap         seconds after which a phase stops and shows \"not done\" "
-               "(120)\n"
-               "  Shapes or sizes alone walk the window only; --chain or --print alone run only "
-               "those; nothing given runs the walks, --chain 3750,15000 and --print 2000,20000."
-            << Qt::endl;
-        return 2;
-    }
+    QString refused;
+    if (!parseOptions(arguments, options, refused))
+        return BenchUsage::refuse(refused, windowUsage());
     const QString clock
         = options.cpuClock ? QStringLiteral("thread CPU") : QStringLiteral("wall-clock");
     try {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and the sanitizers and runs them, the model loader and the
 # model runner on copies of the test fixtures and the relation bodies on the seeds it writes
-# itself, the three sharing about a minute. Fails on any crash, hang, leak, undefined behaviour,
+# itself, the three sharing about a minute; before its share, each seed of the relation bodies
+# runs once. Fails on any crash, hang, leak, undefined behaviour,
 # or a run whose work outlasts the script time bound, on a relation body whose outcome differs
 # from a bare engine's, and on one that costs a later run of a healthy rule its value, its time or
 # the global object's prototype. The targets measure a run's work on the processor; an input that
@@ -13,32 +14,59 @@ build="${LUNOR_FUZZ_BUILD_DIR:-$here/build-fuzz}"
 seconds="${LUNOR_FUZZ_SECONDS:-60}"
 targets=(fuzz_modelloader fuzz_modelrunner fuzz_relationbodies)
 share=$(( (seconds + ${#targets[@]} - 1) / ${#targets[@]} ))
+# A relation body seed quicker than this starts the corpus its share mutates.
+quick_seed_ms="${LUNOR_FUZZ_QUICK_SEED_MS:-50}"
 
 cmake -S "$here/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++-14 -DLUNOR_BUILD_TESTS=OFF -DLUNOR_BUILD_BENCH=OFF
 cmake --build "$build" --target "${targets[@]}" --parallel "$(nproc)"
 
-export QT_HASH_SEED=0
-export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
-export LSAN_OPTIONS="suppressions=$here/fuzz/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+source "$here/scripts/fuzz-env.sh"
+
+# Runs every seed of the relation bodies once, with all the checks of the fuzz run, and copies
+# those quicker than quick_seed_ms into the corpus. Replayed in the share, the heavy ones (a
+# search that backtracks for a second, texts of 2^25 characters) took it whole, and nothing was
+# mutated.
+run_seeds_once() {
+    local target=$1 seeds=$2 corpus=$3 log="$2.log"
+    shift 3
+    local started=$SECONDS
+    if ! "$build/$target" "$@" "$seeds"/* >"$log" 2>&1; then
+        cat "$log" >&2
+        echo "$target failed on a seed: its output is above and in $log" >&2
+        return 1
+    fi
+    local ms file all=0 quick=0
+    while read -r ms file; do
+        all=$((all + 1))
+        if (( ms < quick_seed_ms )); then
+            cp "$file" "$corpus"/
+            quick=$((quick + 1))
+        fi
+    done < <(sed -n 's/^Executed \(.*\) in \([0-9]*\) ms$/\2 \1/p' "$log")
+    echo "$target: $all seeds run once in $((SECONDS - started)) s;" \
+        "the $quick under $quick_seed_ms ms start the corpus of its share"
+}
 
 for target in "${targets[@]}"; do
     corpus="$build/corpus-$target"
     findings="$build/findings-$target"
     rm -rf "$corpus" "$findings"
     mkdir -p "$corpus" "$findings"
+    limits=(-timeout=300 -rss_limit_mb=2048 -artifact_prefix="$findings/")
     if [[ "$target" == fuzz_relationbodies ]]; then
         # Its bytes are choices of a grammar: the seeds write the hostile bodies of the test
         # tables, and writing them fails when the grammar no longer writes those bodies. A body
         # takes a choice a byte, so inputs are let grow to their full length at once.
-        "$build/$target" --write-seeds="$corpus"
+        seeds="$build/seeds-$target"
+        rm -rf "$seeds"
+        "$build/$target" --write-seeds="$seeds"
         options=(-max_len=512 -len_control=0)
+        run_seeds_once "$target" "$seeds" "$corpus" "${options[@]}" "${limits[@]}"
     else
         cp "$here"/tests/data/*.xml "$corpus"/
         options=(-dict="$here/fuzz/model.dict" -max_len=16384)
     fi
-    "$build/$target" "$corpus" "${options[@]}" \
-        -max_total_time="$share" -timeout=300 -rss_limit_mb=2048 \
-        -artifact_prefix="$findings/" -print_final_stats=1
+    "$build/$target" "$corpus" "${options[@]}" "${limits[@]}" \
+        -max_total_time="$share" -print_final_stats=1
 done

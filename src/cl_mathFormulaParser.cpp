@@ -1,6 +1,7 @@
 #include "cl_mathFormulaParser.h"
 
 #include "Errors/ErrorDictionary.h"
+#include "LunorLogging.h"
 #include "ScriptRunBound.h"
 #include "ScriptValueText.h"
 #include "UserMessageBox.h"
@@ -256,18 +257,18 @@ bool cl_mathFormulaParser::simpleFormulaSecondStep(QString n_text)
         return false;
     }
     if (timedOut) {
-        qDebug() << "evaluation stopped at the time limit";
+        qCDebug(lcFormulas) << "evaluation stopped at the time limit";
         showMessage(errorText(m_timeLimitKey));
         m_flag = false;
         return false;
     }
     if (threw) {
-        qDebug() << "uncaught exception at line" << line << ":" << exceptionText;
+        qCDebug(lcFormulas) << "uncaught exception at line" << line << ":" << exceptionText;
         showMessage(exceptionText + QLatin1Char(' ') + tr("in") + QLatin1Char(' ') + n_text);
         m_flag = false;
         return false;
     }
-    qDebug() << "good";
+    qCDebug(lcFormulas) << "good";
     return m_flag;
 }
 

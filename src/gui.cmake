@@ -73,17 +73,10 @@ if(NOT EXISTS ${LUNOR_QT_RU_QM})
     message(FATAL_ERROR "${LUNOR_QT_RU_QM} is missing: install qttranslations5-l10n")
 endif()
 
+# Configured beside the catalogues it lists, and written only when its text changes, so that a
+# configure with nothing changed leaves the resource, and everything built after it, up to date.
 set(LUNOR_TRANSLATIONS_QRC ${LUNOR_QM_DIR}/lunor_translations.qrc)
-file(WRITE ${LUNOR_TRANSLATIONS_QRC}.in [[
-<RCC>
-    <qresource prefix="/translation">
-        <file>IDE_eng.qm</file>
-        <file>IDE_ru.qm</file>
-        <file alias="qtbase_ru.qm">@LUNOR_QT_RU_QM@</file>
-    </qresource>
-</RCC>
-]])
-configure_file(${LUNOR_TRANSLATIONS_QRC}.in ${LUNOR_TRANSLATIONS_QRC} @ONLY)
+configure_file(${LUNOR_TRANSLATIONS_DIR}/lunor_translations.qrc.in ${LUNOR_TRANSLATIONS_QRC} @ONLY)
 # The catalogues listed in the resource file are outputs of the rules above, so rcc
 # waits for lrelease.
 qt5_add_resources(LUNOR_TRANSLATIONS_RCC ${LUNOR_TRANSLATIONS_QRC})

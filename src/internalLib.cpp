@@ -1,5 +1,7 @@
 #include "internalLib.h"
 
+#include "LunorLogging.h"
+
 #include <QByteArray>
 #include <QDebug>
 #include <QStringList>
@@ -34,7 +36,7 @@ QString internalLib::generateUID()
         text.remove(QLatin1Char('-'));
         return text;
     } catch (const std::exception &e) {
-        qDebug() << "internalLib::generateUID():" << e.what();
+        qCDebug(lcProject) << "internalLib::generateUID():" << e.what();
         return QString();
     }
 }

@@ -1,3 +1,4 @@
+#include "LunorLogging.h"
 #include "MainTitle.h"
 #include "StartupConfiguration.h"
 #include "frmMainIDE.h"
@@ -27,7 +28,7 @@ int main(int argc, char *argv[])
     const QString configuredLanguage = StartupConfiguration::readDefaultLanguage(configurationFile);
     // The window always starts the interface in Russian; the configured value is only reported.
     if (!configuredLanguage.isEmpty())
-        qDebug() << "DEFAULT_LANGUAGE in the configuration file:" << configuredLanguage;
+        qCDebug(lcStartup) << "DEFAULT_LANGUAGE in the configuration file:" << configuredLanguage;
 
     frmMainIDE mainWindow;
     mainWindow.show();

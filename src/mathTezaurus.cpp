@@ -1,5 +1,7 @@
 #include "mathTezaurus.h"
 
+#include "LunorLogging.h"
+
 #include <QDebug>
 
 // The resource collection lives in the static window library: it is registered by hand,
@@ -27,7 +29,7 @@ mathTezaurus::mathTezaurus()
 void mathTezaurus::readTezaurus(QFile &n_file)
 {
     if (!n_file.exists()) {
-        qDebug() << "Не могу загрузить тезаурус.";
+        qCDebug(lcFiles) << "Не могу загрузить тезаурус.";
         return;
     }
     n_file.open(QIODevice::ReadOnly | QIODevice::Text);

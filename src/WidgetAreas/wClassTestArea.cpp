@@ -8,6 +8,7 @@
 #include "ConstraintModel.h"
 #include "Entities/Language/InterfaceLanguage.h"
 #include "Errors/ErrorDictionary.h"
+#include "LunorLogging.h"
 #include "MessageItem.h"
 #include "ModelIntegrity.h"
 #include "ParameterModel.h"
@@ -459,11 +460,11 @@ void wClassTestArea::runTest()
         runAlgorithm(known, wanted);
     } catch (const ValuesTypesMismatchExceptionSelko &error) {
         const QString text = error.toString(true);
-        qDebug().noquote() << text;
+        qCDebug(lcRuns).noquote() << text;
         showRunMessage(text + QLatin1Char(' ') + error.getParameterId());
     } catch (const ExceptionSelko &error) {
         const QString text = error.toString(true);
-        qDebug().noquote() << text;
+        qCDebug(lcRuns).noquote() << text;
         showRunMessage(text);
     } catch (...) {
         showRunMessage(errorText(m_uncaughtOffset));
@@ -518,7 +519,7 @@ void wClassTestArea::runAlgorithm(
         showResults(solution);
     } catch (const BadValueFromRule &error) {
         const QString text = error.toString(true);
-        qDebug().noquote() << text;
+        qCDebug(lcRuns).noquote() << text;
         showRunMessage(text);
     }
 }

@@ -5,6 +5,7 @@
 #include "Entities/Language/InterfaceLanguage.h"
 #include "Errors/ErrorDictionary.h"
 #include "ExceptionSelko.h"
+#include "LunorLogging.h"
 #include "ParameterModel.h"
 #include "PrimitiveWidgets/IconCache.h"
 #include "PrimitiveWidgets/LineLengthLimit.h"
@@ -330,7 +331,7 @@ int wRuleArea::getIndexChooseButton(QTableWidget *n_table) const
 
 bool wRuleArea::createItem(CommandItem *)
 {
-    qDebug("метод wRuleArea::createItem не реализован");
+    qCDebug(lcProject, "метод wRuleArea::createItem не реализован");
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "Errors/ErrorDictionary.h"
 #include "ExceptionSelko.h"
 #include "IDEDirector.h"
+#include "LunorLogging.h"
 #include "MessageBoxText.h"
 #include "ModelIntegrity.h"
 #include "ModelManager.h"
@@ -146,7 +147,7 @@ bool ControllerActionProject::OpenProject()
         m_modelFilePath = fileName;
         return true;
     } catch (const ExceptionSelko &error) {
-        qDebug().noquote() << error.toString(true);
+        qCDebug(lcProject).noquote() << error.toString(true);
         UserMessageBox::show(nullptr, QMessageBox::Critical, errorTitle(),
             interfaceText(texts->getBaseInterfaceBeginKey() + m_cannotOpenOffset), QMessageBox::Ok);
         return false;
@@ -236,7 +237,7 @@ bool ControllerActionProject::hasIntegrityErrors(SelkoClass *n_rootClass)
         return n_rootClass->checkClassIntegrity().areAnyErrors();
     } catch (const ExceptionSelko &error) {
         // A model whose check fails cannot be saved either.
-        qDebug().noquote() << error.toString(true);
+        qCDebug(lcProject).noquote() << error.toString(true);
         return true;
     }
 }

@@ -3,6 +3,7 @@
 #include "DomTextWriter.h"
 #include "FileCantOpenExceptionSelko.h"
 #include "FileIOExceptionSelko.h"
+#include "LunorLogging.h"
 
 #include <QDebug>
 #include <QSaveFile>
@@ -16,7 +17,7 @@ void XmlFileWriter::writeDocument(const QDomDocument &n_document, QFile &n_file,
     QSaveFile target(n_file.fileName());
     if (!target.open(QIODevice::WriteOnly)) {
         if (n_logOpenFailure) {
-            qDebug() << "Failed to open file for writing.";
+            qCDebug(lcFiles) << "Failed to open file for writing.";
         }
         throw FileCantOpenExceptionSelko(n_file.fileName(), QIODevice::WriteOnly, n_className,
             n_methodName, QSharedPointer<ExceptionSelko>());

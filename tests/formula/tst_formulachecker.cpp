@@ -6,6 +6,7 @@
 #include "cl_mathFormulaParser.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QtTest>
 
 // The formula checker: variables found, refusals in the order the user sees them, the
@@ -27,6 +28,8 @@ private slots:
     void neverEndingFormulaIsStopped_data();
     void neverEndingFormulaIsStopped();
     void longThrownTextIsCut();
+    void diagnosticsOnlyWhenTheirCategoryIsOn_data();
+    void diagnosticsOnlyWhenTheirCategoryIsOn();
 
 private:
     struct Box
@@ -365,6 +368,53 @@ void tst_FormulaChecker::longThrownTextIsCut()
     QCOMPARE(boxTexts(),
         QStringList { QString(ScriptValueText::MAX_MESSAGE, QLatin1Char('1')) + ScriptValueText::CUT
             + " in " + formula });
+}
+
+namespace {
+QStringList g_messages;
+
+void keepMessage(QtMsgType, const QMessageLogContext &n_context, const QString &n_message)
+{
+    g_messages << QString::fromLatin1(n_context.category) + QLatin1String(": ") + n_message;
+}
+
+// What a check writes to the message output, with the rules given.
+QStringList messagesOfCheck(const QString &n_formula, const QString &n_rules)
+{
+    g_messages.clear();
+    QLoggingCategory::setFilterRules(n_rules);
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    cl_mathFormulaParser checker;
+    checker.simpleFormulaRelation(n_formula);
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    return g_messages;
+}
+}
+
+void tst_FormulaChecker::diagnosticsOnlyWhenTheirCategoryIsOn_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("diagnostic");
+
+    QTest::newRow("healthy formula") << "y = x * 2"
+                                     << "lunor.formulas: good";
+    QTest::newRow("thrown error") << "y = x.f()"
+                                  << "lunor.formulas: uncaught exception at line 1 : "
+                                     "\"TypeError: Result of expression 'x.f' [undefined] is not "
+                                     "a function.\"";
+}
+
+// A healthy check writes nothing on the terminal; the developer's diagnostics come out only when
+// their logging category is switched on.
+void tst_FormulaChecker::diagnosticsOnlyWhenTheirCategoryIsOn()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, diagnostic);
+
+    QCOMPARE(messagesOfCheck(formula, QString()), QStringList());
+    QCOMPARE(messagesOfCheck(formula, QStringLiteral("lunor.formulas.debug=true")),
+        QStringList { diagnostic });
 }
 
 QTEST_MAIN(tst_FormulaChecker)

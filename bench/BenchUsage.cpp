@@ -1,0 +1,68 @@
+// The usage of lunor_bench and the refusal of an argument no mode takes, so that a mistyped word
+// is never read as a model size.
+#include "BenchUsage.h"
+
+#include <QTextStream>
+
+#include <cstdio>
+
+QString BenchUsage::text()
+{
+    return QStringLiteral(
+        "usage: lunor_bench [sizes...]\n"
+        "       lunor_bench profile chains|rich rules\n"
+        "       lunor_bench shapes [--runner program] [sizes...]\n"
+        "       lunor_bench window [options] [sizes...]\n"
+        "       lunor_bench calls\n"
+        "       lunor_bench --help\n"
+        "\n"
+        "  (no mode)  model files, integrity check and test runs of the chains and rich models\n"
+        "             against bare Qt, at 2000 20000 80000 rules unless sizes are given\n"
+        "  profile    loads one model of so many rules and runs it three times, for a profiler\n"
+        "  shapes     one chain of rules in three shapes, each file loaded and run in a process\n"
+        "             of its own, at 5000 20000 rules unless sizes are given; --runner runs the\n"
+        "             files with another build of this program\n"
+        "  window     the real main window offscreen around the core; its options:\n"
+        "             lunor_bench window --help\n"
+        "  calls      what watching a script costs calls of a script function and a loop\n"
+        "\n"
+        "Sizes are whole numbers of rules above zero. Run it with QT_HASH_SEED=0 for figures\n"
+        "that compare from run to run.\n");
+}
+
+bool BenchUsage::isHelp(const QString &n_argument)
+{
+    return n_argument == QLatin1String("--help") || n_argument == QLatin1String("-h");
+}
+
+int BenchUsage::help(const QString &n_usage)
+{
+    QTextStream(stdout) << n_usage;
+    return 0;
+}
+
+int BenchUsage::refuse(const QString &n_argument, const QString &n_usage)
+{
+    QTextStream error(stderr);
+    if (n_argument.isEmpty())
+        error << "lunor_bench: an argument is missing\n";
+    else
+        error << "lunor_bench: cannot take \"" << n_argument << "\"\n";
+    error << n_usage;
+    return 2;
+}
+
+bool BenchUsage::readSizes(
+    const QStringList &n_arguments, QVector<int> &n_sizes, QString &n_refused)
+{
+    for (const QString &argument : n_arguments) {
+        bool number = false;
+        const int size = argument.toInt(&number);
+        if (!number || size <= 0) {
+            n_refused = argument;
+            return false;
+        }
+        n_sizes.append(size);
+    }
+    return true;
+}
