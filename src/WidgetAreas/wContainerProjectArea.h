@@ -9,14 +9,11 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QVariant>
-#include <QWidget>
 
 #include <memory>
 
+#include "IdTreeArea.h"
 #include "PrimitiveWidgets/IconCache.h"
-#include "PrimitiveWidgets/MarkedTitles.h"
-#include "TypeCRUD.h"
-#include "TypeWorkSpaceWindow.h"
 
 class CommandItem;
 class ParameterModel;
@@ -35,7 +32,7 @@ class wContainerProjectArea;
 // sorted by name and narrowed by a filter line. Its menus and double clicks become commands
 // for its colleague; update commands add, retitle and move its nodes. Without a colleague it
 // serves as a parameter chooser that can offer only parameters of one value type.
-class wContainerProjectArea : public QWidget
+class wContainerProjectArea : public IdTreeArea
 {
     Q_OBJECT
 
@@ -46,8 +43,6 @@ public:
     void setData(SelkoClass *n_rootClass);
     void clear();
     void refresh();
-    void setTitle(const QString &n_title);
-    void setIcon(const QIcon &n_icon);
     void setColleague(ProjectColleague *n_colleague);
     void setChangeTitleItem(CommandItem *n_command);
     void retranslateUI();
@@ -82,7 +77,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    enum Column { COLUMN_NAME = 0, COLUMN_KIND = 1, COLUMN_ID = 2, COLUMN_TYPE = 3 };
+    static const int COLUMN_TYPE = 3;
 
     void buildTree();
     void rebuild();
@@ -99,21 +94,16 @@ private:
     void filterTree(const QString &n_filterText);
     bool filterTreeItems(
         QTreeWidgetItem *n_item, const QModelIndex &n_index, const QString &n_filterText);
-    void copyExpandTreeItem(QTreeWidgetItem *n_source, QTreeWidgetItem *n_target);
+    void addNewNode(const QList<QTreeWidgetItem *> &n_parents, const QString &n_id,
+        const QString &n_name, bool n_isClass);
+    void moveToPlace(const QList<QTreeWidgetItem *> &n_items, QTreeWidgetItem *n_parent);
 
-    QList<QTreeWidgetItem *> findItemsById(const QString &n_id) const;
-    QTreeWidgetItem *singleSelectedItem() const;
-    QTreeWidgetItem *firstSelectedItem() const;
     void openItem(QTreeWidgetItem *n_item);
-    bool sendCommand(TypeCRUD n_type, TypeWorkSpaceWindow n_window, const QString &n_id);
-    void removeSelected(TypeWorkSpaceWindow n_window);
-    bool modelHolds(const QString &n_id) const;
-    void clearWithoutFiltering();
+    bool modelHolds(const QString &n_id) const override;
     QString containerText(int n_offset) const;
     void readTexts();
 
     std::unique_ptr<Ui::wContainerProjectArea> ui;
-    ProjectColleague *m_colleague = nullptr;
     SelkoClass *m_rootClass = nullptr;
     QVariant::Type m_filterType = QVariant::UserType;
     const QString m_classKind = QStringLiteral("class");
@@ -124,7 +114,6 @@ private:
     const QIcon m_numberIcon = IconCache::icon(QStringLiteral(":/prog/Images/32x32/number.png"));
     const QIcon m_textIcon = IconCache::icon(QStringLiteral(":/prog/Images/24x24/text.png"));
     QList<QSharedPointer<ParameterModel>> m_excludedParameters;
-    MarkedTitles m_markedTitles;
 
     QAction *m_addClassAction = nullptr;
     QAction *m_editClassAction = nullptr;

@@ -4,23 +4,18 @@
 #include "CommandItem.h"
 #include "ConstraintModel.h"
 #include "Entities/Language/InterfaceLanguage.h"
-#include "Errors/ErrorDictionary.h"
-#include "ExceptionSelko.h"
 #include "PrimitiveWidgets/CompactTreeItem.h"
 #include "PrimitiveWidgets/IconCache.h"
 #include "PrimitiveWidgets/TreeName.h"
-#include "PrimitiveWidgets/TreeSelection.h"
 #include "RelationModel.h"
 #include "RelationshipColleague.h"
 #include "RuleModel.h"
 #include "SelkoClass.h"
-#include "UserMessageBox.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QSet>
-#include <QSignalBlocker>
 #include <QTreeWidgetItemIterator>
 
 namespace {
@@ -37,10 +32,11 @@ void forEachOf(const Map &n_map, const QString &n_key, Visit n_visit)
 } // namespace
 
 wContainerRelationshipArea::wContainerRelationshipArea(QWidget *parent)
-    : QWidget(parent)
+    : IdTreeArea(parent)
     , ui(new Ui::wContainerRelationshipArea)
 {
     ui->setupUi(this);
+    setTreeWidgets(ui->treeWidget, ui->leFilter);
     setWindowIcon(IconCache::icon(QStringLiteral(":/prog/Images/24x24/relations.png")));
 
     const auto makeAction = [this](const char *n_name) {
@@ -114,53 +110,35 @@ void wContainerRelationshipArea::retranslateUI()
     changeLanguage();
 }
 
-void wContainerRelationshipArea::setTitle(const QString &n_title)
-{
-    setWindowTitle(n_title);
-}
-
-void wContainerRelationshipArea::setIcon(const QIcon &n_icon)
-{
-    setWindowIcon(n_icon);
-}
-
 void wContainerRelationshipArea::setColleague(RelationshipColleague *n_colleague)
 {
-    m_colleague = n_colleague;
+    sendTo(n_colleague);
 }
 
 QTreeWidgetItem *wContainerRelationshipArea::makeNode(
-    const QString &n_text, const QString &n_kind, const QString &n_id, const QIcon &n_icon) const
+    const QString &n_name, const QString &n_kind, const QString &n_id, const QIcon &n_icon) const
 {
     auto *item = new CompactTreeItem;
-    item->setText(COLUMN_NAME, n_text);
-    item->setIcon(COLUMN_NAME, n_icon);
-    item->setText(COLUMN_KIND, n_kind);
-    item->setText(COLUMN_ID, n_id);
+    fillNode(item, n_name, n_kind, n_id, n_icon);
     return item;
 }
 
 QTreeWidgetItem *wContainerRelationshipArea::makeRelationItem(
     const QSharedPointer<RelationModel> &n_relation) const
 {
-    const QString id = n_relation->getId();
-    return makeNode(
-        m_markedTitles.shown(id, TreeName::of(*n_relation)), m_relationKind, id, m_relationIcon);
+    return makeNode(TreeName::of(*n_relation), m_relationKind, n_relation->getId(), m_relationIcon);
 }
 
 void wContainerRelationshipArea::addRules(QTreeWidgetItem *n_parent, RuleModel *n_rule) const
 {
-    const QString id = n_rule->getId();
-    n_parent->addChild(
-        makeNode(m_markedTitles.shown(id, TreeName::of(*n_rule)), m_ruleKind, id, m_ruleIcon));
+    n_parent->addChild(makeNode(TreeName::of(*n_rule), m_ruleKind, n_rule->getId(), m_ruleIcon));
 }
 
 void wContainerRelationshipArea::addConstraints(
     QTreeWidgetItem *n_parent, ConstraintModel *n_constraint) const
 {
-    const QString id = n_constraint->getId();
-    n_parent->addChild(makeNode(m_markedTitles.shown(id, TreeName::of(*n_constraint)),
-        m_constraintKind, id, m_constraintIcon));
+    n_parent->addChild(makeNode(
+        TreeName::of(*n_constraint), m_constraintKind, n_constraint->getId(), m_constraintIcon));
 }
 
 void wContainerRelationshipArea::buildMaps(RuleMap &n_rules, ConstraintMap &n_constraints) const
@@ -209,8 +187,6 @@ QTreeWidgetItem *wContainerRelationshipArea::makeRelationBranch(
 
 void wContainerRelationshipArea::setData(SelkoClass *n_class)
 {
-    if (n_class != m_class)
-        m_markedTitles.clear();
     m_class = n_class;
     buildTree();
 }
@@ -266,8 +242,7 @@ void wContainerRelationshipArea::UpdateView()
 // The tree is built anew at every key: the user's selection stays on the nodes it still shows.
 void wContainerRelationshipArea::filter(QString filterText)
 {
-    const TreeSelection selection(ui->treeWidget, COLUMN_ID);
-    try {
+    rebuildKeepingSelection([this, &filterText]() {
         ui->treeWidget->clear();
         if (filterText.isEmpty()) {
             buildTree();
@@ -275,10 +250,7 @@ void wContainerRelationshipArea::filter(QString filterText)
             filterTree();
             expandTopLevelTree();
         }
-    } catch (const ExceptionSelko &error) {
-        showError(error);
-    }
-    selection.restore(ui->treeWidget);
+    });
 }
 
 void wContainerRelationshipArea::filterTree()
@@ -294,16 +266,15 @@ void wContainerRelationshipArea::filterTree()
     for (auto relation = relations.cbegin(); relation != relations.cend(); ++relation) {
         QTreeWidgetItem *item = makeRelationItem(relation.value());
         forEachOf(rules, relation.key(), [&](const QSharedPointer<RuleModel> &n_rule) {
-            if (TreeName::of(*n_rule).contains(wanted, Qt::CaseInsensitive))
+            if (passesFilter(TreeName::of(*n_rule), wanted))
                 addRules(item, n_rule.data());
         });
         forEachOf(
             constraints, relation.key(), [&](const QSharedPointer<ConstraintModel> &n_constraint) {
-                if (TreeName::of(*n_constraint).contains(wanted, Qt::CaseInsensitive))
+                if (passesFilter(TreeName::of(*n_constraint), wanted))
                     addConstraints(item, n_constraint.data());
             });
-        if (TreeName::of(*relation.value()).contains(wanted, Qt::CaseInsensitive)
-            || item->childCount() > 0)
+        if (passesFilter(TreeName::of(*relation.value()), wanted) || item->childCount() > 0)
             shown.append(item);
         else
             delete item;
@@ -328,59 +299,40 @@ void wContainerRelationshipArea::refresh()
 
 void wContainerRelationshipArea::clear()
 {
-    ui->treeWidget->clear();
-    m_markedTitles.clear();
-    // Emptying the line must not rebuild the tree from a class that may be on its way out.
-    const QSignalBlocker blocker(ui->leFilter);
-    ui->leFilter->clear();
-}
-
-QList<QTreeWidgetItem *> wContainerRelationshipArea::findItemsById(const QString &n_id) const
-{
-    QList<QTreeWidgetItem *> found;
-    if (n_id.isEmpty())
-        return found;
-    for (QTreeWidgetItemIterator it(ui->treeWidget); *it; ++it) {
-        if ((*it)->text(COLUMN_ID) == n_id)
-            found.append(*it);
-    }
-    return found;
+    clearWithoutFiltering();
 }
 
 void wContainerRelationshipArea::setChangeTitleItem(CommandItem *n_command)
 {
-    if (!m_colleague || !n_command || n_command->getUid().isEmpty())
+    if (!hasSender() || !n_command || n_command->getUid().isEmpty())
         return;
-
+    bool renamed = false;
     const QString id = n_command->getUid();
-    const QString title = n_command->getAdditionalInformation();
-    m_markedTitles.note(id, title);
-    const QList<QTreeWidgetItem *> found = findItemsById(id);
-    if (!found.isEmpty()) {
-        for (QTreeWidgetItem *item : found)
-            item->setText(COLUMN_NAME, title);
-        return;
-    }
-
-    const QString parentId = n_command->getParentUid();
-    if (parentId.isEmpty()) {
-        ui->treeWidget->addTopLevelItem(makeNode(title, m_relationKind, id, m_relationIcon));
-        return;
-    }
-    if (!m_class || !m_class->relationsContains(parentId))
-        return;
-    const bool isConstraint
-        = m_class->getRelationPtr(parentId)->getRelationType() == RelationModel::RELATION_CONSTR;
-    for (QTreeWidgetItem *parentItem : findItemsById(parentId)) {
-        parentItem->addChild(isConstraint ? makeNode(title, m_constraintKind, id, m_constraintIcon)
-                                          : makeNode(title, m_ruleKind, id, m_ruleIcon));
-    }
+    const QString name = n_command->getAdditionalInformation();
+    if (retitle(id, name, renamed).isEmpty())
+        addRetitledNode(id, n_command->getParentUid(), name);
 }
 
-QTreeWidgetItem *wContainerRelationshipArea::firstSelectedItem() const
+// An element without a node is new, or left out by the filter: a node the filter leaves out stays
+// out, whatever its mark.
+void wContainerRelationshipArea::addRetitledNode(
+    const QString &n_id, const QString &n_parentId, const QString &n_name)
 {
-    const QList<QTreeWidgetItem *> selected = ui->treeWidget->selectedItems();
-    return selected.isEmpty() ? nullptr : selected.first();
+    if (!passesFilter(n_name, filterText()))
+        return;
+    if (n_parentId.isEmpty()) {
+        ui->treeWidget->addTopLevelItem(makeNode(n_name, m_relationKind, n_id, m_relationIcon));
+        return;
+    }
+    if (!m_class || !m_class->relationsContains(n_parentId))
+        return;
+    const bool isConstraint
+        = m_class->getRelationPtr(n_parentId)->getRelationType() == RelationModel::RELATION_CONSTR;
+    for (QTreeWidgetItem *parentItem : findItemsById(n_parentId)) {
+        parentItem->addChild(isConstraint
+                ? makeNode(n_name, m_constraintKind, n_id, m_constraintIcon)
+                : makeNode(n_name, m_ruleKind, n_id, m_ruleIcon));
+    }
 }
 
 void wContainerRelationshipArea::customMenuRequested(QPoint pos)
@@ -420,26 +372,6 @@ void wContainerRelationshipArea::customMenuRequested(QPoint pos)
         }
     }
     m_contextMenu->popup(ui->treeWidget->viewport()->mapToGlobal(pos));
-}
-
-void wContainerRelationshipArea::showError(const ExceptionSelko &n_error)
-{
-    ErrorDictionary *errors = ErrorDictionary::Instance();
-    UserMessageBox::showError(
-        this, errors->getTextById(errors->getSelkoIDEBeginKey() + 1), n_error);
-}
-
-void wContainerRelationshipArea::sendCommand(
-    TypeCRUD n_type, TypeWorkSpaceWindow n_window, const QString &n_id)
-{
-    if (!m_colleague)
-        return;
-    CommandItem command(n_type, n_window, n_id);
-    try {
-        m_colleague->send(&command);
-    } catch (const ExceptionSelko &error) {
-        showError(error);
-    }
 }
 
 void wContainerRelationshipArea::openItem(QTreeWidgetItem *n_item)
@@ -485,25 +417,12 @@ bool wContainerRelationshipArea::modelHolds(const QString &n_id) const
             || m_class->constraintsContains(n_id));
 }
 
-void wContainerRelationshipArea::removeSelected(TypeWorkSpaceWindow n_window)
-{
-    QTreeWidgetItem *item = firstSelectedItem();
-    if (!item)
-        return;
-    const QString id = item->text(COLUMN_ID);
-    sendCommand(CRUD_DELETE, n_window, id);
-    // The node goes only with its object: a refused or failed delete leaves it. The tree may
-    // have been rebuilt meanwhile, so the node is looked up again.
-    if (!modelHolds(id))
-        qDeleteAll(findItemsById(id));
-}
-
 void wContainerRelationshipArea::removeRelationShip()
 {
-    removeSelected(WORKSPACE_RELATION);
+    removeNode(firstSelectedItem(), WORKSPACE_RELATION);
 }
 
 void wContainerRelationshipArea::removeRule()
 {
-    removeSelected(WORKSPACE_RULE);
+    removeNode(firstSelectedItem(), WORKSPACE_RULE);
 }

@@ -8,18 +8,14 @@
 #include <QPointer>
 #include <QSharedPointer>
 #include <QString>
-#include <QWidget>
 
 #include <memory>
 
+#include "IdTreeArea.h"
 #include "PrimitiveWidgets/IconCache.h"
-#include "PrimitiveWidgets/MarkedTitles.h"
-#include "TypeCRUD.h"
-#include "TypeWorkSpaceWindow.h"
 
 class CommandItem;
 class ConstraintModel;
-class ExceptionSelko;
 class QAction;
 class QMenu;
 class QTreeWidgetItem;
@@ -35,7 +31,7 @@ class wContainerRelationshipArea;
 // The relation tree: the open model's relations, each with the rules or constraints that use
 // it, narrowed by a filter line. Its menus and double clicks become commands for its
 // colleague; update commands retitle or add nodes, and a refresh adds new relations.
-class wContainerRelationshipArea : public QWidget
+class wContainerRelationshipArea : public IdTreeArea
 {
     Q_OBJECT
 
@@ -43,8 +39,6 @@ public:
     explicit wContainerRelationshipArea(QWidget *parent = nullptr);
     ~wContainerRelationshipArea() override;
 
-    void setTitle(const QString &n_title);
-    void setIcon(const QIcon &n_icon);
     void setColleague(RelationshipColleague *n_colleague);
     void setData(SelkoClass *n_class);
     void UpdateView();
@@ -72,8 +66,6 @@ private slots:
     void filter(QString filterText);
 
 private:
-    enum Column { COLUMN_NAME = 0, COLUMN_KIND = 1, COLUMN_ID = 2 };
-
     using RuleMap = QMultiHash<QString, QSharedPointer<RuleModel>>;
     using ConstraintMap = QMultiHash<QString, QSharedPointer<ConstraintModel>>;
     using RelationHash = QHash<QString, QSharedPointer<RelationModel>>;
@@ -89,19 +81,13 @@ private:
         const QIcon &n_icon) const;
     QTreeWidgetItem *makeRelationBranch(RelationHash::const_iterator n_relation,
         const RuleMap &n_rules, const ConstraintMap &n_constraints) const;
-    QList<QTreeWidgetItem *> findItemsById(const QString &n_id) const;
-    QTreeWidgetItem *firstSelectedItem() const;
+    void addRetitledNode(const QString &n_id, const QString &n_parentId, const QString &n_name);
     void openItem(QTreeWidgetItem *n_item);
-    void sendCommand(TypeCRUD n_type, TypeWorkSpaceWindow n_window, const QString &n_id);
-    void removeSelected(TypeWorkSpaceWindow n_window);
-    bool modelHolds(const QString &n_id) const;
-    void showError(const ExceptionSelko &n_error);
+    bool modelHolds(const QString &n_id) const override;
     QString treeText(int n_offset) const;
 
     std::unique_ptr<Ui::wContainerRelationshipArea> ui;
-    RelationshipColleague *m_colleague = nullptr;
     SelkoClass *m_class = nullptr;
-    MarkedTitles m_markedTitles;
     const QString m_relationKind = QStringLiteral("relation");
     const QString m_constraintKind = QStringLiteral("constraint");
     const QString m_ruleKind = QStringLiteral("rule");

@@ -1,0 +1,183 @@
+// The code the project tree and the relation tree share: nodes found by their element's id.
+#include "IdTreeArea.h"
+
+#include "CommandItem.h"
+#include "Errors/ErrorDictionary.h"
+#include "ExceptionSelko.h"
+#include "PrimitiveWidgets/TreeSelection.h"
+#include "UnwrittenEdits.h"
+#include "UserMessageBox.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <utility>
+
+IdTreeArea::IdTreeArea(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+IdTreeArea::~IdTreeArea() = default;
+
+void IdTreeArea::setTreeWidgets(QTreeWidget *n_tree, QLineEdit *n_filter)
+{
+    m_tree = n_tree;
+    m_filter = n_filter;
+}
+
+void IdTreeArea::setSender(Sender n_send)
+{
+    m_send = std::move(n_send);
+}
+
+bool IdTreeArea::hasSender() const
+{
+    return bool(m_send);
+}
+
+void IdTreeArea::setTitle(const QString &n_title)
+{
+    setWindowTitle(n_title);
+}
+
+void IdTreeArea::setIcon(const QIcon &n_icon)
+{
+    setWindowIcon(n_icon);
+}
+
+void IdTreeArea::setUnwrittenEdits(const UnwrittenEdits *n_edits)
+{
+    m_unwritten = n_edits;
+}
+
+void IdTreeArea::fillNode(QTreeWidgetItem *n_item, const QString &n_name, const QString &n_kind,
+    const QString &n_id, const QIcon &n_icon) const
+{
+    n_item->setIcon(COLUMN_NAME, n_icon);
+    n_item->setText(COLUMN_KIND, n_kind);
+    n_item->setText(COLUMN_ID, n_id);
+    showName(n_item, n_name);
+}
+
+void IdTreeArea::showName(QTreeWidgetItem *n_item, const QString &n_name) const
+{
+    n_item->setData(COLUMN_NAME, Qt::UserRole, n_name);
+    const QString id = n_item->text(COLUMN_ID);
+    n_item->setText(COLUMN_NAME, m_unwritten ? m_unwritten->shown(n_name, id) : n_name);
+}
+
+QString IdTreeArea::nameOf(const QTreeWidgetItem *n_item)
+{
+    return n_item->data(COLUMN_NAME, Qt::UserRole).toString();
+}
+
+// A node keeps its place, its subtree, its expansion, its selection and whether the filter hides
+// it: only its text changes, and a text that stays as it was is not even set.
+QList<QTreeWidgetItem *> IdTreeArea::retitle(
+    const QString &n_id, const QString &n_name, bool &n_renamed)
+{
+    n_renamed = false;
+    const QList<QTreeWidgetItem *> found = findItemsById(n_id);
+    for (QTreeWidgetItem *item : found) {
+        n_renamed = n_renamed || nameOf(item) != n_name;
+        showName(item, n_name);
+    }
+    return found;
+}
+
+bool IdTreeArea::passesFilter(const QString &n_name, const QString &n_filterText)
+{
+    return n_name.contains(n_filterText, Qt::CaseInsensitive);
+}
+
+QString IdTreeArea::filterText() const
+{
+    return m_filter ? m_filter->text() : QString();
+}
+
+void IdTreeArea::clearFilterLine()
+{
+    if (!m_filter)
+        return;
+    const QSignalBlocker blocker(m_filter);
+    m_filter->clear();
+}
+
+// Emptying the line must not rebuild the tree from a model that may be on its way out.
+void IdTreeArea::clearWithoutFiltering()
+{
+    clearFilterLine();
+    if (m_tree)
+        m_tree->clear();
+}
+
+void IdTreeArea::rebuildKeepingSelection(const std::function<void()> &n_build)
+{
+    const TreeSelection selection(m_tree, COLUMN_ID);
+    try {
+        n_build();
+    } catch (const ExceptionSelko &error) {
+        showError(error);
+    }
+    selection.restore(m_tree);
+}
+
+QList<QTreeWidgetItem *> IdTreeArea::findItemsById(const QString &n_id) const
+{
+    QList<QTreeWidgetItem *> found;
+    if (n_id.isEmpty() || !m_tree)
+        return found;
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
+        if ((*it)->text(COLUMN_ID) == n_id)
+            found.append(*it);
+    }
+    return found;
+}
+
+QTreeWidgetItem *IdTreeArea::firstSelectedItem() const
+{
+    const QList<QTreeWidgetItem *> selected = m_tree->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+QTreeWidgetItem *IdTreeArea::singleSelectedItem() const
+{
+    const QList<QTreeWidgetItem *> selected = m_tree->selectedItems();
+    return selected.size() == 1 ? selected.first() : nullptr;
+}
+
+void IdTreeArea::showError(const ExceptionSelko &n_error)
+{
+    ErrorDictionary *errors = ErrorDictionary::Instance();
+    UserMessageBox::showError(
+        this, errors->getTextById(errors->getSelkoIDEBeginKey() + 1), n_error);
+}
+
+bool IdTreeArea::sendCommand(TypeCRUD n_type, TypeWorkSpaceWindow n_window, const QString &n_id)
+{
+    if (!m_send)
+        return false;
+    CommandItem command(n_type, n_window, n_id);
+    try {
+        m_send(&command);
+    } catch (const ExceptionSelko &error) {
+        showError(error);
+        return false;
+    }
+    return true;
+}
+
+// The root class, a refused or a failed delete leave the node. The tree may have been rebuilt
+// meanwhile, so the node is looked up again.
+void IdTreeArea::removeNode(const QTreeWidgetItem *n_item, TypeWorkSpaceWindow n_window)
+{
+    if (!n_item)
+        return;
+    const QString id = n_item->text(COLUMN_ID);
+    sendCommand(CRUD_DELETE, n_window, id);
+    if (!modelHolds(id))
+        qDeleteAll(findItemsById(id));
+}
