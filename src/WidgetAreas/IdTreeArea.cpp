@@ -8,11 +8,13 @@
 #include "UnwrittenEdits.h"
 #include "UserMessageBox.h"
 
+#include <QAbstractItemModel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <utility>
 
 IdTreeArea::IdTreeArea(QWidget *parent)
@@ -26,6 +28,11 @@ void IdTreeArea::setTreeWidgets(QTreeWidget *n_tree, QLineEdit *n_filter)
 {
     m_tree = n_tree;
     m_filter = n_filter;
+    const QAbstractItemModel *model = n_tree->model();
+    const auto forget = [this]() { m_indexed = false; };
+    connect(model, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, forget);
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, forget);
 }
 
 void IdTreeArea::setSender(Sender n_send)
@@ -127,14 +134,22 @@ void IdTreeArea::rebuildKeepingSelection(const std::function<void()> &n_build)
 
 QList<QTreeWidgetItem *> IdTreeArea::findItemsById(const QString &n_id) const
 {
-    QList<QTreeWidgetItem *> found;
     if (n_id.isEmpty() || !m_tree)
-        return found;
-    for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
-        if ((*it)->text(COLUMN_ID) == n_id)
-            found.append(*it);
-    }
+        return {};
+    if (!m_indexed)
+        indexNodes();
+    // In the order of the tree, as a walk of it would find them.
+    QList<QTreeWidgetItem *> found = m_nodesById.values(n_id);
+    std::reverse(found.begin(), found.end());
     return found;
+}
+
+void IdTreeArea::indexNodes() const
+{
+    m_nodesById.clear();
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
+        m_nodesById.insert((*it)->text(COLUMN_ID), *it);
+    m_indexed = true;
 }
 
 QTreeWidgetItem *IdTreeArea::firstSelectedItem() const

@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QList>
+#include <QMultiHash>
 #include <QString>
 #include <QWidget>
 
@@ -72,6 +73,9 @@ protected:
     void rebuildKeepingSelection(const std::function<void()> &n_build);
 
     QList<QTreeWidgetItem *> findItemsById(const QString &n_id) const;
+    // Looks every node up once now, so that the first key typed into a tab finds its node at
+    // once.
+    void indexNodes() const;
     QTreeWidgetItem *firstSelectedItem() const;
     QTreeWidgetItem *singleSelectedItem() const;
 
@@ -88,6 +92,10 @@ private:
     QLineEdit *m_filter = nullptr;
     const UnwrittenEdits *m_unwritten = nullptr;
     Sender m_send;
+    // The nodes by identifier, looked up anew after any row came or went: a walk of a tree of
+    // many thousand nodes at every key typed into a tab would cost the whole tree.
+    mutable QMultiHash<QString, QTreeWidgetItem *> m_nodesById;
+    mutable bool m_indexed = false;
 };
 
 #endif // IDTREEAREA_H

@@ -209,6 +209,7 @@ void wContainerProjectArea::buildTree()
     sortDetachedTree(rootItem);
     ui->treeWidget->addTopLevelItem(rootItem);
     rootItem->setExpanded(true);
+    indexNodes();
 }
 
 bool wContainerProjectArea::isAdmitted(const QSharedPointer<ParameterModel> &n_parameter) const
