@@ -2,6 +2,7 @@
 #include "IdTreeArea.h"
 
 #include "CommandItem.h"
+#include "Entities/Language/InterfaceLanguage.h"
 #include "Errors/ErrorDictionary.h"
 #include "ExceptionSelko.h"
 #include "PrimitiveWidgets/TreeSelection.h"
@@ -9,7 +10,9 @@
 #include "UserMessageBox.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -28,6 +31,11 @@ void IdTreeArea::setTreeWidgets(QTreeWidget *n_tree, QLineEdit *n_filter)
 {
     m_tree = n_tree;
     m_filter = n_filter;
+    n_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(n_tree, &QTreeWidget::customContextMenuRequested, this,
+        [this](const QPoint &n_pos) { customMenuRequested(n_pos); });
+    connect(
+        n_filter, &QLineEdit::textChanged, this, [this](const QString &n_text) { filter(n_text); });
     const QAbstractItemModel *model = n_tree->model();
     const auto forget = [this]() { m_indexed = false; };
     connect(model, &QAbstractItemModel::rowsInserted, this, forget);
@@ -105,18 +113,13 @@ QString IdTreeArea::filterText() const
     return m_filter ? m_filter->text() : QString();
 }
 
-void IdTreeArea::clearFilterLine()
-{
-    if (!m_filter)
-        return;
-    const QSignalBlocker blocker(m_filter);
-    m_filter->clear();
-}
-
 // Emptying the line must not rebuild the tree from a model that may be on its way out.
 void IdTreeArea::clearWithoutFiltering()
 {
-    clearFilterLine();
+    if (m_filter) {
+        const QSignalBlocker blocker(m_filter);
+        m_filter->clear();
+    }
     if (m_tree)
         m_tree->clear();
 }
@@ -171,6 +174,46 @@ void IdTreeArea::showError(const ExceptionSelko &n_error)
         this, errors->getTextById(errors->getSelkoIDEBeginKey() + 1), n_error);
 }
 
+void IdTreeArea::on_treeWidget_itemDoubleClicked(QTreeWidgetItem *item, int column)
+{
+    Q_UNUSED(column)
+    if (item)
+        openItem(item);
+}
+
+void IdTreeArea::openFirstSelected()
+{
+    if (QTreeWidgetItem *item = firstSelectedItem())
+        openItem(item);
+}
+
+QString IdTreeArea::menuText(int n_offset) const
+{
+    return InterfaceLanguage::Instance()->getTextById(textGroupKey() + n_offset);
+}
+
+void IdTreeArea::readMenuTexts()
+{
+    for (QAction *action : findChildren<QAction *>()) {
+        const QVariant offset = action->property("textOffset");
+        if (offset.isValid())
+            action->setText(menuText(offset.toInt()));
+    }
+}
+
+QMenu *IdTreeArea::newContextMenu(const QString &n_objectName)
+{
+    delete m_contextMenu;
+    m_contextMenu = new QMenu(this);
+    m_contextMenu->setObjectName(n_objectName);
+    return m_contextMenu;
+}
+
+void IdTreeArea::popupContextMenu(const QPoint &n_pos)
+{
+    m_contextMenu->popup(m_tree->viewport()->mapToGlobal(n_pos));
+}
+
 bool IdTreeArea::sendCommand(TypeCRUD n_type, TypeWorkSpaceWindow n_window, const QString &n_id)
 {
     if (!m_send)
@@ -183,6 +226,13 @@ bool IdTreeArea::sendCommand(TypeCRUD n_type, TypeWorkSpaceWindow n_window, cons
         return false;
     }
     return true;
+}
+
+void IdTreeArea::sendAbout(
+    const QTreeWidgetItem *n_item, TypeCRUD n_type, TypeWorkSpaceWindow n_window)
+{
+    if (n_item)
+        sendCommand(n_type, n_window, n_item->text(COLUMN_ID));
 }
 
 // The root class, a refused or a failed delete leave the node. The tree may have been rebuilt

@@ -91,61 +91,21 @@ wContainerProjectArea::wContainerProjectArea(QWidget *parent)
     ui->treeWidget->setColumnHidden(COLUMN_KIND, true);
     ui->treeWidget->setColumnHidden(COLUMN_ID, true);
 
-    m_addClassAction = new QAction(this);
-    m_editClassAction = new QAction(this);
-    m_removeClassAction = new QAction(this);
-    m_addParameterAction = new QAction(this);
-    m_editParameterAction = new QAction(this);
-    m_removeParameterAction = new QAction(this);
-    m_expandAction = new QAction(this);
-    m_testClassAction = new QAction(this);
-    m_addClassAction->setObjectName(QStringLiteral("actionAddClass"));
-    m_editClassAction->setObjectName(QStringLiteral("actionEditClass"));
-    m_removeClassAction->setObjectName(QStringLiteral("actionRemoveClass"));
-    m_addParameterAction->setObjectName(QStringLiteral("actionAddParameter"));
-    m_editParameterAction->setObjectName(QStringLiteral("actionEditParameter"));
-    m_removeParameterAction->setObjectName(QStringLiteral("actionRemoveParameter"));
-    m_expandAction->setObjectName(QStringLiteral("actionExpandOrHide"));
-    m_testClassAction->setObjectName(QStringLiteral("actionTestClass"));
     readTexts();
-    m_expandAction->setText(containerText(m_expandOffset));
-
-    connect(m_addClassAction, &QAction::triggered, this, &wContainerProjectArea::createClass);
-    connect(m_editClassAction, &QAction::triggered, this, &wContainerProjectArea::editClass);
-    connect(m_removeClassAction, &QAction::triggered, this, &wContainerProjectArea::removeClass);
-    connect(
-        m_addParameterAction, &QAction::triggered, this, &wContainerProjectArea::createParameter);
-    connect(
-        m_editParameterAction, &QAction::triggered, this, &wContainerProjectArea::editParameter);
-    connect(m_removeParameterAction, &QAction::triggered, this,
-        &wContainerProjectArea::removeParameter);
-    connect(m_expandAction, &QAction::triggered, this, &wContainerProjectArea::expandChooseClass);
-    connect(m_testClassAction, &QAction::triggered, this, &wContainerProjectArea::testClass);
-    connect(ui->treeWidget, &QTreeWidget::customContextMenuRequested, this,
-        &wContainerProjectArea::customMenuRequested);
-    connect(ui->leFilter, &QLineEdit::textChanged, this, &wContainerProjectArea::filter);
 }
 
 wContainerProjectArea::~wContainerProjectArea() = default;
 
-QString wContainerProjectArea::containerText(int n_offset) const
+int wContainerProjectArea::textGroupKey() const
 {
-    InterfaceLanguage *texts = InterfaceLanguage::Instance();
-    return texts->getTextById(texts->getContainerProjectBeginKey() + n_offset);
+    return InterfaceLanguage::Instance()->getContainerProjectBeginKey();
 }
 
 void wContainerProjectArea::readTexts()
 {
-    ui->treeWidget->setHeaderLabels(
-        { containerText(m_nameHeaderOffset), containerText(m_typeHeaderOffset),
-            containerText(m_idHeaderOffset), containerText(m_typeHeaderOffset) });
-    m_addClassAction->setText(containerText(m_addClassOffset));
-    m_editClassAction->setText(containerText(m_editClassOffset));
-    m_removeClassAction->setText(containerText(m_removeClassOffset));
-    m_addParameterAction->setText(containerText(m_addParameterOffset));
-    m_editParameterAction->setText(containerText(m_editParameterOffset));
-    m_removeParameterAction->setText(containerText(m_removeParameterOffset));
-    m_testClassAction->setText(containerText(m_testClassOffset));
+    ui->treeWidget->setHeaderLabels({ menuText(m_nameHeaderOffset), menuText(m_typeHeaderOffset),
+        menuText(m_idHeaderOffset), menuText(m_typeHeaderOffset) });
+    readMenuTexts();
 }
 
 void wContainerProjectArea::retranslateUI()
@@ -451,27 +411,21 @@ void wContainerProjectArea::customMenuRequested(QPoint pos)
     if (!item || !selected)
         return;
 
-    // One menu at a time: the previous one goes when the next is asked for.
-    delete m_contextMenu;
-    m_contextMenu = new QMenu(this);
-    m_contextMenu->setObjectName(QStringLiteral("projectTreeMenu"));
+    QMenu *menu = newContextMenu(QStringLiteral("projectTreeMenu"));
     if (selected->text(COLUMN_KIND) == m_classKind) {
-        m_expandAction->setText(
-            containerText(selected->isExpanded() ? m_collapseOffset : m_expandOffset));
-        m_contextMenu->addAction(m_addClassAction);
-        m_contextMenu->addAction(m_editClassAction);
-        m_contextMenu->addAction(m_removeClassAction);
-        m_contextMenu->addSeparator();
-        m_contextMenu->addAction(m_addParameterAction);
-        m_contextMenu->addSeparator();
-        m_contextMenu->addAction(m_expandAction);
-        m_contextMenu->addSeparator();
-        m_contextMenu->addAction(m_testClassAction);
+        ui->actionExpandOrHide->setText(
+            menuText(selected->isExpanded() ? m_collapseOffset : m_expandOffset));
+        menu->addActions({ ui->actionAddClass, ui->actionEditClass, ui->actionRemoveClass });
+        menu->addSeparator();
+        menu->addAction(ui->actionAddParameter);
+        menu->addSeparator();
+        menu->addAction(ui->actionExpandOrHide);
+        menu->addSeparator();
+        menu->addAction(ui->actionTestClass);
     } else {
-        m_contextMenu->addAction(m_editParameterAction);
-        m_contextMenu->addAction(m_removeParameterAction);
+        menu->addActions({ ui->actionEditParameter, ui->actionRemoveParameter });
     }
-    m_contextMenu->popup(ui->treeWidget->viewport()->mapToGlobal(pos));
+    popupContextMenu(pos);
 }
 
 void wContainerProjectArea::openItem(QTreeWidgetItem *n_item)
@@ -484,39 +438,29 @@ void wContainerProjectArea::openItem(QTreeWidgetItem *n_item)
     sendCommand(CRUD_UPDATE, window, n_item->text(COLUMN_ID));
 }
 
-void wContainerProjectArea::on_treeWidget_itemDoubleClicked(QTreeWidgetItem *item, int column)
+void wContainerProjectArea::on_actionAddClass_triggered()
 {
-    Q_UNUSED(column)
-    openItem(item);
+    sendAbout(singleSelectedItem(), CRUD_CREATE, WORKSPACE_CLASS);
 }
 
-void wContainerProjectArea::createClass()
+void wContainerProjectArea::on_actionAddParameter_triggered()
 {
-    if (QTreeWidgetItem *item = singleSelectedItem())
-        sendCommand(CRUD_CREATE, WORKSPACE_CLASS, item->text(COLUMN_ID));
+    sendAbout(singleSelectedItem(), CRUD_CREATE, WORKSPACE_PARAMETER);
 }
 
-void wContainerProjectArea::createParameter()
+void wContainerProjectArea::on_actionTestClass_triggered()
 {
-    if (QTreeWidgetItem *item = singleSelectedItem())
-        sendCommand(CRUD_CREATE, WORKSPACE_PARAMETER, item->text(COLUMN_ID));
+    sendAbout(singleSelectedItem(), CRUD_READ, WORKSPACE_TEST);
 }
 
-void wContainerProjectArea::testClass()
+void wContainerProjectArea::on_actionEditClass_triggered()
 {
-    if (QTreeWidgetItem *item = singleSelectedItem())
-        sendCommand(CRUD_READ, WORKSPACE_TEST, item->text(COLUMN_ID));
+    openFirstSelected();
 }
 
-void wContainerProjectArea::editClass()
+void wContainerProjectArea::on_actionEditParameter_triggered()
 {
-    if (QTreeWidgetItem *item = firstSelectedItem())
-        openItem(item);
-}
-
-void wContainerProjectArea::editParameter()
-{
-    editClass();
+    openFirstSelected();
 }
 
 bool wContainerProjectArea::modelHolds(const QString &n_id) const
@@ -526,17 +470,17 @@ bool wContainerProjectArea::modelHolds(const QString &n_id) const
             || m_rootClass->parametersContains(n_id));
 }
 
-void wContainerProjectArea::removeClass()
+void wContainerProjectArea::on_actionRemoveClass_triggered()
 {
     removeNode(singleSelectedItem(), WORKSPACE_CLASS);
 }
 
-void wContainerProjectArea::removeParameter()
+void wContainerProjectArea::on_actionRemoveParameter_triggered()
 {
     removeNode(singleSelectedItem(), WORKSPACE_PARAMETER);
 }
 
-void wContainerProjectArea::expandChooseClass()
+void wContainerProjectArea::on_actionExpandOrHide_triggered()
 {
     const QList<QTreeWidgetItem *> selected = ui->treeWidget->selectedItems();
     if (selected.isEmpty())

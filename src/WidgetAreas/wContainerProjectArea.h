@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QList>
 #include <QPoint>
-#include <QPointer>
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
@@ -18,8 +17,6 @@
 class CommandItem;
 class ParameterModel;
 class ProjectColleague;
-class QAction;
-class QMenu;
 class QModelIndex;
 class QTreeWidgetItem;
 class SelkoClass;
@@ -40,6 +37,8 @@ public:
     explicit wContainerProjectArea(QWidget *parent = nullptr);
     ~wContainerProjectArea() override;
 
+    void customMenuRequested(QPoint pos) override;
+
     void setData(SelkoClass *n_rootClass);
     void clear();
     void refresh();
@@ -56,20 +55,16 @@ public:
 signals:
     void itemDoubleClicked();
 
-public slots:
-    void customMenuRequested(QPoint pos);
-
 private slots:
-    void on_treeWidget_itemDoubleClicked(QTreeWidgetItem *item, int column);
-    void createClass();
-    void editClass();
-    void removeClass();
-    void createParameter();
-    void editParameter();
-    void removeParameter();
-    void expandChooseClass();
-    void testClass();
-    void filter(QString filterText);
+    void on_actionAddClass_triggered();
+    void on_actionEditClass_triggered();
+    void on_actionRemoveClass_triggered();
+    void on_actionAddParameter_triggered();
+    void on_actionEditParameter_triggered();
+    void on_actionRemoveParameter_triggered();
+    void on_actionExpandOrHide_triggered();
+    void on_actionTestClass_triggered();
+    void filter(QString filterText) override;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -98,9 +93,9 @@ private:
         const QString &n_name, bool n_isClass);
     void moveToPlace(const QList<QTreeWidgetItem *> &n_items, QTreeWidgetItem *n_parent);
 
-    void openItem(QTreeWidgetItem *n_item);
+    void openItem(QTreeWidgetItem *n_item) override;
     bool modelHolds(const QString &n_id) const override;
-    QString containerText(int n_offset) const;
+    int textGroupKey() const override;
     void readTexts();
 
     std::unique_ptr<Ui::wContainerProjectArea> ui;
@@ -115,26 +110,9 @@ private:
     const QIcon m_textIcon = IconCache::icon(QStringLiteral(":/prog/Images/24x24/text.png"));
     QList<QSharedPointer<ParameterModel>> m_excludedParameters;
 
-    QAction *m_addClassAction = nullptr;
-    QAction *m_editClassAction = nullptr;
-    QAction *m_removeClassAction = nullptr;
-    QAction *m_addParameterAction = nullptr;
-    QAction *m_editParameterAction = nullptr;
-    QAction *m_removeParameterAction = nullptr;
-    QAction *m_expandAction = nullptr;
-    QAction *m_testClassAction = nullptr;
-    QPointer<QMenu> m_contextMenu;
-
-    const qint32 m_addClassOffset = 1;
-    const qint32 m_editClassOffset = 2;
-    const qint32 m_removeClassOffset = 3;
-    const qint32 m_addParameterOffset = 4;
-    const qint32 m_editParameterOffset = 5;
-    const qint32 m_removeParameterOffset = 6;
     const qint32 m_nameHeaderOffset = 10;
     const qint32 m_typeHeaderOffset = 20;
     const qint32 m_idHeaderOffset = 30;
-    const qint32 m_testClassOffset = 40;
     const qint32 m_expandOffset = 50;
     const qint32 m_collapseOffset = 60;
 };

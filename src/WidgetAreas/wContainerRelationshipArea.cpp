@@ -18,6 +18,19 @@
 #include <QSet>
 #include <QTreeWidgetItemIterator>
 
+wContainerRelationshipArea::wContainerRelationshipArea(QWidget *parent)
+    : IdTreeArea(parent)
+    , ui(new Ui::wContainerRelationshipArea)
+{
+    ui->setupUi(this);
+    setTreeWidgets(ui->treeWidget, ui->leFilter);
+    setWindowIcon(IconCache::icon(QStringLiteral(":/prog/Images/24x24/relations.png")));
+
+    changeLanguage();
+}
+
+wContainerRelationshipArea::~wContainerRelationshipArea() = default;
+
 namespace {
 
 // Visits the values of one key in the order QMultiHash::values gives them, the latest first,
@@ -31,70 +44,14 @@ void forEachOf(const Map &n_map, const QString &n_key, Visit n_visit)
 
 } // namespace
 
-wContainerRelationshipArea::wContainerRelationshipArea(QWidget *parent)
-    : IdTreeArea(parent)
-    , ui(new Ui::wContainerRelationshipArea)
+int wContainerRelationshipArea::textGroupKey() const
 {
-    ui->setupUi(this);
-    setTreeWidgets(ui->treeWidget, ui->leFilter);
-    setWindowIcon(IconCache::icon(QStringLiteral(":/prog/Images/24x24/relations.png")));
-
-    const auto makeAction = [this](const char *n_name) {
-        auto *action = new QAction(this);
-        action->setObjectName(QLatin1String(n_name));
-        return action;
-    };
-    m_addRelationAction = makeAction("actionAddRelation");
-    m_editRelationAction = makeAction("actionEditRelation");
-    m_removeRelationAction = makeAction("actionRemoveRelation");
-    m_addRuleAction = makeAction("actionAddRule");
-    m_editRuleAction = makeAction("actionEditRule");
-    m_removeRuleAction = makeAction("actionRemoveRule");
-    m_addConstraintAction = makeAction("actionAddConstraint");
-    m_editConstraintAction = makeAction("actionEditConstraint");
-    m_removeConstraintAction = makeAction("actionRemoveConstraint");
-    changeLanguage();
-
-    ui->treeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui->treeWidget, &QTreeWidget::customContextMenuRequested, this,
-        &wContainerRelationshipArea::customMenuRequested);
-    connect(m_addRelationAction, &QAction::triggered, this,
-        &wContainerRelationshipArea::createRelationship);
-    connect(m_editRelationAction, &QAction::triggered, this,
-        &wContainerRelationshipArea::editRelationShip);
-    connect(m_removeRelationAction, &QAction::triggered, this,
-        &wContainerRelationshipArea::removeRelationShip);
-    connect(m_addRuleAction, &QAction::triggered, this, &wContainerRelationshipArea::createRule);
-    connect(m_editRuleAction, &QAction::triggered, this, &wContainerRelationshipArea::editRule);
-    connect(m_removeRuleAction, &QAction::triggered, this, &wContainerRelationshipArea::removeRule);
-    connect(
-        m_addConstraintAction, &QAction::triggered, this, &wContainerRelationshipArea::createRule);
-    connect(
-        m_editConstraintAction, &QAction::triggered, this, &wContainerRelationshipArea::editRule);
-    connect(m_removeConstraintAction, &QAction::triggered, this,
-        &wContainerRelationshipArea::removeRule);
-    connect(ui->leFilter, &QLineEdit::textChanged, this, &wContainerRelationshipArea::filter);
-}
-
-wContainerRelationshipArea::~wContainerRelationshipArea() = default;
-
-QString wContainerRelationshipArea::treeText(int n_offset) const
-{
-    InterfaceLanguage *texts = InterfaceLanguage::Instance();
-    return texts->getTextById(texts->getContainerRelationBeginKey() + n_offset);
+    return InterfaceLanguage::Instance()->getContainerRelationBeginKey();
 }
 
 void wContainerRelationshipArea::changeLanguage()
 {
-    m_addRelationAction->setText(treeText(m_addRelationOffset));
-    m_editRelationAction->setText(treeText(m_editRelationOffset));
-    m_removeRelationAction->setText(treeText(m_removeRelationOffset));
-    m_addRuleAction->setText(treeText(m_addRuleOffset));
-    m_editRuleAction->setText(treeText(m_editRuleOffset));
-    m_removeRuleAction->setText(treeText(m_removeRuleOffset));
-    m_addConstraintAction->setText(treeText(m_addConstraintOffset));
-    m_editConstraintAction->setText(treeText(m_editConstraintOffset));
-    m_removeConstraintAction->setText(treeText(m_removeConstraintOffset));
+    readMenuTexts();
 
     InterfaceLanguage *texts = InterfaceLanguage::Instance();
     const int baseKey = texts->getBaseInterfaceBeginKey();
@@ -183,6 +140,13 @@ QTreeWidgetItem *wContainerRelationshipArea::makeRelationBranch(
             [&](const QSharedPointer<RuleModel> &n_rule) { addRules(item, n_rule.data()); });
     }
     return item;
+}
+
+bool wContainerRelationshipArea::modelHolds(const QString &n_id) const
+{
+    return m_class
+        && (m_class->relationsContains(n_id) || m_class->rulesContains(n_id)
+            || m_class->constraintsContains(n_id));
 }
 
 void wContainerRelationshipArea::setData(SelkoClass *n_class)
@@ -340,11 +304,8 @@ void wContainerRelationshipArea::customMenuRequested(QPoint pos)
     if (!m_class)
         return;
 
-    // One menu at a time: the previous one goes when the next is asked for.
-    delete m_contextMenu;
-    m_contextMenu = new QMenu(this);
-    m_contextMenu->setObjectName(QStringLiteral("relationTreeMenu"));
-    m_contextMenu->addAction(m_addRelationAction);
+    QMenu *menu = newContextMenu(QStringLiteral("relationTreeMenu"));
+    menu->addAction(ui->actionAddRelation);
 
     QTreeWidgetItem *selected = firstSelectedItem();
     if (ui->treeWidget->itemAt(pos) && selected) {
@@ -353,25 +314,21 @@ void wContainerRelationshipArea::customMenuRequested(QPoint pos)
         if (kind == m_relationKind) {
             // A node whose relation is gone offers nothing but a new relation.
             if (m_class->relationsContains(id)) {
-                m_contextMenu->addAction(m_editRelationAction);
-                m_contextMenu->addAction(m_removeRelationAction);
-                m_contextMenu->addSeparator();
+                menu->addActions({ ui->actionEditRelation, ui->actionRemoveRelation });
+                menu->addSeparator();
                 const bool isCondition = m_class->getRelationPtr(id)->getRelationType()
                     == RelationModel::RELATION_CONSTR;
-                m_contextMenu->addAction(isCondition ? m_addConstraintAction : m_addRuleAction);
+                menu->addAction(isCondition ? ui->actionAddConstraint : ui->actionAddRule);
             }
         } else {
-            m_contextMenu->removeAction(m_addRelationAction);
-            if (kind == m_ruleKind) {
-                m_contextMenu->addAction(m_editRuleAction);
-                m_contextMenu->addAction(m_removeRuleAction);
-            } else {
-                m_contextMenu->addAction(m_editConstraintAction);
-                m_contextMenu->addAction(m_removeConstraintAction);
-            }
+            menu->removeAction(ui->actionAddRelation);
+            if (kind == m_ruleKind)
+                menu->addActions({ ui->actionEditRule, ui->actionRemoveRule });
+            else
+                menu->addActions({ ui->actionEditConstraint, ui->actionRemoveConstraint });
         }
     }
-    m_contextMenu->popup(ui->treeWidget->viewport()->mapToGlobal(pos));
+    popupContextMenu(pos);
 }
 
 void wContainerRelationshipArea::openItem(QTreeWidgetItem *n_item)
@@ -381,48 +338,47 @@ void wContainerRelationshipArea::openItem(QTreeWidgetItem *n_item)
     sendCommand(CRUD_UPDATE, window, n_item->text(COLUMN_ID));
 }
 
-void wContainerRelationshipArea::on_treeWidget_itemDoubleClicked(QTreeWidgetItem *item, int column)
+void wContainerRelationshipArea::on_actionEditRelation_triggered()
 {
-    Q_UNUSED(column)
-    if (item)
-        openItem(item);
+    openFirstSelected();
 }
 
-void wContainerRelationshipArea::editRelationShip()
+void wContainerRelationshipArea::on_actionEditRule_triggered()
 {
-    if (QTreeWidgetItem *item = firstSelectedItem())
-        openItem(item);
+    openFirstSelected();
 }
 
-void wContainerRelationshipArea::editRule()
+void wContainerRelationshipArea::on_actionEditConstraint_triggered()
 {
-    editRelationShip();
+    openFirstSelected();
 }
 
-void wContainerRelationshipArea::createRelationship()
+void wContainerRelationshipArea::on_actionAddRelation_triggered()
 {
     sendCommand(CRUD_CREATE, WORKSPACE_RELATION, QString());
 }
 
-void wContainerRelationshipArea::createRule()
+void wContainerRelationshipArea::on_actionAddRule_triggered()
 {
-    if (QTreeWidgetItem *item = firstSelectedItem())
-        sendCommand(CRUD_CREATE, WORKSPACE_RULE, item->text(COLUMN_ID));
+    sendAbout(firstSelectedItem(), CRUD_CREATE, WORKSPACE_RULE);
 }
 
-bool wContainerRelationshipArea::modelHolds(const QString &n_id) const
+void wContainerRelationshipArea::on_actionAddConstraint_triggered()
 {
-    return m_class
-        && (m_class->relationsContains(n_id) || m_class->rulesContains(n_id)
-            || m_class->constraintsContains(n_id));
+    on_actionAddRule_triggered();
 }
 
-void wContainerRelationshipArea::removeRelationShip()
+void wContainerRelationshipArea::on_actionRemoveRelation_triggered()
 {
     removeNode(firstSelectedItem(), WORKSPACE_RELATION);
 }
 
-void wContainerRelationshipArea::removeRule()
+void wContainerRelationshipArea::on_actionRemoveRule_triggered()
 {
     removeNode(firstSelectedItem(), WORKSPACE_RULE);
+}
+
+void wContainerRelationshipArea::on_actionRemoveConstraint_triggered()
+{
+    on_actionRemoveRule_triggered();
 }

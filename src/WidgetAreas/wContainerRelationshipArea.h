@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QMultiHash>
 #include <QPoint>
-#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 
@@ -16,8 +15,6 @@
 
 class CommandItem;
 class ConstraintModel;
-class QAction;
-class QMenu;
 class QTreeWidgetItem;
 class RelationModel;
 class RelationshipColleague;
@@ -39,9 +36,9 @@ public:
     explicit wContainerRelationshipArea(QWidget *parent = nullptr);
     ~wContainerRelationshipArea() override;
 
+    void UpdateView();
     void setColleague(RelationshipColleague *n_colleague);
     void setData(SelkoClass *n_class);
-    void UpdateView();
     void setChangeTitleItem(CommandItem *n_command);
     void refresh();
     void clear();
@@ -51,19 +48,19 @@ public:
     void filterTree();
     void addRules(QTreeWidgetItem *n_parent, RuleModel *n_rule) const;
     void addConstraints(QTreeWidgetItem *n_parent, ConstraintModel *n_constraint) const;
-
-public slots:
-    void customMenuRequested(QPoint pos);
+    void customMenuRequested(QPoint pos) override;
 
 private slots:
-    void on_treeWidget_itemDoubleClicked(QTreeWidgetItem *item, int column);
-    void createRelationship();
-    void editRelationShip();
-    void removeRelationShip();
-    void createRule();
-    void editRule();
-    void removeRule();
-    void filter(QString filterText);
+    void on_actionAddRelation_triggered();
+    void on_actionEditRelation_triggered();
+    void on_actionRemoveRelation_triggered();
+    void on_actionAddRule_triggered();
+    void on_actionEditRule_triggered();
+    void on_actionRemoveRule_triggered();
+    void on_actionAddConstraint_triggered();
+    void on_actionEditConstraint_triggered();
+    void on_actionRemoveConstraint_triggered();
+    void filter(QString filterText) override;
 
 private:
     using RuleMap = QMultiHash<QString, QSharedPointer<RuleModel>>;
@@ -82,9 +79,9 @@ private:
     QTreeWidgetItem *makeRelationBranch(RelationHash::const_iterator n_relation,
         const RuleMap &n_rules, const ConstraintMap &n_constraints) const;
     void addRetitledNode(const QString &n_id, const QString &n_parentId, const QString &n_name);
-    void openItem(QTreeWidgetItem *n_item);
+    void openItem(QTreeWidgetItem *n_item) override;
     bool modelHolds(const QString &n_id) const override;
-    QString treeText(int n_offset) const;
+    int textGroupKey() const override;
 
     std::unique_ptr<Ui::wContainerRelationshipArea> ui;
     SelkoClass *m_class = nullptr;
@@ -97,28 +94,8 @@ private:
         = IconCache::icon(QStringLiteral(":/prog/Images/24x24/constraint.png"));
     const QIcon m_ruleIcon = IconCache::icon(QStringLiteral(":/prog/Images/24x24/rule.png"));
 
-    QAction *m_addRelationAction = nullptr;
-    QAction *m_editRelationAction = nullptr;
-    QAction *m_removeRelationAction = nullptr;
-    QAction *m_addRuleAction = nullptr;
-    QAction *m_editRuleAction = nullptr;
-    QAction *m_removeRuleAction = nullptr;
-    QAction *m_addConstraintAction = nullptr;
-    QAction *m_editConstraintAction = nullptr;
-    QAction *m_removeConstraintAction = nullptr;
-    QPointer<QMenu> m_contextMenu;
-
     const qint32 m_nameHeaderOffset = 1;
     const qint32 m_typeHeaderOffset = 3;
-    const qint32 m_addRelationOffset = 1;
-    const qint32 m_editRelationOffset = 2;
-    const qint32 m_removeRelationOffset = 3;
-    const qint32 m_addRuleOffset = 4;
-    const qint32 m_editRuleOffset = 5;
-    const qint32 m_removeRuleOffset = 6;
-    const qint32 m_addConstraintOffset = 10;
-    const qint32 m_editConstraintOffset = 11;
-    const qint32 m_removeConstraintOffset = 12;
 };
 
 #endif // WCONTAINERRELATIONSHIPAREA_H

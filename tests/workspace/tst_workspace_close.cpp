@@ -127,7 +127,7 @@ void tst_WorkspaceClose::refusedTabKeepsTheModelOpen_data()
 
     const QString number = QStringLiteral("Ввели текст вместо числа.");
     const QString name = QStringLiteral("Наименование параметра не может быть пустым.");
-    for (const char *way : { "close", "open", "create", "window", "exit" }) {
+    for (const char *way : WAYS_OUT) {
         QTest::addRow("%s, unreadable number", way) << way << "number" << number;
         QTest::addRow("%s, empty name", way) << way << "name" << name;
     }
@@ -162,16 +162,7 @@ void tst_WorkspaceClose::refusedTabKeepsTheModelOpen()
     QTest::keyClicks(description(w.tabs()->currentWidget()), QStringLiteral("about b"));
     QCOMPARE(w.tabTexts(), (QStringList { "a*", "b*" }));
 
-    if (way == QLatin1String("close"))
-        w.trigger("mCloseProject");
-    else if (way == QLatin1String("open"))
-        w.trigger("mOpenProject");
-    else if (way == QLatin1String("create"))
-        w.trigger("mCreateProject");
-    else if (way == QLatin1String("window"))
-        QVERIFY(!w.window->close());
-    else
-        w.trigger("mExit");
+    QVERIFY(!leave(w, way));
 
     QVERIFY(w.window->isVisible());
     QCOMPARE(w.boxes.size(), 1);
