@@ -20,6 +20,7 @@ private slots:
     void hiddenNodeStaysHidden();
     void keyRetitlesTheNodeInPlace_data();
     void keyRetitlesTheNodeInPlace();
+    void filterReadsNamesNotMarks();
 };
 
 namespace {
@@ -126,6 +127,22 @@ void tst_WorkspaceTrees::keyRetitlesTheNodeInPlace()
     QCOMPARE(removed.count(), 0);
     QCOMPARE(reordered.count(), 0);
     QCOMPARE(w.selection(tree), id + QLatin1Char('|') + id);
+}
+
+// The mark on a node is no part of its element's name: the filter finds names alone.
+void tst_WorkspaceTrees::filterReadsNamesNotMarks()
+{
+    WorkspaceWindow w;
+    w.doubleClick(PROJECT, QStringLiteral("Pb"));
+    typeIntoDescription(w);
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pb")), QStringLiteral("b*"));
+
+    QTest::keyClicks(filterLine(w, PROJECT), QStringLiteral("*"));
+    QVERIFY(isOutOfSight(w, PROJECT, QStringLiteral("Pb")));
+    filterLine(w, PROJECT)->clear();
+    QTest::keyClicks(filterLine(w, PROJECT), QStringLiteral("b"));
+    QVERIFY(!isOutOfSight(w, PROJECT, QStringLiteral("Pb")));
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pb")), QStringLiteral("b*"));
 }
 
 QTEST_MAIN(tst_WorkspaceTrees)
