@@ -4,7 +4,8 @@
 // typed into each tree's filter and taken back. Each figure stands next to the bare load of the
 // same file or, for Save, next to the core's own save of the same model, measured in the same
 // run. A Run through one long chain of rules, its graph and the graph's print preview are timed
-// next to the core's own run.
+// next to the core's own run, and a key typed into the tab of a class of each size next to one in
+// a class of three.
 #include "BenchClock.h"
 #include "BenchModes.h"
 #include "BenchUsage.h"
@@ -14,6 +15,7 @@
 #include "GeneratedModel.h"
 #include "MModel.h"
 #include "ModelManager.h"
+#include "TabKeyBench.h"
 #include "TestTreeSight.h"
 
 #include <QApplication>
@@ -601,6 +603,11 @@ void runWalks(
             figures.append(bench.measure(shape, size));
         printShape(n_out, shape, n_clock, n_options.capSeconds, figures);
     }
+    TabKeyBench keys(n_idle);
+    QVector<TabKeyBench::Figures> keyFigures { keys.measure(3) };
+    for (int size : qAsConst(n_options.sizes))
+        keyFigures.append(keys.measure(size));
+    TabKeyBench::printTable(n_out, n_clock, keyFigures);
 }
 
 void runChains(

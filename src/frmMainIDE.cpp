@@ -8,6 +8,7 @@
 #include "dAboutProgram.h"
 #include "dEditModelInformation.h"
 #include "framework/BaseViewManager.h"
+#include "framework/ControllerActionProject.h"
 #include "framework/IDEDirector.h"
 #include "framework/MainController.h"
 #include "framework/UserMessageBox.h"
@@ -56,7 +57,7 @@ enum MainTextOffset {
 };
 
 // Offsets of the main window's texts in the user-interface group of the error text table.
-enum ErrorTextOffset { ERROR_TITLE = 1, ERROR_CANNOT_SAVE_HERE = 21 };
+enum ErrorTextOffset { ERROR_TITLE = 1 };
 
 const QString TRANSLATION_DIRECTORY = QStringLiteral(":/translation");
 const QString LANGUAGE_ENGLISH = QStringLiteral("eng");
@@ -320,8 +321,7 @@ void frmMainIDE::saveModel(bool n_allTabs)
         else
             m_mainController->Save();
     } catch (const FileCantOpenExceptionSelko &) {
-        UserMessageBox::show(this, QMessageBox::Warning, errorText(ERROR_TITLE),
-            errorText(ERROR_CANNOT_SAVE_HERE), QMessageBox::Ok);
+        ControllerActionProject::tellCannotWriteHere(this);
         on_mSaveAsProject_triggered();
     } catch (const ExceptionSelko &error) {
         showError(error);

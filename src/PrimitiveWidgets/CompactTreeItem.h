@@ -6,7 +6,8 @@
 
 #include <array>
 
-// A tree node that keeps the texts and icons of its first columns in members of its own. The
+// A tree node that keeps the texts, icons and user data of its first columns in members of its
+// own. The
 // general node allocates a vector per column and per kind of value as they are set: several
 // allocations per node, which a tree of many thousand rows pays when it is built and again
 // when it is emptied, as the trees are at every change of their filter text. Other values go
@@ -21,8 +22,7 @@ public:
     void setData(int n_column, int n_role, const QVariant &n_value) override;
 
 private:
-    std::array<QVariant, COLUMNS> m_texts;
-    std::array<QVariant, COLUMNS> m_icons;
+    std::array<std::array<QVariant, COLUMNS>, 3> m_kept;
 };
 
 #endif // COMPACTTREEITEM_H

@@ -17,8 +17,3 @@ QString TreeName::of(const BaseSelkoObj &n_element)
         return name;
     }
 }
-
-bool TreeName::isMarked(const QString &n_title)
-{
-    return n_title.endsWith(QLatin1String(MARK));
-}

@@ -3,23 +3,18 @@
 
 #include "CommandItem.h"
 #include "Entities/Language/InterfaceLanguage.h"
-#include "Errors/ErrorDictionary.h"
-#include "ExceptionSelko.h"
 #include "ParameterModel.h"
 #include "PrimitiveWidgets/CompactTreeItem.h"
 #include "PrimitiveWidgets/TextCollation.h"
 #include "PrimitiveWidgets/TreeSelection.h"
 #include "ProjectColleague.h"
 #include "SelkoClass.h"
-#include "UserMessageBox.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QMenu>
-#include <QSignalBlocker>
-#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <utility>
@@ -30,22 +25,20 @@ namespace {
 const int ID_COLUMN_WIDTH = 75;
 const int TYPE_COLUMN_WIDTH = 45;
 
-// Nodes of the tree order themselves by name as the user's language sorts them; sorting keeps
-// nodes of equal names in the order in which they were added.
+// Nodes of the tree order themselves by their elements' names as the user's language sorts
+// them, whatever mark they show; sorting keeps nodes of equal names in the order in which they
+// were added.
 class ProjectTreeItem : public CompactTreeItem
 {
 public:
     bool operator<(const QTreeWidgetItem &n_other) const override
     {
-        return QString::localeAwareCompare(text(0), n_other.text(0)) < 0;
+        return QString::localeAwareCompare(name(*this), name(n_other)) < 0;
     }
 
-    QTreeWidgetItem *clone() const override
+    static QString name(const QTreeWidgetItem &n_item)
     {
-        auto *copy = new ProjectTreeItem(*this);
-        for (int i = 0; i < childCount(); ++i)
-            copy->addChild(child(i)->clone());
-        return copy;
+        return n_item.data(0, Qt::UserRole).toString();
     }
 };
 
@@ -69,7 +62,7 @@ void sortDetachedTree(QTreeWidgetItem *n_item)
     keyed.reserve(children.size());
     for (QTreeWidgetItem *child : qAsConst(children)) {
         sortDetachedTree(child);
-        keyed.emplace_back(TextCollation::sortKey(child->text(0)), child);
+        keyed.emplace_back(TextCollation::sortKey(ProjectTreeItem::name(*child)), child);
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto &n_left, const auto &n_right) {
         return n_left.first.compare(n_right.first) < 0;
@@ -82,10 +75,11 @@ void sortDetachedTree(QTreeWidgetItem *n_item)
 } // namespace
 
 wContainerProjectArea::wContainerProjectArea(QWidget *parent)
-    : QWidget(parent)
+    : IdTreeArea(parent)
     , ui(new Ui::wContainerProjectArea)
 {
     ui->setupUi(this);
+    setTreeWidgets(ui->treeWidget, ui->leFilter);
 
     QHeaderView *header = ui->treeWidget->header();
     header->setStretchLastSection(false);
@@ -97,61 +91,21 @@ wContainerProjectArea::wContainerProjectArea(QWidget *parent)
     ui->treeWidget->setColumnHidden(COLUMN_KIND, true);
     ui->treeWidget->setColumnHidden(COLUMN_ID, true);
 
-    m_addClassAction = new QAction(this);
-    m_editClassAction = new QAction(this);
-    m_removeClassAction = new QAction(this);
-    m_addParameterAction = new QAction(this);
-    m_editParameterAction = new QAction(this);
-    m_removeParameterAction = new QAction(this);
-    m_expandAction = new QAction(this);
-    m_testClassAction = new QAction(this);
-    m_addClassAction->setObjectName(QStringLiteral("actionAddClass"));
-    m_editClassAction->setObjectName(QStringLiteral("actionEditClass"));
-    m_removeClassAction->setObjectName(QStringLiteral("actionRemoveClass"));
-    m_addParameterAction->setObjectName(QStringLiteral("actionAddParameter"));
-    m_editParameterAction->setObjectName(QStringLiteral("actionEditParameter"));
-    m_removeParameterAction->setObjectName(QStringLiteral("actionRemoveParameter"));
-    m_expandAction->setObjectName(QStringLiteral("actionExpandOrHide"));
-    m_testClassAction->setObjectName(QStringLiteral("actionTestClass"));
     readTexts();
-    m_expandAction->setText(containerText(m_expandOffset));
-
-    connect(m_addClassAction, &QAction::triggered, this, &wContainerProjectArea::createClass);
-    connect(m_editClassAction, &QAction::triggered, this, &wContainerProjectArea::editClass);
-    connect(m_removeClassAction, &QAction::triggered, this, &wContainerProjectArea::removeClass);
-    connect(
-        m_addParameterAction, &QAction::triggered, this, &wContainerProjectArea::createParameter);
-    connect(
-        m_editParameterAction, &QAction::triggered, this, &wContainerProjectArea::editParameter);
-    connect(m_removeParameterAction, &QAction::triggered, this,
-        &wContainerProjectArea::removeParameter);
-    connect(m_expandAction, &QAction::triggered, this, &wContainerProjectArea::expandChooseClass);
-    connect(m_testClassAction, &QAction::triggered, this, &wContainerProjectArea::testClass);
-    connect(ui->treeWidget, &QTreeWidget::customContextMenuRequested, this,
-        &wContainerProjectArea::customMenuRequested);
-    connect(ui->leFilter, &QLineEdit::textChanged, this, &wContainerProjectArea::filter);
 }
 
 wContainerProjectArea::~wContainerProjectArea() = default;
 
-QString wContainerProjectArea::containerText(int n_offset) const
+int wContainerProjectArea::textGroupKey() const
 {
-    InterfaceLanguage *texts = InterfaceLanguage::Instance();
-    return texts->getTextById(texts->getContainerProjectBeginKey() + n_offset);
+    return InterfaceLanguage::Instance()->getContainerProjectBeginKey();
 }
 
 void wContainerProjectArea::readTexts()
 {
-    ui->treeWidget->setHeaderLabels(
-        { containerText(m_nameHeaderOffset), containerText(m_typeHeaderOffset),
-            containerText(m_idHeaderOffset), containerText(m_typeHeaderOffset) });
-    m_addClassAction->setText(containerText(m_addClassOffset));
-    m_editClassAction->setText(containerText(m_editClassOffset));
-    m_removeClassAction->setText(containerText(m_removeClassOffset));
-    m_addParameterAction->setText(containerText(m_addParameterOffset));
-    m_editParameterAction->setText(containerText(m_editParameterOffset));
-    m_removeParameterAction->setText(containerText(m_removeParameterOffset));
-    m_testClassAction->setText(containerText(m_testClassOffset));
+    ui->treeWidget->setHeaderLabels({ menuText(m_nameHeaderOffset), menuText(m_typeHeaderOffset),
+        menuText(m_idHeaderOffset), menuText(m_typeHeaderOffset) });
+    readMenuTexts();
 }
 
 void wContainerProjectArea::retranslateUI()
@@ -160,33 +114,14 @@ void wContainerProjectArea::retranslateUI()
     readTexts();
 }
 
-void wContainerProjectArea::setTitle(const QString &n_title)
-{
-    setWindowTitle(n_title);
-}
-
-void wContainerProjectArea::setIcon(const QIcon &n_icon)
-{
-    setWindowIcon(n_icon);
-}
-
 void wContainerProjectArea::setColleague(ProjectColleague *n_colleague)
 {
-    m_colleague = n_colleague;
-}
-
-void wContainerProjectArea::clearWithoutFiltering()
-{
-    // Emptying the line must not rebuild the tree from a class that may be on its way out.
-    const QSignalBlocker blocker(ui->leFilter);
-    ui->leFilter->clear();
-    ui->treeWidget->clear();
+    sendTo(n_colleague);
 }
 
 void wContainerProjectArea::clear()
 {
     clearWithoutFiltering();
-    m_markedTitles.clear();
 }
 
 // The filter line's text narrows the tree built anew, as it narrowed the tree before.
@@ -201,10 +136,7 @@ void wContainerProjectArea::refresh()
 QTreeWidgetItem *wContainerProjectArea::makeClassItem(SelkoClass *n_class) const
 {
     auto *item = new ProjectTreeItem;
-    item->setText(COLUMN_NAME, m_markedTitles.shown(n_class->getId(), n_class->getShortName()));
-    item->setIcon(COLUMN_NAME, m_classIcon);
-    item->setText(COLUMN_KIND, m_classKind);
-    item->setText(COLUMN_ID, n_class->getId());
+    fillNode(item, n_class->getShortName(), m_classKind, n_class->getId(), m_classIcon);
     item->setText(COLUMN_TYPE, QStringLiteral(" "));
     return item;
 }
@@ -212,8 +144,6 @@ QTreeWidgetItem *wContainerProjectArea::makeClassItem(SelkoClass *n_class) const
 void wContainerProjectArea::setData(SelkoClass *n_rootClass)
 {
     clearWithoutFiltering();
-    if (n_rootClass != m_rootClass)
-        m_markedTitles.clear();
     m_rootClass = n_rootClass;
     buildTree();
 }
@@ -222,9 +152,7 @@ void wContainerProjectArea::setData(SelkoClass *n_rootClass)
 // still shows.
 void wContainerProjectArea::rebuild()
 {
-    const TreeSelection selection(ui->treeWidget, COLUMN_ID);
-    buildTree();
-    selection.restore(ui->treeWidget);
+    rebuildKeepingSelection([this]() { buildTree(); });
 }
 
 void wContainerProjectArea::buildTree()
@@ -241,6 +169,7 @@ void wContainerProjectArea::buildTree()
     sortDetachedTree(rootItem);
     ui->treeWidget->addTopLevelItem(rootItem);
     rootItem->setExpanded(true);
+    indexNodes();
 }
 
 bool wContainerProjectArea::isAdmitted(const QSharedPointer<ParameterModel> &n_parameter) const
@@ -258,9 +187,8 @@ void wContainerProjectArea::addOwnParameters(SelkoClass *n_class, QTreeWidgetIte
         = n_class->getOwnParametersHash();
     for (const QSharedPointer<ParameterModel> &parameter : parameters) {
         if (isAdmitted(parameter)) {
-            addTreeChild(n_item,
-                m_markedTitles.shown(parameter->getId(), parameter->getShortName()),
-                parameter->getDescription(), parameter->getId());
+            addTreeChild(
+                n_item, parameter->getShortName(), parameter->getDescription(), parameter->getId());
         }
     }
 }
@@ -270,10 +198,7 @@ void wContainerProjectArea::addTreeChild(QTreeWidgetItem *n_parent, const QStrin
 {
     Q_UNUSED(n_description)
     auto *item = new ProjectTreeItem;
-    item->setText(COLUMN_NAME, n_name);
-    item->setIcon(COLUMN_NAME, m_parameterIcon);
-    item->setText(COLUMN_KIND, m_parameterKind);
-    item->setText(COLUMN_ID, n_id);
+    fillNode(item, n_name, m_parameterKind, n_id, m_parameterIcon);
     setIconParameter(item, n_id);
     n_parent->addChild(item);
     n_parent->setExpanded(true);
@@ -342,7 +267,7 @@ void wContainerProjectArea::filter(QString filterText)
 
 void wContainerProjectArea::filterTree(const QString &n_filterText)
 {
-    filterTreeItems(ui->treeWidget->invisibleRootItem(), QModelIndex(), n_filterText.toLower());
+    filterTreeItems(ui->treeWidget->invisibleRootItem(), QModelIndex(), n_filterText);
 }
 
 // Every node is decided anew from the current text, hidden ones included, so narrowing and
@@ -360,55 +285,37 @@ bool wContainerProjectArea::filterTreeItems(
         tree->setRowHidden(i, n_index, !visible);
         anyChildVisible = anyChildVisible || visible;
     }
-    return anyChildVisible || n_item->text(COLUMN_NAME).toLower().contains(n_filterText);
-}
-
-QList<QTreeWidgetItem *> wContainerProjectArea::findItemsById(const QString &n_id) const
-{
-    QList<QTreeWidgetItem *> found;
-    if (n_id.isEmpty())
-        return found;
-    for (QTreeWidgetItemIterator it(ui->treeWidget); *it; ++it) {
-        if ((*it)->text(COLUMN_ID) == n_id)
-            found.append(*it);
-    }
-    return found;
+    return anyChildVisible || passesFilter(nameOf(n_item), n_filterText);
 }
 
 namespace {
 
-using Expansion = QHash<QString, bool>;
+// What the view keeps of a node and loses when the node leaves it: whether it is expanded, and
+// whether the filter hides it.
+struct NodeState
+{
+    bool expanded;
+    bool hidden;
+};
+using NodeStates = QHash<QString, NodeState>;
 
-// The expanded state of every node of a subtree by identifier. Of nodes sharing an
-// identifier the one met last counts, children before their parent.
-void gatherExpansion(const QTreeWidgetItem *n_item, int n_idColumn, Expansion &n_expansion)
+void gatherStates(const QTreeWidgetItem *n_item, int n_idColumn, NodeStates &n_states)
 {
     for (int i = 0; i < n_item->childCount(); ++i)
-        gatherExpansion(n_item->child(i), n_idColumn, n_expansion);
-    n_expansion.insert(n_item->text(n_idColumn), n_item->isExpanded());
+        gatherStates(n_item->child(i), n_idColumn, n_states);
+    n_states.insert(n_item->text(n_idColumn), { n_item->isExpanded(), n_item->isHidden() });
 }
 
-void applyExpansion(QTreeWidgetItem *n_item, int n_idColumn, const Expansion &n_expansion)
+void applyStates(QTreeWidgetItem *n_item, int n_idColumn, const NodeStates &n_states)
 {
     for (int i = 0; i < n_item->childCount(); ++i)
-        applyExpansion(n_item->child(i), n_idColumn, n_expansion);
-    const auto found = n_expansion.constFind(n_item->text(n_idColumn));
-    if (found != n_expansion.cend())
-        n_item->setExpanded(found.value());
+        applyStates(n_item->child(i), n_idColumn, n_states);
+    const auto found = n_states.constFind(n_item->text(n_idColumn));
+    if (found == n_states.cend())
+        return;
+    n_item->setExpanded(found->expanded);
+    n_item->setHidden(found->hidden);
 }
-
-} // namespace
-
-// Each node of the copy takes the state of the node with its identifier in the source, found
-// through one index of the source rather than a walk of the source per node of the copy.
-void wContainerProjectArea::copyExpandTreeItem(QTreeWidgetItem *n_source, QTreeWidgetItem *n_target)
-{
-    Expansion expansion;
-    gatherExpansion(n_source, COLUMN_ID, expansion);
-    applyExpansion(n_target, COLUMN_ID, expansion);
-}
-
-namespace {
 
 bool isSameOrAncestor(const QTreeWidgetItem *n_item, const QTreeWidgetItem *n_of)
 {
@@ -419,74 +326,82 @@ bool isSameOrAncestor(const QTreeWidgetItem *n_item, const QTreeWidgetItem *n_of
     return false;
 }
 
+// The children stand in order: a node goes after the last sibling that does not sort after it,
+// found by halving instead of sorting them all again.
+void insertInOrder(QTreeWidgetItem *n_parent, QTreeWidgetItem *n_item)
+{
+    int low = 0;
+    int high = n_parent->childCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (*n_item < *n_parent->child(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    n_parent->insertChild(low, n_item);
+}
+
 } // namespace
 
+// A key typed into a tab costs what is in sight: the node is retitled in place, and it moves or
+// takes its place by name again only when its name or its parent changed.
 void wContainerProjectArea::setChangeTitleItem(CommandItem *n_command)
 {
-    if (!m_colleague || !n_command || n_command->getUid().isEmpty())
+    if (!hasSender() || !n_command || n_command->getUid().isEmpty())
         return;
 
     const QString id = n_command->getUid();
-    const QString title = n_command->getAdditionalInformation();
-    m_markedTitles.note(id, title);
-    const bool isClass = n_command->getTypeWorkSpace() == WORKSPACE_CLASS;
-    const QList<QTreeWidgetItem *> found = findItemsById(id);
+    const QString name = n_command->getAdditionalInformation();
+    bool renamed = false;
+    const QList<QTreeWidgetItem *> found = retitle(id, name, renamed);
     const QList<QTreeWidgetItem *> parents = findItemsById(n_command->getParentUid());
-
     if (found.isEmpty()) {
-        for (QTreeWidgetItem *parentItem : parents) {
-            auto *item = new ProjectTreeItem;
-            item->setText(COLUMN_NAME, title);
-            item->setIcon(COLUMN_NAME, isClass ? m_classIcon : m_parameterIcon);
-            item->setText(COLUMN_KIND, isClass ? m_classKind : m_parameterKind);
-            item->setText(COLUMN_ID, id);
-            setIconParameter(item, id);
-            parentItem->addChild(item);
-            sortAllTree(parentItem);
-        }
+        addNewNode(parents, id, name, n_command->getTypeWorkSpace() == WORKSPACE_CLASS);
         return;
     }
-
-    for (QTreeWidgetItem *item : found) {
-        item->setText(COLUMN_NAME, title);
+    for (QTreeWidgetItem *item : found)
         setIconParameter(item, id);
-    }
     if ((m_rootClass && id == m_rootClass->getId()) || parents.isEmpty())
         return;
 
-    // A retitled node takes its place again by name; a moved node leaves its old parent.
-    // Both keep the expansion of their subtree, and the user's selection stays on its nodes.
-    QTreeWidgetItem *newParent = parents.first();
-    const TreeSelection selection(ui->treeWidget, COLUMN_ID);
-    QList<QTreeWidgetItem *> replaced;
+    QList<QTreeWidgetItem *> displaced;
     for (QTreeWidgetItem *item : found) {
-        if (isSameOrAncestor(item, newParent))
-            continue;
-        QTreeWidgetItem *copy = item->clone();
-        newParent->addChild(copy);
-        copyExpandTreeItem(item, copy);
-        if (item->parent() == newParent)
-            newParent->removeChild(item);
-        sortAllTree(newParent);
-        replaced.append(item);
+        if ((renamed || item->parent() != parents.first())
+            && !isSameOrAncestor(item, parents.first()))
+            displaced.append(item);
     }
-    // Destroying a selected or current node hands the selection to a neighbour: it goes back
-    // to the nodes of the same identifiers.
-    qDeleteAll(replaced);
-    if (!replaced.isEmpty())
-        selection.restore(ui->treeWidget);
+    if (!displaced.isEmpty())
+        moveToPlace(displaced, parents.first());
 }
 
-QTreeWidgetItem *wContainerProjectArea::singleSelectedItem() const
+void wContainerProjectArea::addNewNode(const QList<QTreeWidgetItem *> &n_parents,
+    const QString &n_id, const QString &n_name, bool n_isClass)
 {
-    const QList<QTreeWidgetItem *> selected = ui->treeWidget->selectedItems();
-    return selected.size() == 1 ? selected.first() : nullptr;
+    for (QTreeWidgetItem *parentItem : n_parents) {
+        auto *item = new ProjectTreeItem;
+        fillNode(item, n_name, n_isClass ? m_classKind : m_parameterKind, n_id,
+            n_isClass ? m_classIcon : m_parameterIcon);
+        setIconParameter(item, n_id);
+        insertInOrder(parentItem, item);
+    }
 }
 
-QTreeWidgetItem *wContainerProjectArea::firstSelectedItem() const
+// A moved node leaves its old parent whole, keeping the expansion of its subtree and what the
+// filter hides of it, and the user's selection stays on its nodes.
+void wContainerProjectArea::moveToPlace(
+    const QList<QTreeWidgetItem *> &n_items, QTreeWidgetItem *n_parent)
 {
-    const QList<QTreeWidgetItem *> selected = ui->treeWidget->selectedItems();
-    return selected.isEmpty() ? nullptr : selected.first();
+    const TreeSelection selection(ui->treeWidget, COLUMN_ID);
+    for (QTreeWidgetItem *item : n_items) {
+        NodeStates states;
+        gatherStates(item, COLUMN_ID, states);
+        if (QTreeWidgetItem *oldParent = item->parent())
+            oldParent->removeChild(item);
+        insertInOrder(n_parent, item);
+        applyStates(item, COLUMN_ID, states);
+    }
+    selection.restore(ui->treeWidget);
 }
 
 void wContainerProjectArea::customMenuRequested(QPoint pos)
@@ -496,102 +411,56 @@ void wContainerProjectArea::customMenuRequested(QPoint pos)
     if (!item || !selected)
         return;
 
-    // One menu at a time: the previous one goes when the next is asked for.
-    delete m_contextMenu;
-    m_contextMenu = new QMenu(this);
-    m_contextMenu->setObjectName(QStringLiteral("projectTreeMenu"));
+    QMenu *menu = newContextMenu(QStringLiteral("projectTreeMenu"));
     if (selected->text(COLUMN_KIND) == m_classKind) {
-        m_expandAction->setText(
-            containerText(selected->isExpanded() ? m_collapseOffset : m_expandOffset));
-        m_contextMenu->addAction(m_addClassAction);
-        m_contextMenu->addAction(m_editClassAction);
-        m_contextMenu->addAction(m_removeClassAction);
-        m_contextMenu->addSeparator();
-        m_contextMenu->addAction(m_addParameterAction);
-        m_contextMenu->addSeparator();
-        m_contextMenu->addAction(m_expandAction);
-        m_contextMenu->addSeparator();
-        m_contextMenu->addAction(m_testClassAction);
+        ui->actionExpandOrHide->setText(
+            menuText(selected->isExpanded() ? m_collapseOffset : m_expandOffset));
+        menu->addActions({ ui->actionAddClass, ui->actionEditClass, ui->actionRemoveClass });
+        menu->addSeparator();
+        menu->addAction(ui->actionAddParameter);
+        menu->addSeparator();
+        menu->addAction(ui->actionExpandOrHide);
+        menu->addSeparator();
+        menu->addAction(ui->actionTestClass);
     } else {
-        m_contextMenu->addAction(m_editParameterAction);
-        m_contextMenu->addAction(m_removeParameterAction);
+        menu->addActions({ ui->actionEditParameter, ui->actionRemoveParameter });
     }
-    m_contextMenu->popup(ui->treeWidget->viewport()->mapToGlobal(pos));
-}
-
-bool wContainerProjectArea::sendCommand(
-    TypeCRUD n_type, TypeWorkSpaceWindow n_window, const QString &n_id)
-{
-    if (!m_colleague)
-        return false;
-    CommandItem command(n_type, n_window, n_id);
-    try {
-        m_colleague->send(&command);
-    } catch (const ExceptionSelko &error) {
-        ErrorDictionary *errors = ErrorDictionary::Instance();
-        UserMessageBox::showError(
-            this, errors->getTextById(errors->getSelkoIDEBeginKey() + 1), error);
-        return false;
-    }
-    return true;
+    popupContextMenu(pos);
 }
 
 void wContainerProjectArea::openItem(QTreeWidgetItem *n_item)
 {
     emit itemDoubleClicked();
-    if (!m_colleague || !n_item || n_item->text(COLUMN_KIND).isEmpty())
+    if (!hasSender() || !n_item || n_item->text(COLUMN_KIND).isEmpty())
         return;
     const TypeWorkSpaceWindow window
         = n_item->text(COLUMN_KIND) == m_classKind ? WORKSPACE_CLASS : WORKSPACE_PARAMETER;
     sendCommand(CRUD_UPDATE, window, n_item->text(COLUMN_ID));
 }
 
-void wContainerProjectArea::on_treeWidget_itemDoubleClicked(QTreeWidgetItem *item, int column)
+void wContainerProjectArea::on_actionAddClass_triggered()
 {
-    Q_UNUSED(column)
-    openItem(item);
+    sendAbout(singleSelectedItem(), CRUD_CREATE, WORKSPACE_CLASS);
 }
 
-void wContainerProjectArea::createClass()
+void wContainerProjectArea::on_actionAddParameter_triggered()
 {
-    if (QTreeWidgetItem *item = singleSelectedItem())
-        sendCommand(CRUD_CREATE, WORKSPACE_CLASS, item->text(COLUMN_ID));
+    sendAbout(singleSelectedItem(), CRUD_CREATE, WORKSPACE_PARAMETER);
 }
 
-void wContainerProjectArea::createParameter()
+void wContainerProjectArea::on_actionTestClass_triggered()
 {
-    if (QTreeWidgetItem *item = singleSelectedItem())
-        sendCommand(CRUD_CREATE, WORKSPACE_PARAMETER, item->text(COLUMN_ID));
+    sendAbout(singleSelectedItem(), CRUD_READ, WORKSPACE_TEST);
 }
 
-void wContainerProjectArea::testClass()
+void wContainerProjectArea::on_actionEditClass_triggered()
 {
-    if (QTreeWidgetItem *item = singleSelectedItem())
-        sendCommand(CRUD_READ, WORKSPACE_TEST, item->text(COLUMN_ID));
+    openFirstSelected();
 }
 
-void wContainerProjectArea::editClass()
+void wContainerProjectArea::on_actionEditParameter_triggered()
 {
-    if (QTreeWidgetItem *item = firstSelectedItem())
-        openItem(item);
-}
-
-void wContainerProjectArea::editParameter()
-{
-    editClass();
-}
-
-void wContainerProjectArea::removeSelected(TypeWorkSpaceWindow n_window)
-{
-    QTreeWidgetItem *item = singleSelectedItem();
-    if (!item)
-        return;
-    const QString id = item->text(COLUMN_ID);
-    sendCommand(CRUD_DELETE, n_window, id);
-    // The node goes only with its object: the root class, a refused or a failed delete leave
-    // it. The tree may have been rebuilt meanwhile, so the node is looked up again.
-    if (!modelHolds(id))
-        qDeleteAll(findItemsById(id));
+    openFirstSelected();
 }
 
 bool wContainerProjectArea::modelHolds(const QString &n_id) const
@@ -601,17 +470,17 @@ bool wContainerProjectArea::modelHolds(const QString &n_id) const
             || m_rootClass->parametersContains(n_id));
 }
 
-void wContainerProjectArea::removeClass()
+void wContainerProjectArea::on_actionRemoveClass_triggered()
 {
-    removeSelected(WORKSPACE_CLASS);
+    removeNode(singleSelectedItem(), WORKSPACE_CLASS);
 }
 
-void wContainerProjectArea::removeParameter()
+void wContainerProjectArea::on_actionRemoveParameter_triggered()
 {
-    removeSelected(WORKSPACE_PARAMETER);
+    removeNode(singleSelectedItem(), WORKSPACE_PARAMETER);
 }
 
-void wContainerProjectArea::expandChooseClass()
+void wContainerProjectArea::on_actionExpandOrHide_triggered()
 {
     const QList<QTreeWidgetItem *> selected = ui->treeWidget->selectedItems();
     if (selected.isEmpty())

@@ -4,25 +4,19 @@
 #include <QIcon>
 #include <QList>
 #include <QPoint>
-#include <QPointer>
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QVariant>
-#include <QWidget>
 
 #include <memory>
 
+#include "IdTreeArea.h"
 #include "PrimitiveWidgets/IconCache.h"
-#include "PrimitiveWidgets/MarkedTitles.h"
-#include "TypeCRUD.h"
-#include "TypeWorkSpaceWindow.h"
 
 class CommandItem;
 class ParameterModel;
 class ProjectColleague;
-class QAction;
-class QMenu;
 class QModelIndex;
 class QTreeWidgetItem;
 class SelkoClass;
@@ -35,7 +29,7 @@ class wContainerProjectArea;
 // sorted by name and narrowed by a filter line. Its menus and double clicks become commands
 // for its colleague; update commands add, retitle and move its nodes. Without a colleague it
 // serves as a parameter chooser that can offer only parameters of one value type.
-class wContainerProjectArea : public QWidget
+class wContainerProjectArea : public IdTreeArea
 {
     Q_OBJECT
 
@@ -43,11 +37,11 @@ public:
     explicit wContainerProjectArea(QWidget *parent = nullptr);
     ~wContainerProjectArea() override;
 
+    void customMenuRequested(QPoint pos) override;
+
     void setData(SelkoClass *n_rootClass);
     void clear();
     void refresh();
-    void setTitle(const QString &n_title);
-    void setIcon(const QIcon &n_icon);
     void setColleague(ProjectColleague *n_colleague);
     void setChangeTitleItem(CommandItem *n_command);
     void retranslateUI();
@@ -61,20 +55,16 @@ public:
 signals:
     void itemDoubleClicked();
 
-public slots:
-    void customMenuRequested(QPoint pos);
-
 private slots:
-    void on_treeWidget_itemDoubleClicked(QTreeWidgetItem *item, int column);
-    void createClass();
-    void editClass();
-    void removeClass();
-    void createParameter();
-    void editParameter();
-    void removeParameter();
-    void expandChooseClass();
-    void testClass();
-    void filter(QString filterText);
+    void on_actionAddClass_triggered();
+    void on_actionEditClass_triggered();
+    void on_actionRemoveClass_triggered();
+    void on_actionAddParameter_triggered();
+    void on_actionEditParameter_triggered();
+    void on_actionRemoveParameter_triggered();
+    void on_actionExpandOrHide_triggered();
+    void on_actionTestClass_triggered();
+    void filter(QString filterText) override;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -82,7 +72,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    enum Column { COLUMN_NAME = 0, COLUMN_KIND = 1, COLUMN_ID = 2, COLUMN_TYPE = 3 };
+    static const int COLUMN_TYPE = 3;
 
     void buildTree();
     void rebuild();
@@ -99,21 +89,16 @@ private:
     void filterTree(const QString &n_filterText);
     bool filterTreeItems(
         QTreeWidgetItem *n_item, const QModelIndex &n_index, const QString &n_filterText);
-    void copyExpandTreeItem(QTreeWidgetItem *n_source, QTreeWidgetItem *n_target);
+    void addNewNode(const QList<QTreeWidgetItem *> &n_parents, const QString &n_id,
+        const QString &n_name, bool n_isClass);
+    void moveToPlace(const QList<QTreeWidgetItem *> &n_items, QTreeWidgetItem *n_parent);
 
-    QList<QTreeWidgetItem *> findItemsById(const QString &n_id) const;
-    QTreeWidgetItem *singleSelectedItem() const;
-    QTreeWidgetItem *firstSelectedItem() const;
-    void openItem(QTreeWidgetItem *n_item);
-    bool sendCommand(TypeCRUD n_type, TypeWorkSpaceWindow n_window, const QString &n_id);
-    void removeSelected(TypeWorkSpaceWindow n_window);
-    bool modelHolds(const QString &n_id) const;
-    void clearWithoutFiltering();
-    QString containerText(int n_offset) const;
+    void openItem(QTreeWidgetItem *n_item) override;
+    bool modelHolds(const QString &n_id) const override;
+    int textGroupKey() const override;
     void readTexts();
 
     std::unique_ptr<Ui::wContainerProjectArea> ui;
-    ProjectColleague *m_colleague = nullptr;
     SelkoClass *m_rootClass = nullptr;
     QVariant::Type m_filterType = QVariant::UserType;
     const QString m_classKind = QStringLiteral("class");
@@ -124,28 +109,10 @@ private:
     const QIcon m_numberIcon = IconCache::icon(QStringLiteral(":/prog/Images/32x32/number.png"));
     const QIcon m_textIcon = IconCache::icon(QStringLiteral(":/prog/Images/24x24/text.png"));
     QList<QSharedPointer<ParameterModel>> m_excludedParameters;
-    MarkedTitles m_markedTitles;
 
-    QAction *m_addClassAction = nullptr;
-    QAction *m_editClassAction = nullptr;
-    QAction *m_removeClassAction = nullptr;
-    QAction *m_addParameterAction = nullptr;
-    QAction *m_editParameterAction = nullptr;
-    QAction *m_removeParameterAction = nullptr;
-    QAction *m_expandAction = nullptr;
-    QAction *m_testClassAction = nullptr;
-    QPointer<QMenu> m_contextMenu;
-
-    const qint32 m_addClassOffset = 1;
-    const qint32 m_editClassOffset = 2;
-    const qint32 m_removeClassOffset = 3;
-    const qint32 m_addParameterOffset = 4;
-    const qint32 m_editParameterOffset = 5;
-    const qint32 m_removeParameterOffset = 6;
     const qint32 m_nameHeaderOffset = 10;
     const qint32 m_typeHeaderOffset = 20;
     const qint32 m_idHeaderOffset = 30;
-    const qint32 m_testClassOffset = 40;
     const qint32 m_expandOffset = 50;
     const qint32 m_collapseOffset = 60;
 };

@@ -4,24 +4,32 @@
 #include "CommandItem.h"
 #include "ConstraintModel.h"
 #include "Entities/Language/InterfaceLanguage.h"
-#include "Errors/ErrorDictionary.h"
-#include "ExceptionSelko.h"
 #include "PrimitiveWidgets/CompactTreeItem.h"
 #include "PrimitiveWidgets/IconCache.h"
 #include "PrimitiveWidgets/TreeName.h"
-#include "PrimitiveWidgets/TreeSelection.h"
 #include "RelationModel.h"
 #include "RelationshipColleague.h"
 #include "RuleModel.h"
 #include "SelkoClass.h"
-#include "UserMessageBox.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QSet>
-#include <QSignalBlocker>
 #include <QTreeWidgetItemIterator>
+
+wContainerRelationshipArea::wContainerRelationshipArea(QWidget *parent)
+    : IdTreeArea(parent)
+    , ui(new Ui::wContainerRelationshipArea)
+{
+    ui->setupUi(this);
+    setTreeWidgets(ui->treeWidget, ui->leFilter);
+    setWindowIcon(IconCache::icon(QStringLiteral(":/prog/Images/24x24/relations.png")));
+
+    changeLanguage();
+}
+
+wContainerRelationshipArea::~wContainerRelationshipArea() = default;
 
 namespace {
 
@@ -36,69 +44,14 @@ void forEachOf(const Map &n_map, const QString &n_key, Visit n_visit)
 
 } // namespace
 
-wContainerRelationshipArea::wContainerRelationshipArea(QWidget *parent)
-    : QWidget(parent)
-    , ui(new Ui::wContainerRelationshipArea)
+int wContainerRelationshipArea::textGroupKey() const
 {
-    ui->setupUi(this);
-    setWindowIcon(IconCache::icon(QStringLiteral(":/prog/Images/24x24/relations.png")));
-
-    const auto makeAction = [this](const char *n_name) {
-        auto *action = new QAction(this);
-        action->setObjectName(QLatin1String(n_name));
-        return action;
-    };
-    m_addRelationAction = makeAction("actionAddRelation");
-    m_editRelationAction = makeAction("actionEditRelation");
-    m_removeRelationAction = makeAction("actionRemoveRelation");
-    m_addRuleAction = makeAction("actionAddRule");
-    m_editRuleAction = makeAction("actionEditRule");
-    m_removeRuleAction = makeAction("actionRemoveRule");
-    m_addConstraintAction = makeAction("actionAddConstraint");
-    m_editConstraintAction = makeAction("actionEditConstraint");
-    m_removeConstraintAction = makeAction("actionRemoveConstraint");
-    changeLanguage();
-
-    ui->treeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui->treeWidget, &QTreeWidget::customContextMenuRequested, this,
-        &wContainerRelationshipArea::customMenuRequested);
-    connect(m_addRelationAction, &QAction::triggered, this,
-        &wContainerRelationshipArea::createRelationship);
-    connect(m_editRelationAction, &QAction::triggered, this,
-        &wContainerRelationshipArea::editRelationShip);
-    connect(m_removeRelationAction, &QAction::triggered, this,
-        &wContainerRelationshipArea::removeRelationShip);
-    connect(m_addRuleAction, &QAction::triggered, this, &wContainerRelationshipArea::createRule);
-    connect(m_editRuleAction, &QAction::triggered, this, &wContainerRelationshipArea::editRule);
-    connect(m_removeRuleAction, &QAction::triggered, this, &wContainerRelationshipArea::removeRule);
-    connect(
-        m_addConstraintAction, &QAction::triggered, this, &wContainerRelationshipArea::createRule);
-    connect(
-        m_editConstraintAction, &QAction::triggered, this, &wContainerRelationshipArea::editRule);
-    connect(m_removeConstraintAction, &QAction::triggered, this,
-        &wContainerRelationshipArea::removeRule);
-    connect(ui->leFilter, &QLineEdit::textChanged, this, &wContainerRelationshipArea::filter);
-}
-
-wContainerRelationshipArea::~wContainerRelationshipArea() = default;
-
-QString wContainerRelationshipArea::treeText(int n_offset) const
-{
-    InterfaceLanguage *texts = InterfaceLanguage::Instance();
-    return texts->getTextById(texts->getContainerRelationBeginKey() + n_offset);
+    return InterfaceLanguage::Instance()->getContainerRelationBeginKey();
 }
 
 void wContainerRelationshipArea::changeLanguage()
 {
-    m_addRelationAction->setText(treeText(m_addRelationOffset));
-    m_editRelationAction->setText(treeText(m_editRelationOffset));
-    m_removeRelationAction->setText(treeText(m_removeRelationOffset));
-    m_addRuleAction->setText(treeText(m_addRuleOffset));
-    m_editRuleAction->setText(treeText(m_editRuleOffset));
-    m_removeRuleAction->setText(treeText(m_removeRuleOffset));
-    m_addConstraintAction->setText(treeText(m_addConstraintOffset));
-    m_editConstraintAction->setText(treeText(m_editConstraintOffset));
-    m_removeConstraintAction->setText(treeText(m_removeConstraintOffset));
+    readMenuTexts();
 
     InterfaceLanguage *texts = InterfaceLanguage::Instance();
     const int baseKey = texts->getBaseInterfaceBeginKey();
@@ -114,53 +67,35 @@ void wContainerRelationshipArea::retranslateUI()
     changeLanguage();
 }
 
-void wContainerRelationshipArea::setTitle(const QString &n_title)
-{
-    setWindowTitle(n_title);
-}
-
-void wContainerRelationshipArea::setIcon(const QIcon &n_icon)
-{
-    setWindowIcon(n_icon);
-}
-
 void wContainerRelationshipArea::setColleague(RelationshipColleague *n_colleague)
 {
-    m_colleague = n_colleague;
+    sendTo(n_colleague);
 }
 
 QTreeWidgetItem *wContainerRelationshipArea::makeNode(
-    const QString &n_text, const QString &n_kind, const QString &n_id, const QIcon &n_icon) const
+    const QString &n_name, const QString &n_kind, const QString &n_id, const QIcon &n_icon) const
 {
     auto *item = new CompactTreeItem;
-    item->setText(COLUMN_NAME, n_text);
-    item->setIcon(COLUMN_NAME, n_icon);
-    item->setText(COLUMN_KIND, n_kind);
-    item->setText(COLUMN_ID, n_id);
+    fillNode(item, n_name, n_kind, n_id, n_icon);
     return item;
 }
 
 QTreeWidgetItem *wContainerRelationshipArea::makeRelationItem(
     const QSharedPointer<RelationModel> &n_relation) const
 {
-    const QString id = n_relation->getId();
-    return makeNode(
-        m_markedTitles.shown(id, TreeName::of(*n_relation)), m_relationKind, id, m_relationIcon);
+    return makeNode(TreeName::of(*n_relation), m_relationKind, n_relation->getId(), m_relationIcon);
 }
 
 void wContainerRelationshipArea::addRules(QTreeWidgetItem *n_parent, RuleModel *n_rule) const
 {
-    const QString id = n_rule->getId();
-    n_parent->addChild(
-        makeNode(m_markedTitles.shown(id, TreeName::of(*n_rule)), m_ruleKind, id, m_ruleIcon));
+    n_parent->addChild(makeNode(TreeName::of(*n_rule), m_ruleKind, n_rule->getId(), m_ruleIcon));
 }
 
 void wContainerRelationshipArea::addConstraints(
     QTreeWidgetItem *n_parent, ConstraintModel *n_constraint) const
 {
-    const QString id = n_constraint->getId();
-    n_parent->addChild(makeNode(m_markedTitles.shown(id, TreeName::of(*n_constraint)),
-        m_constraintKind, id, m_constraintIcon));
+    n_parent->addChild(makeNode(
+        TreeName::of(*n_constraint), m_constraintKind, n_constraint->getId(), m_constraintIcon));
 }
 
 void wContainerRelationshipArea::buildMaps(RuleMap &n_rules, ConstraintMap &n_constraints) const
@@ -207,10 +142,15 @@ QTreeWidgetItem *wContainerRelationshipArea::makeRelationBranch(
     return item;
 }
 
+bool wContainerRelationshipArea::modelHolds(const QString &n_id) const
+{
+    return m_class
+        && (m_class->relationsContains(n_id) || m_class->rulesContains(n_id)
+            || m_class->constraintsContains(n_id));
+}
+
 void wContainerRelationshipArea::setData(SelkoClass *n_class)
 {
-    if (n_class != m_class)
-        m_markedTitles.clear();
     m_class = n_class;
     buildTree();
 }
@@ -266,8 +206,7 @@ void wContainerRelationshipArea::UpdateView()
 // The tree is built anew at every key: the user's selection stays on the nodes it still shows.
 void wContainerRelationshipArea::filter(QString filterText)
 {
-    const TreeSelection selection(ui->treeWidget, COLUMN_ID);
-    try {
+    rebuildKeepingSelection([this, &filterText]() {
         ui->treeWidget->clear();
         if (filterText.isEmpty()) {
             buildTree();
@@ -275,10 +214,7 @@ void wContainerRelationshipArea::filter(QString filterText)
             filterTree();
             expandTopLevelTree();
         }
-    } catch (const ExceptionSelko &error) {
-        showError(error);
-    }
-    selection.restore(ui->treeWidget);
+    });
 }
 
 void wContainerRelationshipArea::filterTree()
@@ -294,16 +230,15 @@ void wContainerRelationshipArea::filterTree()
     for (auto relation = relations.cbegin(); relation != relations.cend(); ++relation) {
         QTreeWidgetItem *item = makeRelationItem(relation.value());
         forEachOf(rules, relation.key(), [&](const QSharedPointer<RuleModel> &n_rule) {
-            if (TreeName::of(*n_rule).contains(wanted, Qt::CaseInsensitive))
+            if (passesFilter(TreeName::of(*n_rule), wanted))
                 addRules(item, n_rule.data());
         });
         forEachOf(
             constraints, relation.key(), [&](const QSharedPointer<ConstraintModel> &n_constraint) {
-                if (TreeName::of(*n_constraint).contains(wanted, Qt::CaseInsensitive))
+                if (passesFilter(TreeName::of(*n_constraint), wanted))
                     addConstraints(item, n_constraint.data());
             });
-        if (TreeName::of(*relation.value()).contains(wanted, Qt::CaseInsensitive)
-            || item->childCount() > 0)
+        if (passesFilter(TreeName::of(*relation.value()), wanted) || item->childCount() > 0)
             shown.append(item);
         else
             delete item;
@@ -328,59 +263,40 @@ void wContainerRelationshipArea::refresh()
 
 void wContainerRelationshipArea::clear()
 {
-    ui->treeWidget->clear();
-    m_markedTitles.clear();
-    // Emptying the line must not rebuild the tree from a class that may be on its way out.
-    const QSignalBlocker blocker(ui->leFilter);
-    ui->leFilter->clear();
-}
-
-QList<QTreeWidgetItem *> wContainerRelationshipArea::findItemsById(const QString &n_id) const
-{
-    QList<QTreeWidgetItem *> found;
-    if (n_id.isEmpty())
-        return found;
-    for (QTreeWidgetItemIterator it(ui->treeWidget); *it; ++it) {
-        if ((*it)->text(COLUMN_ID) == n_id)
-            found.append(*it);
-    }
-    return found;
+    clearWithoutFiltering();
 }
 
 void wContainerRelationshipArea::setChangeTitleItem(CommandItem *n_command)
 {
-    if (!m_colleague || !n_command || n_command->getUid().isEmpty())
+    if (!hasSender() || !n_command || n_command->getUid().isEmpty())
         return;
-
+    bool renamed = false;
     const QString id = n_command->getUid();
-    const QString title = n_command->getAdditionalInformation();
-    m_markedTitles.note(id, title);
-    const QList<QTreeWidgetItem *> found = findItemsById(id);
-    if (!found.isEmpty()) {
-        for (QTreeWidgetItem *item : found)
-            item->setText(COLUMN_NAME, title);
-        return;
-    }
-
-    const QString parentId = n_command->getParentUid();
-    if (parentId.isEmpty()) {
-        ui->treeWidget->addTopLevelItem(makeNode(title, m_relationKind, id, m_relationIcon));
-        return;
-    }
-    if (!m_class || !m_class->relationsContains(parentId))
-        return;
-    const bool isConstraint
-        = m_class->getRelationPtr(parentId)->getRelationType() == RelationModel::RELATION_CONSTR;
-    for (QTreeWidgetItem *parentItem : findItemsById(parentId)) {
-        parentItem->addChild(isConstraint ? makeNode(title, m_constraintKind, id, m_constraintIcon)
-                                          : makeNode(title, m_ruleKind, id, m_ruleIcon));
-    }
+    const QString name = n_command->getAdditionalInformation();
+    if (retitle(id, name, renamed).isEmpty())
+        addRetitledNode(id, n_command->getParentUid(), name);
 }
 
-QTreeWidgetItem *wContainerRelationshipArea::firstSelectedItem() const
+// An element without a node is new, or left out by the filter: a node the filter leaves out stays
+// out, whatever its mark.
+void wContainerRelationshipArea::addRetitledNode(
+    const QString &n_id, const QString &n_parentId, const QString &n_name)
 {
-    const QList<QTreeWidgetItem *> selected = ui->treeWidget->selectedItems();
-    return selected.isEmpty() ? nullptr : selected.first();
+    if (!passesFilter(n_name, filterText()))
+        return;
+    if (n_parentId.isEmpty()) {
+        ui->treeWidget->addTopLevelItem(makeNode(n_name, m_relationKind, n_id, m_relationIcon));
+        return;
+    }
+    if (!m_class || !m_class->relationsContains(n_parentId))
+        return;
+    const bool isConstraint
+        = m_class->getRelationPtr(n_parentId)->getRelationType() == RelationModel::RELATION_CONSTR;
+    for (QTreeWidgetItem *parentItem : findItemsById(n_parentId)) {
+        parentItem->addChild(isConstraint
+                ? makeNode(n_name, m_constraintKind, n_id, m_constraintIcon)
+                : makeNode(n_name, m_ruleKind, n_id, m_ruleIcon));
+    }
 }
 
 void wContainerRelationshipArea::customMenuRequested(QPoint pos)
@@ -388,11 +304,8 @@ void wContainerRelationshipArea::customMenuRequested(QPoint pos)
     if (!m_class)
         return;
 
-    // One menu at a time: the previous one goes when the next is asked for.
-    delete m_contextMenu;
-    m_contextMenu = new QMenu(this);
-    m_contextMenu->setObjectName(QStringLiteral("relationTreeMenu"));
-    m_contextMenu->addAction(m_addRelationAction);
+    QMenu *menu = newContextMenu(QStringLiteral("relationTreeMenu"));
+    menu->addAction(ui->actionAddRelation);
 
     QTreeWidgetItem *selected = firstSelectedItem();
     if (ui->treeWidget->itemAt(pos) && selected) {
@@ -401,45 +314,21 @@ void wContainerRelationshipArea::customMenuRequested(QPoint pos)
         if (kind == m_relationKind) {
             // A node whose relation is gone offers nothing but a new relation.
             if (m_class->relationsContains(id)) {
-                m_contextMenu->addAction(m_editRelationAction);
-                m_contextMenu->addAction(m_removeRelationAction);
-                m_contextMenu->addSeparator();
+                menu->addActions({ ui->actionEditRelation, ui->actionRemoveRelation });
+                menu->addSeparator();
                 const bool isCondition = m_class->getRelationPtr(id)->getRelationType()
                     == RelationModel::RELATION_CONSTR;
-                m_contextMenu->addAction(isCondition ? m_addConstraintAction : m_addRuleAction);
+                menu->addAction(isCondition ? ui->actionAddConstraint : ui->actionAddRule);
             }
         } else {
-            m_contextMenu->removeAction(m_addRelationAction);
-            if (kind == m_ruleKind) {
-                m_contextMenu->addAction(m_editRuleAction);
-                m_contextMenu->addAction(m_removeRuleAction);
-            } else {
-                m_contextMenu->addAction(m_editConstraintAction);
-                m_contextMenu->addAction(m_removeConstraintAction);
-            }
+            menu->removeAction(ui->actionAddRelation);
+            if (kind == m_ruleKind)
+                menu->addActions({ ui->actionEditRule, ui->actionRemoveRule });
+            else
+                menu->addActions({ ui->actionEditConstraint, ui->actionRemoveConstraint });
         }
     }
-    m_contextMenu->popup(ui->treeWidget->viewport()->mapToGlobal(pos));
-}
-
-void wContainerRelationshipArea::showError(const ExceptionSelko &n_error)
-{
-    ErrorDictionary *errors = ErrorDictionary::Instance();
-    UserMessageBox::showError(
-        this, errors->getTextById(errors->getSelkoIDEBeginKey() + 1), n_error);
-}
-
-void wContainerRelationshipArea::sendCommand(
-    TypeCRUD n_type, TypeWorkSpaceWindow n_window, const QString &n_id)
-{
-    if (!m_colleague)
-        return;
-    CommandItem command(n_type, n_window, n_id);
-    try {
-        m_colleague->send(&command);
-    } catch (const ExceptionSelko &error) {
-        showError(error);
-    }
+    popupContextMenu(pos);
 }
 
 void wContainerRelationshipArea::openItem(QTreeWidgetItem *n_item)
@@ -449,61 +338,47 @@ void wContainerRelationshipArea::openItem(QTreeWidgetItem *n_item)
     sendCommand(CRUD_UPDATE, window, n_item->text(COLUMN_ID));
 }
 
-void wContainerRelationshipArea::on_treeWidget_itemDoubleClicked(QTreeWidgetItem *item, int column)
+void wContainerRelationshipArea::on_actionEditRelation_triggered()
 {
-    Q_UNUSED(column)
-    if (item)
-        openItem(item);
+    openFirstSelected();
 }
 
-void wContainerRelationshipArea::editRelationShip()
+void wContainerRelationshipArea::on_actionEditRule_triggered()
 {
-    if (QTreeWidgetItem *item = firstSelectedItem())
-        openItem(item);
+    openFirstSelected();
 }
 
-void wContainerRelationshipArea::editRule()
+void wContainerRelationshipArea::on_actionEditConstraint_triggered()
 {
-    editRelationShip();
+    openFirstSelected();
 }
 
-void wContainerRelationshipArea::createRelationship()
+void wContainerRelationshipArea::on_actionAddRelation_triggered()
 {
     sendCommand(CRUD_CREATE, WORKSPACE_RELATION, QString());
 }
 
-void wContainerRelationshipArea::createRule()
+void wContainerRelationshipArea::on_actionAddRule_triggered()
 {
-    if (QTreeWidgetItem *item = firstSelectedItem())
-        sendCommand(CRUD_CREATE, WORKSPACE_RULE, item->text(COLUMN_ID));
+    sendAbout(firstSelectedItem(), CRUD_CREATE, WORKSPACE_RULE);
 }
 
-bool wContainerRelationshipArea::modelHolds(const QString &n_id) const
+void wContainerRelationshipArea::on_actionAddConstraint_triggered()
 {
-    return m_class
-        && (m_class->relationsContains(n_id) || m_class->rulesContains(n_id)
-            || m_class->constraintsContains(n_id));
+    on_actionAddRule_triggered();
 }
 
-void wContainerRelationshipArea::removeSelected(TypeWorkSpaceWindow n_window)
+void wContainerRelationshipArea::on_actionRemoveRelation_triggered()
 {
-    QTreeWidgetItem *item = firstSelectedItem();
-    if (!item)
-        return;
-    const QString id = item->text(COLUMN_ID);
-    sendCommand(CRUD_DELETE, n_window, id);
-    // The node goes only with its object: a refused or failed delete leaves it. The tree may
-    // have been rebuilt meanwhile, so the node is looked up again.
-    if (!modelHolds(id))
-        qDeleteAll(findItemsById(id));
+    removeNode(firstSelectedItem(), WORKSPACE_RELATION);
 }
 
-void wContainerRelationshipArea::removeRelationShip()
+void wContainerRelationshipArea::on_actionRemoveRule_triggered()
 {
-    removeSelected(WORKSPACE_RELATION);
+    removeNode(firstSelectedItem(), WORKSPACE_RULE);
 }
 
-void wContainerRelationshipArea::removeRule()
+void wContainerRelationshipArea::on_actionRemoveConstraint_triggered()
 {
-    removeSelected(WORKSPACE_RULE);
+    on_actionRemoveRule_triggered();
 }

@@ -5,23 +5,16 @@
 #include <QIcon>
 #include <QMultiHash>
 #include <QPoint>
-#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
-#include <QWidget>
 
 #include <memory>
 
+#include "IdTreeArea.h"
 #include "PrimitiveWidgets/IconCache.h"
-#include "PrimitiveWidgets/MarkedTitles.h"
-#include "TypeCRUD.h"
-#include "TypeWorkSpaceWindow.h"
 
 class CommandItem;
 class ConstraintModel;
-class ExceptionSelko;
-class QAction;
-class QMenu;
 class QTreeWidgetItem;
 class RelationModel;
 class RelationshipColleague;
@@ -35,7 +28,7 @@ class wContainerRelationshipArea;
 // The relation tree: the open model's relations, each with the rules or constraints that use
 // it, narrowed by a filter line. Its menus and double clicks become commands for its
 // colleague; update commands retitle or add nodes, and a refresh adds new relations.
-class wContainerRelationshipArea : public QWidget
+class wContainerRelationshipArea : public IdTreeArea
 {
     Q_OBJECT
 
@@ -43,11 +36,9 @@ public:
     explicit wContainerRelationshipArea(QWidget *parent = nullptr);
     ~wContainerRelationshipArea() override;
 
-    void setTitle(const QString &n_title);
-    void setIcon(const QIcon &n_icon);
+    void UpdateView();
     void setColleague(RelationshipColleague *n_colleague);
     void setData(SelkoClass *n_class);
-    void UpdateView();
     void setChangeTitleItem(CommandItem *n_command);
     void refresh();
     void clear();
@@ -57,23 +48,21 @@ public:
     void filterTree();
     void addRules(QTreeWidgetItem *n_parent, RuleModel *n_rule) const;
     void addConstraints(QTreeWidgetItem *n_parent, ConstraintModel *n_constraint) const;
-
-public slots:
-    void customMenuRequested(QPoint pos);
+    void customMenuRequested(QPoint pos) override;
 
 private slots:
-    void on_treeWidget_itemDoubleClicked(QTreeWidgetItem *item, int column);
-    void createRelationship();
-    void editRelationShip();
-    void removeRelationShip();
-    void createRule();
-    void editRule();
-    void removeRule();
-    void filter(QString filterText);
+    void on_actionAddRelation_triggered();
+    void on_actionEditRelation_triggered();
+    void on_actionRemoveRelation_triggered();
+    void on_actionAddRule_triggered();
+    void on_actionEditRule_triggered();
+    void on_actionRemoveRule_triggered();
+    void on_actionAddConstraint_triggered();
+    void on_actionEditConstraint_triggered();
+    void on_actionRemoveConstraint_triggered();
+    void filter(QString filterText) override;
 
 private:
-    enum Column { COLUMN_NAME = 0, COLUMN_KIND = 1, COLUMN_ID = 2 };
-
     using RuleMap = QMultiHash<QString, QSharedPointer<RuleModel>>;
     using ConstraintMap = QMultiHash<QString, QSharedPointer<ConstraintModel>>;
     using RelationHash = QHash<QString, QSharedPointer<RelationModel>>;
@@ -89,19 +78,13 @@ private:
         const QIcon &n_icon) const;
     QTreeWidgetItem *makeRelationBranch(RelationHash::const_iterator n_relation,
         const RuleMap &n_rules, const ConstraintMap &n_constraints) const;
-    QList<QTreeWidgetItem *> findItemsById(const QString &n_id) const;
-    QTreeWidgetItem *firstSelectedItem() const;
-    void openItem(QTreeWidgetItem *n_item);
-    void sendCommand(TypeCRUD n_type, TypeWorkSpaceWindow n_window, const QString &n_id);
-    void removeSelected(TypeWorkSpaceWindow n_window);
-    bool modelHolds(const QString &n_id) const;
-    void showError(const ExceptionSelko &n_error);
-    QString treeText(int n_offset) const;
+    void addRetitledNode(const QString &n_id, const QString &n_parentId, const QString &n_name);
+    void openItem(QTreeWidgetItem *n_item) override;
+    bool modelHolds(const QString &n_id) const override;
+    int textGroupKey() const override;
 
     std::unique_ptr<Ui::wContainerRelationshipArea> ui;
-    RelationshipColleague *m_colleague = nullptr;
     SelkoClass *m_class = nullptr;
-    MarkedTitles m_markedTitles;
     const QString m_relationKind = QStringLiteral("relation");
     const QString m_constraintKind = QStringLiteral("constraint");
     const QString m_ruleKind = QStringLiteral("rule");
@@ -111,28 +94,8 @@ private:
         = IconCache::icon(QStringLiteral(":/prog/Images/24x24/constraint.png"));
     const QIcon m_ruleIcon = IconCache::icon(QStringLiteral(":/prog/Images/24x24/rule.png"));
 
-    QAction *m_addRelationAction = nullptr;
-    QAction *m_editRelationAction = nullptr;
-    QAction *m_removeRelationAction = nullptr;
-    QAction *m_addRuleAction = nullptr;
-    QAction *m_editRuleAction = nullptr;
-    QAction *m_removeRuleAction = nullptr;
-    QAction *m_addConstraintAction = nullptr;
-    QAction *m_editConstraintAction = nullptr;
-    QAction *m_removeConstraintAction = nullptr;
-    QPointer<QMenu> m_contextMenu;
-
     const qint32 m_nameHeaderOffset = 1;
     const qint32 m_typeHeaderOffset = 3;
-    const qint32 m_addRelationOffset = 1;
-    const qint32 m_editRelationOffset = 2;
-    const qint32 m_removeRelationOffset = 3;
-    const qint32 m_addRuleOffset = 4;
-    const qint32 m_editRuleOffset = 5;
-    const qint32 m_removeRuleOffset = 6;
-    const qint32 m_addConstraintOffset = 10;
-    const qint32 m_editConstraintOffset = 11;
-    const qint32 m_removeConstraintOffset = 12;
 };
 
 #endif // WCONTAINERRELATIONSHIPAREA_H

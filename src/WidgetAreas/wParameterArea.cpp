@@ -24,6 +24,7 @@
 #include "WidgetAreas/dBaseConstraintInParameter.h"
 #include "uidgenerators.h"
 
+#include <QLocale>
 #include <QScopedValueRollback>
 #include <QSet>
 #include <QSignalBlocker>
@@ -64,6 +65,16 @@ template <class Element> QString relationName(const Element &n_element)
     if (relation.isNull())
         return QString();
     return relation->getShortName().isEmpty() ? relation->getCode() : relation->getShortName();
+}
+
+// The field holds every digit of a number: the shortest text that reads back as the same
+// number, so a save that never touched the value writes back what the file held.
+QString valueText(const ParameterModel &n_parameter)
+{
+    if (n_parameter.getValueType() != QVariant::Double || n_parameter.getDefaultValue().isNull())
+        return n_parameter.getDefaultValueStr();
+    return QString::number(
+        n_parameter.getDefaultValue().toDouble(), 'g', QLocale::FloatingPointShortest);
 }
 
 } // namespace
@@ -290,7 +301,7 @@ void wParameterArea::setEditData(SelkoClass *, const QString &n_parameterId)
     const QSharedPointer<ParameterModel> parameter = owner->getParameter(n_parameterId);
     fillTables(parameter);
     m_nameField->setText(parameter->getShortName());
-    ui->leValue->setText(parameter->getDefaultValueStr());
+    ui->leValue->setText(valueText(*parameter));
     m_descriptionField->setText(parameter->getDescription());
     ui->cbLevel->setCurrentIndex(levelIndexById(owner->getId()));
     ui->cbLevel->setToolTip(PlainToolTip::of(owner->getShortName()));

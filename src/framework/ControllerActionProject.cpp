@@ -3,6 +3,7 @@
 #include "Entities/Language/InterfaceLanguage.h"
 #include "Errors/ErrorDictionary.h"
 #include "ExceptionSelko.h"
+#include "FileCantOpenExceptionSelko.h"
 #include "IDEDirector.h"
 #include "LunorLogging.h"
 #include "MessageBoxText.h"
@@ -23,6 +24,9 @@
 #include <QUuid>
 
 namespace {
+
+// Offset of the text telling that the model's file cannot be written, in the error texts.
+const int CANNOT_WRITE_HERE_OFFSET = 21;
 
 ControllerActionProject::FileAsker &openFileAsker()
 {
@@ -156,20 +160,19 @@ bool ControllerActionProject::OpenProject()
 
 bool ControllerActionProject::SaveProject()
 {
-    return saveTabsAndWrite(false);
+    return m_director && m_director->save() && writeToModelFile();
 }
 
 bool ControllerActionProject::SaveAllProject()
 {
-    return saveTabsAndWrite(true);
+    return m_director && m_director->saveAll() != IDEDirector::SaveAllResult::REFUSED
+        && writeToModelFile();
 }
 
 // A save that does not reach the file, refused by the model's check, cancelled or failed
 // while writing, leaves the edited tabs marked as unsaved.
-bool ControllerActionProject::saveTabsAndWrite(bool n_allTabs, bool *n_everyTabSaved)
+bool ControllerActionProject::writeToModelFile()
 {
-    if (!m_director || !(n_allTabs ? m_director->saveAll(n_everyTabSaved) : m_director->save()))
-        return false;
     nameCreatedModel();
     if (m_modelFilePath.isEmpty())
         return askAndWrite();
@@ -268,16 +271,38 @@ QMessageBox::StandardButton ControllerActionProject::askBeforeClose(
             { QMessageBox::Cancel, interfaceText(baseKey + m_cancelOffset) } });
 }
 
+void ControllerActionProject::tellCannotWriteHere(QWidget *n_parent)
+{
+    ErrorDictionary *errors = ErrorDictionary::Instance();
+    UserMessageBox::show(n_parent, QMessageBox::Warning, errorTitle(),
+        errors->getTextById(errors->getSelkoIDEBeginKey() + CANNOT_WRITE_HERE_OFFSET),
+        QMessageBox::Ok);
+}
+
 // Every open editor tab is written into the model before the model goes to its file. A tab
 // that refused its save means the save asked for did not happen: the model stays open with that
 // tab, its edits and its message, while what the other tabs hold is written as Save all writes
-// it.
+// it. A file that cannot be written is answered as the save command answers it, with another
+// place to write; until the model is written somewhere it stays open with its marks.
 bool ControllerActionProject::saveBeforeClose()
 {
     try {
-        bool everyTabSaved = true;
-        const bool written = saveTabsAndWrite(true, &everyTabSaved);
-        return written && everyTabSaved;
+        const IDEDirector::SaveAllResult tabs
+            = m_director ? m_director->saveAll() : IDEDirector::SaveAllResult::REFUSED;
+        if (tabs == IDEDirector::SaveAllResult::REFUSED)
+            return false;
+        // A place the user has just chosen in the save dialog fails as a save fails there.
+        const bool ownFile = !m_modelFilePath.isEmpty();
+        bool written = false;
+        try {
+            written = writeToModelFile();
+        } catch (const FileCantOpenExceptionSelko &) {
+            if (!ownFile)
+                throw;
+            tellCannotWriteHere(nullptr);
+            written = askAndWrite();
+        }
+        return written && tabs == IDEDirector::SaveAllResult::EVERY_TAB_SAVED;
     } catch (const ExceptionSelko &error) {
         UserMessageBox::showError(nullptr, errorTitle(), error);
         return false;

@@ -8,6 +8,7 @@
 
 class IDEDirector;
 class ModelManager;
+class QWidget;
 class SelkoClass;
 class SelkoModel;
 
@@ -37,8 +38,12 @@ public:
     static void setOpenFileAsker(FileAsker n_asker);
     static void setSaveFileAsker(FileAsker n_asker);
 
+    // Tells the user that the model's file cannot be written where it is, before another place
+    // is asked for.
+    static void tellCannotWriteHere(QWidget *n_parent);
+
 private:
-    bool saveTabsAndWrite(bool n_allTabs, bool *n_everyTabSaved = nullptr);
+    bool writeToModelFile();
     bool askAndWrite();
     void nameCreatedModel();
     void writeActiveModel(const QString &n_fileName);

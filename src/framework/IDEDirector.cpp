@@ -24,6 +24,7 @@
 #include "RuleColleague.h"
 #include "TestModelColleague.h"
 #include "TestModelMediator.h"
+#include "WidgetAreas/IdTreeArea.h"
 #include "WidgetWrapper.h"
 #include "WorkSpaceBuilder.h"
 #include "WorkSpaceColleague.h"
@@ -154,6 +155,12 @@ void IDEDirector::initializeMediators()
     m_workSpaceColleague->addColleague(WORKSPACE_RELATION, m_relationColleague.get());
     m_workSpaceColleague->addColleague(WORKSPACE_RULE, m_ruleColleague.get());
     m_workSpaceColleague->addColleague(WORKSPACE_TEST, m_testModelColleague.get());
+    // Both trees draw the marks of unwritten edits from the workspace's one record of them.
+    for (QWidget *area :
+        { wrappedWidget(*m_projectBuilder, 0), wrappedWidget(*m_relationshipBuilder, 0) }) {
+        if (auto *tree = qobject_cast<IdTreeArea *>(area))
+            tree->setUnwrittenEdits(m_workSpaceColleague->unwrittenEdits());
+    }
 
     m_commandColleague.reset(new CommandColleague(m_mainMediator.get()));
 
@@ -269,16 +276,16 @@ bool IDEDirector::checkForSave()
     return checkData(active);
 }
 
-bool IDEDirector::saveAll(bool *n_everyTabSaved)
+IDEDirector::SaveAllResult IDEDirector::saveAll()
 {
     SelkoClass *active = activeClass();
     if (!active)
-        return false;
+        return SaveAllResult::REFUSED;
     m_errorColleague->clear();
     const bool everyTabSaved = m_commandColleague->saveAll();
-    if (n_everyTabSaved)
-        *n_everyTabSaved = everyTabSaved;
-    return checkData(active);
+    if (!checkData(active))
+        return SaveAllResult::REFUSED;
+    return everyTabSaved ? SaveAllResult::EVERY_TAB_SAVED : SaveAllResult::SOME_TABS_REFUSED;
 }
 
 void IDEDirector::modelWritten()

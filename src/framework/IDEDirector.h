@@ -64,10 +64,11 @@ public:
     // editor refused, or when the integrity check of the active class found an error.
     bool save();
     bool debug();
-    // Saves every tab; false when no model is open or the check found an error. The tabs that
-    // refused keep their edits and list their messages: n_everyTabSaved, when given, tells
-    // whether there was one.
-    bool saveAll(bool *n_everyTabSaved = nullptr);
+    // What saving every tab came to: nothing may be written (no model is open, or the check
+    // found an error), or the model may be written while some tabs refused and keep their edits
+    // and messages, or every tab is in the model.
+    enum class SaveAllResult { REFUSED, SOME_TABS_REFUSED, EVERY_TAB_SAVED };
+    SaveAllResult saveAll();
     // What a save does once the tabs are in the model: the error list shows the messages of
     // the active class's check alone; false when no model is open or the check found an error.
     bool checkForSave();

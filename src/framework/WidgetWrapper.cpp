@@ -17,6 +17,11 @@
 #include "WidgetAreas/wRuleArea.h"
 #include "objects/SelkoClass.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QUuid>
 
 WidgetWrapper::WidgetWrapper(TypeWorkWindow n_typeWorkWindow, QWidget *n_widget, QString n_title)
@@ -225,9 +230,7 @@ void WidgetWrapper::setColleague(BaseColleague *n_colleague)
 bool WidgetWrapper::save(bool n_errorMessageOn)
 {
     bool saved = false;
-    bool isNew = false;
-    const bool isEditor = visitPropertyEditor([n_errorMessageOn, &saved, &isNew](auto *n_editor) {
-        isNew = n_editor->getUid().isEmpty();
+    const bool isEditor = visitPropertyEditor([n_errorMessageOn, &saved](auto *n_editor) {
         n_editor->errorMessageOnOff(n_errorMessageOn);
         saved = n_editor->save();
     });
@@ -241,35 +244,32 @@ bool WidgetWrapper::save(bool n_errorMessageOn)
             m_uid = uid;
         setTitle(n_editor->windowTitle());
     });
-    // The editor of a new object reports no edits before its first save, which puts the whole
-    // object into the model.
-    if (saved && (m_editsInTab || isNew)) {
-        m_editsInTab = false;
-        m_editsInModel = true;
-    }
+    if (saved)
+        m_untouchedNewObject = false;
     return saved;
 }
 
-bool WidgetWrapper::hasUnsavedEdits() const
+void WidgetWrapper::watchUserInput()
 {
-    return m_editsInTab || m_editsInModel;
+    if (!m_widget)
+        return;
+    m_untouchedNewObject = true;
+    const auto touched = [this]() { m_untouchedNewObject = false; };
+    for (QLineEdit *line : m_widget->findChildren<QLineEdit *>())
+        connect(line, &QLineEdit::textChanged, this, touched);
+    for (QTextEdit *text : m_widget->findChildren<QTextEdit *>())
+        connect(text, &QTextEdit::textChanged, this, touched);
+    for (QComboBox *box : m_widget->findChildren<QComboBox *>())
+        connect(box, QOverload<int>::of(&QComboBox::activated), this, touched);
+    for (QAbstractButton *button : m_widget->findChildren<QAbstractButton *>())
+        connect(button, &QAbstractButton::clicked, this, touched);
+    for (QAbstractItemView *view : m_widget->findChildren<QAbstractItemView *>())
+        connect(view, &QAbstractItemView::doubleClicked, this, touched);
 }
 
-bool WidgetWrapper::modelHasUnwrittenEdits() const
+bool WidgetWrapper::isUntouchedNewObject() const
 {
-    return m_editsInModel;
-}
-
-void WidgetWrapper::noteModelHasUnwrittenEdits()
-{
-    m_editsInModel = true;
-}
-
-bool WidgetWrapper::noteModelWritten()
-{
-    const bool markedForTheModelAlone = m_editsInModel && !m_editsInTab;
-    m_editsInModel = false;
-    return markedForTheModelAlone;
+    return m_untouchedNewObject;
 }
 
 void WidgetWrapper::retranslateUI()
@@ -295,7 +295,6 @@ void WidgetWrapper::refresh()
 
 void WidgetWrapper::onChangeWidget()
 {
-    m_editsInTab = true;
     emit changeDataWidget();
 }
 

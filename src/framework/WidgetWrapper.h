@@ -50,16 +50,11 @@ public:
     void setColleague(BaseColleague *n_colleague);
     // Writes the editor's fields into the model; true when the editor took them all.
     bool save(bool n_errorMessageOn);
-    // Whether the tab holds edits that the model's file lacks: the editor's edits set it, a
-    // save keeps it, and only a write of the model after the tab's last save clears it.
-    bool hasUnsavedEdits() const;
-    // Whether the model holds edits of the tab's object that its file lacks, whatever the tab
-    // holds besides.
-    bool modelHasUnwrittenEdits() const;
-    // The model already holds edits of the object that its file lacks, saved from an earlier tab.
-    void noteModelHasUnwrittenEdits();
-    // The model was written to its file; true when that took the tab's mark away.
-    bool noteModelWritten();
+    // A new object's editor reports no edits before its first save: from now on the user's own
+    // input into the page tells whether the tab holds anything of the user's.
+    void watchUserInput();
+    // A new object's tab that the user has not touched: it holds nothing to save or to lose.
+    bool isUntouchedNewObject() const;
     void retranslateUI();
     void refresh();
 
@@ -83,10 +78,7 @@ private:
     QString m_title;
     QString m_uid;
     bool m_inside = true;
-    // Edits the tab holds that the model lacks, and edits of the object that the model holds
-    // but its file lacks: both may be there at once, after a save and further typing.
-    bool m_editsInTab = false;
-    bool m_editsInModel = false;
+    bool m_untouchedNewObject = false;
     BaseWidget *m_editor = nullptr;
 };
 

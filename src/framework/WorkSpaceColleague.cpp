@@ -194,6 +194,7 @@ void WorkSpaceColleague::openNewObject(CommandItem *n_command)
         &WorkSpaceColleague::changeWidgetData);
     wrapper->setData(activeClass());
     setParentWidget(n_command->getTypeWorkSpace(), wrapper.get(), n_command->getUid());
+    wrapper->watchUserInput();
     showWrapper(std::move(wrapper));
 }
 
@@ -241,9 +242,6 @@ void WorkSpaceColleague::openObject(CommandItem *n_command)
     wrapper->setData(active);
     setParentWidget(type, wrapper.get(), n_command->getUid());
     wrapper->setEditData(active, n_command->getUid());
-    // The tab takes over what the model holds of the object beyond its file.
-    if (m_closedWithUnwrittenEdits.remove(qMakePair(int(type), wrapper->getUid())))
-        wrapper->noteModelHasUnwrittenEdits();
     showWrapper(std::move(wrapper));
 }
 
@@ -271,17 +269,15 @@ void WorkSpaceColleague::retitle(WidgetWrapper *n_wrapper, const QString &n_titl
 }
 
 // A tab's title shows a model's name: an '&' in it is a character of the name, where the tab
-// bar takes a lone one as the mark of a shortcut key.
-QString WorkSpaceColleague::tabText(const WidgetWrapper *n_wrapper)
+// bar takes a lone one as the mark of a shortcut key. A model test tab, which carries its class's
+// identifier, holds no edits and shows no mark.
+QString WorkSpaceColleague::tabText(const WidgetWrapper *n_wrapper) const
 {
-    QString text = n_wrapper->getTitle() + mark(n_wrapper);
+    QString text = n_wrapper->getTypeWorkSpaceWindow() == WORKSPACE_TEST
+        ? n_wrapper->getTitle()
+        : m_unwritten.shown(n_wrapper->getTitle(), n_wrapper->getUid());
     text.replace(QLatin1Char('&'), QLatin1String("&&"));
     return text;
-}
-
-QString WorkSpaceColleague::mark(const WidgetWrapper *n_wrapper)
-{
-    return n_wrapper->hasUnsavedEdits() ? QLatin1String(TreeName::MARK) : QString();
 }
 
 // Trees show the whole name of an object; only tab titles are cut short.
@@ -298,16 +294,21 @@ QString WorkSpaceColleague::nameForTrees(WidgetWrapper *n_wrapper)
 void WorkSpaceColleague::changeWidgetData()
 {
     auto *wrapper = qobject_cast<WidgetWrapper *>(sender());
-    if (wrapper && m_wrappers.contains(wrapper) && isOpen(wrapper))
+    if (!wrapper || !m_wrappers.contains(wrapper) || !isOpen(wrapper))
+        return;
+    const bool wasMarked = m_unwritten.isMarked(wrapper->getUid());
+    m_unwritten.noteTabEdited(wrapper->getUid());
+    // Further keys leave the tab and the node as they are.
+    if (!wasMarked)
         showMark(wrapper);
 }
 
-// The tab and the trees show the object's name, with the mark of unsaved edits or without.
+// The tab and the trees show the object's name; each draws the mark of unwritten edits itself.
 void WorkSpaceColleague::showMark(WidgetWrapper *n_wrapper)
 {
     showTabText(n_wrapper);
     try {
-        sendChanged(n_wrapper, nameForTrees(n_wrapper) + mark(n_wrapper));
+        sendChanged(n_wrapper, nameForTrees(n_wrapper));
     } catch (const ExceptionSelko &error) {
         showError(error);
     }
@@ -319,9 +320,8 @@ void WorkSpaceColleague::showClosedMark(TypeWorkSpaceWindow n_type, const QStrin
 {
     try {
         if (BaseSelkoObj *object = getCloseBaseSelkoObj(n_uid, n_type)) {
-            const bool marked = m_closedWithUnwrittenEdits.contains(qMakePair(int(n_type), n_uid));
             CommandItem record(CRUD_UPDATE, n_type, n_uid, getCloseParentObj(n_uid, n_type),
-                TreeName::of(*object) + (marked ? QLatin1String(TreeName::MARK) : QString()));
+                TreeName::of(*object));
             if (getMediator())
                 getMediator()->send(&record, this);
         }
@@ -330,23 +330,58 @@ void WorkSpaceColleague::showClosedMark(TypeWorkSpaceWindow n_type, const QStrin
     }
 }
 
+// Edits typed into a tab since its last save are still not in the file: that tab and its node
+// keep their mark.
 void WorkSpaceColleague::noteModelWritten()
 {
-    const QList<WidgetWrapper *> wrappers = m_wrappers;
-    for (WidgetWrapper *wrapper : wrappers) {
-        if (wrapper->noteModelWritten() && isOpen(wrapper))
-            showMark(wrapper);
+    const QSet<QString> written = m_unwritten.noteModelWritten();
+    for (const QString &uid : written) {
+        if (!m_unwritten.isMarked(uid))
+            showWrittenMark(uid);
     }
-    const QSet<QPair<int, QString>> closed = m_closedWithUnwrittenEdits;
-    m_closedWithUnwrittenEdits.clear();
-    for (const QPair<int, QString> &object : closed)
-        showClosedMark(TypeWorkSpaceWindow(object.first), object.second);
+}
+
+void WorkSpaceColleague::showWrittenMark(const QString &n_uid)
+{
+    for (WidgetWrapper *wrapper : qAsConst(m_wrappers)) {
+        if (wrapper->getUid() == n_uid && wrapper->getTypeWorkSpaceWindow() != WORKSPACE_TEST
+            && isOpen(wrapper)) {
+            showMark(wrapper);
+            return;
+        }
+    }
+    const TypeWorkSpaceWindow type = kindOf(n_uid);
+    if (type != WORKSPACE_NONE)
+        showClosedMark(type, n_uid);
+}
+
+// The kind of tab that shows the element of n_uid, found in the model; none when the model no
+// longer holds it.
+TypeWorkSpaceWindow WorkSpaceColleague::kindOf(const QString &n_uid) const
+{
+    SelkoClass *active = activeClass();
+    if (!active)
+        return WORKSPACE_NONE;
+    if (active->parametersContains(n_uid))
+        return WORKSPACE_PARAMETER;
+    if (n_uid == active->getId() || active->classContains(n_uid))
+        return WORKSPACE_CLASS;
+    if (active->isRelationExist(n_uid))
+        return WORKSPACE_RELATION;
+    if (active->rulesContains(n_uid) || active->constraintsContains(n_uid))
+        return WORKSPACE_RULE;
+    return WORKSPACE_NONE;
 }
 
 void WorkSpaceColleague::forgetModel()
 {
     clearUnuseWidgetWrapper();
-    m_closedWithUnwrittenEdits.clear();
+    m_unwritten.clear();
+}
+
+const UnwrittenEdits *WorkSpaceColleague::unwrittenEdits() const
+{
+    return &m_unwritten;
 }
 
 // Slots answer the user's own actions: what the trees refuse is shown, never thrown on.
@@ -400,11 +435,25 @@ bool WorkSpaceColleague::save()
     // A test tab holds nothing of its own; saving with it current saves the model alone.
     if (wrapper->getTypeWorkSpaceWindow() == WORKSPACE_TEST)
         return true;
-    if (!wrapper->save(true))
+    if (!saveTab(wrapper, true))
         return false;
     afterSave(wrapper);
     updateConstraintInParameter();
     updateRuleInParameter();
+    return true;
+}
+
+// A new object's editor reports no edits before its first save, which puts the whole object into
+// the model.
+bool WorkSpaceColleague::saveTab(WidgetWrapper *n_wrapper, bool n_errorMessageOn)
+{
+    const QString uid = n_wrapper->getUid();
+    const bool isNew = !getCloseBaseSelkoObj(uid, n_wrapper->getTypeWorkSpaceWindow());
+    const bool edited = m_unwritten.tabHoldsEdits(uid);
+    if (!n_wrapper->save(n_errorMessageOn))
+        return false;
+    if (isNew || edited)
+        m_unwritten.noteTabSaved(n_wrapper->getUid());
     return true;
 }
 
@@ -416,11 +465,13 @@ bool WorkSpaceColleague::saveAll()
     for (TypeWorkSpaceWindow type :
         { WORKSPACE_PARAMETER, WORKSPACE_CLASS, WORKSPACE_RELATION, WORKSPACE_RULE }) {
         for (WidgetWrapper *wrapper : wrappers) {
+            // A new object's tab the user never touched has nothing to save, and its refusal
+            // would stop a close that loses nothing.
             if (wrapper->getTypeWorkSpaceWindow() != type || !m_wrappers.contains(wrapper)
-                || !isOpen(wrapper))
+                || !isOpen(wrapper) || wrapper->isUntouchedNewObject())
                 continue;
             // A tab that failed keeps its mark, so the user sees what is still unsaved.
-            if (!wrapper->save(false)) {
+            if (!saveTab(wrapper, false)) {
                 result = false;
                 continue;
             }
@@ -512,10 +563,8 @@ void WorkSpaceColleague::on_tabClosed(int /*n_tabIndex*/)
     for (WidgetWrapper *wrapper : wrappers) {
         if (isOpen(wrapper))
             continue;
-        const TypeWorkSpaceWindow type = wrapper->getTypeWorkSpaceWindow();
-        if (wrapper->modelHasUnwrittenEdits())
-            m_closedWithUnwrittenEdits.insert(qMakePair(int(type), wrapper->getUid()));
-        showClosedMark(type, wrapper->getUid());
+        m_unwritten.noteTabClosed(wrapper->getUid());
+        showClosedMark(wrapper->getTypeWorkSpaceWindow(), wrapper->getUid());
         dropWrapper(wrapper);
     }
 }
@@ -628,6 +677,7 @@ void WorkSpaceColleague::closeTabsOf(const QString &n_uid)
     for (WidgetWrapper *wrapper : wrappers) {
         if (!m_wrappers.contains(wrapper) || wrapper->getUid() != n_uid)
             continue;
+        m_unwritten.noteTabClosed(n_uid);
         if (isOpen(wrapper))
             delete wrapper->getWidget();
         dropWrapper(wrapper);

@@ -3,12 +3,11 @@
 
 #include "BaseColleague.h"
 #include "TypeWorkSpaceWindow.h"
+#include "UnwrittenEdits.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QPair>
-#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 
@@ -31,8 +30,8 @@ class WidgetWrapper;
 
 // The colleague of the central workspace: the one place where editor tabs are opened,
 // brought forward, saved, retitled, closed after a deletion and forgotten. It keeps a window
-// wrapper for every editor tab it opened; whether a tab is marked as changed is its wrapper's,
-// and the tab and the trees show it.
+// wrapper for every editor tab it opened, and the record of the elements whose edits the
+// model's file lacks, from which the tabs and the trees show their marks.
 class WorkSpaceColleague : public QObject, public BaseColleague
 {
     Q_OBJECT
@@ -55,6 +54,7 @@ public:
     void noteModelWritten();
     // The model was closed: its tabs are gone, and nothing it held beyond its file is kept.
     void forgetModel();
+    const UnwrittenEdits *unwrittenEdits() const;
     void retranslate() override;
 
     void runCurrentTest();
@@ -109,13 +109,15 @@ private:
     void sendChanged(WidgetWrapper *n_wrapper, const QString &n_title);
     void showMark(WidgetWrapper *n_wrapper);
     void showClosedMark(TypeWorkSpaceWindow n_type, const QString &n_uid);
+    void showWrittenMark(const QString &n_uid);
+    TypeWorkSpaceWindow kindOf(const QString &n_uid) const;
+    bool saveTab(WidgetWrapper *n_wrapper, bool n_errorMessageOn);
     static void showError(const ExceptionSelko &n_error);
     QString nameForTrees(WidgetWrapper *n_wrapper);
     void afterSave(WidgetWrapper *n_wrapper);
     void showTabText(WidgetWrapper *n_wrapper);
     void retitle(WidgetWrapper *n_wrapper, const QString &n_title);
-    static QString tabText(const WidgetWrapper *n_wrapper);
-    static QString mark(const WidgetWrapper *n_wrapper);
+    QString tabText(const WidgetWrapper *n_wrapper) const;
     template <class Page, class Visit> void forEachOpenPage(Visit n_visit);
 
     void openNewObject(CommandItem *n_command);
@@ -132,9 +134,7 @@ private:
     std::unique_ptr<ObjectFactory> m_factory;
     QList<WidgetWrapper *> m_wrappers;
     QHash<TypeWorkSpaceWindow, BaseColleague *> m_colleagues;
-    // The objects, by kind and identifier, whose tabs were closed while the model held edits of
-    // them that its file lacks.
-    QSet<QPair<int, QString>> m_closedWithUnwrittenEdits;
+    UnwrittenEdits m_unwritten;
     BaseMediator *m_testMediator = nullptr;
     const int m_warningTitleKey = 30;
     const int m_rootClassWarningKey = 40;

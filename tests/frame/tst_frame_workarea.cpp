@@ -417,7 +417,7 @@ void tst_FrameWorkArea::withoutAModelNothingIsSavedOrChecked()
     MessageItem earlier(MESSAGE_WARNING, QString(), "раньше");
     area.host.findChild<wErrorArea *>()->addError(&earlier);
     QVERIFY(!area.director.save());
-    QVERIFY(!area.director.saveAll());
+    QVERIFY(area.director.saveAll() == IDEDirector::SaveAllResult::REFUSED);
     QVERIFY(!area.director.debug());
     area.director.addTab();
     QCOMPARE(area.errorTexts(), QStringList { "раньше" });
@@ -429,14 +429,14 @@ void tst_FrameWorkArea::saveIsRefusedOnAnErrorKindMessage()
     classtree::SmallTree tree = soundTree();
     area.openModel(tree.T.data());
     QVERIFY(area.director.save());
-    QVERIFY(area.director.saveAll());
+    QVERIFY(area.director.saveAll() == IDEDirector::SaveAllResult::EVERY_TAB_SAVED);
 
     tree.p3->setShortName(QStringLiteral("p2"));
     tree.B->setShortName(QStringLiteral("A"));
     QVERIFY(!area.director.save());
     QCOMPARE(area.errorTable()->rowCount(), 1);
     QVERIFY(area.errorTexts().first().startsWith("Класс с таким именем уже существует."));
-    QVERIFY(!area.director.saveAll());
+    QVERIFY(area.director.saveAll() == IDEDirector::SaveAllResult::REFUSED);
     QCOMPARE(area.errorTable()->rowCount(), 1);
 }
 

@@ -3,6 +3,7 @@
 #include "WidgetAreas/wRelationshipArea.h"
 #include "WidgetAreas/wRuleArea.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -17,6 +18,10 @@ class tst_WorkspaceClose : public QObject
 private slots:
     void refusedTabKeepsTheModelOpen_data();
     void refusedTabKeepsTheModelOpen();
+    void untouchedNewTabNeverStopsTheClose_data();
+    void untouchedNewTabNeverStopsTheClose();
+    void unwritableFileIsAnsweredAsSaveAnswersIt_data();
+    void unwritableFileIsAnsweredAsSaveAnswersIt();
     void newElementTheFileLacksIsMarked_data();
     void newElementTheFileLacksIsMarked();
     void closedTabKeepsTheMarkUntilTheFileIsWritten_data();
@@ -89,6 +94,26 @@ void answerTheCloseQuestionWithSave(WorkspaceWindow &n_window)
         });
 }
 
+// How the user leaves the model: "close", "open", "create", "window" (the window's close button)
+// or "exit"; true when the model was left.
+bool leave(WorkspaceWindow &n_window, const QString &n_way)
+{
+    if (n_way == QLatin1String("window"))
+        return n_window.window->close();
+    if (n_way == QLatin1String("close"))
+        n_window.trigger("mCloseProject");
+    else if (n_way == QLatin1String("open"))
+        n_window.trigger("mOpenProject");
+    else if (n_way == QLatin1String("create"))
+        n_window.trigger("mCreateProject");
+    else
+        n_window.trigger("mExit");
+    return !n_window.window->isVisible()
+        || n_window.node(PROJECT, QStringLiteral("Croot")) == nullptr;
+}
+
+const char *const WAYS_OUT[] = { "close", "open", "create", "window", "exit" };
+
 } // namespace
 
 void tst_WorkspaceClose::refusedTabKeepsTheModelOpen_data()
@@ -102,7 +127,7 @@ void tst_WorkspaceClose::refusedTabKeepsTheModelOpen_data()
 
     const QString number = QStringLiteral("Ввели текст вместо числа.");
     const QString name = QStringLiteral("Наименование параметра не может быть пустым.");
-    for (const char *way : { "close", "open", "create", "window", "exit" }) {
+    for (const char *way : WAYS_OUT) {
         QTest::addRow("%s, unreadable number", way) << way << "number" << number;
         QTest::addRow("%s, empty name", way) << way << "name" << name;
     }
@@ -137,16 +162,7 @@ void tst_WorkspaceClose::refusedTabKeepsTheModelOpen()
     QTest::keyClicks(description(w.tabs()->currentWidget()), QStringLiteral("about b"));
     QCOMPARE(w.tabTexts(), (QStringList { "a*", "b*" }));
 
-    if (way == QLatin1String("close"))
-        w.trigger("mCloseProject");
-    else if (way == QLatin1String("open"))
-        w.trigger("mOpenProject");
-    else if (way == QLatin1String("create"))
-        w.trigger("mCreateProject");
-    else if (way == QLatin1String("window"))
-        QVERIFY(!w.window->close());
-    else
-        w.trigger("mExit");
+    QVERIFY(!leave(w, way));
 
     QVERIFY(w.window->isVisible());
     QCOMPARE(w.boxes.size(), 1);
@@ -170,6 +186,92 @@ void tst_WorkspaceClose::refusedTabKeepsTheModelOpen()
     QVERIFY(file.contains("about b"));
     QVERIFY(!file.contains("about a"));
     QVERIFY(file.contains("shortName=\"a\""));
+}
+
+void tst_WorkspaceClose::untouchedNewTabNeverStopsTheClose_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("action");
+    for (const char *way : WAYS_OUT) {
+        QTest::addRow("%s, new parameter", way) << way << "actionAddParameter";
+        QTest::addRow("%s, new class", way) << way << "actionAddClass";
+    }
+}
+
+// A new element's tab that the user never touched holds nothing to lose: "Да" writes what the
+// other tab holds and leaves the model, the untouched tab going with it unasked.
+void tst_WorkspaceClose::untouchedNewTabNeverStopsTheClose()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, action);
+
+    WorkspaceWindow w;
+    answerTheCloseQuestionWithSave(w);
+    ControllerActionProject::setOpenFileAsker(
+        [](const QString &, const QString &, const QString &) { return QString(); });
+    w.treeAction(PROJECT, QStringLiteral("Croot"), action.toLatin1().constData());
+    w.doubleClick(PROJECT, QStringLiteral("Pb"));
+    QTest::keyClicks(description(w.tabs()->currentWidget()), QStringLiteral("about b"));
+    QCOMPARE(w.tabTexts(), (QStringList { "NoName", "b*" }));
+
+    QVERIFY(leave(w, way));
+    QCOMPARE(w.boxes.size(), 1);
+    QVERIFY(w.fileBytes().contains("about b"));
+}
+
+void tst_WorkspaceClose::unwritableFileIsAnsweredAsSaveAnswersIt_data()
+{
+    QTest::addColumn<QString>("way");
+    // Where the save dialog that follows the message writes: nowhere (cancelled) or elsewhere.
+    QTest::addColumn<bool>("elsewhere");
+    for (const char *way : WAYS_OUT) {
+        QTest::addRow("%s, dialog cancelled", way) << way << false;
+        QTest::addRow("%s, written elsewhere", way) << way << true;
+    }
+}
+
+// "Да" when the model's file cannot be written (a folder took its place) is answered as the save
+// command answers it: its message, then another place to write. Until the model is written
+// somewhere it stays open, its tab and node marked.
+void tst_WorkspaceClose::unwritableFileIsAnsweredAsSaveAnswersIt()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, elsewhere);
+
+    WorkspaceWindow w;
+    answerTheCloseQuestionWithSave(w);
+    const QString other = w.dir.filePath(QStringLiteral("elsewhere.xml"));
+    int saveAsked = 0;
+    ControllerActionProject::setSaveFileAsker(
+        [&](const QString &, const QString &, const QString &) {
+            ++saveAsked;
+            return elsewhere ? other : QString();
+        });
+    ControllerActionProject::setOpenFileAsker(
+        [](const QString &, const QString &, const QString &) { return QString(); });
+    w.doubleClick(PROJECT, QStringLiteral("Pb"));
+    QTest::keyClicks(description(w.tabs()->currentWidget()), QStringLiteral("about b"));
+    QVERIFY(QFile::remove(w.path));
+    QVERIFY(QDir().mkdir(w.path));
+
+    const bool left = leave(w, way);
+    ControllerActionProject::setSaveFileAsker(nullptr);
+    QCOMPARE(w.boxes.size(), 2);
+    QCOMPARE(w.boxes.last().icon, QMessageBox::Warning);
+    QCOMPARE(w.boxes.last().text,
+        QStringLiteral("Невозможно сохранить модель в текущей папке! Выберите новое место для "
+                       "сохранения модели."));
+    QCOMPARE(saveAsked, 1);
+    QCOMPARE(left, elsewhere);
+    if (elsewhere) {
+        QFile written(other);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().contains("about b"));
+        return;
+    }
+    QVERIFY(w.window->isVisible());
+    QCOMPARE(w.tabTexts(), QStringList { "b*" });
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pb")), QStringLiteral("b*"));
 }
 
 void tst_WorkspaceClose::newElementTheFileLacksIsMarked_data()

@@ -13,6 +13,9 @@
 #include "WidgetAreas/wRuleArea.h"
 #include "WidgetWrapper.h"
 
+#include <QRegularExpression>
+#include <QTextEdit>
+
 using namespace workspacetest;
 
 Q_DECLARE_METATYPE(workspacetest::Tree)
@@ -50,6 +53,8 @@ private slots:
     void marksStayWithTheirTabs();
     void unreadableNumberRefusesItsSave_data();
     void unreadableNumberRefusesItsSave();
+    void numberKeepsEveryDigit_data();
+    void numberKeepsEveryDigit();
     void saveAsOfARefusedModelListsTheSavesMessages();
 
     void closingRetitlesTheTreeToTheSavedName_data();
@@ -602,6 +607,55 @@ void tst_WorkspaceTabs::unreadableNumberRefusesItsSave()
     w.doubleClick(PROJECT, QStringLiteral("Pa"));
     QCOMPARE(w.tabs()->currentWidget()->findChild<QLineEdit *>(QStringLiteral("leValue"))->text(),
         QStringLiteral("7"));
+}
+
+void tst_WorkspaceTabs::numberKeepsEveryDigit_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("sixteen digits") << "0.1234567890123456"
+                                    << "0.1234567890123456";
+    QTest::newRow("more digits than a double holds") << "123456789.123456789"
+                                                     << "123456789.12345679";
+    QTest::newRow("two decimals") << "0.50"
+                                  << "0.5";
+}
+
+// The number field shows every digit of the number the file holds, so a save that changed only the
+// description writes back the same number.
+void tst_WorkspaceTabs::numberKeepsEveryDigit()
+{
+    QFETCH(QString, held);
+    QFETCH(QString, shown);
+
+    QTemporaryDir fixtures;
+    QFile source(QStringLiteral(LUNOR_TEST_DATA_DIR "/workspace_model.xml"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray text = source.readAll();
+    text.replace("<parameter id=\"Pa\" shortName=\"a\" type=\"double\"/>",
+        "<parameter id=\"Pa\" shortName=\"a\" type=\"double\" defaultValue=\"" + held.toLatin1()
+            + "\"/>");
+    const QString fixture = fixtures.filePath(QStringLiteral("digits.xml"));
+    QFile target(fixture);
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    target.write(text);
+    target.close();
+
+    WorkspaceWindow w(fixture);
+    w.doubleClick(PROJECT, QStringLiteral("Pa"));
+    QWidget *page = w.tabs()->currentWidget();
+    QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("leValue"))->text(), shown);
+    QTest::keyClicks(
+        page->findChild<QTextEdit *>(QStringLiteral("teDescription")), QStringLiteral("about a"));
+    w.trigger("mSaveTabProject");
+    QCOMPARE(w.errorTexts(), QStringList());
+
+    const QByteArray file = w.fileBytes();
+    QVERIFY(file.contains("about a"));
+    const QRegularExpression written(QStringLiteral("id=\"Pa\"[^>]*defaultValue=\"([^\"]*)\""));
+    const QRegularExpressionMatch match = written.match(QString::fromUtf8(file));
+    QVERIFY(match.hasMatch());
+    QCOMPARE(match.captured(1).toDouble(), held.toDouble());
 }
 
 // Save as refuses a model the check refuses as save does: the same messages listed, no box,
