@@ -18,7 +18,7 @@ const QString KEYS = QStringLiteral("keys");
 const QString NOTHING = QStringLiteral("nothing");
 const QString MAKES_OBJECT = QStringLiteral("makesObject");
 
-QScriptValue doNothing(QScriptContext *, QScriptEngine *)
+QScriptValue doNothing(QScriptContext *, QScriptEngine *, const QScriptValue &)
 {
     return QScriptValue(QScriptValue::UndefinedValue);
 }
@@ -53,22 +53,25 @@ QScriptValue namesIn(const QScriptValue &n_data, const QScriptValue &n_descripto
     return n_data.property(KEYS).call(QScriptValue(), QScriptValueList() << n_descriptors);
 }
 
+// Each step may run script code (a getter of the descriptors' names, a toString of the
+// object's): the loop ends with the run.
 void giveSetters(
     const QScriptValue &n_data, const QScriptValue &n_object, const QScriptValue &n_names)
 {
     if (!n_names.isArray()) {
         return;
     }
+    QScriptEngine *engine = n_names.engine();
     const quint32 count = ScriptValueText::lengthOfArray(n_names);
-    for (quint32 i = 0; i < count; ++i) {
+    for (quint32 i = 0; i < count && !Replacement::stopsRunIfOver(engine); ++i) {
         giveSetter(n_data, n_object, n_names.property(i));
     }
 }
 
 // Object.defineProperty(object, name, descriptor)
-QScriptValue defineProperty(QScriptContext *n_context, QScriptEngine *n_engine)
+QScriptValue defineProperty(
+    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &data)
 {
-    const QScriptValue data = n_context->callee().data();
     QScriptValue original = data.property(Replacement::ORIGINAL);
     QScriptValueList arguments = Replacement::argumentsOf(n_context);
     const QScriptValue object = n_context->argument(0);
@@ -86,17 +89,20 @@ QScriptValue defineProperty(QScriptContext *n_context, QScriptEngine *n_engine)
 }
 
 // Object.defineProperties(object, descriptors) and Object.create(prototype, descriptors); the
-// properties are defined on the object given, or on the object made.
-QScriptValue defineProperties(QScriptContext *n_context, QScriptEngine *n_engine)
+// properties are defined on the object given, or on the object made. A call refused part-way
+// has defined the properties before the one refused: their accessors get their setters too.
+QScriptValue defineProperties(
+    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &data)
 {
-    const QScriptValue data = n_context->callee().data();
     const QScriptValue descriptors = n_context->argument(1);
     // A getter of the descriptors may change their names while the engine reads them.
     const QScriptValue namesBefore = namesIn(data, descriptors);
     const QScriptValue result
         = data.property(Replacement::ORIGINAL)
               .call(Replacement::thisOf(n_context, n_engine), Replacement::argumentsOf(n_context));
-    if (Replacement::threw(n_engine, result) || n_context->argumentCount() < 2) {
+    const bool threw = Replacement::threw(n_engine, result);
+    // Object.create that threw made no object a script can reach.
+    if (n_context->argumentCount() < 2 || (threw && data.property(MAKES_OBJECT).toBool())) {
         return result;
     }
     const QScriptValue object
@@ -107,9 +113,9 @@ QScriptValue defineProperties(QScriptContext *n_context, QScriptEngine *n_engine
 }
 
 // Object.prototype.__defineGetter__(name, getter)
-QScriptValue defineGetter(QScriptContext *n_context, QScriptEngine *n_engine)
+QScriptValue defineGetter(
+    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &data)
 {
-    const QScriptValue data = n_context->callee().data();
     QScriptValue original = data.property(Replacement::ORIGINAL);
     QScriptValueList arguments = Replacement::argumentsOf(n_context);
     // The engine refuses a getter that is no function before it reads the name.

@@ -1,6 +1,7 @@
 #include "ScriptJoinGuard.h"
 
 #include "ScriptBuiltinReplacement.h"
+#include "ScriptBuiltins.h"
 #include "ScriptValueText.h"
 
 #include <QScriptContext>
@@ -29,12 +30,25 @@ qint64 textLengthOf(const QScriptValue &n_separator)
                                   : n_separator.toString().size();
 }
 
-// Whether the separators alone of n_array's text, joined by n_separatorLength characters,
-// pass the longest text.
-bool isTooLong(const QScriptValue &n_array, qint64 n_separatorLength)
+// The length the engine's join reads of n_joined when reading it runs no script code: an
+// array's, or the value of a data property length of an object that is none, unless that value
+// is an object. -1 when only script code could tell it (a getter, or the value's valueOf).
+qint64 lengthOf(const QScriptValue &n_joined)
 {
-    const quint64 length = ScriptValueText::lengthOfArray(n_array);
-    return length > 1 && (length - 1) * quint64(n_separatorLength) > LONGEST_TEXT;
+    if (n_joined.isArray()) {
+        return ScriptValueText::lengthOfArray(n_joined);
+    }
+    const QScriptValue length = ScriptBuiltins::original(n_joined.engine())
+                                    .quietProperty(n_joined, QStringLiteral("length"));
+    return length.isValid() && !length.isObject() ? qint64(length.toUInt32()) : -1;
+}
+
+// Whether the separators alone of n_joined's text, joined by n_separatorLength characters,
+// pass the longest text.
+bool isTooLong(const QScriptValue &n_joined, qint64 n_separatorLength)
+{
+    const qint64 length = lengthOf(n_joined);
+    return length > 1 && quint64(length - 1) * quint64(n_separatorLength) > LONGEST_TEXT;
 }
 
 QScriptValue tooLong(QScriptContext *n_context)
@@ -44,11 +58,12 @@ QScriptValue tooLong(QScriptContext *n_context)
 
 // The toString of a separator's stand-in: the text of the separator that is an object, made
 // once, where the engine makes it, and measured.
-QScriptValue separatorText(QScriptContext *n_context, QScriptEngine *n_engine)
+QScriptValue separatorText(
+    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
 {
     const QScriptValue standIn = n_context->thisObject();
     QScriptValue text = standIn.property(SEPARATOR);
-    if (!Replacement::toText(n_engine, n_context->callee().data().property(TO_STRING), &text)) {
+    if (!Replacement::toText(n_engine, n_data.property(TO_STRING), &text)) {
         return text;
     }
     if (isTooLong(standIn.property(JOINED), textLengthOf(text))) {
@@ -74,42 +89,40 @@ QScriptValue standInFor(QScriptEngine *n_engine, const QScriptValue &n_data,
 }
 
 // Array.prototype.join(separator), toString() and toLocaleString(), each joining with ","
-// unless given a separator.
-QScriptValue join(QScriptContext *n_context, QScriptEngine *n_engine)
+// unless given a separator; join also joins an object that is no array, by its length.
+QScriptValue join(QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
 {
-    const QScriptValue data = n_context->callee().data();
     QScriptValueList arguments = Replacement::argumentsOf(n_context);
     const QScriptValue self = Replacement::thisOf(n_context, n_engine);
-    if (self.isArray()) {
-        qint64 separatorLength = 1;
-        if (data.property(TAKES_SEPARATOR).toBool() && !arguments.isEmpty()
-            && !arguments.at(0).isUndefined()) {
-            if (arguments.at(0).isObject()) {
-                arguments[0] = standInFor(n_engine, data, self, arguments.at(0));
-                separatorLength = 0;
-            } else {
-                separatorLength = textLengthOf(arguments.at(0));
-            }
-        }
-        if (isTooLong(self, separatorLength)) {
-            return tooLong(n_context);
+    qint64 separatorLength = 1;
+    if (n_data.property(TAKES_SEPARATOR).toBool() && !arguments.isEmpty()
+        && !arguments.at(0).isUndefined()) {
+        if (arguments.at(0).isObject()) {
+            arguments[0] = standInFor(n_engine, n_data, self, arguments.at(0));
+            separatorLength = 0;
+        } else {
+            separatorLength = textLengthOf(arguments.at(0));
         }
     }
-    return data.property(Replacement::ORIGINAL).call(self, arguments);
+    if (isTooLong(self, separatorLength)) {
+        return tooLong(n_context);
+    }
+    return n_data.property(Replacement::ORIGINAL).call(self, arguments);
 }
 
 } // namespace
 
 bool ScriptJoinGuard::isJoin(const QScriptValue &n_function)
 {
-    return Replacement::isReplacement(n_function)
-        && n_function.data().property(TAKES_SEPARATOR, QScriptValue::ResolveLocal).isValid();
+    const QScriptValue data = Replacement::dataOf(n_function);
+    return data.isObject() && data.property(Replacement::ORIGINAL).isValid()
+        && data.property(TAKES_SEPARATOR).isValid();
 }
 
 bool ScriptJoinGuard::isSeparatorText(const QScriptValue &n_function)
 {
-    return n_function.isFunction() && n_function.data().isObject()
-        && n_function.data().property(MAKES_SEPARATOR_TEXT, QScriptValue::ResolveLocal).isValid();
+    const QScriptValue data = Replacement::dataOf(n_function);
+    return data.isObject() && data.property(MAKES_SEPARATOR_TEXT).isValid();
 }
 
 void ScriptJoinGuard::install(QScriptEngine *n_engine)
