@@ -1072,10 +1072,12 @@ void TestScriptRunBound::stopLeavesTheGlobalPrototype_data()
         << "k = sq(h);" << deepest;
     // Taking the stand-in off must not give the global object Object.prototype back: that
     // would close a circle, in which a lookup of a missing member runs without end.
-    QTest::newRow("no prototype, Object.prototype inheriting the global object, stopped on a "
-                  "full stack")
-        << "if (Object.getPrototypeOf(this) !== null) { this.__proto__ = null; "
-           "Object.prototype.__proto__ = this; } b = a * a;"
+    QTest::newRow("no prototype, Object.prototype inheriting the global object, __proto__ read "
+                  "by a getter, stopped on a full stack")
+        << "if (Object.getPrototypeOf(this) !== null) { "
+           "var define = Object.prototype.__defineGetter__; this.__proto__ = null; "
+           "Object.prototype.__proto__ = this; "
+           "define.call(this, '__proto__', function () { return null; }); } b = a * a;"
         << "var o = {}; k = String(o.missing) === 'undefined' ? h * h : -1;" << deepest;
 }
 
