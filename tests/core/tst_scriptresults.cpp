@@ -267,6 +267,11 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
                       "try { new f[i]({}, 'x', {}); b += 'made;'; } "
                       "catch (e) { b += e.name + ';'; } }"
         << int(QVariant::String);
+    QTest::newRow("object made to inherit the global object")
+        << "var o = Object.create(this), p = Object.create(this, { q: { value: 'own' } }); "
+           "b = (Object.getPrototypeOf(o) === this) + ' ' + (Object.getPrototypeOf(p) === this) "
+           "+ ' ' + p.q + ' ' + typeof o.Object;"
+        << int(QVariant::String);
     QTest::newRow("caller of a comparator of a sort of an object that is no array")
         << "var c = []; Array.prototype.sort.call({ length: 2, 0: 1, 1: 2 }, function (x, y) { "
            "c.push(String(arguments.callee.caller)); return x - y; }); b = c.join();"
@@ -770,6 +775,10 @@ void TestScriptResults::hostileBodiesEndAndTheEngineGoesOn_data()
            "throw 'inner'; } }); try { [1].forEach(function () { throw o; }); } catch (e) { "
            "b = 'caught ' + (e === o) + ' ' + String(e); }"
         << text << "error:inner";
+    QTest::newRow("getter without a setter on an object inheriting the global object, assigned")
+        << ""
+        << "var o = Object.create(this, { x: " + getterOnly + " }); o.x = 2; o.x = 3; b = o.x;"
+        << number << "value:1";
     // The replaced built-ins keep the engine's own functions, and what they need, where no
     // script reaches them.
     QTest::newRow("names of a replaced built-in's data changed")

@@ -631,6 +631,16 @@ void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes_data()
     QTest::newRow("in a callback")
         << "var k = [3, 1, 2];\nk.sort(function (p, q) {\n  return p.r.s; });";
     QTest::newRow("stack overflow") << "function r(n) { return r(n + 1); }\ny = r(0);";
+    // The sort of an object that is no array, and its errors, are the engine's own.
+    QTest::newRow("in a callback of a sort of an object that is no array")
+        << "var o = { length: 3, 0: 3, 1: 1, 2: 2 };\nArray.prototype.sort.call(o, "
+           "function (p, q) {\n  return p.r.s; });";
+    QTest::newRow("comparator result without a value in a sort of an object that is no array")
+        << "var o = { length: 2, 0: 1, 1: 2 };\n\nArray.prototype.sort.call(o, function () {\n"
+           "  return { valueOf: null, toString: null }; });";
+    QTest::newRow("length without a value in a sort of an object that is no array")
+        << "var o = { length: { valueOf: null, toString: null } };\n\n"
+           "Array.prototype.sort.call(o);";
     QTest::newRow("not compilable") << "y = x;\ny = = 2;";
     QTest::newRow("text given to eval not compilable") << "y = x;\neval('\\n\\nq = = 1');";
     QTest::newRow("through finally") << "try {\n  null.x;\n} finally {\n  y = 1;\n}";
