@@ -246,6 +246,23 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
         << "b = Array.prototype.join.call({ length: 2, 0: 'a', 1: 'b' }, '-') "
            "+ Array.prototype.join.call('xyz');"
         << int(QVariant::String);
+    // A length only script code tells is read once, after the separator's text.
+    QTest::newRow("join of an object that is no array whose length a getter gives")
+        << "var n = 0; var o = { 0: 'a', 1: { toString: function () { return 'B' + n; } }, 3: null, "
+           "4: 7.5e-7 }; o.__defineGetter__('length', function () { n++; return 5; }); "
+           "b = Array.prototype.join.call(o, { toString: function () { return n + ':'; } }) + n;"
+        << int(QVariant::String);
+    QTest::newRow("join of an object that is no array whose length is made a number")
+        << "var o = { length: { valueOf: function () { return 3; } }, 0: 1, 2: [2, [3]] }; "
+           "o[1] = o; o.toString = Array.prototype.join; b = String(o) + Array.prototype.join.call("
+           "o, 0.1);"
+        << int(QVariant::String);
+    QTest::newRow("errors in a join of an object that is no array whose length a getter gives")
+        << "var none = { valueOf: null, toString: null }; var o = { get length() { return 2; } }; "
+           "b = ''; try { Array.prototype.join.call(o, none); } catch (e) { b += e + ';'; }\n"
+           "o[1] = none; try { Array.prototype.join.call(o); } "
+           "catch (e) { b += e.lineNumber + ' ' + e + ';'; }"
+        << int(QVariant::String);
     QTest::newRow("built-ins the program wraps, by their names and lengths")
         << "var f = [Object.defineProperty, Object.defineProperties, Object.create, "
            "Object.prototype.__defineGetter__, Object.prototype.__defineSetter__, [].join, "
@@ -824,6 +841,14 @@ void TestScriptResults::hostileBodiesEndAndTheEngineGoesOn_data()
         << text << tooDeep;
     // The conversion asks for the result's text and takes the error it raises as its text, as
     // for any toString that throws; the object's members are the result.
+    QTest::newRow("join of an object that is no array whose length a getter gives past 2^31")
+        << "" << "b = Array.prototype.join.call({ get length() { return 2147483649; } });" << text
+        << tooDeep;
+    QTest::newRow("join of an object that is no array whose length is made past 2^31")
+        << ""
+        << separator + "b = Array.prototype.join.call({ length: { valueOf: function () { "
+                       "return 524289; } } }, s);"
+        << text << tooDeep;
     QTest::newRow("result whose text is a join past 2^31 characters")
         << "" << "b = { length: 2147483649, toString: Array.prototype.join };" << text
         << "value:";

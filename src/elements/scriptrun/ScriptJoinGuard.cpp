@@ -4,8 +4,10 @@
 #include "ScriptBuiltins.h"
 #include "ScriptValueText.h"
 
+#include <QScopeGuard>
 #include <QScriptContext>
 #include <QScriptEngine>
+#include <QVector>
 
 namespace {
 
@@ -13,6 +15,7 @@ using Replacement = ScriptBuiltinReplacement;
 
 // What each replacement keeps in its function's data, beside the original.
 const QString TO_STRING = QStringLiteral("toString");
+const QString TO_NUMBER = QStringLiteral("toNumber");
 const QString TAKES_SEPARATOR = QStringLiteral("takesSeparator");
 const QString SEPARATOR_TEXT = QStringLiteral("separatorText");
 // What marks the function that makes a separator's text (separatorText), in its data.
@@ -88,14 +91,92 @@ QScriptValue standInFor(QScriptEngine *n_engine, const QScriptValue &n_data,
     return standIn;
 }
 
+// The objects that are no arrays joinByItems is joining on this thread.
+thread_local QVector<qint64> t_joining;
+
+// n_value made a text or a number by the engine's String or Number in n_data, which may run the
+// value's own script code.
+QScriptValue converted(const QScriptValue &n_data, const QString &n_conversion,
+    const QScriptValue &n_value)
+{
+    return n_data.property(n_conversion).call(QScriptValue(), QScriptValueList() << n_value);
+}
+
+// The engine's join of an object that is no array whose length only script code tells (a getter,
+// or a valueOf), step for step: the separator's text, the length, read once, and the items'
+// texts, each where the engine makes it, the text measured as it grows. An object met again
+// within its own text adds nothing to it, as the engine has it. An error raised on the way ends
+// the join with it, and so does the end of the run.
+QScriptValue joinByItems(QScriptContext *n_context, QScriptEngine *n_engine,
+    const QScriptValue &n_data, const QScriptValue &n_object)
+{
+    const qint64 id = n_object.objectId();
+    if (t_joining.contains(id)) {
+        return QScriptValue(n_engine, QString());
+    }
+    t_joining.append(id);
+    const auto leave = qScopeGuard([]() { t_joining.removeLast(); });
+    QString separator = QStringLiteral(",");
+    const QScriptValue given = n_context->argument(0);
+    if (!given.isUndefined()) {
+        const QScriptValue text = given.isString() ? given : converted(n_data, TO_STRING, given);
+        if (n_engine->hasUncaughtException()) {
+            return text;
+        }
+        separator = text.toString();
+    }
+    const QScriptValue lengthValue = n_object.property(QStringLiteral("length"));
+    if (n_engine->hasUncaughtException()) {
+        return n_engine->uncaughtException();
+    }
+    const QScriptValue length
+        = lengthValue.isNumber() ? lengthValue : converted(n_data, TO_NUMBER, lengthValue);
+    if (n_engine->hasUncaughtException()) {
+        return length;
+    }
+    const quint32 count = length.toUInt32();
+    if (count > 1 && quint64(count - 1) * quint64(separator.size()) > LONGEST_TEXT) {
+        return tooLong(n_context);
+    }
+    QString joined;
+    for (quint32 k = 0; k < count; ++k) {
+        if (Replacement::stopsRunIfOver(n_engine)) {
+            return QScriptValue();
+        }
+        if (k > 0) {
+            joined += separator;
+        }
+        const QScriptValue item = n_object.property(k);
+        if (n_engine->hasUncaughtException()) {
+            return n_engine->uncaughtException();
+        }
+        if (!item.isValid() || item.isUndefined() || item.isNull()) {
+            continue;
+        }
+        const QScriptValue text = item.isString() ? item : converted(n_data, TO_STRING, item);
+        if (n_engine->hasUncaughtException()) {
+            return text;
+        }
+        if (quint64(joined.size()) + quint64(ScriptValueText::lengthOf(text)) > LONGEST_TEXT) {
+            return tooLong(n_context);
+        }
+        joined += text.toString();
+    }
+    return QScriptValue(n_engine, joined);
+}
+
 // Array.prototype.join(separator), toString() and toLocaleString(), each joining with ","
 // unless given a separator; join also joins an object that is no array, by its length.
 QScriptValue join(QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
 {
     QScriptValueList arguments = Replacement::argumentsOf(n_context);
     const QScriptValue self = Replacement::thisOf(n_context, n_engine);
+    const bool takesSeparator = n_data.property(TAKES_SEPARATOR).toBool();
+    if (takesSeparator && !self.isArray() && lengthOf(self) < 0) {
+        return joinByItems(n_context, n_engine, n_data, self);
+    }
     qint64 separatorLength = 1;
-    if (n_data.property(TAKES_SEPARATOR).toBool() && !arguments.isEmpty()
+    if (takesSeparator && !arguments.isEmpty()
         && !arguments.at(0).isUndefined()) {
         if (arguments.at(0).isObject()) {
             arguments[0] = standInFor(n_engine, n_data, self, arguments.at(0));
@@ -139,6 +220,7 @@ void ScriptJoinGuard::install(QScriptEngine *n_engine)
     const auto dataFor = [&](bool n_takesSeparator) {
         QScriptValue data = n_engine->newObject();
         data.setProperty(TO_STRING, toString);
+        data.setProperty(TO_NUMBER, n_engine->globalObject().property(QStringLiteral("Number")));
         data.setProperty(TAKES_SEPARATOR, n_takesSeparator);
         data.setProperty(SEPARATOR_TEXT, makesText);
         return data;
