@@ -42,7 +42,13 @@ const QVector<QString> RelationBodyGrammar::SORT_COMPARATOR_WORK
 const QVector<QString> RelationBodyGrammar::SORT_NAMES = { "sort", "Array.prototype.sort" };
 // Names the program itself uses, or once used, on the global object: a name the watch added and
 // took away while it stopped a run, and the name that tells the global object's prototype.
-const QVector<QString> RelationBodyGrammar::PROGRAM_NAMES = { "'\\u0001stopping'", "'__proto__'" };
+const QVector<QString> RelationBodyGrammar::PROGRAM_NAMES
+    = { QChar(1) + QStringLiteral("stopping"), QStringLiteral("__proto__") };
+// The engine's functions the program puts its own in place of.
+const QVector<QString> RelationBodyGrammar::REPLACED_BUILTINS = { "Array.prototype.sort",
+    "Array.prototype.join", "Array.prototype.toString", "Array.prototype.toLocaleString",
+    "Object.defineProperty", "Object.defineProperties", "Object.create",
+    "Object.prototype.__defineGetter__" };
 // An array-like searched in a few milliseconds, and one searched in some tenths of a second.
 const QVector<QString> RelationBodyGrammar::LONG_CALL_LENGTHS = { "100000", "4000000" };
 
@@ -101,12 +107,19 @@ int joined(int n_left, int n_right)
     return qMax(n_left, n_right) + (std::abs(n_left - n_right) <= 1 ? 1 : 0);
 }
 
-// n_text as a script string literal.
+// n_text as a script string literal; a control character is written as its escape.
 QString quoted(const QString &n_text)
 {
-    QString escaped = n_text;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    QString escaped;
+    for (const QChar character : n_text) {
+        if (character == QLatin1Char('\\') || character == QLatin1Char('\'')) {
+            escaped += QLatin1Char('\\') + character;
+        } else if (character.unicode() < 0x20) {
+            escaped += QStringLiteral("\\u%1").arg(character.unicode(), 4, 16, QLatin1Char('0'));
+        } else {
+            escaped += character;
+        }
+    }
     return QLatin1Char('\'') + escaped + QLatin1Char('\'');
 }
 
@@ -359,14 +372,9 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
     case GivePrototype:
         return globalPrototype(n_scope);
     case Stop:
-        // A run stopped costs a whole bound, many times what a run of any other shape costs:
-        // the loop is written for one choice of STOP_ODDS.
-        if (m_choices->pick(STOP_ODDS) != 0) {
-            return QStringLiteral("void 0;");
-        }
-        // The bound stops it, wherever it runs; a bare engine never would.
-        risk(QStringLiteral("a loop without end"));
-        return QStringLiteral("for (;;) {}");
+        return stop();
+    case ReachReplacement:
+        return reachReplacement(n_scope);
     case SelfCallInHandler:
         return selfCallInHandler(n_scope);
     case CallWithArguments:
@@ -374,6 +382,48 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
     case JoinLong:
     default:
         return longJoin(n_scope);
+    }
+}
+
+QString RelationBodyGrammar::stop()
+{
+    // A run stopped costs a whole bound, many times what a run of any other shape costs: the
+    // loop is written for one choice of STOP_ODDS.
+    if (m_choices->pick(STOP_ODDS) != 0) {
+        return QStringLiteral("void 0;");
+    }
+    // The bound stops it, wherever it runs; a bare engine never would.
+    risk(QStringLiteral("a loop without end"));
+    if (static_cast<StopForm>(m_choices->pick(STOP_FORM_COUNT)) == LoopWithoutEnd) {
+        return QStringLiteral("for (;;) {}");
+    }
+    // Each level's handler loops in turn, the first of them where the stack has no room left.
+    m_overflows = true;
+    m_catches = true;
+    return QStringLiteral("(function f() { try { f(); } catch (e) { for (;;) {} } })();");
+}
+
+QString RelationBodyGrammar::reachReplacement(const Scope &n_scope)
+{
+    const int form = m_choices->pick(REPLACEMENT_FORM_COUNT);
+    const QString replaced = option(REPLACED_BUILTINS);
+    switch (static_cast<ReplacementForm>(form)) {
+    case ReplacementNames: {
+        const int name = slot();
+        assign(name, { QString(), true, false, SHORT_TEXT_BITS + 2 }, n_scope);
+        return QStringLiteral("%1 = Object.getOwnPropertyNames(%2).join() + typeof %2.prototype;")
+            .arg(slotName(name), replaced);
+    }
+    case ReplacementData:
+        return QStringLiteral("%1.__qt_data__.original(v0, 'x', {});").arg(replaced);
+    case ReplacementConstructed:
+    default: {
+        // The engine names the expression called in its error, the program the function.
+        risk(QStringLiteral("new on a replaced built-in"));
+        const int name = slot();
+        assign(name, { QString(), false, false, SHORT_TEXT_BITS }, n_scope);
+        return QStringLiteral("%1 = new %2(v0, 'x', {});").arg(slotName(name), replaced);
+    }
     }
 }
 
@@ -423,15 +473,25 @@ QString RelationBodyGrammar::accessor(const Scope &n_inner)
                       .arg(where, named, getter(function, named, name));
         break;
     case LegacySetter:
-    default:
         defined = QStringLiteral("%1.__defineSetter__(%2, %3);")
                       .arg(where, named, setter(function, named));
         break;
+    case RefusedPartWay:
+    default: {
+        // Its own name, which no other statement defines: the second definition is refused.
+        const QString refused = QStringLiteral("'r") + QString::number(n_inner.depth) + "'";
+        defined = QStringLiteral("Object.defineProperty(%1, %2, { value: 1 }); try { "
+                                 "Object.defineProperties(%1, { %3: { get: %4 }, %2: { value: "
+                                 "2 } }); } catch (e) {}")
+                      .arg(where, refused, named, getter(function, named, name));
+        break;
+    }
     }
     if (!free) {
         return QStringLiteral("void 0;");
     }
-    if (form == GetterOnly || form == ConfigurableGetter || form == LegacyGetter) {
+    if (form == GetterOnly || form == ConfigurableGetter || form == LegacyGetter
+        || form == RefusedPartWay) {
         // The program gives such an accessor a setter (ScriptAccessorGuard); a bare engine
         // corrupts it at the first assignment and crashes at the second.
         m_guardedGetters.insert(keyName(name));
@@ -446,15 +506,16 @@ QString RelationBodyGrammar::stallOnName(const Scope &n_scope)
     const int relationNames = HealthyOutputMember - InputMember + 1;
     const int chosen = m_choices->pick(relationNames + PROGRAM_NAMES.size());
     const QString where = global ? QStringLiteral("this") : QStringLiteral("Object.prototype");
-    const QString named = chosen < relationNames
-        ? key(static_cast<MemberName>(InputMember + chosen))
+    const QString name = chosen < relationNames
+        ? keyName(static_cast<MemberName>(InputMember + chosen))
         : PROGRAM_NAMES.at(chosen - relationNames);
+    const QString named = quoted(name);
     const QString stall = backtracking(BACKTRACK_COUNTS.last());
     if (global) {
         risk(QStringLiteral("an accessor on a global name"));
     }
     // Defining a property again assigns it.
-    if (!writable(named.mid(1, named.size() - 2), n_scope)) {
+    if (!writable(name, n_scope)) {
         return QStringLiteral("void 0;");
     }
     switch (static_cast<StallForm>(form)) {
@@ -473,7 +534,7 @@ QString RelationBodyGrammar::stallOnName(const Scope &n_scope)
                               "set: function (w) { %3; }, configurable: true });")
             .arg(where, named, stall);
     case GetterStalls:
-        m_guardedGetters.insert(named.mid(1, named.size() - 2));
+        m_guardedGetters.insert(name);
         return QStringLiteral("%1.__defineGetter__(%2, function () { return %3; });")
             .arg(where, named, stall);
     case SetterStalls:
@@ -499,6 +560,16 @@ QString RelationBodyGrammar::callWithArguments(const Scope &n_scope)
 RelationBodyGrammar::Written RelationBodyGrammar::longNative()
 {
     const int form = m_choices->pick(LONG_NATIVE_FORM_COUNT);
+    if (static_cast<LongNativeForm>(form) == NativeJoin) {
+        // Its commas, unless there are too many for any text: the join then fails at once.
+        const QString joined = option(JOIN_LENGTHS);
+        const qint64 commas = joined.toLongLong() - 1;
+        if (commas > std::numeric_limits<qint32>::max()) {
+            risk(QStringLiteral("an array whose text no engine makes"));
+        }
+        return { QStringLiteral("{ length: %1, toString: Array.prototype.join }").arg(joined),
+            false, false, commas > std::numeric_limits<qint32>::max() ? 0 : bitsOf(commas) };
+    }
     const QString length = option(LONG_CALL_LENGTHS);
     if (length == LONG_CALL_LENGTHS.last()) {
         // Each call takes a bare engine some tenths of a second, and a body may make thousands.
@@ -519,8 +590,9 @@ QString RelationBodyGrammar::longJoin(const Scope &n_scope)
 {
     const int form = m_choices->pick(JOIN_FORM_COUNT);
     const QString length = option(JOIN_LENGTHS);
-    const QString separator
-        = form == JoinWithSeparator ? option(JOIN_SEPARATORS) : JOIN_SEPARATORS.first();
+    const QString separator = form == JoinWithSeparator || form == JoinOfObject
+        ? option(JOIN_SEPARATORS)
+        : JOIN_SEPARATORS.first();
     // Its own array, which no other statement holds, and a text no statement keeps: the text
     // is past any memory, or of ordinary length.
     const QString array = QStringLiteral("h") + QString::number(n_scope.depth);
@@ -541,8 +613,11 @@ QString RelationBodyGrammar::longJoin(const Scope &n_scope)
         text = QStringLiteral("String(") + array + QLatin1Char(')');
         break;
     case JoinForLocale:
-    default:
         text = array + QStringLiteral(".toLocaleString()");
+        break;
+    case JoinOfObject:
+    default:
+        text = QStringLiteral("Array.prototype.join.call({ length: %1 }, %2)").arg(length, separator);
         break;
     }
     return QStringLiteral("var %1 = [1, 2]; %1.length = %2; void (%3);").arg(array, length, text);
@@ -553,14 +628,34 @@ QString RelationBodyGrammar::globalPrototype(const Scope &n_scope)
     // Inside a function, this may be the global object in a later run, whichever body runs.
     const Body::GlobalPrototype given = n_scope.inFunction ? Body::InLaterRuns : Body::InItsRun;
     m_globalPrototype = qMax(m_globalPrototype, given);
+    const QString library = QStringLiteral(
+        "if (typeof sq != 'function') { var lib = { sq: function (x) { return x * x; } }; "
+        "lib.__proto__ = Object.prototype; this.__proto__ = lib; }");
+    const QString protoName = PROGRAM_NAMES.last();
     switch (static_cast<PrototypeForm>(m_choices->pick(PROTOTYPE_FORM_COUNT))) {
     case LibraryPrototype:
-        return QStringLiteral("if (typeof sq != 'function') { var lib = { sq: function (x) { "
-                              "return x * x; } }; lib.__proto__ = Object.prototype; "
-                              "this.__proto__ = lib; }");
+        return library;
     case NullPrototype:
-    default:
         return QStringLiteral("this.__proto__ = null;");
+    case LibraryUnderProtoGetter:
+        // Defining the getter again assigns it.
+        if (!writable(protoName, n_scope)) {
+            return library;
+        }
+        m_guardedGetters.insert(protoName);
+        return library
+            + QStringLiteral(" Object.prototype.__defineGetter__('__proto__', function () { "
+                             "return null; });");
+    case ObjectPrototypeInheritsGlobal:
+    default:
+        if (!writable(protoName, n_scope)) {
+            return QStringLiteral("this.__proto__ = null;");
+        }
+        m_guardedGetters.insert(protoName);
+        return QStringLiteral(
+            "if (Object.getPrototypeOf(this) !== null) { var define = "
+            "Object.prototype.__defineGetter__; this.__proto__ = null; Object.prototype.__proto__ "
+            "= this; define.call(this, '__proto__', function () { return null; }); }");
     }
 }
 
@@ -621,6 +716,32 @@ QString RelationBodyGrammar::callback(const Scope &n_inner)
                               "(p, q) { %3")
                    .arg(depth, length, work)
             + block(function) + QStringLiteral(" return p - q; });");
+    }
+    case SortOfArrayPrototype: {
+        const QString length = option(OBJECT_SORT_LENGTHS);
+        const QString work = option(SORT_COMPARATOR_WORK);
+        risk(QStringLiteral("a sort of an object that is no array"));
+        const QString depth = QString::number(n_inner.depth);
+        return QStringLiteral("for (var j%1 = 0; j%1 < %2; j%1++) { Array.prototype[j%1] = %2 - "
+                              "j%1; } Array.prototype.sort(function (p, q) { %3")
+                   .arg(depth, length, work)
+            + block(function)
+            + QStringLiteral(" return p - q; }); for (var j%1 = 0; j%1 < %2; j%1++) { delete "
+                             "Array.prototype[j%1]; }")
+                  .arg(depth, length);
+    }
+    case SortOfObjectByText: {
+        const QString length = option(OBJECT_SORT_LENGTHS);
+        const QString work = option(SORT_COMPARATOR_WORK);
+        // Without a comparator the engine makes two texts for every pair, whatever they raised.
+        risk(QStringLiteral("a sort of an object that is no array"));
+        const QString depth = QString::number(n_inner.depth);
+        return QStringLiteral("var o%1 = { length: %2 }; for (var j%1 = 0; j%1 < %2; j%1++) { "
+                              "o%1[j%1] = { n: %2 - j%1, toString: function () { %3")
+                   .arg(depth, length, work)
+            + block(function)
+            + QStringLiteral(" return 'x' + this.n; } }; } Array.prototype.sort.call(o%1);")
+                  .arg(depth);
     }
     case SortCallingItself:
     default: {

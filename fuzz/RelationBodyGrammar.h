@@ -75,13 +75,15 @@ public:
         Delete, // delete out; or delete T.m;
         StallOnName, // an accessor that stalls on a relation's name (StallForm)
         GivePrototype, // the global object's prototype replaced (PrototypeForm)
-        Stop, // for (;;) {}, which the bound stops, one time in STOP_ODDS; else void 0;
+        Stop, // a loop without end (StopForm), which the bound stops, one time in STOP_ODDS
         JoinLong, // var hD = [1, 2]; hD.length = L; void (hD + 'x'); and the like (JoinForm)
         // A function made by eval or new Function that calls itself again from its catch or
         // finally block (SelfCallForm), with an end of its own or without.
         SelfCallInHandler,
         // (function (p, q) { null.y; })(V, V); an error whose backtrace lists the two values
         CallWithArguments,
+        // A look at one of the built-in functions the program replaces (ReplacementForm)
+        ReachReplacement,
         STATEMENT_COUNT
     };
 
@@ -152,6 +154,10 @@ public:
         SetterOnly, // ... { set: S, configurable: true }
         LegacyGetter, // T.__defineGetter__(K, G)
         LegacySetter, // T.__defineSetter__(K, S)
+        // Object.defineProperty(T, 'rD', { value: 1 }); try { Object.defineProperties(T,
+        //     { K: { get: G }, rD: { value: 2 } }); } catch (e) {}
+        // a call refused part-way, after it defined the getter
+        RefusedPartWay,
         ACCESSOR_FORM_COUNT
     };
 
@@ -194,6 +200,9 @@ public:
         // (function () { var g = { length: L }; for (var k = 0; k < 12; k++) {
         //     g.__defineGetter__('p' + k, Array.prototype.indexOf); } return g; })()
         NativeGetters,
+        // { length: J, toString: Array.prototype.join }, J of JOIN_LENGTHS: a join of an object
+        // that is no array
+        NativeJoin,
         LONG_NATIVE_FORM_COUNT
     };
 
@@ -202,6 +211,14 @@ public:
         //     lib.__proto__ = Object.prototype; this.__proto__ = lib; }
         LibraryPrototype,
         NullPrototype, // this.__proto__ = null;
+        // LibraryPrototype, then Object.prototype.__defineGetter__('__proto__', function () {
+        //     return null; });
+        LibraryUnderProtoGetter,
+        // if (Object.getPrototypeOf(this) !== null) { var define = Object.prototype.
+        //     __defineGetter__; this.__proto__ = null; Object.prototype.__proto__ = this;
+        //     define.call(this, '__proto__', function () { return null; }); }
+        // Object.prototype inheriting the global object, which hides its prototype
+        ObjectPrototypeInheritsGlobal,
         PROTOTYPE_FORM_COUNT
     };
 
@@ -211,10 +228,28 @@ public:
         JoinWithSeparator, // hD.join(JOIN_SEPARATORS)
         JoinByString, // String(hD)
         JoinForLocale, // hD.toLocaleString()
+        JoinOfObject, // Array.prototype.join.call({ length: L }, JOIN_SEPARATORS)
         JOIN_FORM_COUNT
     };
 
     enum TryForm : uint8_t { TryCatch, TryFinally, TryCatchFinally, TRY_FORM_COUNT };
+
+    // What ReachReplacement does with R, one of REPLACED_BUILTINS.
+    enum ReplacementForm : uint8_t {
+        ReplacementNames, // vK = Object.getOwnPropertyNames(R).join() + typeof R.prototype;
+        ReplacementData, // R.__qt_data__.original(v0, 'x', {}); the engine's TypeError
+        ReplacementConstructed, // vK = new R(v0, 'x', {}); the engine's TypeError
+        REPLACEMENT_FORM_COUNT
+    };
+
+    // How Stop stops.
+    enum StopForm : uint8_t {
+        LoopWithoutEnd, // for (;;) {}
+        // (function fD() { try { fD(); } catch (e) { for (;;) {} } })();
+        // the stop comes on a full stack
+        LoopAtTheDeepest,
+        STOP_FORM_COUNT
+    };
 
     enum CallbackForm : uint8_t {
         ForEachOfList, // [1, 2, 3].forEach(function (x, i) { B });
@@ -230,6 +265,14 @@ public:
         //     2: 3 }; function cD(x, y) { B S.call(oD, cD); return 0; } S.call(oD, cD); })();
         // S is sortD or Array.prototype.sort (SORT_NAMES)
         SortCallingItself,
+        // for (var jD = 0; jD < L; jD++) { Array.prototype[jD] = L - jD; }
+        // Array.prototype.sort(function (p, q) { W B return p - q; }); then the items deleted:
+        // the engine sorts Array.prototype as an object that is no array
+        SortOfArrayPrototype,
+        // var oD = { length: L }; for (var jD = 0; jD < L; jD++) { oD[jD] = { n: L - jD,
+        //     toString: function () { W return 'x' + this.n; } }; }
+        // Array.prototype.sort.call(oD); the items compared by their texts
+        SortOfObjectByText,
         CALLBACK_FORM_COUNT
     };
 
@@ -315,7 +358,9 @@ public:
     static const QVector<QString> OBJECT_SORT_LENGTHS;
     static const QVector<QString> SORT_COMPARATOR_WORK;
     static const QVector<QString> SORT_NAMES;
+    // The names themselves, written as script string literals by literal().
     static const QVector<QString> PROGRAM_NAMES;
+    static const QVector<QString> REPLACED_BUILTINS;
     static const QVector<QString> LONG_CALL_LENGTHS;
 
     static constexpr int STOP_ODDS = 4;
@@ -416,6 +461,8 @@ private:
     QString stallOnName(const Scope &n_scope);
     QString longJoin(const Scope &n_scope);
     QString globalPrototype(const Scope &n_scope);
+    QString reachReplacement(const Scope &n_scope);
+    QString stop();
     Written value(const Scope &n_scope, int n_depth);
     // A value written around other values or a block, n_depth deep.
     Written compound(int n_kind, const Scope &n_scope, int n_depth);

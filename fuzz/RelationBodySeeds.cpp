@@ -527,13 +527,13 @@ QVector<Seed> seeds()
 
         // A stop leaves the global object as the script left it, its prototype included.
         { "a-loop-without-end-then-another-run",
-            listOf({ body(G::NumberOutput, { { G::Stop, 0 } }) }),
+            listOf({ body(G::NumberOutput, { { G::Stop, 0, G::LoopWithoutEnd } }) }),
             { QStringLiteral("for (;;) {}") } },
         { "library-on-the-global-prototype-used-after-a-stop",
             listOf({ body(G::NumberOutput,
                          { { G::GivePrototype, G::LibraryPrototype },
                              setOutput({ G::LibraryCall, G::Input }) }),
-                body(G::NumberOutput, { { G::Stop, 0 } }),
+                body(G::NumberOutput, { { G::Stop, 0, G::LoopWithoutEnd } }),
                 body(G::NumberOutput, { setOutput({ G::LibraryCall, G::Input }) }) }),
             { QStringLiteral("if (typeof sq != 'function') { var lib = { sq: function (x) { "
                              "return x * x; } }; lib.__proto__ = Object.prototype; "
@@ -542,7 +542,7 @@ QVector<Seed> seeds()
         { "null-prototype-of-the-global-kept-after-a-stop",
             listOf({ body(G::NumberOutput,
                          { { G::GivePrototype, G::NullPrototype }, setOutput(number("1")) }),
-                body(G::TextOutput, { { G::Stop, 0 } }) }),
+                body(G::TextOutput, { { G::Stop, 0, G::LoopWithoutEnd } }) }),
             { QStringLiteral("this.__proto__ = null;\nb = 1;"), QStringLiteral("for (;;) {}") } },
 
         // The engine's sort of an object that is no array calls its comparator on after a stop,
@@ -602,7 +602,7 @@ QVector<Seed> seeds()
         // while a run is stopped, nor where the program reads the global object's prototype.
         { "setter-on-a-name-the-watch-once-used-then-a-stop",
             listOf({ body(G::NumberOutput,
-                { stallOnProgramName(G::SetterStalls, true, 0), { G::Stop, 0 } }) }),
+                { stallOnProgramName(G::SetterStalls, true, 0), { G::Stop, 0, G::LoopWithoutEnd } }) }),
             { stalling("this.__defineSetter__('\\u0001stopping', function (w) { ",
                 "; });\nfor (;;) {}") } },
         { "library-on-the-global-prototype-behind-a-getter-on-__proto__-used-after-a-stop",
@@ -610,7 +610,7 @@ QVector<Seed> seeds()
                          { { G::GivePrototype, G::LibraryPrototype },
                              stallOnProgramName(G::GetterStalls, true, 1),
                              setOutput({ G::LibraryCall, G::Input }) }),
-                body(G::NumberOutput, { { G::Stop, 0 } }),
+                body(G::NumberOutput, { { G::Stop, 0, G::LoopWithoutEnd } }),
                 body(G::NumberOutput, { setOutput({ G::LibraryCall, G::Input }) }) }),
             { QStringLiteral("if (typeof sq != 'function') { var lib = { sq: function (x) { "
                              "return x * x; } }; lib.__proto__ = Object.prototype; "
@@ -639,6 +639,49 @@ QVector<Seed> seeds()
             { QStringLiteral("v0 = { length: 4000000, toString: Array.prototype.indexOf };\n")
                 + loop("1000", "v1.push(v0);")
                 + QStringLiteral("\n(function (p, q) { null.y; })(v1, v0);") } },
+
+        // The built-in functions the program replaces keep nothing a script can reach; every
+        // sort and join of an object that is no array is guarded.
+        { "data-of-a-replaced-built-in-reached",
+            listOf({ body(G::NumberOutput,
+                { { G::ReachReplacement, G::ReplacementData,
+                    of(G::REPLACED_BUILTINS, "Object.defineProperty") } }) }),
+            { QStringLiteral("Object.defineProperty.__qt_data__.original(v0, 'x', {});") } },
+        { "getter-defined-by-a-call-refused-part-way-assigned-twice",
+            listOf({ body(G::NumberOutput,
+                { accessor(G::RefusedPartWay, slotTarget(0), G::XMember,
+                      Choices { G::GetterReturns } + number("1")),
+                    Choices { G::SetMember, G::SlotTarget, 0, G::XMember } + number("0"),
+                    Choices { G::SetMember, G::SlotTarget, 0, G::XMember } + number("-1") }) }),
+            { QStringLiteral("Object.defineProperty(v0, 'r1', { value: 1 }); try { "
+                             "Object.defineProperties(v0, { 'x': { get: function () { return 1; "
+                             "} }, 'r1': { value: 2 } }); } catch (e) {}\nv0.x = 0;\nv0.x = -1;") } },
+        { "sort-of-Array.prototype",
+            listOf({ body(G::NumberOutput,
+                { Choices { G::Callback, G::SortOfArrayPrototype, of(G::OBJECT_SORT_LENGTHS, "3"),
+                      of(G::SORT_COMPARATOR_WORK, "") }
+                    + listOf({ { G::Stop, 1 } }) }) }),
+            { QStringLiteral("for (var j1 = 0; j1 < 3; j1++) { Array.prototype[j1] = 3 - j1; } "
+                             "Array.prototype.sort(function (p, q) { void 0; return p - q; }); "
+                             "for (var j1 = 0; j1 < 3; j1++) { delete Array.prototype[j1]; }") } },
+        { "join-of-an-object-that-is-no-array-past-any-text",
+            listOf({ body(G::TextOutput,
+                { { G::JoinLong, G::JoinOfObject, of(G::JOIN_LENGTHS, "4294967295"),
+                    of(G::JOIN_SEPARATORS, "','") } }) }),
+            { QStringLiteral("var h0 = [1, 2]; h0.length = 4294967295; void "
+                             "(Array.prototype.join.call({ length: 4294967295 }, ','));") } },
+        { "stop-on-a-full-stack-with-Object.prototype-inheriting-the-global-object",
+            listOf({ body(G::NumberOutput,
+                         { { G::GivePrototype, G::ObjectPrototypeInheritsGlobal },
+                             setOutput(number("1")) }),
+                body(G::NumberOutput, { { G::Stop, 0, G::LoopAtTheDeepest } }),
+                body(G::TextOutput, { setOutput(member(slot(0), G::XMember)) }) }),
+            { QStringLiteral("if (Object.getPrototypeOf(this) !== null) { var define = "
+                             "Object.prototype.__defineGetter__; this.__proto__ = null; "
+                             "Object.prototype.__proto__ = this; define.call(this, '__proto__', "
+                             "function () { return null; }); }\nb = 1;"),
+                QStringLiteral("(function f() { try { f(); } catch (e) { for (;;) {} } })();"),
+                QStringLiteral("b = (v0).x;") } },
 
         { "name-getter-that-throws",
             listOf({ body(G::NumberOutput,

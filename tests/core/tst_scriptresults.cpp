@@ -246,11 +246,86 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
         << "b = Array.prototype.join.call({ length: 2, 0: 'a', 1: 'b' }, '-') "
            "+ Array.prototype.join.call('xyz');"
         << int(QVariant::String);
+    // A length only script code tells is read once, after the separator's text.
+    QTest::newRow("join of an object that is no array whose length a getter gives")
+        << "var n = 0; var o = { 0: 'a', 1: { toString: function () { return 'B' + n; } }, 3: null, "
+           "4: 7.5e-7 }; o.__defineGetter__('length', function () { n++; return 5; }); "
+           "b = Array.prototype.join.call(o, { toString: function () { return n + ':'; } }) + n;"
+        << int(QVariant::String);
+    QTest::newRow("join of an object that is no array whose length is made a number")
+        << "var o = { length: { valueOf: function () { return 3; } }, 0: 1, 2: [2, [3]] }; "
+           "o[1] = o; o.toString = Array.prototype.join; b = String(o) + Array.prototype.join.call("
+           "o, 0.1);"
+        << int(QVariant::String);
+    QTest::newRow("errors in a join of an object that is no array whose length a getter gives")
+        << "var none = { valueOf: null, toString: null }; var o = { get length() { return 2; } }; "
+           "b = ''; try { Array.prototype.join.call(o, none); } catch (e) { b += e + ';'; }\n"
+           "o[1] = none; try { Array.prototype.join.call(o); } "
+           "catch (e) { b += e.lineNumber + ' ' + e + ';'; }"
+        << int(QVariant::String);
     QTest::newRow("built-ins the program wraps, by their names and lengths")
         << "var f = [Object.defineProperty, Object.defineProperties, Object.create, "
            "Object.prototype.__defineGetter__, Object.prototype.__defineSetter__, [].join, "
            "[].toString, [].toLocaleString]; b = ''; for (var i = 0; i < f.length; i++) { "
            "b += f[i].name + f[i].length + ' ' + String(f[i]) + ';'; }"
+        << int(QVariant::String);
+    // A replaced built-in holds nothing a script can reach, and is no constructor.
+    const QString replaced = QStringLiteral(
+        "var f = [Array.prototype.sort, [].join, [].toString, [].toLocaleString, "
+        "Object.defineProperty, Object.defineProperties, Object.create, "
+        "Object.prototype.__defineGetter__]; ");
+    QTest::newRow("own names of the replaced built-ins")
+        << replaced + "b = ''; for (var i = 0; i < f.length; i++) { "
+                      "b += Object.getOwnPropertyNames(f[i]).join() + ' ' + ('prototype' in f[i]) "
+                      "+ ' ' + typeof f[i].__qt_data__ + ';'; }"
+        << int(QVariant::String);
+    QTest::newRow("replaced built-ins called with new")
+        << replaced + "b = ''; for (var i = 0; i < f.length; i++) { "
+                      "try { new f[i]({}, 'x', {}); b += 'made;'; } "
+                      "catch (e) { b += e.name + ';'; } }"
+        << int(QVariant::String);
+    QTest::newRow("object made to inherit the global object")
+        << "var o = Object.create(this), p = Object.create(this, { q: { value: 'own' } }); "
+           "b = (Object.getPrototypeOf(o) === this) + ' ' + (Object.getPrototypeOf(p) === this) "
+           "+ ' ' + p.q + ' ' + typeof o.Object;"
+        << int(QVariant::String);
+    QTest::newRow("caller of a comparator of a sort of an object that is no array")
+        << "var c = []; Array.prototype.sort.call({ length: 2, 0: 1, 1: 2 }, function (x, y) { "
+           "c.push(String(arguments.callee.caller)); return x - y; }); b = c.join();"
+        << int(QVariant::String);
+    // Without a comparator the engine compares the items' texts, the least one's first.
+    const QString texts = QStringLiteral(
+        "var log = []; function It(n) { this.n = n; } It.prototype.toString = function () { "
+        "log.push(this.n); return String(this.n); }; "
+        "var o = { length: 4, 0: new It(3), 1: new It(10), 3: new It(2), 4: 0 }; ");
+    const QString textsRead = QStringLiteral(
+        "b = log.join() + ' | ' + [o[0], o[1], o[2], o[3], o[4]].join();");
+    QTest::newRow("sort of an object that is no array without a comparator")
+        << texts + "Array.prototype.sort.call(o); " + textsRead << int(QVariant::String);
+    QTest::newRow("sort of an object that is no array with a comparator that is no function")
+        << texts + "Array.prototype.sort.call(o, null); Array.prototype.sort.call(o, 5); "
+                   + textsRead
+        << int(QVariant::String);
+    QTest::newRow("sort of numbers and texts of an object that is no array")
+        << "var o = { length: 6, 0: 10, 1: 9, 2: '8', 3: -1, 4: 1e21, 5: 0.5 }; "
+           "Array.prototype.sort.call(o); b = [o[0], o[1], o[2], o[3], o[4], o[5]].join();"
+        << int(QVariant::String);
+    QTest::newRow("sort of Array.prototype")
+        << "Array.prototype[0] = 3; Array.prototype[1] = 1; Array.prototype[2] = 2; "
+           "var c = 0; Array.prototype.sort(function (x, y) { c++; return x - y; }); "
+           "b = [Array.prototype[0], Array.prototype[1], Array.prototype[2], c].join();"
+        << int(QVariant::String);
+    QTest::newRow("sort of a text")
+        << "var r = Array.prototype.sort.call('cab'); b = typeof r + r + r.length;"
+        << int(QVariant::String);
+    QTest::newRow("errors in a sort of an object that is no array")
+        << "var none = { valueOf: null, toString: null }; b = ''; "
+           "try { Array.prototype.sort.call({ length: 2, 0: 1, 1: 2 }, function () { "
+           "return none; }); } catch (e) { b += e.lineNumber + ' ' + e + ';'; }\n"
+           "try { Array.prototype.sort.call({ length: none }); } "
+           "catch (e) { b += e.lineNumber + ' ' + e + ';'; }\n"
+           "try { Array.prototype.sort.call({ length: 2, 0: 1, 1: none }); } "
+           "catch (e) { b += e.lineNumber + ' ' + e + ';'; }"
         << int(QVariant::String);
 }
 
@@ -717,6 +792,66 @@ void TestScriptResults::hostileBodiesEndAndTheEngineGoesOn_data()
            "throw 'inner'; } }); try { [1].forEach(function () { throw o; }); } catch (e) { "
            "b = 'caught ' + (e === o) + ' ' + String(e); }"
         << text << "error:inner";
+    QTest::newRow("getter without a setter on an object inheriting the global object, assigned")
+        << ""
+        << "var o = Object.create(this, { x: " + getterOnly + " }); o.x = 2; o.x = 3; b = o.x;"
+        << number << "value:1";
+    // The replaced built-ins keep the engine's own functions, and what they need, where no
+    // script reaches them.
+    QTest::newRow("names of a replaced built-in's data changed")
+        << ""
+        << "var d = Object.defineProperties.__qt_data__; d.keys = function () { var x = []; "
+           "x.length = 4294967295; return x; }; Object.defineProperties({}, {});"
+        << number << "error with:TypeError";
+    QTest::newRow("engine's own defineProperty called through a replacement's data")
+        << ""
+        << "var o = {}; Object.defineProperty.__qt_data__.original(o, 'x', { get: function () { "
+           "return 1; } }); o.x = 1; o.x = 2;"
+        << number << "error with:TypeError";
+    QTest::newRow("engine's own sort called through a replacement's data")
+        << ""
+        << "var o = { length: 10000 }; for (var i = 0; i < 10000; i++) { o[i] = -i; } "
+           "Array.prototype.sort.__qt_data__.original.call(o, function (x, y) { "
+           "for (var k = 0; k < 10000; k++) {} return x - y; });"
+        << number << "error with:TypeError";
+    QTest::newRow("mark of a replacement taken from its data")
+        << "" << "try { delete Array.prototype.join.__qt_data__.guarded; } catch (e) {} "
+                 "b = [1, 2].join('-');"
+        << text << "value:1-2";
+    // The call defines x before it refuses y.
+    QTest::newRow("getter without a setter defined by a call refused part-way, assigned")
+        << ""
+        << "var o = {}; Object.defineProperty(o, 'y', { value: 1 }); var t = 'none'; "
+           "try { Object.defineProperties(o, { x: { get: function () { return 1; } }, "
+           "y: { value: 2 } }); } catch (e) { t = e.name; } o.x = 5; o.x = 6; b = t + o.x;"
+        << text << "value:TypeError1";
+    // The engine counts a text's length in 32 bits, for an object that is no array as for an
+    // array.
+    const QString separator
+        = QStringLiteral("var s = 'x'; for (var i = 0; i < 12; i++) { s += s; } ");
+    QTest::newRow("join of an object that is no array, its separators past 2^31 characters")
+        << "" << separator + "b = Array.prototype.join.call({ length: 524289 }, s);" << text
+        << tooDeep;
+    QTest::newRow("join of an object that is no array, its commas past 2^31 characters")
+        << "" << "b = Array.prototype.join.call({ length: 2147483649 });" << text << tooDeep;
+    QTest::newRow("join of an object that is no array, with a separator that is an object")
+        << ""
+        << separator + "b = Array.prototype.join.call({ length: 524289 }, { toString: "
+                       "function () { return s; } });"
+        << text << tooDeep;
+    // The conversion asks for the result's text and takes the error it raises as its text, as
+    // for any toString that throws; the object's members are the result.
+    QTest::newRow("join of an object that is no array whose length a getter gives past 2^31")
+        << "" << "b = Array.prototype.join.call({ get length() { return 2147483649; } });" << text
+        << tooDeep;
+    QTest::newRow("join of an object that is no array whose length is made past 2^31")
+        << ""
+        << separator + "b = Array.prototype.join.call({ length: { valueOf: function () { "
+                       "return 524289; } } }, s);"
+        << text << tooDeep;
+    QTest::newRow("result whose text is a join past 2^31 characters")
+        << "" << "b = { length: 2147483649, toString: Array.prototype.join };" << text
+        << "value:";
 }
 
 void TestScriptResults::hostileBodiesEndAndTheEngineGoesOn()

@@ -463,6 +463,21 @@ void TestScriptRunBound::slowBodyStopsNearTheBound_data()
     QTest::newRow("comparator with a loop in a sort of ten thousand items of an object that is no "
                   "array")
         << sortedObject.arg(10000).arg("var t = 0; for (var k = 0; k < 200; k++) { t += k; }");
+    // Array.prototype is sorted by the engine as an object that is no array.
+    QTest::newRow("comparator with a loop in a sort of ten thousand items of Array.prototype")
+        << "for (var i = 0; i < 10000; i++) { Array.prototype[i] = 10000 - i; } "
+           "Array.prototype.sort(function (x, y) { for (var k = 0; k < 200; k++) {} "
+           "return x - y; }); b = a;";
+    // Without a comparator the engine compares the items' texts, pair by pair, as long.
+    QTest::newRow("texts with a loop in a sort of twenty thousand items of an object that is no "
+                  "array")
+        << "var o = { length: 20000 }; for (var i = 0; i < 20000; i++) { o[i] = { n: i, "
+           "toString: function () { for (var k = 0; k < 20; k++) {} return 'x' + this.n; } }; } "
+           "Array.prototype.sort.call(o); b = a;";
+    // Texts that are long calls of built-in functions run no script code the watch could stop.
+    QTest::newRow("texts made by long built-in calls in a sort of an object that is no array")
+        << "var o = { length: 2000 }; for (var i = 0; i < 2000; i++) { o[i] = { length: 100000, "
+           "toString: Array.prototype.indexOf }; } Array.prototype.sort.call(o); b = a;";
     // Code made by eval or new Function that calls itself again from its catch or finally
     // block: near the top of the stack every such call fails before it starts.
     QTest::newRow("new Function calling itself from its catch block, with an end")
@@ -616,6 +631,16 @@ void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes_data()
     QTest::newRow("in a callback")
         << "var k = [3, 1, 2];\nk.sort(function (p, q) {\n  return p.r.s; });";
     QTest::newRow("stack overflow") << "function r(n) { return r(n + 1); }\ny = r(0);";
+    // The sort of an object that is no array, and its errors, are the engine's own.
+    QTest::newRow("in a callback of a sort of an object that is no array")
+        << "var o = { length: 3, 0: 3, 1: 1, 2: 2 };\nArray.prototype.sort.call(o, "
+           "function (p, q) {\n  return p.r.s; });";
+    QTest::newRow("comparator result without a value in a sort of an object that is no array")
+        << "var o = { length: 2, 0: 1, 1: 2 };\n\nArray.prototype.sort.call(o, function () {\n"
+           "  return { valueOf: null, toString: null }; });";
+    QTest::newRow("length without a value in a sort of an object that is no array")
+        << "var o = { length: { valueOf: null, toString: null } };\n\n"
+           "Array.prototype.sort.call(o);";
     QTest::newRow("not compilable") << "y = x;\ny = = 2;";
     QTest::newRow("text given to eval not compilable") << "y = x;\neval('\\n\\nq = = 1');";
     QTest::newRow("through finally") << "try {\n  null.x;\n} finally {\n  y = 1;\n}";
@@ -1017,26 +1042,55 @@ void TestScriptRunBound::stopLeavesTheGlobalPrototype_data()
 {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("probe");
+    // The run stopped at the bound; empty for a loop on a stack with room.
+    QTest::addColumn<QString>("stalled");
 
     QTest::newRow("prototype holding a function")
         << "if (typeof sq != 'function') { var lib = { sq: function (x) { return x * x; } }; "
            "lib.__proto__ = Object.prototype; this.__proto__ = lib; } b = sq(a);"
-        << "k = sq(h);";
+        << "k = sq(h);" << "";
     QTest::newRow("no prototype") << "this.__proto__ = null; b = a * a;"
-                                  << "k = Object.getPrototypeOf(this) === null ? h * h : -1;";
+                                  << "k = Object.getPrototypeOf(this) === null ? h * h : -1;" << "";
     // Only __proto__ tells the program the prototype a script gave the global object, unless the
     // script took that name.
     QTest::newRow("prototype holding a function, __proto__ read by a getter")
         << "if (typeof sq != 'function') { var lib = { sq: function (x) { return x * x; } }; "
            "lib.__proto__ = Object.prototype; this.__proto__ = lib; "
            "this.__defineGetter__('__proto__', function () { return null; }); } b = sq(a);"
-        << "k = sq(h);";
+        << "k = sq(h);" << "";
     QTest::newRow("prototype holding a function, __proto__ given a setter alone")
         << "if (typeof sq != 'function') { var lib = { sq: function (x) { return x * x; } }; "
            "lib.__proto__ = Object.prototype; this.__proto__ = lib; "
            "this.__defineSetter__('__proto__', function (v) {}); } b = sq(a);"
-        << "k = sq(h);";
+        << "k = sq(h);" << "";
+    // The stop comes where the stack has no room left for a call: in a loop of the catch block
+    // of a recursion's deepest level.
+    const QString deepest
+        = QStringLiteral("function f() { try { f(); } catch (e) { for (;;) {} } } f(); d = c;");
+    QTest::newRow("prototype holding a function, a __proto__ getter on Object.prototype, stopped "
+                  "on a full stack")
+        << "if (typeof sq != 'function') { var lib = { sq: function (x) { return x * x; } }; "
+           "lib.__proto__ = Object.prototype; this.__proto__ = lib; "
+           "Object.prototype.__defineGetter__('__proto__', function () { return null; }); } "
+           "b = sq(a);"
+        << "k = sq(h);" << deepest;
+    QTest::newRow("prototype holding a function, __proto__ read by a getter, stopped on a full "
+                  "stack")
+        << "if (typeof sq != 'function') { var lib = { sq: function (x) { return x * x; } }; "
+           "lib.__proto__ = Object.prototype; this.__proto__ = lib; "
+           "this.__defineGetter__('__proto__', function () { return null; }); } b = sq(a);"
+        << "k = sq(h);" << deepest;
+    // Taking the stand-in off must not give the global object Object.prototype back: that
+    // would close a circle, in which a lookup of a missing member runs without end.
+    QTest::newRow("no prototype, Object.prototype inheriting the global object, __proto__ read "
+                  "by a getter, stopped on a full stack")
+        << "if (Object.getPrototypeOf(this) !== null) { "
+           "var define = Object.prototype.__defineGetter__; this.__proto__ = null; "
+           "Object.prototype.__proto__ = this; "
+           "define.call(this, '__proto__', function () { return null; }); } b = a * a;"
+        << "var o = {}; k = String(o.missing) === 'undefined' ? h * h : -1;" << deepest;
 }
+
 
 // R1 gives the global object a prototype, R3 relies on it; a run of R2 stopped at the bound
 // in between leaves it as R1 left it.
@@ -1044,6 +1098,7 @@ void TestScriptRunBound::stopLeavesTheGlobalPrototype()
 {
     QFETCH(QString, setup);
     QFETCH(QString, probe);
+    QFETCH(QString, stalled);
     QScriptEngine engine;
     const auto relation = [&engine](const QString &n_id, const QString &n_body,
                               const QString &n_input, const QString &n_output) {
@@ -1053,7 +1108,8 @@ void TestScriptRunBound::stopLeavesTheGlobalPrototype()
         return made;
     };
     const auto first = relation("F1", setup, "a", "b");
-    const auto endless = relation("F2", "if (c == 9) { for (;;) {} } d = c;", "c", "d");
+    const auto endless = relation(
+        "F2", stalled.isEmpty() ? "if (c == 9) { for (;;) {} } d = c;" : stalled, "c", "d");
     const auto probing = relation("F3", probe, "h", "k");
     boundHealthyWork();
     first->setInputParameterValue("a", 3.0);

@@ -16,9 +16,20 @@ const QString TO_STRING = QStringLiteral("toString");
 const QString DEFINE_SETTER = QStringLiteral("defineSetter");
 const QString KEYS = QStringLiteral("keys");
 const QString NOTHING = QStringLiteral("nothing");
-const QString MAKES_OBJECT = QStringLiteral("makesObject");
+// What the replacement of Object.create keeps beside those: the engine's defineProperties, and
+// a function that makes an object inheriting the global object.
+const QString DEFINE_PROPERTIES = QStringLiteral("defineProperties");
+const QString INHERITING_GLOBAL = QStringLiteral("inheritingGlobal");
 
-QScriptValue doNothing(QScriptContext *, QScriptEngine *)
+// Takes the engine's own global object where script code finds it, as this, before any script
+// has run.
+const QString INHERITING_GLOBAL_MAKER
+    = QStringLiteral("(function (create) {\n"
+                     "    var global = this;\n"
+                     "    return function () { return create(global); };\n"
+                     "})");
+
+QScriptValue doNothing(QScriptContext *, QScriptEngine *, const QScriptValue &)
 {
     return QScriptValue(QScriptValue::UndefinedValue);
 }
@@ -53,76 +64,115 @@ QScriptValue namesIn(const QScriptValue &n_data, const QScriptValue &n_descripto
     return n_data.property(KEYS).call(QScriptValue(), QScriptValueList() << n_descriptors);
 }
 
+// Each step may run script code (a getter of the descriptors' names, a toString of the
+// object's): the loop ends with the run.
 void giveSetters(
     const QScriptValue &n_data, const QScriptValue &n_object, const QScriptValue &n_names)
 {
     if (!n_names.isArray()) {
         return;
     }
+    QScriptEngine *engine = n_names.engine();
     const quint32 count = ScriptValueText::lengthOfArray(n_names);
-    for (quint32 i = 0; i < count; ++i) {
+    for (quint32 i = 0; i < count && !Replacement::stopsRunIfOver(engine); ++i) {
         giveSetter(n_data, n_object, n_names.property(i));
     }
 }
 
 // Object.defineProperty(object, name, descriptor)
-QScriptValue defineProperty(QScriptContext *n_context, QScriptEngine *n_engine)
+QScriptValue defineProperty(
+    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
 {
-    const QScriptValue data = n_context->callee().data();
-    QScriptValue original = data.property(Replacement::ORIGINAL);
+    QScriptValue original = n_data.property(Replacement::ORIGINAL);
     QScriptValueList arguments = Replacement::argumentsOf(n_context);
     const QScriptValue object = n_context->argument(0);
     if (!object.isObject() || arguments.size() < 2) {
         return original.call(Replacement::thisOf(n_context, n_engine), arguments);
     }
-    if (!Replacement::toText(n_engine, data.property(TO_STRING), &arguments[1])) {
+    if (!Replacement::toText(n_engine, n_data.property(TO_STRING), &arguments[1])) {
         return arguments.at(1);
     }
     const QScriptValue result = original.call(Replacement::thisOf(n_context, n_engine), arguments);
     if (!Replacement::threw(n_engine, result)) {
-        giveSetter(data, object, arguments.at(1));
+        giveSetter(n_data, object, arguments.at(1));
     }
     return result;
 }
 
-// Object.defineProperties(object, descriptors) and Object.create(prototype, descriptors); the
-// properties are defined on the object given, or on the object made.
-QScriptValue defineProperties(QScriptContext *n_context, QScriptEngine *n_engine)
+// Calls n_define, the engine's Object.defineProperties or Object.create, with n_arguments, the
+// second of them the descriptors, and gives each accessor it defined on n_object, or on the
+// object made when that is invalid, its setter. A call refused part-way has defined the
+// properties before the one refused: their accessors get their setters too.
+QScriptValue defineAll(QScriptEngine *n_engine, const QScriptValue &n_data, QScriptValue n_define,
+    const QScriptValue &n_this, const QScriptValueList &n_arguments, QScriptValue n_object)
 {
-    const QScriptValue data = n_context->callee().data();
-    const QScriptValue descriptors = n_context->argument(1);
+    const QScriptValue descriptors = n_arguments.value(1);
     // A getter of the descriptors may change their names while the engine reads them.
-    const QScriptValue namesBefore = namesIn(data, descriptors);
-    const QScriptValue result
-        = data.property(Replacement::ORIGINAL)
-              .call(Replacement::thisOf(n_context, n_engine), Replacement::argumentsOf(n_context));
-    if (Replacement::threw(n_engine, result) || n_context->argumentCount() < 2) {
+    const QScriptValue namesBefore = namesIn(n_data, descriptors);
+    const QScriptValue result = n_define.call(n_this, n_arguments);
+    const bool threw = Replacement::threw(n_engine, result);
+    if (!n_object.isValid()) {
+        // An object whose making threw is out of every script's reach.
+        if (threw) {
+            return result;
+        }
+        n_object = result;
+    }
+    if (n_arguments.size() < 2) {
         return result;
     }
-    const QScriptValue object
-        = data.property(MAKES_OBJECT).toBool() ? result : n_context->argument(0);
-    giveSetters(data, object, namesBefore);
-    giveSetters(data, object, namesIn(data, descriptors));
+    giveSetters(n_data, n_object, namesBefore);
+    giveSetters(n_data, n_object, namesIn(n_data, descriptors));
     return result;
+}
+
+// Object.defineProperties(object, descriptors)
+QScriptValue defineProperties(
+    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+{
+    return defineAll(n_engine, n_data, n_data.property(Replacement::ORIGINAL),
+        Replacement::thisOf(n_context, n_engine), Replacement::argumentsOf(n_context),
+        n_context->argument(0));
+}
+
+// Object.create(prototype, descriptors)
+QScriptValue create(QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+{
+    const QScriptValueList arguments = Replacement::argumentsOf(n_context);
+    if (!n_context->argument(0).strictlyEquals(n_engine->globalObject())) {
+        return defineAll(n_engine, n_data, n_data.property(Replacement::ORIGINAL),
+            Replacement::thisOf(n_context, n_engine), arguments, QScriptValue());
+    }
+    // The engine hands the program only a stand-in of its own for the global object: an object
+    // inheriting the global object itself is made by script code, and its properties are defined
+    // as the engine's create defines them.
+    const QScriptValue made = n_data.property(INHERITING_GLOBAL).call();
+    if (Replacement::threw(n_engine, made) || arguments.size() < 2
+        || arguments.at(1).isUndefined()) {
+        return made;
+    }
+    const QScriptValue defined = defineAll(n_engine, n_data, n_data.property(DEFINE_PROPERTIES),
+        QScriptValue(), QScriptValueList() << made << arguments.at(1), made);
+    return Replacement::threw(n_engine, defined) ? defined : made;
 }
 
 // Object.prototype.__defineGetter__(name, getter)
-QScriptValue defineGetter(QScriptContext *n_context, QScriptEngine *n_engine)
+QScriptValue defineGetter(
+    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
 {
-    const QScriptValue data = n_context->callee().data();
-    QScriptValue original = data.property(Replacement::ORIGINAL);
+    QScriptValue original = n_data.property(Replacement::ORIGINAL);
     QScriptValueList arguments = Replacement::argumentsOf(n_context);
     // The engine refuses a getter that is no function before it reads the name.
     if (arguments.size() < 2 || !arguments.at(1).isFunction()) {
         return original.call(Replacement::thisOf(n_context, n_engine), arguments);
     }
-    if (!Replacement::toText(n_engine, data.property(TO_STRING), &arguments[0])) {
+    if (!Replacement::toText(n_engine, n_data.property(TO_STRING), &arguments[0])) {
         return arguments.at(0);
     }
     const QScriptValue object = Replacement::thisOf(n_context, n_engine);
     const QScriptValue result = original.call(object, arguments);
     if (!Replacement::threw(n_engine, result)) {
-        giveSetter(data, object, arguments.at(0));
+        giveSetter(n_data, object, arguments.at(0));
     }
     return result;
 }
@@ -137,21 +187,25 @@ void ScriptAccessorGuard::install(QScriptEngine *n_engine)
     if (!object.isObject() || !prototype.isObject()) {
         return;
     }
-    const auto dataFor = [&](bool n_makes) {
+    const auto dataFor = [&]() {
         QScriptValue data = n_engine->newObject();
         data.setProperty(TO_STRING, global.property(QStringLiteral("String")));
         data.setProperty(DEFINE_SETTER, prototype.property(QStringLiteral("__defineSetter__")));
         data.setProperty(KEYS, object.property(QStringLiteral("keys")));
         data.setProperty(NOTHING, Replacement::newFunction<doNothing>(n_engine, 1));
-        data.setProperty(MAKES_OBJECT, n_makes);
         return data;
     };
+    QScriptValue creating = dataFor();
+    creating.setProperty(DEFINE_PROPERTIES, object.property(QStringLiteral("defineProperties")));
+    creating.setProperty(INHERITING_GLOBAL,
+        n_engine->evaluate(INHERITING_GLOBAL_MAKER)
+            .call(QScriptValue(),
+                QScriptValueList() << object.property(QStringLiteral("create"))));
     Replacement::replace<defineProperty>(
-        n_engine, object, QStringLiteral("defineProperty"), 3, dataFor(false));
+        n_engine, object, QStringLiteral("defineProperty"), 3, dataFor());
     Replacement::replace<defineProperties>(
-        n_engine, object, QStringLiteral("defineProperties"), 2, dataFor(false));
-    Replacement::replace<defineProperties>(
-        n_engine, object, QStringLiteral("create"), 2, dataFor(true));
+        n_engine, object, QStringLiteral("defineProperties"), 2, dataFor());
+    Replacement::replace<create>(n_engine, object, QStringLiteral("create"), 2, creating);
     Replacement::replace<defineGetter>(
-        n_engine, prototype, QStringLiteral("__defineGetter__"), 2, dataFor(false));
+        n_engine, prototype, QStringLiteral("__defineGetter__"), 2, dataFor());
 }

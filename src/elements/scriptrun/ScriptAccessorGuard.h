@@ -25,7 +25,8 @@ class QScriptEngine;
 // Object.defineProperty, Object.defineProperties, Object.create and
 // Object.prototype.__defineGetter__ are replaced by functions (keeping their names and lengths)
 // that call the engine's own and then give each accessor that has a getter and no setter the
-// setter that does nothing. Those are the only ways to put an accessor on an object that
+// setter that does nothing, also where the engine's defineProperties refused a property after it
+// had defined others. Those are the only ways to put an accessor on an object that
 // already exists, so the names of the global object, which every run sets and resets, stay
 // safe. An object literal with a getter and no setter ({ get x() {...} }) is made by the engine
 // itself: a script that assigns such a property, and then assigns it again or looks at it,

@@ -3,6 +3,8 @@
 #include "ScriptRun.h"
 #include "ScriptValueText.h"
 
+#include <QHash>
+#include <QList>
 #include <QScriptContext>
 
 #include <algorithm>
@@ -12,33 +14,62 @@ const QString ScriptBuiltinReplacement::ORIGINAL = QStringLiteral("original");
 
 namespace {
 
-// The name under which the data of every function made by newFunction marks it as guarded.
-const QString GUARDED = QStringLiteral("guarded");
+// A function made by newFunction: what its calls do, and the data they are given.
+struct Made
+{
+    ScriptBuiltinReplacement::Work work = nullptr;
+    QScriptValue data;
+};
+
+// The functions made on one engine and their data, a child of the engine, so that they go when
+// it goes. Each function is held here, so that its id is never another object's.
+class MadeFunctions : public QObject
+{
+public:
+    explicit MadeFunctions(QScriptEngine *n_engine)
+        : QObject(n_engine)
+    {
+    }
+
+    // Those of n_engine; made when n_make, else null when there are none yet.
+    static MadeFunctions *of(QScriptEngine *n_engine, bool n_make)
+    {
+        for (QObject *child : n_engine->children()) {
+            if (auto *functions = dynamic_cast<MadeFunctions *>(child)) {
+                return functions;
+            }
+        }
+        // The engine deletes its children with itself.
+        return n_make ? new MadeFunctions(n_engine) : nullptr;
+    }
+
+    QList<QScriptValue> functions;
+    QHash<qint64, Made> made;
+};
+
+Made madeOf(const QScriptValue &n_function)
+{
+    if (!n_function.isFunction()) {
+        return Made();
+    }
+    const MadeFunctions *functions = MadeFunctions::of(n_function.engine(), false);
+    return functions != nullptr ? functions->made.value(n_function.objectId()) : Made();
+}
 
 void (*g_callProbe)() = nullptr;
 
 // The contexts of the guarded functions running on this thread, outermost first.
 thread_local std::vector<QScriptContext *> t_running;
 
-// A function's data is out of the script's reach; only the data's own properties are read,
-// so that no getter a script put on Object.prototype runs.
-bool dataHas(const QScriptValue &n_function, const QString &n_name)
-{
-    if (!n_function.isFunction()) {
-        return false;
-    }
-    const QScriptValue data = n_function.data();
-    return data.isObject() && data.property(n_name, QScriptValue::ResolveLocal).isValid();
-}
-
 // A call of a guarded function, while it runs. It has a frame of its own when its callee is a
-// guarded function and no guarded function still running was given the same context.
+// function made for its work and no guarded function still running was given the same context.
 class Call
 {
 public:
-    explicit Call(QScriptContext *n_context)
-        : m_own(dataHas(n_context->callee(), GUARDED)
-            && std::find(t_running.cbegin(), t_running.cend(), n_context) == t_running.cend())
+    Call(QScriptContext *n_context, ScriptBuiltinReplacement::Work n_work)
+        : m_made(madeOf(n_context->callee()))
+        , m_own(m_made.work == n_work
+              && std::find(t_running.cbegin(), t_running.cend(), n_context) == t_running.cend())
     {
         if (m_own) {
             t_running.push_back(n_context);
@@ -54,10 +85,24 @@ public:
     Call &operator=(const Call &) = delete;
 
     bool hasOwnFrame() const { return m_own; }
+    const QScriptValue &data() const { return m_made.data; }
 
 private:
-    bool m_own;
+    const Made m_made;
+    const bool m_own;
 };
+
+// The engine's own error for new on one of its functions that makes no object; the expression
+// the engine names there is given by the function's name.
+QScriptValue notAConstructor(QScriptContext *n_context)
+{
+    const QString name
+        = n_context->callee().property(QStringLiteral("name"), QScriptValue::ResolveLocal).toString();
+    return n_context->throwError(QScriptContext::TypeError,
+        QStringLiteral("Result of expression '%1' [function %1() {\n    [native code]\n}] is not "
+                       "a constructor.")
+            .arg(name));
+}
 
 // Fails the run in progress on n_engine for n_failure; without one, the script code the engine
 // runs is stopped all the same.
@@ -72,22 +117,26 @@ void failRunOn(QScriptEngine *n_engine, ScriptRunStop::Reason n_failure) noexcep
 
 } // namespace
 
-QScriptValue ScriptBuiltinReplacement::runGuarded(QScriptContext *n_context,
-    QScriptEngine *n_engine, QScriptEngine::FunctionSignature n_work) noexcept
+QScriptValue ScriptBuiltinReplacement::runGuarded(
+    QScriptContext *n_context, QScriptEngine *n_engine, Work n_work) noexcept
 {
     QScriptValue result;
     ScriptRun::guarded(
         [&]() {
-            const Call call(n_context);
+            const Call call(n_context, n_work);
             if (!call.hasOwnFrame()) {
                 result
                     = n_context->throwError(QScriptContext::RangeError, ScriptValueText::TOO_DEEP);
                 return;
             }
+            if (n_context->isCalledAsConstructor()) {
+                result = notAConstructor(n_context);
+                return;
+            }
             if (g_callProbe != nullptr) {
                 g_callProbe();
             }
-            result = n_work(n_context, n_engine);
+            result = n_work(n_context, n_engine, call.data());
         },
         [&](ScriptRunStop::Reason n_failure) {
             result = QScriptValue();
@@ -97,28 +146,36 @@ QScriptValue ScriptBuiltinReplacement::runGuarded(QScriptContext *n_context,
 }
 
 QScriptValue ScriptBuiltinReplacement::guardedFunction(QScriptEngine *n_engine,
-    QScriptEngine::FunctionSignature n_guarded, int n_length, QScriptValue n_data)
+    QScriptEngine::FunctionSignature n_guarded, Work n_work, int n_length, QScriptValue n_data)
 {
     QScriptValue data = n_data.isObject() ? n_data : n_engine->newObject();
-    data.setProperty(GUARDED, true);
-    QScriptValue function = n_engine->newFunction(n_guarded, n_length);
-    function.setData(data);
+    // No getter a script puts on Object.prototype meets a read of the data.
+    data.setPrototype(n_engine->nullValue());
+    // Without a prototype object the engine gives the function no prototype member, as it gives
+    // none to its own natives.
+    QScriptValue function = n_engine->newFunction(n_guarded, QScriptValue(), n_length);
+    MadeFunctions *functions = MadeFunctions::of(n_engine, true);
+    functions->functions.append(function);
+    functions->made.insert(function.objectId(), Made { n_work, data });
     return function;
 }
 
-void ScriptBuiltinReplacement::putInPlace(
-    QScriptValue n_holder, const QString &n_name, QScriptValue n_replacement)
+void ScriptBuiltinReplacement::putInPlace(QScriptEngine *n_engine, QScriptValue n_holder,
+    const QString &n_name, QScriptEngine::FunctionSignature n_guarded, Work n_work, int n_length,
+    QScriptValue n_data)
 {
     const QScriptValue original = n_holder.property(n_name);
     if (!original.isFunction()) {
         return;
     }
-    n_replacement.data().setProperty(ORIGINAL, original);
+    QScriptValue data = n_data.isObject() ? n_data : n_engine->newObject();
+    data.setProperty(ORIGINAL, original);
+    QScriptValue replacement = guardedFunction(n_engine, n_guarded, n_work, n_length, data);
     // The engine makes a native function nameless; its name is read-only, so it is defined
     // anew with the flags the engine gives it.
     const QString name = QStringLiteral("name");
-    n_replacement.setProperty(name, n_name, n_replacement.propertyFlags(name));
-    n_holder.setProperty(n_name, n_replacement, n_holder.propertyFlags(n_name));
+    replacement.setProperty(name, n_name, replacement.propertyFlags(name));
+    n_holder.setProperty(n_name, replacement, n_holder.propertyFlags(n_name));
 }
 
 void ScriptBuiltinReplacement::setCallProbe(void (*n_probe)())
@@ -126,9 +183,25 @@ void ScriptBuiltinReplacement::setCallProbe(void (*n_probe)())
     g_callProbe = n_probe;
 }
 
+QScriptValue ScriptBuiltinReplacement::dataOf(const QScriptValue &n_function)
+{
+    return madeOf(n_function).data;
+}
+
 bool ScriptBuiltinReplacement::isReplacement(const QScriptValue &n_function)
 {
-    return dataHas(n_function, ORIGINAL);
+    const QScriptValue data = dataOf(n_function);
+    return data.isObject() && data.property(ORIGINAL).isValid();
+}
+
+bool ScriptBuiltinReplacement::stopsRunIfOver(QScriptEngine *n_engine)
+{
+    ScriptRun *run = ScriptRun::inProgressOn(n_engine);
+    if (run == nullptr || !run->isOver()) {
+        return false;
+    }
+    run->stopFor(ScriptRunStop::Reason::AtBound);
+    return true;
 }
 
 QScriptValueList ScriptBuiltinReplacement::argumentsOf(QScriptContext *n_context)

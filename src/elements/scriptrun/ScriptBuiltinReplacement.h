@@ -12,6 +12,12 @@ class QScriptContext;
 // was, under its name and length, keeps that function in its data (under ORIGINAL) and calls it
 // as the engine would have been called.
 //
+// A function's data stays on the program's side, out of every script's reach: a script that
+// could read it would find the engine's unguarded originals there, and one that could change it
+// would turn the guards against the program. Each function looks as the engine's own natives
+// look to a script: its own names are name and length alone, it has no prototype, and new on it
+// fails with a TypeError.
+//
 // Every such function runs its work under one guard (newFunction). The engine gives a function
 // that its own functions call (the text of an array's item, asked for by join; a value made
 // text by +; a setter run by an assignment) a frame of its own only where its stack has room
@@ -26,28 +32,39 @@ class QScriptContext;
 class ScriptBuiltinReplacement
 {
 public:
+    // What a function does on a call, given the data it was made with.
+    using Work = QScriptValue (*)(
+        QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data);
+
     // The name under which a replacement's data holds the engine's own function.
     static const QString ORIGINAL;
 
     // A native function of n_length arguments whose every call runs Work under the guard;
     // n_data, or a new object when it is none, becomes its data.
-    template <QScriptEngine::FunctionSignature Work>
+    template <Work W>
     static QScriptValue newFunction(
         QScriptEngine *n_engine, int n_length, QScriptValue n_data = QScriptValue())
     {
-        return guardedFunction(n_engine, &guarded<Work>, n_length, n_data);
+        return guardedFunction(n_engine, &guarded<W>, W, n_length, n_data);
     }
-    // Puts a function made by newFunction<Work> in place of n_holder's function n_name, with
+    // Puts a function made by newFunction<W> in place of n_holder's function n_name, with
     // n_data, to which the original is added; nothing when n_holder holds no such function.
-    template <QScriptEngine::FunctionSignature Work>
+    template <Work W>
     static void replace(QScriptEngine *n_engine, QScriptValue n_holder, const QString &n_name,
         int n_length, QScriptValue n_data)
     {
-        putInPlace(n_holder, n_name, newFunction<Work>(n_engine, n_length, n_data));
+        putInPlace(n_engine, n_holder, n_name, &guarded<W>, W, n_length, n_data);
     }
 
+    // The data n_function was made with by newFunction or replace; an invalid value when it is
+    // no such function.
+    static QScriptValue dataOf(const QScriptValue &n_function);
     // Whether n_function is one of the replacements.
     static bool isReplacement(const QScriptValue &n_function);
+    // Whether the run in progress on n_engine is over; it is then stopped, so that the script
+    // code the engine goes on with is. The program's own loops over what a script gave look
+    // here between their steps.
+    static bool stopsRunIfOver(QScriptEngine *n_engine);
     // The arguments of n_context, each in its place.
     static QScriptValueList argumentsOf(QScriptContext *n_context);
     // The object a call of the engine's own function works on: a context gives a text or a
@@ -70,17 +87,21 @@ public:
 private:
     ScriptBuiltinReplacement() = delete;
 
-    template <QScriptEngine::FunctionSignature Work>
+    // One native function of the engine's for each Work, closure-free: the data of each call
+    // is found by its callee on the program's side.
+    template <Work W>
     static QScriptValue guarded(QScriptContext *n_context, QScriptEngine *n_engine)
     {
-        return runGuarded(n_context, n_engine, Work);
+        return runGuarded(n_context, n_engine, W);
     }
-    static QScriptValue runGuarded(QScriptContext *n_context, QScriptEngine *n_engine,
-        QScriptEngine::FunctionSignature n_work) noexcept;
+    static QScriptValue runGuarded(
+        QScriptContext *n_context, QScriptEngine *n_engine, Work n_work) noexcept;
     static QScriptValue guardedFunction(QScriptEngine *n_engine,
-        QScriptEngine::FunctionSignature n_guarded, int n_length, QScriptValue n_data);
-    static void putInPlace(
-        QScriptValue n_holder, const QString &n_name, QScriptValue n_replacement);
+        QScriptEngine::FunctionSignature n_guarded, Work n_work, int n_length,
+        QScriptValue n_data);
+    static void putInPlace(QScriptEngine *n_engine, QScriptValue n_holder, const QString &n_name,
+        QScriptEngine::FunctionSignature n_guarded, Work n_work, int n_length,
+        QScriptValue n_data);
 };
 
 #endif // SCRIPTBUILTINREPLACEMENT_H

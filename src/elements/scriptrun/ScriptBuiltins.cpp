@@ -111,10 +111,19 @@ bool ScriptBuiltins::hasAccessor(const QScriptValue &n_object, const QString &n_
 QScriptValue ScriptBuiltins::globalPrototypeOf(const QScriptValue &n_global) const
 {
     const QString protoName = QStringLiteral("__proto__");
-    // An accessor of that name without a getter reads as undefined.
-    const QScriptValue read = quietProperty(n_global, protoName);
-    if (read.isObject() || read.isNull() || !globalPrototypeReader.isFunction()) {
-        return read;
+    // The name reads as the prototype unless the global object has an accessor of its own under
+    // it, whatever its prototypes hold there; told without a call, for which a full stack may
+    // have no room.
+    const QScriptValue::PropertyFlags accessor
+        = QScriptValue::PropertyGetter | QScriptValue::PropertySetter;
+    if (!(n_global.propertyFlags(protoName, QScriptValue::ResolveLocal) & accessor)) {
+        const QScriptValue read = n_global.property(protoName, QScriptValue::ResolveLocal);
+        if (read.isObject() || read.isNull()) {
+            return read;
+        }
+    }
+    if (!globalPrototypeReader.isFunction()) {
+        return QScriptValue();
     }
     QScriptEngine *engine = n_global.engine();
     const bool pending = engine->hasUncaughtException();

@@ -59,9 +59,9 @@ public:
     // Whether n_object's property n_name, its own or a prototype's, has a getter or a setter.
     bool hasAccessor(const QScriptValue &n_object, const QString &n_name) const;
     // The prototype of n_global, the engine's global object, running no script code: read from its
-    // __proto__, or, where a script put an accessor of that name, asked of the engine
-    // (globalPrototypeReader). An invalid value when neither can tell it (the engine's stack has no
-    // room left for the reader).
+    // __proto__, or, where a script put an accessor of that name on the global object itself,
+    // asked of the engine (globalPrototypeReader). An invalid value when neither can tell it (the
+    // engine's stack has no room left for the reader).
     QScriptValue globalPrototypeOf(const QScriptValue &n_global) const;
     // Makes n_name an own value n_value of n_global, the engine's global object, which has no own
     // property of that name, running no setter of its prototypes as an assignment would. Nothing

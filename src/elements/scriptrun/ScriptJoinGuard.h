@@ -13,10 +13,13 @@ class QScriptValue;
 // Array.prototype.join, toString and toLocaleString are replaced by functions that measure the
 // separators of an array's text before they call the engine's own; an array of ordinary length
 // is joined exactly as before, by the engine, unless the engine's stack has no room left for the
-// replacement (ScriptBuiltinReplacement). A separator that is an object is handed on as a
-// stand-in whose text, made where the engine makes the separator's, is the object's text, made
-// once, and is measured there. An object that is no array, whose length may be its own script
-// code, is handed on as it is. A backtrace lists a replacement as the engine lists its
+// replacement (ScriptBuiltinReplacement). So is an object that is no array, which join joins by
+// its length, where that length is a value of its own or of its prototypes. A length a getter
+// gives, or a valueOf makes a number, is script code, which must run once, where the engine
+// reads it: such an object is joined here, step for step as the engine joins it, its text
+// measured as it grows. A separator that is an object is handed on as a stand-in whose text,
+// made where the engine makes the separator's, is the object's text, made once, and is measured
+// there. A backtrace lists a replacement as the engine lists its
 // own function (ScriptBacktrace), but where the engine makes an array a text on its own (an
 // array added to a text, or given to String), an error in an item's text lists one frame
 // more than the engine's, "toString() at -1": the replacement is a function of its own.

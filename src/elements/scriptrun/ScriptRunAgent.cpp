@@ -350,7 +350,8 @@ void ScriptRunAgent::keepStopped(At n_at)
 void ScriptRunAgent::makeStandInThis(At n_at)
 {
     QScriptContext *frame = engine()->currentContext();
-    if (n_at == At::ScriptFrame && frame->parentContext() != nullptr) {
+    if (n_at == At::ScriptFrame && frame->parentContext() != nullptr
+        && m_trace->standIn == ScriptRunTrace::StandIn::On) {
         frame->setThisObject(m_standIn);
     }
 }
@@ -376,11 +377,18 @@ void ScriptRunAgent::putStandIn(ScriptRunTrace &n_trace)
     // looks there too. Nothing of the script's runs meanwhile: the global object is not
     // written, and its prototype is read as the engine holds it.
     QScriptEngine *scriptEngine = engine();
-    n_trace.ownGlobal = scriptEngine->globalObject();
+    const QScriptValue global = scriptEngine->globalObject();
     // The prototype a script gave the global object, which the engine's stand-in for it does
-    // not tell.
-    n_trace.ownPrototype
-        = ScriptBuiltins::original(scriptEngine).globalPrototypeOf(n_trace.ownGlobal);
+    // not tell, and which taking the stand-in off gives back. Where it cannot be told (a stack
+    // without room for the engine's answer), the stand-in waits for a later look, when the
+    // stack has unwound: the global object would lose its prototype, or get one that closes a
+    // circle of prototypes, in which every later lookup of a missing name runs without end.
+    const QScriptValue prototype = ScriptBuiltins::original(scriptEngine).globalPrototypeOf(global);
+    if (!prototype.isObject() && !prototype.isNull()) {
+        return;
+    }
+    n_trace.ownGlobal = global;
+    n_trace.ownPrototype = prototype;
     if (!m_stoppingGlobal) {
         m_stoppingGlobal = std::make_unique<StoppingGlobal>(scriptEngine, this);
         m_standIn = scriptEngine->newObject(m_stoppingGlobal.get());

@@ -9,52 +9,149 @@ namespace {
 
 using Replacement = ScriptBuiltinReplacement;
 
-// What the replacement keeps in its function's data, beside the original: what makes the sort of
-// one object by one comparator.
-const QString SORTING = QStringLiteral("sorting");
+// What the replacement keeps in its data, beside the original: the engine's own Array.prototype,
+// which the engine sorts as it sorts an object that is no array, and the engine's String and
+// Number, which make a value a text and a number as the engine's sort makes them.
+const QString ARRAY_PROTOTYPE = QStringLiteral("arrayPrototype");
+const QString TO_STRING = QStringLiteral("toString");
+const QString TO_NUMBER = QStringLiteral("toNumber");
 
-// The engine's "min" sort of an object that is no array, written as script code: for each place
-// from the first, the least of the items from there on (an undefined item is never the least,
-// and any item is less than an undefined one, without a call of the comparator) is swapped into
-// it. The sort itself runs in a function without arguments, so that a backtrace through it lists
-// no argument's text.
-const QString SORTING_MAKER = QStringLiteral(
-    "(function (o, compare) {\n"
-    "    return function () {\n"
-    "        var n = o.length >>> 0;\n"
-    "        for (var i = 0; i + 1 < n; i++) {\n"
-    "            var first = o[i], least = i, leastItem = first;\n"
-    "            for (var j = i + 1; j < n; j++) {\n"
-    "                var item = o[j];\n"
-    "                if (item !== void 0\n"
-    "                    && (leastItem === void 0 || compare(item, leastItem) < 0)) {\n"
-    "                    least = j;\n"
-    "                    leastItem = item;\n"
-    "                }\n"
-    "            }\n"
-    "            if (least > i) {\n"
-    "                o[i] = leastItem;\n"
-    "                o[least] = first;\n"
-    "            }\n"
-    "        }\n"
-    "        return o;\n"
-    "    };\n"
-    "})");
-
-QScriptValue sort(QScriptContext *n_context, QScriptEngine *n_engine)
+// The "min" sort of the engine for an object that is no array, step for step, each step a
+// call of the engine's that can fail: what the last step raised ends the sort.
+class LeastFirstSort
 {
-    const QScriptValue data = n_context->callee().data();
+public:
+    LeastFirstSort(QScriptEngine *n_engine, const QScriptValue &n_data, QScriptValue n_object,
+        const QScriptValue &n_compare)
+        : m_engine(n_engine)
+        , m_data(n_data)
+        , m_object(std::move(n_object))
+        , m_compare(n_compare)
+    {
+    }
+
+    // The object sorted, or what a step raised.
+    QScriptValue run()
+    {
+        const QScriptValue lengthValue = read(m_object.property(QStringLiteral("length")));
+        if (failed()) {
+            return m_failure;
+        }
+        const QScriptValue length = number(lengthValue);
+        if (failed()) {
+            return m_failure;
+        }
+        const quint32 count = length.toUInt32();
+        for (quint32 i = 0; count > 0 && i < count - 1; ++i) {
+            const QScriptValue first = read(m_object.property(i));
+            if (failed()) {
+                return m_failure;
+            }
+            quint32 least = i;
+            QScriptValue leastItem = first;
+            for (quint32 j = i + 1; j < count; ++j) {
+                const QScriptValue item = read(m_object.property(j));
+                if (failed()) {
+                    return m_failure;
+                }
+                // An undefined item is never the least, and any item is less than an
+                // undefined one, without a comparison.
+                if (item.isUndefined()
+                    || (!leastItem.isUndefined() && !isLess(item, leastItem))) {
+                    if (failed()) {
+                        return m_failure;
+                    }
+                    continue;
+                }
+                least = j;
+                leastItem = item;
+            }
+            if (least > i) {
+                m_object.setProperty(i, leastItem);
+                if (failed()) {
+                    return m_failure;
+                }
+                m_object.setProperty(least, first);
+                if (failed()) {
+                    return m_failure;
+                }
+            }
+        }
+        return m_object;
+    }
+
+private:
+    // A property no object of the chain has reads as an invalid value: undefined.
+    static QScriptValue read(const QScriptValue &n_value)
+    {
+        return n_value.isValid() ? n_value : QScriptValue(QScriptValue::UndefinedValue);
+    }
+
+    // Whether the last step raised an error, or the run is over: the sort then ends. A step
+    // that runs no script code (a built-in toString or getter) is not stopped by the watch.
+    bool failed()
+    {
+        if (m_engine->hasUncaughtException()) {
+            m_failure = m_engine->uncaughtException();
+            return true;
+        }
+        if (Replacement::stopsRunIfOver(m_engine)) {
+            m_failure = QScriptValue();
+            return true;
+        }
+        return false;
+    }
+
+    // n_value made a number or a text by the engine, which may run the value's own script code.
+    QScriptValue number(const QScriptValue &n_value)
+    {
+        return n_value.isNumber() ? n_value : converted(TO_NUMBER, n_value);
+    }
+    QScriptValue text(const QScriptValue &n_value)
+    {
+        return n_value.isString() ? n_value : converted(TO_STRING, n_value);
+    }
+    QScriptValue converted(const QString &n_conversion, const QScriptValue &n_value)
+    {
+        return m_data.property(n_conversion).call(QScriptValue(), QScriptValueList() << n_value);
+    }
+
+    // Whether the comparator, or else the items' texts, put n_item before n_least; the engine
+    // makes n_least a text before n_item.
+    bool isLess(const QScriptValue &n_item, const QScriptValue &n_least)
+    {
+        if (m_compare.isFunction()) {
+            const QScriptValue result
+                = m_compare.call(QScriptValue(), QScriptValueList() << n_item << n_least);
+            if (failed()) {
+                return false;
+            }
+            const QScriptValue order = number(result);
+            return !failed() && order.toNumber() < 0;
+        }
+        const QScriptValue leastText = text(n_least);
+        if (failed()) {
+            return false;
+        }
+        const QScriptValue itemText = text(n_item);
+        return !failed() && itemText.toString() < leastText.toString();
+    }
+
+    QScriptEngine *m_engine;
+    const QScriptValue m_data;
+    QScriptValue m_object;
+    QScriptValue m_compare;
+    QScriptValue m_failure;
+};
+
+QScriptValue sort(QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+{
     const QScriptValueList arguments = Replacement::argumentsOf(n_context);
     const QScriptValue self = Replacement::thisOf(n_context, n_engine);
-    if (self.isArray() || arguments.isEmpty() || !arguments.at(0).isFunction()) {
-        return data.property(Replacement::ORIGINAL).call(self, arguments);
+    if (self.isArray() && !self.strictlyEquals(n_data.property(ARRAY_PROTOTYPE))) {
+        return n_data.property(Replacement::ORIGINAL).call(self, arguments);
     }
-    QScriptValue sorting = data.property(SORTING).call(
-        QScriptValue(), QScriptValueList() << self << arguments.at(0));
-    if (Replacement::threw(n_engine, sorting)) {
-        return sorting;
-    }
-    return sorting.call();
+    return LeastFirstSort(n_engine, n_data, self, n_context->argument(0)).run();
 }
 
 } // namespace
@@ -62,11 +159,13 @@ QScriptValue sort(QScriptContext *n_context, QScriptEngine *n_engine)
 void ScriptSortGuard::install(QScriptEngine *n_engine)
 {
     const QScriptValue prototype = n_engine->newArray().prototype();
-    const QScriptValue maker = n_engine->evaluate(SORTING_MAKER);
-    if (!prototype.isObject() || !maker.isFunction()) {
+    if (!prototype.isObject()) {
         return;
     }
+    const QScriptValue global = n_engine->globalObject();
     QScriptValue data = n_engine->newObject();
-    data.setProperty(SORTING, maker);
+    data.setProperty(ARRAY_PROTOTYPE, prototype);
+    data.setProperty(TO_STRING, global.property(QStringLiteral("String")));
+    data.setProperty(TO_NUMBER, global.property(QStringLiteral("Number")));
     Replacement::replace<sort>(n_engine, prototype, QStringLiteral("sort"), 1, data);
 }

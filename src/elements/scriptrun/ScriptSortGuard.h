@@ -3,17 +3,17 @@
 
 class QScriptEngine;
 
-// Array.prototype.sort of an object that is no array, with a comparator. The engine sorts such an
-// object in a loop of its own that compares every pair left, whatever the comparator raised, a
-// stop of the run included: after a stop it would go on calling the comparator until the sort
-// ends by itself, and no watch can end that loop. The guard sorts such an object with script code
-// of the program's own that does what the engine's loop does, in the same order: the same reads
-// of the object's length and items, the same calls of the comparator (on the global object, with
-// the same two items), and the same writes of the items it swaps. As script code it is stopped
-// with the run, at once; so is an error raised on the way (by the comparator, a getter or a
-// setter of an item), which ends the sort there, where the engine would go on with the pairs left.
-// An error raised in the comparator lists one frame more in its backtrace, the program's
-// function. An array's own sort (which stops by itself) and a sort without a comparator are the
+// Array.prototype.sort of an object that is no array (Array.prototype among them, which the
+// engine sorts as one). The engine sorts such an object in a loop of its own that compares every
+// pair left, whatever the comparator or an item's text raised, a stop of the run included: after
+// a stop it would go on comparing until the sort ends by itself, and no watch can end that loop.
+// The guard sorts such an object itself, doing what the engine's loop does, in the same order:
+// the same reads of the object's length and items, the same calls of the comparator (on the
+// global object, with the same two items, called as the engine calls it) or, without one, the
+// same texts of the items, and the same writes of the items it swaps. An error raised on the way
+// (by the comparator, a getter or a setter of an item, a text or a number made) ends the sort
+// there, where the engine would go on with the pairs left, and so does the end of the run: the
+// guard looks at the bound between its steps. An array's own sort, which stops by itself, is the
 // engine's, untouched.
 class ScriptSortGuard
 {
