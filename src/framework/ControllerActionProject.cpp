@@ -291,14 +291,12 @@ bool ControllerActionProject::saveBeforeClose()
             = m_director ? m_director->saveAll() : IDEDirector::SaveAllResult::REFUSED;
         if (tabs == IDEDirector::SaveAllResult::REFUSED)
             return false;
-        // A place the user has just chosen in the save dialog fails as a save fails there.
-        const bool ownFile = !m_modelFilePath.isEmpty();
+        // The model's own file, or the place just chosen for a new model: as Ctrl+S does,
+        // the user is told and offered one other place, whose failure is reported as is.
         bool written = false;
         try {
             written = writeToModelFile();
         } catch (const FileCantOpenExceptionSelko &) {
-            if (!ownFile)
-                throw;
             tellCannotWriteHere(nullptr);
             written = askAndWrite();
         }

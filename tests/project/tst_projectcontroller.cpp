@@ -435,8 +435,10 @@ void tst_ProjectController::closeQuestion_data()
         << "errors" << discard << "" << true << "unchanged" << 1;
     QTest::newRow("model with errors, cancel")
         << "errors" << cancel << "" << false << "unchanged" << 1;
+    // As Ctrl+S answers it: the place cannot be written, another place is asked for, and the
+    // same place chosen again fails with the error itself.
     QTest::newRow("save failure keeps the model open")
-        << "new" << save << "missing/chosen.xml" << false << "nothing" << 2;
+        << "new" << save << "missing/chosen.xml" << false << "nothing" << 3;
 }
 
 void tst_ProjectController::closeQuestion()
@@ -484,8 +486,10 @@ void tst_ProjectController::closeQuestion()
             QStringLiteral("Модель '%1' физически не сохранена. Хотите сохранить модель?")
                 .arg(name));
     }
-    if (boxes == 2)
+    if (boxes == 3) {
+        QVERIFY(m_boxes.at(1).text.startsWith(QStringLiteral("Невозможно сохранить модель")));
         QCOMPARE(m_boxes.last().title, QStringLiteral("Ошибка"));
+    }
 
     QCOMPARE(projectTree()->topLevelItemCount(), closed ? 0 : 1);
     QCOMPARE(m_window->findChild<QAction *>("toolSaveTabProject")->isEnabled(), !closed);
