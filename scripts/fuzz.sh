@@ -1,22 +1,23 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and the sanitizers and runs them, the model loader and the
 # model runner on copies of the test fixtures and the relation bodies on the seeds it writes
-# itself, the three sharing about a minute, half of it the relation bodies'; before their share,
-# each seed of the relation bodies runs once. Fails on any crash, hang, leak, undefined behaviour,
-# or a run whose work outlasts the script time bound, on a relation body whose outcome differs
-# from a bare engine's, and on one that costs a later run of a healthy rule its value, its time or
-# the global object's prototype. The targets measure a run's work on the processor; an input that
-# never ends is a hang after five minutes on the wall, which a loaded machine does not bring one
-# that ends near.
+# itself, the three sharing about a minute, two thirds of it the relation bodies'; before their
+# share, each seed of the relation bodies runs once. Fails on any crash, hang, leak, undefined
+# behaviour, or a run whose work outlasts the script time bound, on a relation body whose outcome
+# differs from a bare engine's, and on one that costs a later run of a healthy rule its value, its
+# time or the global object's prototype. The targets measure a run's work on the processor; an
+# input that never ends is a hang after five minutes on the wall, which a loaded machine does not
+# bring one that ends near.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${LUNOR_FUZZ_BUILD_DIR:-$here/build-fuzz}"
 seconds="${LUNOR_FUZZ_SECONDS:-60}"
 targets=(fuzz_modelloader fuzz_modelrunner fuzz_relationbodies)
 # An input of the relation bodies runs each of its bodies, a healthy rule after each and a bare
-# engine's run, tens of milliseconds in all, where a model file costs a fraction of one: the bodies get half of the time and
-# the two file targets a quarter each, which still takes them thousands of times past their seeds.
-bodies_share=$(( (seconds + 1) / 2 ))
+# engine's run, tens of milliseconds in all, where a model file costs a fraction of one: the
+# bodies get two thirds of the time and the two file targets a sixth each, which still takes them
+# hundreds of times past their seeds.
+bodies_share=$(( (seconds * 2 + 2) / 3 ))
 files_share=$(( (seconds - bodies_share + 1) / 2 ))
 # A relation body seed quicker than this starts the corpus its share mutates.
 quick_seed_ms="${LUNOR_FUZZ_QUICK_SEED_MS:-50}"
