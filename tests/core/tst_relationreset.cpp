@@ -19,6 +19,8 @@ private slots:
     void resetNullsEveryDeclaredGlobal();
     void accessorsLeftByOneRunCostNoLaterRun_data();
     void accessorsLeftByOneRunCostNoLaterRun();
+    void guardsKeepNothingOfARun_data();
+    void guardsKeepNothingOfARun();
 };
 
 void TestRelationReset::cleanup()
@@ -133,6 +135,53 @@ void TestRelationReset::accessorsLeftByOneRunCostNoLaterRun()
         }
         QCOMPARE(innocent->getOutputParameterValue("k"), QVariant(2.0));
     }
+}
+
+void TestRelationReset::guardsKeepNothingOfARun_data()
+{
+    QTest::addColumn<QString>("body");
+
+    const QString getter
+        = QStringLiteral("var o = {}; o.__defineGetter__('x', function () { return 1; }); ");
+    QTest::newRow("member put on a setter looked up")
+        << getter + "var s = o.__lookupSetter__('x'); if (s) { s.left = 1; } b = 1;";
+    QTest::newRow("prototype of a setter looked up taken")
+        << getter + "var s = o.__lookupSetter__('x'); if (s) { s.__proto__ = null; } b = 1;";
+    QTest::newRow("undeletable member defined on a setter described") << getter
+            + "var s = Object.getOwnPropertyDescriptor(o, 'x').set; "
+              "if (s) { Object.defineProperty(s, 'left', { value: 1 }); } b = 1;";
+}
+
+// The setter the program gives a getter without one is the same function for every accessor:
+// what one run could put on it would show on the accessors of every later run.
+void TestRelationReset::guardsKeepNothingOfARun()
+{
+    QFETCH(QString, body);
+    QScriptEngine engine;
+    IRelationData data;
+    const auto first = QSharedPointer<RelationModel>::create("F1", body, &engine);
+    first->addInputParameterType("a", QVariant::Double);
+    first->addOutputParameterType("b", QVariant::Double);
+    const auto later = QSharedPointer<RelationModel>::create("F3",
+        "var p = {}; p.__defineGetter__('x', function () { return 2; }); "
+        "Object.defineProperty(p, 'y', { get: function () { return 3; } }); "
+        "function untouched(f) { return f === undefined || (!('left' in f) "
+        "&& Object.getPrototypeOf(f) === Function.prototype); } "
+        "k = untouched(p.__lookupSetter__('x')) && untouched(p.__lookupSetter__('y')) "
+        "&& untouched(Object.getOwnPropertyDescriptor(p, 'x').set) ? h * 2 : -1;",
+        &engine);
+    later->addInputParameterType("h", QVariant::Double);
+    later->addOutputParameterType("k", QVariant::Double);
+    data.addRelationPtr(first);
+    data.addRelationPtr(later);
+
+    data.resetRelations();
+    first->setInputParameterValue("a", 1.0);
+    first->calculate();
+    data.resetRelations();
+    later->setInputParameterValue("h", 1.0);
+    later->calculate();
+    QCOMPARE(later->getOutputParameterValue("k"), QVariant(2.0));
 }
 
 QTEST_GUILESS_MAIN(TestRelationReset)

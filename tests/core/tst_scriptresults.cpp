@@ -263,17 +263,38 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
            "o[1] = none; try { Array.prototype.join.call(o); } "
            "catch (e) { b += e.lineNumber + ' ' + e + ';'; }"
         << int(QVariant::String);
+    // Joins of more slots than the engine walks are joined by the program, step for step.
+    QTest::newRow("joins of a hundred thousand slots")
+        << "var k = []; for (var i = 0; i < 100000; i++) { k.push(i % 3 ? i * 1.5 : "
+           "(i % 2 ? null : undefined)); } k[5] = [1, [2, k]]; k[7] = { toString: function () { "
+           "return 'T' + k.join('+').length; } }; k[11] = 's'; k.length = 100003; "
+           "Array.prototype[100001] = 'p'; var s = k.join('-'), t = String(k), "
+           "u = k.join({ toString: function () { return '<' + k.join() + '>'; } }); "
+           "delete Array.prototype[100001]; "
+           "b = s.length + s.slice(0, 80) + s.slice(-40) + t.length + t.slice(-40) + u.slice(0, "
+           "40);"
+        << int(QVariant::String);
+    QTest::newRow("local text of a hundred thousand slots")
+        << "var n = 0; var k = []; k.length = 100000; k[3] = 1234.5; k[5] = new Date(0); "
+           "k[9] = { toLocaleString: function () { n++; return [this === k[9], 42]; } }; "
+           "k[11] = { toLocaleString: 'none', toString: function () { return 'own'; } }; "
+           "Number.prototype.toLocaleString = function () { n++; return typeof this + this; }; "
+           "k[99999] = 7; var t = k.toLocaleString(); b = t.length + t.slice(0, 90) + t.slice(-20) "
+           "+ n;"
+        << int(QVariant::String);
     QTest::newRow("built-ins the program wraps, by their names and lengths")
         << "var f = [Object.defineProperty, Object.defineProperties, Object.create, "
            "Object.prototype.__defineGetter__, Object.prototype.__defineSetter__, [].join, "
-           "[].toString, [].toLocaleString]; b = ''; for (var i = 0; i < f.length; i++) { "
+           "[].toString, [].toLocaleString, Object.getOwnPropertyDescriptor, "
+           "Object.prototype.__lookupSetter__]; b = ''; for (var i = 0; i < f.length; i++) { "
            "b += f[i].name + f[i].length + ' ' + String(f[i]) + ';'; }"
         << int(QVariant::String);
     // A replaced built-in holds nothing a script can reach, and is no constructor.
-    const QString replaced = QStringLiteral(
-        "var f = [Array.prototype.sort, [].join, [].toString, [].toLocaleString, "
-        "Object.defineProperty, Object.defineProperties, Object.create, "
-        "Object.prototype.__defineGetter__]; ");
+    const QString replaced
+        = QStringLiteral("var f = [Array.prototype.sort, [].join, [].toString, [].toLocaleString, "
+                         "Object.defineProperty, Object.defineProperties, Object.create, "
+                         "Object.prototype.__defineGetter__, Object.getOwnPropertyDescriptor, "
+                         "Object.prototype.__lookupSetter__]; ");
     QTest::newRow("own names of the replaced built-ins")
         << replaced + "b = ''; for (var i = 0; i < f.length; i++) { "
                       "b += Object.getOwnPropertyNames(f[i]).join() + ' ' + ('prototype' in f[i]) "
@@ -283,6 +304,14 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
         << replaced + "b = ''; for (var i = 0; i < f.length; i++) { "
                       "try { new f[i]({}, 'x', {}); b += 'made;'; } "
                       "catch (e) { b += e.name + ';'; } }"
+        << int(QVariant::String);
+    // The setter the program gives a getter without one is told as none, as the engine tells it.
+    QTest::newRow("setter of a getter without one")
+        << "var o = {}, p = Object.create(o); o.__defineGetter__('x', function () { return 1; }); "
+           "Object.defineProperty(o, 'y', { get: function () { return 2; } }); "
+           "var d = Object.getOwnPropertyDescriptor(o, 'x'); "
+           "b = typeof o.__lookupSetter__('x') + typeof p.__lookupSetter__('y') + typeof d.set "
+           "+ ('set' in d) + typeof Object.getOwnPropertyDescriptor(o, 'y').get;"
         << int(QVariant::String);
     QTest::newRow("object made to inherit the global object")
         << "var o = Object.create(this), p = Object.create(this, { q: { value: 'own' } }); "
@@ -314,6 +343,36 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
         << "Array.prototype[0] = 3; Array.prototype[1] = 1; Array.prototype[2] = 2; "
            "var c = 0; Array.prototype.sort(function (x, y) { c++; return x - y; }); "
            "b = [Array.prototype[0], Array.prototype[1], Array.prototype[2], c].join();"
+        << int(QVariant::String);
+    // Numbers sorted by their difference are sorted as a bare engine sorts them, without a call
+    // of the comparator: the order of equal ones (0 and -0, NaN against anything) shows it.
+    const QString zeros = QStringLiteral(
+        "function shown(x) { return x.map(function (v) { return v === 0 ? (1 / v > 0 ? '+0' : "
+        "'-0') : String(v); }).join(' '); } "
+        "function sorted(f) { var x = [0, -0, NaN, 1, -0, NaN, 0, -1, 2, NaN, -0, 1e300, "
+        "-Infinity, 0.5]; x.sort(f); return shown(x); } ");
+    QTest::newRow("numbers, zeros and NaN sorted by their difference")
+        << zeros + "b = sorted(function (x, y) { return x - y; });" << int(QVariant::String);
+    QTest::newRow("numbers sorted by comparators written every way") << zeros
+            + "b = [sorted(function cmp(a, b) { return (a - b) }), "
+              "sorted(function (a, b) /* c */ { // d\n return a\n - b; }), "
+              "sorted(new Function('p', 'q', 'return ((p) - q);')), "
+              "sorted(function (a, b) { return\n a - b; }), "
+              "sorted(function (a, b) { return b - a; }), "
+              "sorted(function (a, b) { return a - b + 0; }), "
+              "sorted(function (a, a) { return a - a; }), "
+              "sorted(function (a, b, c) { return a - b; }), "
+              "sorted(function (a, b) { return a - b; } /* after */)].join(' | ');"
+                                                                     << int(QVariant::String);
+    QTest::newRow("numbers with holes and with an undefined sorted by their difference") << zeros
+            + "var x = [3, , 1, NaN, , -0, 0]; x.length = 9; x.sort(function (p, q) { "
+              "return p - q; }); var y = [2, undefined, 1, , NaN]; y.sort(function (p, q) { "
+              "return p - q; }); b = shown(x) + '|' + x.length + Object.keys(x) + '|' "
+              "+ shown(y) + '|' + Object.keys(y);" << int(QVariant::String);
+    QTest::newRow("sparse array of the greatest length sorted by their difference")
+        << "var x = []; x.length = 4294967295; x[5] = 3; x[7] = 1; x[100000] = -0; "
+           "x[4294967294] = 2; x.sort(function (x, y) { return x - y; }); var s = []; "
+           "for (var k in x) { s.push(k + '=' + (1 / x[k])); } b = s.join(' ') + ' ' + x.length;"
         << int(QVariant::String);
     QTest::newRow("sort of a text")
         << "var r = Array.prototype.sort.call('cab'); b = typeof r + r + r.length;"
@@ -468,6 +527,13 @@ void TestScriptResults::errorTextsAreTheEngines_data()
         << longest + "v1 = v1.toLocaleString();" << tooDeep;
     QTest::newRow("list of the greatest length joined by an object")
         << longest + "v1 = v1.join({ toString: function () { return '-'; } });" << tooDeep;
+    // One separator more than the longest text the program holds.
+    QTest::newRow("list whose separators pass the longest text, joined")
+        << "var v1 = []; v1.length = 1073741812; v1 = v1.join('x');" << tooDeep;
+    QTest::newRow("error in an item's text of a join of a hundred thousand slots")
+        << "var v = []; v.length = 100000; v[99999] = { toString: function () { "
+           "throw new Error('late'); } }; v.join('');"
+        << "";
     QTest::newRow("chain of ten thousand errors, each named by the next")
         << "var e = new Error('end'); for (var i = 0; i < 10000; i++) { var n = new Error('m'); "
            "n.name = e; e = n; } throw e;"

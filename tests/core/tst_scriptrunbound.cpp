@@ -3,6 +3,7 @@
 #include "CalculationExceptionSelko.h"
 #include "MModel.h"
 #include "RelationVertex.h"
+#include "ScriptNumberSort.h"
 #include "ScriptRunBound.h"
 #include "ScriptRunClock.h"
 
@@ -194,6 +195,8 @@ private slots:
     void closeIsNotDeliveredWhileTheLineIsSought();
     void stopLeavesTheGlobalPrototype_data();
     void stopLeavesTheGlobalPrototype();
+    void numberSortLooksAtTheBound();
+    void numberSortCallsNoComparator();
 };
 
 void TestScriptRunBound::init()
@@ -478,6 +481,26 @@ void TestScriptRunBound::slowBodyStopsNearTheBound_data()
     QTest::newRow("texts made by long built-in calls in a sort of an object that is no array")
         << "var o = { length: 2000 }; for (var i = 0; i < 2000; i++) { o[i] = { length: 100000, "
            "toString: Array.prototype.indexOf }; } Array.prototype.sort.call(o); b = a;";
+    // Every join looks at the bound as it walks its slots, whatever its separator: the engine's
+    // own walks an array of 2^32 - 1 empty slots for minutes.
+    QTest::newRow("join of an object of the greatest length with an empty separator")
+        << "var o = { length: 4294967295 }; b = Array.prototype.join.call(o, '').length;";
+    QTest::newRow("join of an array of the greatest length with an empty separator")
+        << "var x = []; x.length = 4294967295; b = x.join('').length;";
+    QTest::newRow("join of a billion slots with a separator whose text is empty")
+        << "var x = []; x.length = 1000000000; "
+           "b = x.join({ toString: function () { return ''; } }).length;";
+    QTest::newRow("text of an array of a billion slots") << "var x = []; x.length = 1000000000; "
+                                                            "b = String(x).length;";
+    QTest::newRow("local text of an array of a billion slots")
+        << "var x = []; x.length = 1000000000; b = x.toLocaleString().length;";
+    // Its separators alone make the longest text the program holds: the join is not refused.
+    QTest::newRow("join whose separators are the longest text")
+        << "var x = []; x.length = 1073741811; b = x.join('x').length;";
+    // Numbers sorted by their difference are sorted by the program, bound and all.
+    QTest::newRow("sort of four million numbers by their difference")
+        << "var x = [0.5, 0.25, -0, NaN, 0.75, 3]; while (x.length < 4194304) { x = x.concat(x); } "
+           "x.sort(function (p, q) { return p - q; }); b = a;";
     // Code made by eval or new Function that calls itself again from its catch or finally
     // block: near the top of the stack every such call fails before it starts.
     QTest::newRow("new Function calling itself from its catch block, with an end")
@@ -641,6 +664,16 @@ void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes_data()
     QTest::newRow("length without a value in a sort of an object that is no array")
         << "var o = { length: { valueOf: null, toString: null } };\n\n"
            "Array.prototype.sort.call(o);";
+    // A join of more slots than the engine walks is the program's, its errors the engine's.
+    QTest::newRow("in an item's text of a join of a hundred thousand slots")
+        << "var k = [];\nk.length = 100000; k[99998] = { toString: function () {\n"
+           "  return this.r.s; } };\ny = k.join('');";
+    QTest::newRow("in an item's local text of a hundred thousand slots")
+        << "var k = [];\nk.length = 100000; k[7] = { toLocaleString: function (p) {\n"
+           "  return p.s; } };\ny = k.toLocaleString();";
+    QTest::newRow("in a separator's text of a join of a hundred thousand slots")
+        << "var k = [];\nk.length = 100000;\ny = k.join({ toString: function () {\n"
+           "  return k.r.s; } });";
     QTest::newRow("not compilable") << "y = x;\ny = = 2;";
     QTest::newRow("text given to eval not compilable") << "y = x;\neval('\\n\\nq = = 1');";
     QTest::newRow("through finally") << "try {\n  null.x;\n} finally {\n  y = 1;\n}";
@@ -1134,6 +1167,45 @@ void TestScriptRunBound::stopLeavesTheGlobalPrototype()
         QFAIL(qPrintable(exception.getScriptExceptionMessage()));
     }
     QCOMPARE(probing->getOutputParameterValue("k").toDouble(), 25.0);
+}
+
+// The program's sort of numbers looks at the bound as it sorts, and once told the run is over
+// sorts no further.
+void TestScriptRunBound::numberSortLooksAtTheBound()
+{
+    std::vector<double> numbers(300000);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        numbers[i] = double((i * 7919) % numbers.size());
+    }
+    int looks = 0;
+    QVERIFY(!ScriptNumberSort::sortNumbers(&numbers, [&looks]() { return ++looks == 3; }));
+    QCOMPARE(looks, 3);
+
+    looks = 0;
+    QVERIFY(ScriptNumberSort::sortNumbers(&numbers, [&looks]() { return ++looks < 0; }));
+    QVERIFY(looks > 3);
+    QVERIFY(std::is_sorted(numbers.cbegin(), numbers.cend()));
+}
+
+// As a bare engine, the program sorts numbers by their difference without calling the comparator;
+// a comparator that does more, or items that are no numbers, are sorted by calls.
+void TestScriptRunBound::numberSortCallsNoComparator()
+{
+    boundHealthyWork();
+    const QString numbers = QStringLiteral(
+        "var x = []; for (var i = 0; i < 20000; i++) { x.push((i * 7919) % 20011); } %1");
+    const auto entriesOf = [](const QString &n_text) {
+        QScriptEngine engine;
+        ScriptRunBound::Run run(&engine);
+        run.evaluate(n_text);
+        return run.functionEntries();
+    };
+    const int filled = entriesOf(numbers.arg(QString()));
+    QVERIFY2(entriesOf(numbers.arg("x.sort(function (p, q) { return p - q; });")) < filled + 10,
+        "the comparator was called");
+    QVERIFY(entriesOf(numbers.arg("x.sort(function (p, q) { return q - p; });")) > filled + 20000);
+    QVERIFY(entriesOf(numbers.arg("x[7] = '7'; x.sort(function (p, q) { return p - q; });"))
+        > filled + 20000);
 }
 
 QTEST_GUILESS_MAIN(TestScriptRunBound)

@@ -177,9 +177,39 @@ QScriptValue defineGetter(
     return result;
 }
 
+// Object.getOwnPropertyDescriptor(object, name): a descriptor of an accessor of the guard's
+// tells no setter, as the engine's would.
+QScriptValue ownPropertyDescriptor(
+    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+{
+    QScriptValue descriptor
+        = n_data.property(Replacement::ORIGINAL)
+              .call(Replacement::thisOf(n_context, n_engine), Replacement::argumentsOf(n_context));
+    const QString set = QStringLiteral("set");
+    // The descriptor is a new object of the engine's, its set a value of its own.
+    if (!Replacement::threw(n_engine, descriptor) && descriptor.isObject()
+        && descriptor.property(set, QScriptValue::ResolveLocal)
+               .strictlyEquals(n_data.property(NOTHING))) {
+        descriptor.setProperty(set, QScriptValue(QScriptValue::UndefinedValue));
+    }
+    return descriptor;
+}
+
+// Object.prototype.__lookupSetter__(name): the setter of the guard's is found as none.
+QScriptValue lookupSetter(
+    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+{
+    const QScriptValue setter
+        = n_data.property(Replacement::ORIGINAL)
+              .call(Replacement::thisOf(n_context, n_engine), Replacement::argumentsOf(n_context));
+    return setter.strictlyEquals(n_data.property(NOTHING))
+        ? QScriptValue(QScriptValue::UndefinedValue)
+        : setter;
+}
+
 } // namespace
 
-void ScriptAccessorGuard::install(QScriptEngine *n_engine)
+void ScriptAccessorGuard::install(QScriptEngine *n_engine, ScriptMadeFunctions &n_made)
 {
     QScriptValue global = n_engine->globalObject();
     QScriptValue object = global.property(QStringLiteral("Object"));
@@ -187,12 +217,13 @@ void ScriptAccessorGuard::install(QScriptEngine *n_engine)
     if (!object.isObject() || !prototype.isObject()) {
         return;
     }
+    const QScriptValue nothing = Replacement::newFunction<doNothing>(n_made, n_engine, 1);
     const auto dataFor = [&]() {
         QScriptValue data = n_engine->newObject();
         data.setProperty(TO_STRING, global.property(QStringLiteral("String")));
         data.setProperty(DEFINE_SETTER, prototype.property(QStringLiteral("__defineSetter__")));
         data.setProperty(KEYS, object.property(QStringLiteral("keys")));
-        data.setProperty(NOTHING, Replacement::newFunction<doNothing>(n_engine, 1));
+        data.setProperty(NOTHING, nothing);
         return data;
     };
     QScriptValue creating = dataFor();
@@ -202,10 +233,14 @@ void ScriptAccessorGuard::install(QScriptEngine *n_engine)
             .call(QScriptValue(),
                 QScriptValueList() << object.property(QStringLiteral("create"))));
     Replacement::replace<defineProperty>(
-        n_engine, object, QStringLiteral("defineProperty"), 3, dataFor());
+        n_made, n_engine, object, QStringLiteral("defineProperty"), 3, dataFor());
     Replacement::replace<defineProperties>(
-        n_engine, object, QStringLiteral("defineProperties"), 2, dataFor());
-    Replacement::replace<create>(n_engine, object, QStringLiteral("create"), 2, creating);
+        n_made, n_engine, object, QStringLiteral("defineProperties"), 2, dataFor());
+    Replacement::replace<create>(n_made, n_engine, object, QStringLiteral("create"), 2, creating);
     Replacement::replace<defineGetter>(
-        n_engine, prototype, QStringLiteral("__defineGetter__"), 2, dataFor());
+        n_made, n_engine, prototype, QStringLiteral("__defineGetter__"), 2, dataFor());
+    Replacement::replace<ownPropertyDescriptor>(
+        n_made, n_engine, object, QStringLiteral("getOwnPropertyDescriptor"), 2, dataFor());
+    Replacement::replace<lookupSetter>(
+        n_made, n_engine, prototype, QStringLiteral("__lookupSetter__"), 1, dataFor());
 }

@@ -2,6 +2,7 @@
 #define SCRIPTACCESSORGUARD_H
 
 class QScriptEngine;
+class ScriptMadeFunctions;
 
 // Gives every accessor property that a script defines through the built-in functions a setter.
 //
@@ -20,7 +21,7 @@ class QScriptEngine;
 // defines the name on the object; an assignment to a getter an earlier evaluation left does
 // nothing, where the engine throws "TypeError: setting a property that has only a getter";
 // one within the evaluation that defined the getter does nothing, where the engine writes over
-// the getter. A look at the property's setter finds the function given here.
+// the getter.
 //
 // Object.defineProperty, Object.defineProperties, Object.create and
 // Object.prototype.__defineGetter__ are replaced by functions (keeping their names and lengths)
@@ -31,11 +32,16 @@ class QScriptEngine;
 // safe. An object literal with a getter and no setter ({ get x() {...} }) is made by the engine
 // itself: a script that assigns such a property, and then assigns it again or looks at it,
 // still ends the program, as it ends any program that runs it on this engine.
+//
+// The one setter given to every such accessor is out of every script's reach:
+// Object.getOwnPropertyDescriptor and Object.prototype.__lookupSetter__ are replaced too, and
+// tell such an accessor as having no setter, as the engine tells one. So nothing a run could put
+// on that setter reaches the accessors of a later run.
 class ScriptAccessorGuard
 {
 public:
     // Replaces the built-in functions of n_engine; to be called once, before any script runs.
-    static void install(QScriptEngine *n_engine);
+    static void install(QScriptEngine *n_engine, ScriptMadeFunctions &n_made);
 
 private:
     ScriptAccessorGuard() = delete;

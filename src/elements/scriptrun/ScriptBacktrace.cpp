@@ -83,9 +83,6 @@ ScriptBacktrace ScriptBacktrace::at(QScriptContext *n_context)
     for (QScriptContext *context = n_context; context != nullptr;
          context = context->parentContext()) {
         const QScriptValue callee = context->callee();
-        if (ScriptJoinGuard::isSeparatorText(callee)) {
-            continue;
-        }
         if (backtrace.m_frames.size() < std::size_t(MAX_FRAMES)) {
             backtrace.m_frames.push_back(frameAt(context));
         } else {

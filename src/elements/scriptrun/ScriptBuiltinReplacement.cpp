@@ -1,10 +1,9 @@
 #include "ScriptBuiltinReplacement.h"
 
+#include "ScriptMadeFunctions.h"
 #include "ScriptRun.h"
 #include "ScriptValueText.h"
 
-#include <QHash>
-#include <QList>
 #include <QScriptContext>
 
 #include <algorithm>
@@ -14,46 +13,13 @@ const QString ScriptBuiltinReplacement::ORIGINAL = QStringLiteral("original");
 
 namespace {
 
-// A function made by newFunction: what its calls do, and the data they are given.
-struct Made
-{
-    ScriptBuiltinReplacement::Work work = nullptr;
-    QScriptValue data;
-};
-
-// The functions made on one engine and their data, a child of the engine, so that they go when
-// it goes. Each function is held here, so that its id is never another object's.
-class MadeFunctions : public QObject
-{
-public:
-    explicit MadeFunctions(QScriptEngine *n_engine)
-        : QObject(n_engine)
-    {
-    }
-
-    // Those of n_engine; made when n_make, else null when there are none yet.
-    static MadeFunctions *of(QScriptEngine *n_engine, bool n_make)
-    {
-        for (QObject *child : n_engine->children()) {
-            if (auto *functions = dynamic_cast<MadeFunctions *>(child)) {
-                return functions;
-            }
-        }
-        // The engine deletes its children with itself.
-        return n_make ? new MadeFunctions(n_engine) : nullptr;
-    }
-
-    QList<QScriptValue> functions;
-    QHash<qint64, Made> made;
-};
-
-Made madeOf(const QScriptValue &n_function)
+ScriptMadeFunctions::Made madeOf(const QScriptValue &n_function)
 {
     if (!n_function.isFunction()) {
-        return Made();
+        return ScriptMadeFunctions::Made();
     }
-    const MadeFunctions *functions = MadeFunctions::of(n_function.engine(), false);
-    return functions != nullptr ? functions->made.value(n_function.objectId()) : Made();
+    const ScriptMadeFunctions *functions = ScriptMadeFunctions::of(n_function.engine());
+    return functions != nullptr ? functions->find(n_function) : ScriptMadeFunctions::Made();
 }
 
 void (*g_callProbe)() = nullptr;
@@ -88,7 +54,7 @@ public:
     const QScriptValue &data() const { return m_made.data; }
 
 private:
-    const Made m_made;
+    const ScriptMadeFunctions::Made m_made;
     const bool m_own;
 };
 
@@ -145,8 +111,9 @@ QScriptValue ScriptBuiltinReplacement::runGuarded(
     return result;
 }
 
-QScriptValue ScriptBuiltinReplacement::guardedFunction(QScriptEngine *n_engine,
-    QScriptEngine::FunctionSignature n_guarded, Work n_work, int n_length, QScriptValue n_data)
+QScriptValue ScriptBuiltinReplacement::guardedFunction(ScriptMadeFunctions &n_made,
+    QScriptEngine *n_engine, QScriptEngine::FunctionSignature n_guarded, Work n_work, int n_length,
+    QScriptValue n_data)
 {
     QScriptValue data = n_data.isObject() ? n_data : n_engine->newObject();
     // No getter a script puts on Object.prototype meets a read of the data.
@@ -154,15 +121,13 @@ QScriptValue ScriptBuiltinReplacement::guardedFunction(QScriptEngine *n_engine,
     // Without a prototype object the engine gives the function no prototype member, as it gives
     // none to its own natives.
     QScriptValue function = n_engine->newFunction(n_guarded, QScriptValue(), n_length);
-    MadeFunctions *functions = MadeFunctions::of(n_engine, true);
-    functions->functions.append(function);
-    functions->made.insert(function.objectId(), Made { n_work, data });
+    n_made.add(function, n_work, data);
     return function;
 }
 
-void ScriptBuiltinReplacement::putInPlace(QScriptEngine *n_engine, QScriptValue n_holder,
-    const QString &n_name, QScriptEngine::FunctionSignature n_guarded, Work n_work, int n_length,
-    QScriptValue n_data)
+void ScriptBuiltinReplacement::putInPlace(ScriptMadeFunctions &n_made, QScriptEngine *n_engine,
+    QScriptValue n_holder, const QString &n_name, QScriptEngine::FunctionSignature n_guarded,
+    Work n_work, int n_length, QScriptValue n_data)
 {
     const QScriptValue original = n_holder.property(n_name);
     if (!original.isFunction()) {
@@ -170,7 +135,7 @@ void ScriptBuiltinReplacement::putInPlace(QScriptEngine *n_engine, QScriptValue 
     }
     QScriptValue data = n_data.isObject() ? n_data : n_engine->newObject();
     data.setProperty(ORIGINAL, original);
-    QScriptValue replacement = guardedFunction(n_engine, n_guarded, n_work, n_length, data);
+    QScriptValue replacement = guardedFunction(n_made, n_engine, n_guarded, n_work, n_length, data);
     // The engine makes a native function nameless; its name is read-only, so it is defined
     // anew with the flags the engine gives it.
     const QString name = QStringLiteral("name");

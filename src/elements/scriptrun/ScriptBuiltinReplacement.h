@@ -6,6 +6,7 @@
 #include <QString>
 
 class QScriptContext;
+class ScriptMadeFunctions;
 
 // The native functions the program gives the engine, and what the replacements of the engine's
 // built-in functions among them share: each replacement is put where the engine's own function
@@ -40,20 +41,21 @@ public:
     static const QString ORIGINAL;
 
     // A native function of n_length arguments whose every call runs Work under the guard;
-    // n_data, or a new object when it is none, becomes its data.
+    // n_data, or a new object when it is none, becomes its data. It is added to n_made, the
+    // functions of the watch the engine is given.
     template <Work W>
-    static QScriptValue newFunction(
-        QScriptEngine *n_engine, int n_length, QScriptValue n_data = QScriptValue())
+    static QScriptValue newFunction(ScriptMadeFunctions &n_made, QScriptEngine *n_engine,
+        int n_length, QScriptValue n_data = QScriptValue())
     {
-        return guardedFunction(n_engine, &guarded<W>, W, n_length, n_data);
+        return guardedFunction(n_made, n_engine, &guarded<W>, W, n_length, n_data);
     }
     // Puts a function made by newFunction<W> in place of n_holder's function n_name, with
     // n_data, to which the original is added; nothing when n_holder holds no such function.
     template <Work W>
-    static void replace(QScriptEngine *n_engine, QScriptValue n_holder, const QString &n_name,
-        int n_length, QScriptValue n_data)
+    static void replace(ScriptMadeFunctions &n_made, QScriptEngine *n_engine, QScriptValue n_holder,
+        const QString &n_name, int n_length, QScriptValue n_data)
     {
-        putInPlace(n_engine, n_holder, n_name, &guarded<W>, W, n_length, n_data);
+        putInPlace(n_made, n_engine, n_holder, n_name, &guarded<W>, W, n_length, n_data);
     }
 
     // The data n_function was made with by newFunction or replace; an invalid value when it is
@@ -96,12 +98,11 @@ private:
     }
     static QScriptValue runGuarded(
         QScriptContext *n_context, QScriptEngine *n_engine, Work n_work) noexcept;
-    static QScriptValue guardedFunction(QScriptEngine *n_engine,
-        QScriptEngine::FunctionSignature n_guarded, Work n_work, int n_length,
-        QScriptValue n_data);
-    static void putInPlace(QScriptEngine *n_engine, QScriptValue n_holder, const QString &n_name,
-        QScriptEngine::FunctionSignature n_guarded, Work n_work, int n_length,
-        QScriptValue n_data);
+    static QScriptValue guardedFunction(ScriptMadeFunctions &n_made, QScriptEngine *n_engine,
+        QScriptEngine::FunctionSignature n_guarded, Work n_work, int n_length, QScriptValue n_data);
+    static void putInPlace(ScriptMadeFunctions &n_made, QScriptEngine *n_engine,
+        QScriptValue n_holder, const QString &n_name, QScriptEngine::FunctionSignature n_guarded,
+        Work n_work, int n_length, QScriptValue n_data);
 };
 
 #endif // SCRIPTBUILTINREPLACEMENT_H

@@ -13,30 +13,39 @@ namespace {
 
 using Replacement = ScriptBuiltinReplacement;
 
-// What each replacement keeps in its function's data, beside the original.
+// What each replacement keeps in its function's data, beside the original: the engine's String
+// and Number, which make a value a text and a number as the engine's join makes them, and which
+// of the three functions it is.
 const QString TO_STRING = QStringLiteral("toString");
 const QString TO_NUMBER = QStringLiteral("toNumber");
-const QString TAKES_SEPARATOR = QStringLiteral("takesSeparator");
-const QString SEPARATOR_TEXT = QStringLiteral("separatorText");
-// What marks the function that makes a separator's text (separatorText), in its data.
-const QString MAKES_SEPARATOR_TEXT = QStringLiteral("makesSeparatorText");
-// What a separator's stand-in holds (standInFor).
-const QString SEPARATOR = QStringLiteral("separator");
-const QString JOINED = QStringLiteral("joined");
+const QString KIND = QStringLiteral("kind");
 
-// The longest text the engine can hold.
-constexpr quint64 LONGEST_TEXT = 2147483647;
+enum class Kind { Join, ToString, ToLocaleString };
 
-qint64 textLengthOf(const QScriptValue &n_separator)
+// The longest text the program's join can hold: a QString's at most 2^31 - 1 bytes hold its
+// header and a terminating null beside the characters.
+constexpr quint64 LONGEST_TEXT = 1073741810;
+
+// The engine's own join walks its slots without a look at the bound. It is kept where its walk
+// is short: at most this many property lookups, a slot the object lacks being looked up on each
+// of its prototypes in turn. Its other work on a slot is script code, which the watch stops, or a
+// join, which comes back here.
+constexpr qint64 ENGINE_WALK_LOOKUPS = 262144;
+
+// The objects being joined on this thread, outermost first. A join of one of them from within its
+// own text adds nothing, and a join nested deeper than the engine joins fails, as the engine's
+// own joins do.
+thread_local QVector<qint64> t_joining;
+
+QScriptValue tooLong(QScriptContext *n_context)
 {
-    return n_separator.isString() ? ScriptValueText::lengthOf(n_separator)
-                                  : n_separator.toString().size();
+    return n_context->throwError(QScriptContext::RangeError, ScriptValueText::TOO_DEEP);
 }
 
 // The length the engine's join reads of n_joined when reading it runs no script code: an
 // array's, or the value of a data property length of an object that is none, unless that value
 // is an object. -1 when only script code could tell it (a getter, or the value's valueOf).
-qint64 lengthOf(const QScriptValue &n_joined)
+qint64 quietLengthOf(const QScriptValue &n_joined)
 {
     if (n_joined.isArray()) {
         return ScriptValueText::lengthOfArray(n_joined);
@@ -46,149 +55,193 @@ qint64 lengthOf(const QScriptValue &n_joined)
     return length.isValid() && !length.isObject() ? qint64(length.toUInt32()) : -1;
 }
 
-// Whether the separators alone of n_joined's text, joined by n_separatorLength characters,
-// pass the longest text.
-bool isTooLong(const QScriptValue &n_joined, qint64 n_separatorLength)
+// Whether the engine's own walk over n_count slots of n_joined stays within ENGINE_WALK_LOOKUPS.
+bool isEngineWalkShort(const QScriptValue &n_joined, quint32 n_count)
 {
-    const qint64 length = lengthOf(n_joined);
-    return length > 1 && quint64(length - 1) * quint64(n_separatorLength) > LONGEST_TEXT;
+    qint64 lookups = n_count;
+    for (QScriptValue prototype = n_joined.prototype();
+         prototype.isObject() && lookups <= ENGINE_WALK_LOOKUPS;
+         prototype = prototype.prototype()) {
+        lookups += n_count;
+    }
+    return lookups <= ENGINE_WALK_LOOKUPS;
 }
 
-QScriptValue tooLong(QScriptContext *n_context)
+// A join of an object by the engine's steps: the separator's text, the length, read once, and the
+// slots' texts, each where the engine makes it, the bound looked at before every slot and the
+// text measured as it grows. An error raised on the way ends the join with it, and so does the
+// end of the run. Where the engine's own walk is short, the slots are left to it.
+class Join
 {
-    return n_context->throwError(QScriptContext::RangeError, ScriptValueText::TOO_DEEP);
-}
+public:
+    Join(QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+        : m_context(n_context)
+        , m_engine(n_engine)
+        , m_data(n_data)
+        , m_kind(Kind(n_data.property(KIND).toInt32()))
+        , m_joined(Replacement::thisOf(n_context, n_engine))
+    {
+    }
 
-// The toString of a separator's stand-in: the text of the separator that is an object, made
-// once, where the engine makes it, and measured.
-QScriptValue separatorText(
-    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
-{
-    const QScriptValue standIn = n_context->thisObject();
-    QScriptValue text = standIn.property(SEPARATOR);
-    if (!Replacement::toText(n_engine, n_data.property(TO_STRING), &text)) {
-        return text;
-    }
-    if (isTooLong(standIn.property(JOINED), textLengthOf(text))) {
-        return tooLong(n_context);
-    }
-    return text;
-}
+    QScriptValue run()
+    {
+        // toString and toLocaleString join an array alone: the engine raises its TypeError.
+        if (m_kind != Kind::Join && !m_joined.isArray()) {
+            return callOriginal(Replacement::argumentsOf(m_context));
+        }
+        if (t_joining.size() >= ScriptValueText::MAX_TEXT_NESTING) {
+            return tooLong(m_context);
+        }
+        const qint64 id = m_joined.objectId();
+        if (t_joining.contains(id)) {
+            return QScriptValue(m_engine, QString());
+        }
+        t_joining.append(id);
+        const auto leave = qScopeGuard([]() { t_joining.removeLast(); });
 
-// What the engine's join is given in place of a separator that is an object. The engine makes
-// the separator's text only once it has marked the array as being joined, which an array
-// within the separator's text then adds nothing for, and not at all for an array it is joining
-// already: the stand-in's own toString makes it then.
-QScriptValue standInFor(QScriptEngine *n_engine, const QScriptValue &n_data,
-    const QScriptValue &n_array, const QScriptValue &n_separator)
-{
-    QScriptValue standIn = n_engine->newObject();
-    // No setter a script put on Object.prototype meets these.
-    standIn.setPrototype(n_engine->nullValue());
-    standIn.setProperty(SEPARATOR, n_separator);
-    standIn.setProperty(JOINED, n_array);
-    standIn.setProperty(TO_STRING, n_data.property(SEPARATOR_TEXT));
-    return standIn;
-}
+        QScriptValue separator;
+        const QScriptValue given = m_context->argument(0);
+        if (m_kind == Kind::Join && !given.isUndefined()) {
+            separator = given.isString() ? given : converted(TO_STRING, given);
+            if (m_engine->hasUncaughtException()) {
+                return separator;
+            }
+        }
+        const qint64 separatorLength
+            = separator.isValid() ? ScriptValueText::lengthOf(separator) : 1;
 
-// The objects that are no arrays joinByItems is joining on this thread.
-thread_local QVector<qint64> t_joining;
+        const qint64 quietLength = quietLengthOf(m_joined);
+        quint32 count = 0;
+        if (quietLength >= 0) {
+            count = quint32(quietLength);
+        } else if (!readLength(&count)) {
+            return m_failure;
+        }
+        if (count > 1 && quint64(count - 1) * quint64(separatorLength) > LONGEST_TEXT) {
+            return tooLong(m_context);
+        }
+        // The engine reads a quiet length again, to the same count.
+        if (quietLength >= 0 && isEngineWalkShort(m_joined, count)) {
+            return callOriginal(
+                separator.isValid() ? QScriptValueList() << separator : QScriptValueList());
+        }
+        return walk(count, separator.isValid() ? separator.toString() : QStringLiteral(","));
+    }
 
-// n_value made a text or a number by the engine's String or Number in n_data, which may run the
-// value's own script code.
-QScriptValue converted(const QScriptValue &n_data, const QString &n_conversion,
-    const QScriptValue &n_value)
-{
-    return n_data.property(n_conversion).call(QScriptValue(), QScriptValueList() << n_value);
-}
+private:
+    QScriptValue callOriginal(const QScriptValueList &n_arguments)
+    {
+        return m_data.property(Replacement::ORIGINAL).call(m_joined, n_arguments);
+    }
 
-// The engine's join of an object that is no array whose length only script code tells (a getter,
-// or a valueOf), step for step: the separator's text, the length, read once, and the items'
-// texts, each where the engine makes it, the text measured as it grows. An object met again
-// within its own text adds nothing to it, as the engine has it. An error raised on the way ends
-// the join with it, and so does the end of the run.
-QScriptValue joinByItems(QScriptContext *n_context, QScriptEngine *n_engine,
-    const QScriptValue &n_data, const QScriptValue &n_object)
-{
-    const qint64 id = n_object.objectId();
-    if (t_joining.contains(id)) {
-        return QScriptValue(n_engine, QString());
+    // n_value made a text or a number by the engine's String or Number, which may run the value's
+    // own script code.
+    QScriptValue converted(const QString &n_conversion, const QScriptValue &n_value)
+    {
+        return m_data.property(n_conversion).call(QScriptValue(), QScriptValueList() << n_value);
     }
-    t_joining.append(id);
-    const auto leave = qScopeGuard([]() { t_joining.removeLast(); });
-    QString separator = QStringLiteral(",");
-    const QScriptValue given = n_context->argument(0);
-    if (!given.isUndefined()) {
-        const QScriptValue text = given.isString() ? given : converted(n_data, TO_STRING, given);
-        if (n_engine->hasUncaughtException()) {
-            return text;
-        }
-        separator = text.toString();
-    }
-    const QScriptValue lengthValue = n_object.property(QStringLiteral("length"));
-    if (n_engine->hasUncaughtException()) {
-        return n_engine->uncaughtException();
-    }
-    const QScriptValue length
-        = lengthValue.isNumber() ? lengthValue : converted(n_data, TO_NUMBER, lengthValue);
-    if (n_engine->hasUncaughtException()) {
-        return length;
-    }
-    const quint32 count = length.toUInt32();
-    if (count > 1 && quint64(count - 1) * quint64(separator.size()) > LONGEST_TEXT) {
-        return tooLong(n_context);
-    }
-    QString joined;
-    for (quint32 k = 0; k < count; ++k) {
-        if (Replacement::stopsRunIfOver(n_engine)) {
-            return QScriptValue();
-        }
-        if (k > 0) {
-            joined += separator;
-        }
-        const QScriptValue item = n_object.property(k);
-        if (n_engine->hasUncaughtException()) {
-            return n_engine->uncaughtException();
-        }
-        if (!item.isValid() || item.isUndefined() || item.isNull()) {
-            continue;
-        }
-        const QScriptValue text = item.isString() ? item : converted(n_data, TO_STRING, item);
-        if (n_engine->hasUncaughtException()) {
-            return text;
-        }
-        if (quint64(joined.size()) + quint64(ScriptValueText::lengthOf(text)) > LONGEST_TEXT) {
-            return tooLong(n_context);
-        }
-        joined += text.toString();
-    }
-    return QScriptValue(n_engine, joined);
-}
 
-// Array.prototype.join(separator), toString() and toLocaleString(), each joining with ","
-// unless given a separator; join also joins an object that is no array, by its length.
+    // Whether the last step raised an error, which then is the join's outcome.
+    bool failed()
+    {
+        if (!m_engine->hasUncaughtException()) {
+            return false;
+        }
+        m_failure = m_engine->uncaughtException();
+        return true;
+    }
+
+    // The length script code tells: a getter's value, made a number.
+    bool readLength(quint32 *n_count)
+    {
+        const QScriptValue value = m_joined.property(QStringLiteral("length"));
+        if (failed()) {
+            return false;
+        }
+        const QScriptValue length = value.isNumber() ? value : converted(TO_NUMBER, value);
+        if (failed()) {
+            return false;
+        }
+        *n_count = length.toUInt32();
+        return true;
+    }
+
+    // The text the engine makes of an item: its toLocaleString's, made a text, where the object
+    // the item is or makes has that function, for toLocaleString; else its own text.
+    QScriptValue textOf(const QScriptValue &n_item)
+    {
+        if (n_item.isString()) {
+            return n_item;
+        }
+        if (m_kind == Kind::ToLocaleString) {
+            const QScriptValue object = n_item.isObject() ? n_item : m_engine->toObject(n_item);
+            const QScriptValue local = object.property(QStringLiteral("toLocaleString"));
+            if (m_engine->hasUncaughtException()) {
+                return m_engine->uncaughtException();
+            }
+            if (local.isFunction()) {
+                const QScriptValue made = QScriptValue(local).call(object);
+                return made.isString() || m_engine->hasUncaughtException()
+                    ? made
+                    : converted(TO_STRING, made);
+            }
+        }
+        return converted(TO_STRING, n_item);
+    }
+
+    // Whether n_length more characters still fit the text; else the join fails.
+    bool fits(const QString &n_text, qint64 n_length)
+    {
+        if (quint64(n_text.size()) + quint64(n_length) <= LONGEST_TEXT) {
+            return true;
+        }
+        m_failure = tooLong(m_context);
+        return false;
+    }
+
+    QScriptValue walk(quint32 n_count, const QString &n_separator)
+    {
+        QString joined;
+        for (quint32 k = 0; k < n_count; ++k) {
+            if (Replacement::stopsRunIfOver(m_engine)) {
+                return QScriptValue();
+            }
+            if (k > 0) {
+                if (!fits(joined, n_separator.size())) {
+                    return m_failure;
+                }
+                joined += n_separator;
+            }
+            // The engine's read of a slot: the object's own, else its prototypes', a getter's
+            // value where one holds it.
+            const QScriptValue item = m_joined.property(k);
+            if (failed()) {
+                return m_failure;
+            }
+            if (!item.isValid() || item.isUndefined() || item.isNull()) {
+                continue;
+            }
+            const QScriptValue text = textOf(item);
+            if (failed() || !fits(joined, ScriptValueText::lengthOf(text))) {
+                return m_failure;
+            }
+            joined += text.toString();
+        }
+        return QScriptValue(m_engine, joined);
+    }
+
+    QScriptContext *m_context;
+    QScriptEngine *m_engine;
+    const QScriptValue m_data;
+    const Kind m_kind;
+    const QScriptValue m_joined;
+    QScriptValue m_failure;
+};
+
+// Array.prototype.join(separator), toString() and toLocaleString().
 QScriptValue join(QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
 {
-    QScriptValueList arguments = Replacement::argumentsOf(n_context);
-    const QScriptValue self = Replacement::thisOf(n_context, n_engine);
-    const bool takesSeparator = n_data.property(TAKES_SEPARATOR).toBool();
-    if (takesSeparator && !self.isArray() && lengthOf(self) < 0) {
-        return joinByItems(n_context, n_engine, n_data, self);
-    }
-    qint64 separatorLength = 1;
-    if (takesSeparator && !arguments.isEmpty()
-        && !arguments.at(0).isUndefined()) {
-        if (arguments.at(0).isObject()) {
-            arguments[0] = standInFor(n_engine, n_data, self, arguments.at(0));
-            separatorLength = 0;
-        } else {
-            separatorLength = textLengthOf(arguments.at(0));
-        }
-    }
-    if (isTooLong(self, separatorLength)) {
-        return tooLong(n_context);
-    }
-    return n_data.property(Replacement::ORIGINAL).call(self, arguments);
+    return Join(n_context, n_engine, n_data).run();
 }
 
 } // namespace
@@ -197,36 +250,27 @@ bool ScriptJoinGuard::isJoin(const QScriptValue &n_function)
 {
     const QScriptValue data = Replacement::dataOf(n_function);
     return data.isObject() && data.property(Replacement::ORIGINAL).isValid()
-        && data.property(TAKES_SEPARATOR).isValid();
+        && data.property(KIND).isValid();
 }
 
-bool ScriptJoinGuard::isSeparatorText(const QScriptValue &n_function)
-{
-    const QScriptValue data = Replacement::dataOf(n_function);
-    return data.isObject() && data.property(MAKES_SEPARATOR_TEXT).isValid();
-}
-
-void ScriptJoinGuard::install(QScriptEngine *n_engine)
+void ScriptJoinGuard::install(QScriptEngine *n_engine, ScriptMadeFunctions &n_made)
 {
     const QScriptValue prototype = n_engine->newArray().prototype();
     if (!prototype.isObject()) {
         return;
     }
-    const QScriptValue toString = n_engine->globalObject().property(QStringLiteral("String"));
-    QScriptValue textData = n_engine->newObject();
-    textData.setProperty(TO_STRING, toString);
-    textData.setProperty(MAKES_SEPARATOR_TEXT, true);
-    const QScriptValue makesText = Replacement::newFunction<separatorText>(n_engine, 0, textData);
-    const auto dataFor = [&](bool n_takesSeparator) {
+    const QScriptValue global = n_engine->globalObject();
+    const auto dataFor = [&](Kind n_kind) {
         QScriptValue data = n_engine->newObject();
-        data.setProperty(TO_STRING, toString);
-        data.setProperty(TO_NUMBER, n_engine->globalObject().property(QStringLiteral("Number")));
-        data.setProperty(TAKES_SEPARATOR, n_takesSeparator);
-        data.setProperty(SEPARATOR_TEXT, makesText);
+        data.setProperty(TO_STRING, global.property(QStringLiteral("String")));
+        data.setProperty(TO_NUMBER, global.property(QStringLiteral("Number")));
+        data.setProperty(KIND, int(n_kind));
         return data;
     };
-    Replacement::replace<join>(n_engine, prototype, QStringLiteral("join"), 1, dataFor(true));
-    Replacement::replace<join>(n_engine, prototype, QStringLiteral("toString"), 0, dataFor(false));
     Replacement::replace<join>(
-        n_engine, prototype, QStringLiteral("toLocaleString"), 0, dataFor(false));
+        n_made, n_engine, prototype, QStringLiteral("join"), 1, dataFor(Kind::Join));
+    Replacement::replace<join>(
+        n_made, n_engine, prototype, QStringLiteral("toString"), 0, dataFor(Kind::ToString));
+    Replacement::replace<join>(n_made, n_engine, prototype, QStringLiteral("toLocaleString"), 0,
+        dataFor(Kind::ToLocaleString));
 }

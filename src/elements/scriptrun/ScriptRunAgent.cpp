@@ -104,29 +104,30 @@ ScriptRunAgent *ScriptRunAgent::install(QScriptEngine *n_engine)
 {
     QScriptEngineAgent *current = n_engine->agent();
     if (current == nullptr) {
-        guardBuiltins(n_engine);
         // The engine owns the agents made for it and deletes them with itself.
         auto *agent = new ScriptRunAgent(n_engine);
+        agent->guardBuiltins();
         n_engine->setAgent(agent);
         return agent;
     }
     return ours(current);
 }
 
-// The one place the order of the guards lives; an agent is made only after it, so no engine is
-// watched without them. No script has run under a watch yet.
-void ScriptRunAgent::guardBuiltins(QScriptEngine *n_engine)
+// The one place the order of the guards lives; the engine is given its watch only after it, so
+// no engine is watched without them. No script has run under a watch yet.
+void ScriptRunAgent::guardBuiltins()
 {
+    QScriptEngine *scriptEngine = engine();
     // 1. The join and the sort are replaced before the originals are kept: an array's text is
     //    the guarded join's, which the program's walk of a text recognises as the engine's own,
     //    and no sort the program calls escapes the stop.
-    ScriptJoinGuard::install(n_engine);
-    ScriptSortGuard::install(n_engine);
+    ScriptJoinGuard::install(scriptEngine, m_madeFunctions);
+    ScriptSortGuard::install(scriptEngine, m_madeFunctions);
     // 2. The originals the program's own work calls, which the accessor guard uses too.
-    ScriptBuiltins::keepOriginals(n_engine);
+    m_builtins = ScriptBuiltins::toKeep(scriptEngine);
     // 3. The accessor guard last: the originals kept are the engine's functions, not its
     //    replacements.
-    ScriptAccessorGuard::install(n_engine);
+    ScriptAccessorGuard::install(scriptEngine, m_madeFunctions);
 }
 
 ScriptRunAgent *ScriptRunAgent::find(QScriptEngine *n_engine)

@@ -1,6 +1,8 @@
 #ifndef SCRIPTRUNAGENT_H
 #define SCRIPTRUNAGENT_H
 
+#include "ScriptBuiltins.h"
+#include "ScriptMadeFunctions.h"
 #include "ScriptRunStop.h"
 #include "ScriptTextOutline.h"
 #include "ScriptThrowNotes.h"
@@ -36,6 +38,12 @@ public:
     static ScriptRunAgent *find(QScriptEngine *n_engine);
 
     ~ScriptRunAgent() override;
+
+    // The native functions the program made on the engine, replacements of its built-in
+    // functions among them.
+    const ScriptMadeFunctions &madeFunctions() const { return m_madeFunctions; }
+    // The engine's built-in functions as they were before any script ran on it.
+    const ScriptBuiltins &builtins() const { return m_builtins; }
 
     // Watches n_run, noting what it sees in n_trace, until finish(n_trace).
     void start(ScriptRun &n_run, ScriptRunTrace &n_trace);
@@ -77,8 +85,8 @@ public:
 private:
     class StoppingGlobal;
 
-    // What an engine is given before its first watched run.
-    static void guardBuiltins(QScriptEngine *n_engine);
+    // What the engine is given before its first watched run.
+    void guardBuiltins();
     explicit ScriptRunAgent(QScriptEngine *n_engine);
     static ScriptRunAgent *ours(QScriptEngineAgent *n_agent);
 
@@ -114,6 +122,8 @@ private:
     void raiseStop();
     static ScriptThrowNotes::Position positionOf(const ScriptRunTrace &n_trace);
 
+    ScriptMadeFunctions m_madeFunctions;
+    ScriptBuiltins m_builtins;
     // The trace of the run in progress on the engine, nullptr between runs.
     ScriptRunTrace *m_trace = nullptr;
     ScriptThrowNotes m_notes;

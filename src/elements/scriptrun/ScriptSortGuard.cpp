@@ -1,6 +1,7 @@
 #include "ScriptSortGuard.h"
 
 #include "ScriptBuiltinReplacement.h"
+#include "ScriptNumberSort.h"
 
 #include <QScriptContext>
 #include <QScriptEngine>
@@ -10,11 +11,13 @@ namespace {
 using Replacement = ScriptBuiltinReplacement;
 
 // What the replacement keeps in its data, beside the original: the engine's own Array.prototype,
-// which the engine sorts as it sorts an object that is no array, and the engine's String and
-// Number, which make a value a text and a number as the engine's sort makes them.
+// which the engine sorts as it sorts an object that is no array, the engine's String and Number,
+// which make a value a text and a number as the engine's sort makes them, and its
+// Function.prototype.toString, which tells a comparator's text.
 const QString ARRAY_PROTOTYPE = QStringLiteral("arrayPrototype");
 const QString TO_STRING = QStringLiteral("toString");
 const QString TO_NUMBER = QStringLiteral("toNumber");
+const QString FUNCTION_TEXT = QStringLiteral("functionText");
 
 // The "min" sort of the engine for an object that is no array, step for step, each step a
 // call of the engine's that can fail: what the last step raised ends the sort.
@@ -149,6 +152,17 @@ QScriptValue sort(QScriptContext *n_context, QScriptEngine *n_engine, const QScr
     const QScriptValueList arguments = Replacement::argumentsOf(n_context);
     const QScriptValue self = Replacement::thisOf(n_context, n_engine);
     if (self.isArray() && !self.strictlyEquals(n_data.property(ARRAY_PROTOTYPE))) {
+        if (ScriptNumberSort::isPlainDifference(
+                n_context->argument(0), n_data.property(FUNCTION_TEXT))) {
+            switch (ScriptNumberSort::sort(self)) {
+            case ScriptNumberSort::Outcome::Sorted:
+                return self;
+            case ScriptNumberSort::Outcome::Stopped:
+                return QScriptValue();
+            case ScriptNumberSort::Outcome::NotAllNumbers:
+                break;
+            }
+        }
         return n_data.property(Replacement::ORIGINAL).call(self, arguments);
     }
     return LeastFirstSort(n_engine, n_data, self, n_context->argument(0)).run();
@@ -156,7 +170,7 @@ QScriptValue sort(QScriptContext *n_context, QScriptEngine *n_engine, const QScr
 
 } // namespace
 
-void ScriptSortGuard::install(QScriptEngine *n_engine)
+void ScriptSortGuard::install(QScriptEngine *n_engine, ScriptMadeFunctions &n_made)
 {
     const QScriptValue prototype = n_engine->newArray().prototype();
     if (!prototype.isObject()) {
@@ -167,5 +181,9 @@ void ScriptSortGuard::install(QScriptEngine *n_engine)
     data.setProperty(ARRAY_PROTOTYPE, prototype);
     data.setProperty(TO_STRING, global.property(QStringLiteral("String")));
     data.setProperty(TO_NUMBER, global.property(QStringLiteral("Number")));
-    Replacement::replace<sort>(n_engine, prototype, QStringLiteral("sort"), 1, data);
+    data.setProperty(FUNCTION_TEXT,
+        global.property(QStringLiteral("Function"))
+            .property(QStringLiteral("prototype"))
+            .property(QStringLiteral("toString")));
+    Replacement::replace<sort>(n_made, n_engine, prototype, QStringLiteral("sort"), 1, data);
 }

@@ -2,6 +2,7 @@
 #define SCRIPTSORTGUARD_H
 
 class QScriptEngine;
+class ScriptMadeFunctions;
 
 // Array.prototype.sort of an object that is no array (Array.prototype among them, which the
 // engine sorts as one). The engine sorts such an object in a loop of its own that compares every
@@ -14,12 +15,13 @@ class QScriptEngine;
 // (by the comparator, a getter or a setter of an item, a text or a number made) ends the sort
 // there, where the engine would go on with the pairs left, and so does the end of the run: the
 // guard looks at the bound between its steps. An array's own sort, which stops by itself, is the
-// engine's, untouched.
+// engine's, but for an array of numbers sorted by their difference, which the program sorts as a
+// bare engine does (ScriptNumberSort).
 class ScriptSortGuard
 {
 public:
     // Puts the guard on n_engine; to be called before any script runs on it.
-    static void install(QScriptEngine *n_engine);
+    static void install(QScriptEngine *n_engine, ScriptMadeFunctions &n_made);
 
 private:
     ScriptSortGuard() = delete;
