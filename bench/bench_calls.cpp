@@ -1,6 +1,6 @@
-// Measures what watching a script costs it: calls of a script function, and a plain loop, each
-// evaluated on a bare engine, on an engine that carries an agent overriding nothing (the
-// engine's own price of being watched) and within the program's bound, in turns in one run.
+// Measures what watching a script costs it: calls of a script function, a plain loop, sorts and
+// joins, each evaluated on a bare engine, on an engine that carries an agent overriding nothing
+// (the engine's own price of being watched) and within the program's bound, in turns in one run.
 // Prints the best time of each and the ratios between them.
 #include "BenchClock.h"
 #include "BenchModes.h"
@@ -21,6 +21,8 @@ struct Workload
     QString name;
     QString text;
     double expected;
+    // Evaluated before each timed evaluation, and not timed.
+    QString setup = QString();
 };
 
 const int REPEATS = 5;
@@ -67,10 +69,13 @@ Times measure(const Workload &n_workload)
     Times times;
     // In turns, so that a change in the machine's load meets all three alike.
     for (int i = 0; i < REPEATS; ++i) {
+        bare.evaluate(n_workload.setup);
         keepBest(&times.bare,
             timed([&]() { return bare.evaluate(n_workload.text); }, n_workload.expected));
+        watchedOnly.evaluate(n_workload.setup);
         keepBest(&times.emptyAgent,
             timed([&]() { return watchedOnly.evaluate(n_workload.text); }, n_workload.expected));
+        ScriptRunBound::evaluate(&bounded, n_workload.setup);
         keepBest(&times.watched,
             timed([&]() { return ScriptRunBound::evaluate(&bounded, n_workload.text); },
                 n_workload.expected));
@@ -92,6 +97,25 @@ int runCallCostBench(int argc, char **argv)
         { QStringLiteral("loop"),
             QStringLiteral("var s = 0; for (var i = 0; i < 3000000; i++) { s += i; } b = s;"),
             4499998500000.0 },
+        // A million numbers sorted by their difference, only the sort timed.
+        { QStringLiteral("sort"),
+            QStringLiteral("x.sort(function (p, q) { return p - q; }); b = x[0] + x.length;"),
+            1000000,
+            QStringLiteral("var x = []; for (var i = 0; i < 1000000; i++) { "
+                           "x.push((i * 7919) % 1000003 / 7); }") },
+        // Sorts of three numbers: what the program's look at the comparator costs a call.
+        { QStringLiteral("sorts"),
+            QStringLiteral("var s = 0; for (var i = 0; i < 100000; i++) { "
+                           "s += [i, 2, 1].sort(function (p, q) { return p - q; })[0]; } b = s;"),
+            99999 },
+        // A million numbers joined, more slots than the engine's own join walks.
+        { QStringLiteral("join"), QStringLiteral("b = x.join(',').length;"), 3889999,
+            QStringLiteral("var x = []; for (var i = 0; i < 1000000; i++) { x.push(i % 1000); }") },
+        // Joins of three items: what the program's join costs a call.
+        { QStringLiteral("joins"),
+            QStringLiteral("var s = 0; for (var i = 0; i < 100000; i++) { "
+                           "s += [i, 2, 3].join('-').length; } b = s;"),
+            888890 },
     };
     out << QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7\n")
                .arg("workload", -8)

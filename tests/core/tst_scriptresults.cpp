@@ -264,22 +264,22 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
            "catch (e) { b += e.lineNumber + ' ' + e + ';'; }"
         << int(QVariant::String);
     // Joins of more slots than the engine walks are joined by the program, step for step.
-    QTest::newRow("joins of a hundred thousand slots")
+    QTest::newRow("joins of two million slots")
         << "var k = []; for (var i = 0; i < 100000; i++) { k.push(i % 3 ? i * 1.5 : "
            "(i % 2 ? null : undefined)); } k[5] = [1, [2, k]]; k[7] = { toString: function () { "
-           "return 'T' + k.join('+').length; } }; k[11] = 's'; k.length = 100003; "
-           "Array.prototype[100001] = 'p'; var s = k.join('-'), t = String(k), "
+           "return 'T' + k.join('+').length; } }; k[11] = 's'; k.length = 2000003; "
+           "Array.prototype[2000001] = 'p'; var s = k.join('-'), t = String(k), "
            "u = k.join({ toString: function () { return '<' + k.join() + '>'; } }); "
-           "delete Array.prototype[100001]; "
            "b = s.length + s.slice(0, 80) + s.slice(-40) + t.length + t.slice(-40) + u.slice(0, "
            "40);"
         << int(QVariant::String);
-    QTest::newRow("local text of a hundred thousand slots")
-        << "var n = 0; var k = []; k.length = 100000; k[3] = 1234.5; k[5] = new Date(0); "
+    QTest::newRow("local text of two million slots")
+        << "var n = 0; var k = []; k.length = 2000000; k[3] = 1234.5; k[5] = new Date(0); "
            "k[9] = { toLocaleString: function () { n++; return [this === k[9], 42]; } }; "
            "k[11] = { toLocaleString: 'none', toString: function () { return 'own'; } }; "
            "Number.prototype.toLocaleString = function () { n++; return typeof this + this; }; "
-           "k[99999] = 7; var t = k.toLocaleString(); b = t.length + t.slice(0, 90) + t.slice(-20) "
+           "k[1999999] = 7; var t = k.toLocaleString(); b = t.length + t.slice(0, 90) + "
+           "t.slice(-20) "
            "+ n;"
         << int(QVariant::String);
     QTest::newRow("built-ins the program wraps, by their names and lengths")
@@ -530,8 +530,8 @@ void TestScriptResults::errorTextsAreTheEngines_data()
     // One separator more than the longest text the program holds.
     QTest::newRow("list whose separators pass the longest text, joined")
         << "var v1 = []; v1.length = 1073741812; v1 = v1.join('x');" << tooDeep;
-    QTest::newRow("error in an item's text of a join of a hundred thousand slots")
-        << "var v = []; v.length = 100000; v[99999] = { toString: function () { "
+    QTest::newRow("error in an item's text of a join of two million slots")
+        << "var v = []; v.length = 2000000; v[1999999] = { toString: function () { "
            "throw new Error('late'); } }; v.join('');"
         << "";
     QTest::newRow("chain of ten thousand errors, each named by the next")

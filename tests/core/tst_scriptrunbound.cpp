@@ -665,14 +665,14 @@ void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes_data()
         << "var o = { length: { valueOf: null, toString: null } };\n\n"
            "Array.prototype.sort.call(o);";
     // A join of more slots than the engine walks is the program's, its errors the engine's.
-    QTest::newRow("in an item's text of a join of a hundred thousand slots")
-        << "var k = [];\nk.length = 100000; k[99998] = { toString: function () {\n"
+    QTest::newRow("in an item's text of a join of two million slots")
+        << "var k = [];\nk.length = 2000000; k[1999998] = { toString: function () {\n"
            "  return this.r.s; } };\ny = k.join('');";
-    QTest::newRow("in an item's local text of a hundred thousand slots")
-        << "var k = [];\nk.length = 100000; k[7] = { toLocaleString: function (p) {\n"
+    QTest::newRow("in an item's local text of two million slots")
+        << "var k = [];\nk.length = 2000000; k[7] = { toLocaleString: function (p) {\n"
            "  return p.s; } };\ny = k.toLocaleString();";
-    QTest::newRow("in a separator's text of a join of a hundred thousand slots")
-        << "var k = [];\nk.length = 100000;\ny = k.join({ toString: function () {\n"
+    QTest::newRow("in a separator's text of a join of two million slots")
+        << "var k = [];\nk.length = 2000000;\ny = k.join({ toString: function () {\n"
            "  return k.r.s; } });";
     QTest::newRow("not compilable") << "y = x;\ny = = 2;";
     QTest::newRow("text given to eval not compilable") << "y = x;\neval('\\n\\nq = = 1');";

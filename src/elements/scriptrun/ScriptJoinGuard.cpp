@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 #include <QScriptContext>
 #include <QScriptEngine>
+#include <QScriptString>
 #include <QVector>
 
 namespace {
@@ -27,10 +28,10 @@ enum class Kind { Join, ToString, ToLocaleString };
 constexpr quint64 LONGEST_TEXT = 1073741810;
 
 // The engine's own join walks its slots without a look at the bound. It is kept where its walk
-// is short: at most this many property lookups, a slot the object lacks being looked up on each
-// of its prototypes in turn. Its other work on a slot is script code, which the watch stops, or a
-// join, which comes back here.
-constexpr qint64 ENGINE_WALK_LOOKUPS = 262144;
+// is short: at most this many property lookups (a tenth of a microsecond each, or less), a slot
+// the object lacks being looked up on each of its prototypes in turn. Its other work on a slot is
+// a primitive's text, script code, which the watch stops, or a join, which comes back here.
+constexpr qint64 ENGINE_WALK_LOOKUPS = 4194304;
 
 // The objects being joined on this thread, outermost first. A join of one of them from within its
 // own text adds nothing, and a join nested deeper than the engine joins fails, as the engine's
@@ -85,6 +86,10 @@ public:
 
     QScriptValue run()
     {
+        // A join within a join the engine walks stops the outer one too.
+        if (Replacement::stopsRunIfOver(m_engine)) {
+            return QScriptValue();
+        }
         // toString and toLocaleString join an array alone: the engine raises its TypeError.
         if (m_kind != Kind::Join && !m_joined.isArray()) {
             return callOriginal(Replacement::argumentsOf(m_context));
@@ -166,24 +171,25 @@ private:
         return true;
     }
 
-    // The text the engine makes of an item: its toLocaleString's, made a text, where the object
-    // the item is or makes has that function, for toLocaleString; else its own text.
-    QScriptValue textOf(const QScriptValue &n_item)
+    // The text the engine makes of n_item, an object or, for toLocaleString, any value whose
+    // object is n_object: the text of what its toLocaleString gives, where it has that function,
+    // for toLocaleString; else its own text.
+    QScriptValue textOfObject(const QScriptValue &n_item, const QScriptValue &n_object)
     {
-        if (n_item.isString()) {
-            return n_item;
-        }
         if (m_kind == Kind::ToLocaleString) {
-            const QScriptValue object = n_item.isObject() ? n_item : m_engine->toObject(n_item);
-            const QScriptValue local = object.property(QStringLiteral("toLocaleString"));
+            const QScriptValue local = n_object.property(QStringLiteral("toLocaleString"));
             if (m_engine->hasUncaughtException()) {
                 return m_engine->uncaughtException();
             }
             if (local.isFunction()) {
-                const QScriptValue made = QScriptValue(local).call(object);
+                // A script function called on a number or a boolean gets its object as this.
+                const QScriptValue made = QScriptValue(local).call(n_object);
                 return made.isString() || m_engine->hasUncaughtException()
                     ? made
                     : converted(TO_STRING, made);
+            }
+            if (!n_item.isObject()) {
+                return QScriptValue(m_engine, n_item.toString());
             }
         }
         return converted(TO_STRING, n_item);
@@ -199,8 +205,21 @@ private:
         return false;
     }
 
+    // Appends the string n_text, measured before its characters are copied out of the engine.
+    bool append(QString *n_joined, const QScriptValue &n_text)
+    {
+        // A string's wrapper object answers its length from the string itself.
+        const qint64 length = qint64(n_text.toObject().property(m_lengthName).toNumber());
+        if (!fits(*n_joined, length)) {
+            return false;
+        }
+        *n_joined += n_text.toString();
+        return true;
+    }
+
     QScriptValue walk(quint32 n_count, const QString &n_separator)
     {
+        m_lengthName = m_engine->toStringHandle(QStringLiteral("length"));
         QString joined;
         for (quint32 k = 0; k < n_count; ++k) {
             if (Replacement::stopsRunIfOver(m_engine)) {
@@ -214,18 +233,31 @@ private:
             }
             // The engine's read of a slot: the object's own, else its prototypes', a getter's
             // value where one holds it.
-            const QScriptValue item = m_joined.property(k);
+            QScriptValue item = m_joined.property(k);
             if (failed()) {
                 return m_failure;
             }
             if (!item.isValid() || item.isUndefined() || item.isNull()) {
                 continue;
             }
-            const QScriptValue text = textOf(item);
-            if (failed() || !fits(joined, ScriptValueText::lengthOf(text))) {
+            // A primitive's text is the engine's own, made without script code; toLocaleString
+            // asks a number's or a boolean's wrapper object for it.
+            if (!item.isString() && (item.isObject() || m_kind == Kind::ToLocaleString)) {
+                item = textOfObject(item, item.isObject() ? item : m_engine->toObject(item));
+                if (failed()) {
+                    return m_failure;
+                }
+            } else if (!item.isString()) {
+                const QString text = item.toString();
+                if (!fits(joined, text.size())) {
+                    return m_failure;
+                }
+                joined += text;
+                continue;
+            }
+            if (!append(&joined, item)) {
                 return m_failure;
             }
-            joined += text.toString();
         }
         return QScriptValue(m_engine, joined);
     }
@@ -236,6 +268,7 @@ private:
     const Kind m_kind;
     const QScriptValue m_joined;
     QScriptValue m_failure;
+    QScriptString m_lengthName;
 };
 
 // Array.prototype.join(separator), toString() and toLocaleString().

@@ -13,8 +13,9 @@ class QScriptValue;
 // separator. The replacement joins step for step as the engine does (the separator's text, the
 // length, read once, and each slot's item, looked up on the object and its prototypes, made a
 // text where the engine makes it) and looks at the bound before every slot. Where the engine's
-// walk is short (a few hundred thousand lookups at most), the slots are left to the engine's own
-// join, which gives the same text at its own speed.
+// walk is short (a few million lookups of a slot at most, a fraction of a second), the slots are
+// left to the engine's own join, which gives the same text at its own speed; a longer join costs
+// about three times what it costs the engine.
 //
 // A join whose text would pass the longest text the program holds (1,073,741,810 characters,
 // a QString's) ends with the error the engine gives for an array nested too deep, "RangeError:

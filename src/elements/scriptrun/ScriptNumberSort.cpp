@@ -20,42 +20,72 @@ constexpr quint64 MOVES_BETWEEN_LOOKS = 65536;
 // the memory and the time a run has, and its items are found among its own names.
 constexpr quint32 LONGEST_SCANNED = 1U << 26;
 
-// The tokens of a function's text as the engine writes it, whitespace and comments left out.
+// The tokens of a function's text as the engine writes it, whitespace and comments left out:
+// names, and the punctuation a plain difference holds.
 class FunctionTokens
 {
 public:
-    explicit FunctionTokens(const QString &n_text)
+    enum class Kind { End, Name, Open, Close, Comma, OpenBody, CloseBody, Minus, Semicolon };
+
+    struct Token
+    {
+        Kind kind = Kind::End;
+        QStringView text;
+        // Whether a line ended before it.
+        bool lineBefore = false;
+
+        bool isName(QLatin1String n_name) const { return kind == Kind::Name && text == n_name; }
+    };
+
+    explicit FunctionTokens(QStringView n_text)
         : m_text(n_text)
     {
     }
 
-    // The next token: a name, or one character of punctuation; empty at the end, or where a
-    // character stands that no plain difference holds.
-    QString next()
+    // The next token; End at the end of the text, or where a character stands that no plain
+    // difference holds.
+    Token next()
     {
-        m_lineBefore = skipSpace();
+        Token token;
+        token.lineBefore = skipSpace();
         if (m_at >= m_text.size()) {
-            return QString();
+            return token;
         }
-        const int start = m_at;
+        const qsizetype start = m_at;
         if (isNameStart(m_text.at(m_at))) {
             while (m_at < m_text.size() && isNamePart(m_text.at(m_at))) {
                 ++m_at;
             }
-            return m_text.mid(start, m_at - start);
+            token.kind = Kind::Name;
+            token.text = m_text.mid(start, m_at - start);
+            return token;
         }
-        if (QStringLiteral("(),{}-;").contains(m_text.at(m_at))) {
-            return m_text.mid(m_at++, 1);
+        switch (m_text.at(m_at++).unicode()) {
+        case '(':
+            token.kind = Kind::Open;
+            break;
+        case ')':
+            token.kind = Kind::Close;
+            break;
+        case ',':
+            token.kind = Kind::Comma;
+            break;
+        case '{':
+            token.kind = Kind::OpenBody;
+            break;
+        case '}':
+            token.kind = Kind::CloseBody;
+            break;
+        case '-':
+            token.kind = Kind::Minus;
+            break;
+        case ';':
+            token.kind = Kind::Semicolon;
+            break;
+        default:
+            break;
         }
-        return QString();
-    }
-
-    // Whether a line ended before the last token.
-    bool lineBefore() const { return m_lineBefore; }
-
-    static bool isName(const QString &n_token)
-    {
-        return !n_token.isEmpty() && isNameStart(n_token.at(0));
+        return token;
     }
 
 private:
@@ -70,27 +100,31 @@ private:
             || n_char == QChar(0x2029);
     }
 
+    // Skips whitespace and comments; whether a line ended among them.
     bool skipSpace()
     {
         bool line = false;
         while (m_at < m_text.size()) {
             const QChar c = m_text.at(m_at);
+            const QChar following = m_at + 1 < m_text.size() ? m_text.at(m_at + 1) : QChar();
             if (isLineEnd(c)) {
                 line = true;
                 ++m_at;
             } else if (c.isSpace()) {
                 ++m_at;
-            } else if (m_text.midRef(m_at, 2) == QLatin1String("//")) {
+            } else if (c == QLatin1Char('/') && following == QLatin1Char('/')) {
                 while (m_at < m_text.size() && !isLineEnd(m_text.at(m_at))) {
                     ++m_at;
                 }
-            } else if (m_text.midRef(m_at, 2) == QLatin1String("/*")) {
-                const int end = m_text.indexOf(QLatin1String("*/"), m_at + 2);
-                const int stop = end < 0 ? m_text.size() : end + 2;
-                for (int i = m_at; i < stop && !line; ++i) {
-                    line = isLineEnd(m_text.at(i));
+            } else if (c == QLatin1Char('/') && following == QLatin1Char('*')) {
+                m_at += 2;
+                while (m_at < m_text.size()
+                    && !(m_text.at(m_at) == QLatin1Char('*') && m_at + 1 < m_text.size()
+                        && m_text.at(m_at + 1) == QLatin1Char('/'))) {
+                    line = line || isLineEnd(m_text.at(m_at));
+                    ++m_at;
                 }
-                m_at = stop;
+                m_at += 2;
             } else {
                 break;
             }
@@ -98,55 +132,69 @@ private:
         return line;
     }
 
-    const QString m_text;
-    int m_at = 0;
-    bool m_lineBefore = false;
+    const QStringView m_text;
+    qsizetype m_at = 0;
 };
+
+using Token = FunctionTokens::Token;
+using Kind = FunctionTokens::Kind;
 
 // Whether the tokens after "return" are the two names' difference, in parentheses or not, up to
 // the end of the body.
-bool returnsDifference(FunctionTokens *n_tokens, const QString &n_first, const QString &n_second)
+bool returnsDifference(FunctionTokens *n_tokens, QStringView n_first, QStringView n_second)
 {
-    QStringList operands;
+    // The first name, the minus and the second name, in this order and nothing else.
+    int operands = 0;
     int open = 0;
-    QString previous;
-    for (QString token = n_tokens->next();; token = n_tokens->next()) {
+    Kind previous = Kind::End;
+    for (Token token = n_tokens->next();; token = n_tokens->next()) {
         // A line ended right after return ends the statement there.
-        if (previous.isEmpty() && n_tokens->lineBefore()) {
+        if (previous == Kind::End && token.lineBefore) {
             return false;
         }
-        if (token == QLatin1String("(")) {
+        switch (token.kind) {
+        case Kind::Open:
             // After a name or a closing parenthesis, it would be a call.
-            if (FunctionTokens::isName(previous) || previous == QLatin1String(")")) {
+            if (previous == Kind::Name || previous == Kind::Close) {
                 return false;
             }
             ++open;
-        } else if (token == QLatin1String(")")) {
+            break;
+        case Kind::Close:
             if (--open < 0) {
                 return false;
             }
-        } else if (token == QLatin1String(";") || token == QLatin1String("}")) {
-            if (open != 0 || operands != QStringList { n_first, QStringLiteral("-"), n_second }) {
+            break;
+        case Kind::Semicolon:
+        case Kind::CloseBody:
+            if (open != 0 || operands != 3) {
                 return false;
             }
-            if (token == QLatin1String(";")) {
+            if (token.kind == Kind::Semicolon) {
                 token = n_tokens->next();
             }
-            return token == QLatin1String("}") && n_tokens->next().isEmpty();
-        } else if (token == QLatin1String("-") || FunctionTokens::isName(token)) {
-            operands.append(token);
-        } else {
+            return token.kind == Kind::CloseBody && n_tokens->next().kind == Kind::End;
+        case Kind::Name:
+        case Kind::Minus:
+            if ((operands == 0 && token.kind == Kind::Name && token.text == n_first)
+                || (operands == 1 && token.kind == Kind::Minus)
+                || (operands == 2 && token.kind == Kind::Name && token.text == n_second)) {
+                ++operands;
+                break;
+            }
+            return false;
+        default:
             return false;
         }
-        previous = token;
+        previous = token.kind;
     }
 }
 
-bool isArgumentName(const QString &n_token)
+bool isArgumentName(const Token &n_token)
 {
-    return FunctionTokens::isName(n_token) && n_token != QLatin1String("arguments")
-        && n_token != QLatin1String("eval") && n_token != QLatin1String("return")
-        && n_token != QLatin1String("function");
+    return n_token.kind == Kind::Name && !n_token.isName(QLatin1String("arguments"))
+        && !n_token.isName(QLatin1String("eval")) && !n_token.isName(QLatin1String("return"))
+        && !n_token.isName(QLatin1String("function"));
 }
 
 // The engine's C library's sort: a merge sort that splits a run at its half, the first half the
@@ -228,6 +276,8 @@ public:
     ScriptNumberSort::Outcome read()
     {
         if (m_length <= LONGEST_SCANNED) {
+            m_numbers.reserve(m_length);
+            m_slots.reserve(m_length);
             for (quint32 k = 0; k < m_length; ++k) {
                 if (!take(k)) {
                     return m_outcome;
@@ -297,6 +347,33 @@ private:
     ScriptNumberSort::Outcome m_outcome = ScriptNumberSort::Outcome::Sorted;
 };
 
+bool readsAsPlainDifference(const QScriptValue &n_comparator, const QScriptValue &n_functionText)
+{
+    QScriptEngine *engine = n_comparator.engine();
+    const QScriptValue text = QScriptValue(n_functionText).call(n_comparator);
+    if (engine->hasUncaughtException()) {
+        engine->clearExceptions();
+        return false;
+    }
+    // function NAME(first, second) { return first - second; }, as the engine writes it.
+    const QString written = text.toString();
+    FunctionTokens tokens(written);
+    if (!tokens.next().isName(QLatin1String("function"))) {
+        return false;
+    }
+    Token token = tokens.next();
+    if (token.kind == Kind::Name) {
+        token = tokens.next();
+    }
+    const Token first = tokens.next();
+    const Token comma = tokens.next();
+    const Token second = tokens.next();
+    return token.kind == Kind::Open && isArgumentName(first) && comma.kind == Kind::Comma
+        && isArgumentName(second) && first.text != second.text && tokens.next().kind == Kind::Close
+        && tokens.next().kind == Kind::OpenBody && tokens.next().isName(QLatin1String("return"))
+        && returnsDifference(&tokens, first.text, second.text);
+}
+
 } // namespace
 
 bool ScriptNumberSort::isPlainDifference(
@@ -305,28 +382,7 @@ bool ScriptNumberSort::isPlainDifference(
     if (!n_comparator.isFunction()) {
         return false;
     }
-    QScriptEngine *engine = n_comparator.engine();
-    const QScriptValue text = QScriptValue(n_functionText).call(n_comparator);
-    if (engine->hasUncaughtException()) {
-        engine->clearExceptions();
-        return false;
-    }
-    // function NAME(first, second) { return first - second; }, as the engine writes it.
-    FunctionTokens tokens(text.toString());
-    if (tokens.next() != QLatin1String("function")) {
-        return false;
-    }
-    QString token = tokens.next();
-    if (FunctionTokens::isName(token)) {
-        token = tokens.next();
-    }
-    const QString first = tokens.next();
-    const QString comma = tokens.next();
-    const QString second = tokens.next();
-    return token == QLatin1String("(") && isArgumentName(first) && comma == QLatin1String(",")
-        && isArgumentName(second) && first != second && tokens.next() == QLatin1String(")")
-        && tokens.next() == QLatin1String("{") && tokens.next() == QLatin1String("return")
-        && returnsDifference(&tokens, first, second);
+    return readsAsPlainDifference(n_comparator, n_functionText);
 }
 
 ScriptNumberSort::Outcome ScriptNumberSort::sort(QScriptValue n_array)

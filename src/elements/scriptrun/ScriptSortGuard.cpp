@@ -149,7 +149,6 @@ private:
 
 QScriptValue sort(QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
 {
-    const QScriptValueList arguments = Replacement::argumentsOf(n_context);
     const QScriptValue self = Replacement::thisOf(n_context, n_engine);
     if (self.isArray() && !self.strictlyEquals(n_data.property(ARRAY_PROTOTYPE))) {
         if (ScriptNumberSort::isPlainDifference(
@@ -163,7 +162,8 @@ QScriptValue sort(QScriptContext *n_context, QScriptEngine *n_engine, const QScr
                 break;
             }
         }
-        return n_data.property(Replacement::ORIGINAL).call(self, arguments);
+        return n_data.property(Replacement::ORIGINAL)
+            .call(self, Replacement::argumentsOf(n_context));
     }
     return LeastFirstSort(n_engine, n_data, self, n_context->argument(0)).run();
 }
