@@ -29,10 +29,12 @@ const QVector<QString> RelationBodyGrammar::NEST_COUNTS = { "3", "65", "300", "1
 const QVector<QString> RelationBodyGrammar::GROW_COUNTS = { "10", "1000", "100000" };
 const QVector<QString> RelationBodyGrammar::LENGTHS
     = { "0", "5", "1000000", "1000001", "4294967295" };
-// An array's text past the engine's length, or of ordinary length where the separator is short.
-const QVector<QString> RelationBodyGrammar::JOIN_LENGTHS = { "4294967295", "100001" };
+// An array's text past the engine's length, or of ordinary length where the separator is short,
+// or of more slots than the engine's own join walks. With an empty separator, the first is a
+// walk of minutes for a bare engine.
+const QVector<QString> RelationBodyGrammar::JOIN_LENGTHS = { "4294967295", "100001", "2000000" };
 const QVector<QString> RelationBodyGrammar::JOIN_SEPARATORS
-    = { "','", "new Array(30001).join('x')" };
+    = { "','", "new Array(30001).join('x')", "''", "{ toString: function () { return ''; } }" };
 const QVector<QString> RelationBodyGrammar::RECURSION_DEPTHS = { "1", "3", "150", "100000" };
 // An object sorted in a moment, and one whose sort takes a bare engine about half a second with
 // the work below in its comparator, and a watched engine many times that.
@@ -51,6 +53,22 @@ const QVector<QString> RelationBodyGrammar::REPLACED_BUILTINS = { "Array.prototy
     "Object.prototype.__defineGetter__" };
 // An array-like searched in a few milliseconds, and one searched in some tenths of a second.
 const QVector<QString> RelationBodyGrammar::LONG_CALL_LENGTHS = { "100000", "4000000" };
+// Arrays of numbers whose order shows how they were sorted: equal ones (0 and -0, NaN against
+// anything) among them, with holes and an undefined, sparse of the greatest length, and a
+// million items.
+const QVector<QString> RelationBodyGrammar::SORTED_NUMBERS = {
+    "[0, -0, NaN, 1, -0, NaN, 0, -1, 2, NaN, -0, 1e308, -Infinity, 0.5]",
+    "[3, , 1, NaN, -0, 0, , 2.5, undefined, -0]",
+    "(function () { var y = []; y.length = 4294967295; y[5] = 3; y[7] = -0; y[9] = NaN; "
+    "y[100000] = 0; y[4294967294] = -1; return y; })()",
+    "(function () { var y = [0.5, -0, NaN, 3, -1, 0]; while (y.length < 1000000) { "
+    "y = y.concat(y); } return y; })()",
+};
+// A comparator the engine sorts numbers by without calling it, written two ways, and one it
+// calls.
+const QVector<QString> RelationBodyGrammar::SORT_COMPARATORS
+    = { "function (p, q) { return p - q; }", "function c(p, q) { /* d */ return (p - q) }",
+          "function (p, q) { return q - p; }" };
 
 const QString RelationBodyGrammar::PROLOGUE
     = QStringLiteral("var v0 = {}, v1 = [1, 2], v2 = new Error('m'), v3 = 'x';\n");
@@ -81,6 +99,8 @@ const int LONG_TEXT_BITS = 16;
 const int SHORT_TEXT_BITS = 4;
 // The source text of a function the grammar writes.
 const int FUNCTION_TEXT_BITS = 11;
+// The text of twenty-four numbers and a length.
+const int SORTED_TEXT_BITS = 9;
 // An array of this length or more has a text longer than any memory.
 const qint64 HUGE_LENGTH = 100000000;
 // The characters of the long separator of JOIN_SEPARATORS.
@@ -596,10 +616,15 @@ QString RelationBodyGrammar::longJoin(const Scope &n_scope)
     // Its own array, which no other statement holds, and a text no statement keeps: the text
     // is past any memory, or of ordinary length.
     const QString array = QStringLiteral("h") + QString::number(n_scope.depth);
-    const qint64 characters
-        = length.toLongLong() * (separator == JOIN_SEPARATORS.first() ? 1 : LONG_SEPARATOR);
+    const qint64 separatorLength = separator == JOIN_SEPARATORS.first() ? 1
+        : separator == JOIN_SEPARATORS.at(1)                            ? LONG_SEPARATOR
+                                                                        : 0;
+    const qint64 characters = length.toLongLong() * separatorLength;
     if (characters > std::numeric_limits<qint32>::max()) {
         risk(QStringLiteral("an array whose text no engine makes"));
+    } else if (length.toLongLong() >= HUGE_LENGTH) {
+        // A bare engine walks every slot, for minutes.
+        risk(QStringLiteral("a join of billions of empty slots"));
     }
     QString text;
     switch (static_cast<JoinForm>(form)) {
@@ -1069,6 +1094,19 @@ RelationBodyGrammar::Written RelationBodyGrammar::value(const Scope &n_scope, in
     }
     case LongNative:
         return longNative();
+    case SortedNumbers: {
+        const QString numbers = option(SORTED_NUMBERS);
+        const QString comparator = option(SORT_COMPARATORS);
+        if (numbers == SORTED_NUMBERS.last() && comparator == SORT_COMPARATORS.last()) {
+            // A million items sorted by calls of a comparator take a bare engine seconds.
+            risk(QStringLiteral("a million numbers sorted by calls"));
+        }
+        return { QStringLiteral("(function () { var x = %1; x.sort(%2); var s = []; for (var i = "
+                                "0; i < 12; i++) { s.push(1 / x[i], 1 / x[x.length - 1 - i]); } "
+                                "return s.join() + ' ' + x.length; })()")
+                     .arg(numbers, comparator),
+            true, false, SORTED_TEXT_BITS };
+    }
     case Backtrack:
     default:
         return { backtracking(option(BACKTRACK_COUNTS)), true, false, SHORT_TEXT_BITS };

@@ -111,6 +111,11 @@ public:
         Same, // (V === V)
         LibraryCall, // sq(V), the function GivePrototype's library gives every name
         LongNative, // an object whose text or members are long native calls (LongNativeForm)
+        // (function () { var x = A; x.sort(C); return the texts of 1 / x[i] of its first and
+        //     last twelve slots, and its length; })(), A of SORTED_NUMBERS, C of
+        // SORT_COMPARATORS: numbers, -0 and NaN sorted by their difference, or by another
+        // comparator
+        SortedNumbers,
         VALUE_COUNT
     };
 
@@ -225,7 +230,7 @@ public:
     // How JoinLong makes the text of its array.
     enum JoinForm : uint8_t {
         JoinByPlus, // hD + 'x'
-        JoinWithSeparator, // hD.join(JOIN_SEPARATORS)
+        JoinWithSeparator, // hD.join(JOIN_SEPARATORS), empty separators among them
         JoinByString, // String(hD)
         JoinForLocale, // hD.toLocaleString()
         JoinOfObject, // Array.prototype.join.call({ length: L }, JOIN_SEPARATORS)
@@ -362,6 +367,8 @@ public:
     static const QVector<QString> PROGRAM_NAMES;
     static const QVector<QString> REPLACED_BUILTINS;
     static const QVector<QString> LONG_CALL_LENGTHS;
+    static const QVector<QString> SORTED_NUMBERS;
+    static const QVector<QString> SORT_COMPARATORS;
 
     static constexpr int STOP_ODDS = 4;
     static constexpr int MAX_BODIES = 4;

@@ -602,7 +602,8 @@ QVector<Seed> seeds()
         // while a run is stopped, nor where the program reads the global object's prototype.
         { "setter-on-a-name-the-watch-once-used-then-a-stop",
             listOf({ body(G::NumberOutput,
-                { stallOnProgramName(G::SetterStalls, true, 0), { G::Stop, 0, G::LoopWithoutEnd } }) }),
+                { stallOnProgramName(G::SetterStalls, true, 0),
+                    { G::Stop, 0, G::LoopWithoutEnd } }) }),
             { stalling("this.__defineSetter__('\\u0001stopping', function (w) { ",
                 "; });\nfor (;;) {}") } },
         { "library-on-the-global-prototype-behind-a-getter-on-__proto__-used-after-a-stop",
@@ -653,9 +654,10 @@ QVector<Seed> seeds()
                       Choices { G::GetterReturns } + number("1")),
                     Choices { G::SetMember, G::SlotTarget, 0, G::XMember } + number("0"),
                     Choices { G::SetMember, G::SlotTarget, 0, G::XMember } + number("-1") }) }),
-            { QStringLiteral("Object.defineProperty(v0, 'r1', { value: 1 }); try { "
-                             "Object.defineProperties(v0, { 'x': { get: function () { return 1; "
-                             "} }, 'r1': { value: 2 } }); } catch (e) {}\nv0.x = 0;\nv0.x = -1;") } },
+            { QStringLiteral(
+                "Object.defineProperty(v0, 'r1', { value: 1 }); try { "
+                "Object.defineProperties(v0, { 'x': { get: function () { return 1; "
+                "} }, 'r1': { value: 2 } }); } catch (e) {}\nv0.x = 0;\nv0.x = -1;") } },
         { "sort-of-Array.prototype",
             listOf({ body(G::NumberOutput,
                 { Choices { G::Callback, G::SortOfArrayPrototype, of(G::OBJECT_SORT_LENGTHS, "3"),
@@ -664,6 +666,38 @@ QVector<Seed> seeds()
             { QStringLiteral("for (var j1 = 0; j1 < 3; j1++) { Array.prototype[j1] = 3 - j1; } "
                              "Array.prototype.sort(function (p, q) { void 0; return p - q; }); "
                              "for (var j1 = 0; j1 < 3; j1++) { delete Array.prototype[j1]; }") } },
+        // Joins of billions of empty slots, stopped at the bound, and numbers sorted by their
+        // difference as a bare engine sorts them.
+        { "array-of-the-greatest-length-joined-by-an-empty-separator",
+            listOf({ body(G::NumberOutput,
+                { { G::JoinLong, G::JoinWithSeparator, of(G::JOIN_LENGTHS, "4294967295"),
+                    of(G::JOIN_SEPARATORS, "''") } }) }),
+            { QStringLiteral("var h0 = [1, 2]; h0.length = 4294967295; void (h0.join(''));") } },
+        { "object-of-the-greatest-length-joined-by-a-separator-of-no-text",
+            listOf({ body(G::NumberOutput,
+                { { G::JoinLong, G::JoinOfObject, of(G::JOIN_LENGTHS, "4294967295"),
+                    of(G::JOIN_SEPARATORS, "{ toString: function () { return ''; } }") } }) }),
+            { QStringLiteral("var h0 = [1, 2]; h0.length = 4294967295; void "
+                             "(Array.prototype.join.call({ length: 4294967295 }, { toString: "
+                             "function () { return ''; } }));") } },
+        { "numbers-zeros-and-NaN-sorted-by-their-difference",
+            listOf({ body(G::TextOutput,
+                { setOutput({ G::SortedNumbers, 0,
+                    of(G::SORT_COMPARATORS, "function (p, q) { return p - q; }") }) }) }),
+            { QStringLiteral("b = (function () { var x = [0, -0, NaN, 1, -0, NaN, 0, -1, 2, NaN, "
+                             "-0, 1e308, -Infinity, 0.5]; x.sort(function (p, q) { return p - q; "
+                             "}); var s = []; for (var i = 0; i < 12; i++) { s.push(1 / x[i], 1 / "
+                             "x[x.length - 1 - i]); } return s.join() + ' ' + x.length; })();") } },
+        { "sparse-numbers-of-the-greatest-length-sorted-by-their-difference",
+            listOf({ body(G::TextOutput,
+                { setOutput({ G::SortedNumbers, 2,
+                    of(G::SORT_COMPARATORS, "function c(p, q) { /* d */ return (p - q) }") }) }) }),
+            { QStringLiteral("b = (function () { var x = (function () { var y = []; y.length = "
+                             "4294967295; y[5] = 3; y[7] = -0; y[9] = NaN; y[100000] = 0; "
+                             "y[4294967294] = -1; return y; })(); x.sort(function c(p, q) { /* d "
+                             "*/ return (p - q) }); var s = []; for (var i = 0; i < 12; i++) { "
+                             "s.push(1 / x[i], 1 / x[x.length - 1 - i]); } return s.join() + ' ' "
+                             "+ x.length; })();") } },
         { "join-of-an-object-that-is-no-array-past-any-text",
             listOf({ body(G::TextOutput,
                 { { G::JoinLong, G::JoinOfObject, of(G::JOIN_LENGTHS, "4294967295"),
