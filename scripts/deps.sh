@@ -29,3 +29,13 @@ lunor_install_packages() {
 LUNOR_RUN_PACKAGES=(
     fonts-dejavu-core fonts-liberation
 )
+
+# How many jobs a build and a test run take: CMake's own settings where they are given
+# (CMAKE_BUILD_PARALLEL_LEVEL, CTEST_PARALLEL_LEVEL; the builds' number also serves the tests
+# where only it is given), else one a core.
+lunor_build_jobs() {
+    echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+}
+lunor_test_jobs() {
+    echo "${CTEST_PARALLEL_LEVEL:-$(lunor_build_jobs)}"
+}

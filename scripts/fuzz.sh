@@ -10,6 +10,7 @@
 # bring one that ends near.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$here/scripts/deps.sh"
 build="${LUNOR_FUZZ_BUILD_DIR:-$here/build-fuzz}"
 seconds="${LUNOR_FUZZ_SECONDS:-60}"
 targets=(fuzz_modelloader fuzz_modelrunner fuzz_relationbodies)
@@ -24,7 +25,7 @@ quick_seed_ms="${LUNOR_FUZZ_QUICK_SEED_MS:-50}"
 
 cmake -S "$here/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++-14 -DLUNOR_BUILD_TESTS=OFF -DLUNOR_BUILD_BENCH=OFF
-cmake --build "$build" --target "${targets[@]}" --parallel "$(nproc)"
+cmake --build "$build" --target "${targets[@]}" --parallel "$(lunor_build_jobs)"
 
 source "$here/scripts/fuzz-env.sh"
 

@@ -3,15 +3,21 @@
 # display.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# Told before anything is installed or built: the window needs a display.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    cat >&2 <<'MESSAGE'
+No display: run this from a desktop session, or on a machine without one under Xvfb:
+    apt-get update && apt-get install -y --no-install-recommends xvfb xauth
+    xvfb-run -a bash scripts/run.sh
+MESSAGE
+    exit 1
+fi
+
 source "$here/scripts/deps.sh"
 lunor_install_packages "${LUNOR_TEST_PACKAGES[@]}" "${LUNOR_RUN_PACKAGES[@]}"
 
 build="${LUNOR_BUILD_DIR:-$here/build}"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" --parallel "$(nproc)" --target Lunor
-
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "No display: run this from a desktop session, or start it under xvfb-run -a." >&2
-    exit 1
-fi
+cmake --build "$build" --parallel "$(lunor_build_jobs)" --target Lunor
 exec "$build/src/Lunor"

@@ -7,8 +7,8 @@ lunor_install_packages "${LUNOR_TEST_PACKAGES[@]}"
 
 build="${LUNOR_BUILD_DIR:-$here/build}"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "$(lunor_build_jobs)"
 # The fuzz runs first, so that the test summary closes the output.
 bash "$here/scripts/fuzz.sh"
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)"
+ctest --output-on-failure --parallel "$(lunor_test_jobs)"
