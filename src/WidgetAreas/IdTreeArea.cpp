@@ -6,6 +6,7 @@
 #include "Errors/ErrorDictionary.h"
 #include "ExceptionSelko.h"
 #include "PrimitiveWidgets/TreeSelection.h"
+#include "TreeColleague.h"
 #include "UnwrittenEdits.h"
 #include "UserMessageBox.h"
 
@@ -18,7 +19,6 @@
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
-#include <utility>
 
 IdTreeArea::IdTreeArea(QWidget *parent)
     : QWidget(parent)
@@ -43,15 +43,37 @@ void IdTreeArea::setTreeWidgets(QTreeWidget *n_tree, QLineEdit *n_filter)
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, forget);
 }
 
-void IdTreeArea::setSender(Sender n_send)
+void IdTreeArea::setColleague(TreeColleague *n_colleague)
 {
-    m_send = std::move(n_send);
+    m_colleague = n_colleague;
 }
 
 bool IdTreeArea::hasSender() const
 {
-    return bool(m_send);
+    return m_colleague != nullptr;
 }
+
+void IdTreeArea::clear()
+{
+    clearWithoutFiltering();
+}
+
+void IdTreeArea::UpdateView() { }
+
+void IdTreeArea::setChangeTitleItem(CommandItem *n_command)
+{
+    if (!m_colleague || !n_command || n_command->getUid().isEmpty())
+        return;
+    bool renamed = false;
+    const QList<QTreeWidgetItem *> found
+        = retitle(n_command->getUid(), n_command->getAdditionalInformation(), renamed);
+    if (found.isEmpty())
+        addNodes(*n_command);
+    else
+        placeNodes(found, *n_command, renamed);
+}
+
+void IdTreeArea::placeNodes(const QList<QTreeWidgetItem *> &, const CommandItem &, bool) { }
 
 void IdTreeArea::setTitle(const QString &n_title)
 {
@@ -216,11 +238,11 @@ void IdTreeArea::popupContextMenu(const QPoint &n_pos)
 
 bool IdTreeArea::sendCommand(TypeCRUD n_type, TypeWorkSpaceWindow n_window, const QString &n_id)
 {
-    if (!m_send)
+    if (!m_colleague)
         return false;
     CommandItem command(n_type, n_window, n_id);
     try {
-        m_send(&command);
+        m_colleague->send(&command);
     } catch (const ExceptionSelko &error) {
         showError(error);
         return false;

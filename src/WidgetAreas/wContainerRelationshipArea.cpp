@@ -8,7 +8,6 @@
 #include "PrimitiveWidgets/IconCache.h"
 #include "PrimitiveWidgets/TreeName.h"
 #include "RelationModel.h"
-#include "RelationshipColleague.h"
 #include "RuleModel.h"
 #include "SelkoClass.h"
 
@@ -65,11 +64,6 @@ void wContainerRelationshipArea::retranslateUI()
 {
     setWindowTitle(QCoreApplication::translate("wContainerRelationshipArea", "Отношения"));
     changeLanguage();
-}
-
-void wContainerRelationshipArea::setColleague(RelationshipColleague *n_colleague)
-{
-    sendTo(n_colleague);
 }
 
 QTreeWidgetItem *wContainerRelationshipArea::makeNode(
@@ -261,41 +255,26 @@ void wContainerRelationshipArea::refresh()
     filter(ui->leFilter->text());
 }
 
-void wContainerRelationshipArea::clear()
-{
-    clearWithoutFiltering();
-}
-
-void wContainerRelationshipArea::setChangeTitleItem(CommandItem *n_command)
-{
-    if (!hasSender() || !n_command || n_command->getUid().isEmpty())
-        return;
-    bool renamed = false;
-    const QString id = n_command->getUid();
-    const QString name = n_command->getAdditionalInformation();
-    if (retitle(id, name, renamed).isEmpty())
-        addRetitledNode(id, n_command->getParentUid(), name);
-}
-
 // An element without a node is new, or left out by the filter: a node the filter leaves out stays
 // out, whatever its mark.
-void wContainerRelationshipArea::addRetitledNode(
-    const QString &n_id, const QString &n_parentId, const QString &n_name)
+void wContainerRelationshipArea::addNodes(const CommandItem &n_command)
 {
-    if (!passesFilter(n_name, filterText()))
+    const QString id = n_command.getUid();
+    const QString parentId = n_command.getParentUid();
+    const QString name = n_command.getAdditionalInformation();
+    if (!passesFilter(name, filterText()))
         return;
-    if (n_parentId.isEmpty()) {
-        ui->treeWidget->addTopLevelItem(makeNode(n_name, m_relationKind, n_id, m_relationIcon));
+    if (parentId.isEmpty()) {
+        ui->treeWidget->addTopLevelItem(makeNode(name, m_relationKind, id, m_relationIcon));
         return;
     }
-    if (!m_class || !m_class->relationsContains(n_parentId))
+    if (!m_class || !m_class->relationsContains(parentId))
         return;
     const bool isConstraint
-        = m_class->getRelationPtr(n_parentId)->getRelationType() == RelationModel::RELATION_CONSTR;
-    for (QTreeWidgetItem *parentItem : findItemsById(n_parentId)) {
-        parentItem->addChild(isConstraint
-                ? makeNode(n_name, m_constraintKind, n_id, m_constraintIcon)
-                : makeNode(n_name, m_ruleKind, n_id, m_ruleIcon));
+        = m_class->getRelationPtr(parentId)->getRelationType() == RelationModel::RELATION_CONSTR;
+    for (QTreeWidgetItem *parentItem : findItemsById(parentId)) {
+        parentItem->addChild(isConstraint ? makeNode(name, m_constraintKind, id, m_constraintIcon)
+                                          : makeNode(name, m_ruleKind, id, m_ruleIcon));
     }
 }
 

@@ -17,7 +17,6 @@ class CommandItem;
 class ConstraintModel;
 class QTreeWidgetItem;
 class RelationModel;
-class RelationshipColleague;
 class RuleModel;
 class SelkoClass;
 
@@ -36,13 +35,10 @@ public:
     explicit wContainerRelationshipArea(QWidget *parent = nullptr);
     ~wContainerRelationshipArea() override;
 
-    void UpdateView();
-    void setColleague(RelationshipColleague *n_colleague);
-    void setData(SelkoClass *n_class);
-    void setChangeTitleItem(CommandItem *n_command);
-    void refresh();
-    void clear();
-    void retranslateUI();
+    void UpdateView() override;
+    void setData(SelkoClass *n_class) override;
+    void refresh() override;
+    void retranslateUI() override;
     void changeLanguage();
     void expandTopLevelTree();
     void filterTree();
@@ -78,7 +74,7 @@ private:
         const QIcon &n_icon) const;
     QTreeWidgetItem *makeRelationBranch(RelationHash::const_iterator n_relation,
         const RuleMap &n_rules, const ConstraintMap &n_constraints) const;
-    void addRetitledNode(const QString &n_id, const QString &n_parentId, const QString &n_name);
+    void addNodes(const CommandItem &n_command) override;
     void openItem(QTreeWidgetItem *n_item) override;
     bool modelHolds(const QString &n_id) const override;
     int textGroupKey() const override;

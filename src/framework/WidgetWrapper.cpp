@@ -3,15 +3,13 @@
 #include "BaseWidget.h"
 #include "ClassColleague.h"
 #include "ParameterColleague.h"
-#include "ProjectColleague.h"
 #include "RelationColleague.h"
-#include "RelationshipColleague.h"
 #include "RuleColleague.h"
 #include "TestModelColleague.h"
+#include "TreeColleague.h"
+#include "WidgetAreas/IdTreeArea.h"
 #include "WidgetAreas/wClassArea.h"
 #include "WidgetAreas/wClassTestArea.h"
-#include "WidgetAreas/wContainerProjectArea.h"
-#include "WidgetAreas/wContainerRelationshipArea.h"
 #include "WidgetAreas/wParameterArea.h"
 #include "WidgetAreas/wRelationshipArea.h"
 #include "WidgetAreas/wRuleArea.h"
@@ -129,6 +127,13 @@ template <class Editor, class Visitor> bool WidgetWrapper::visitAs(Visitor &n_vi
     return true;
 }
 
+IdTreeArea *WidgetWrapper::tree() const
+{
+    if (m_typeWorkWindow != WINDOW_PROJECT && m_typeWorkWindow != WINDOW_RELATIONSHIP)
+        return nullptr;
+    return qobject_cast<IdTreeArea *>(m_widget);
+}
+
 wClassTestArea *WidgetWrapper::testArea() const
 {
     if (m_typeWorkWindow != WINDOW_WORKSPACE || m_typeWorkSpaceWindow != WORKSPACE_TEST)
@@ -140,12 +145,8 @@ void WidgetWrapper::setData(SelkoClass *n_class)
 {
     if (!m_widget)
         return;
-    if (m_typeWorkWindow == WINDOW_PROJECT) {
-        if (auto *tree = qobject_cast<wContainerProjectArea *>(m_widget))
-            tree->setData(n_class);
-    } else if (m_typeWorkWindow == WINDOW_RELATIONSHIP) {
-        if (auto *tree = qobject_cast<wContainerRelationshipArea *>(m_widget))
-            tree->setData(n_class);
+    if (IdTreeArea *area = tree()) {
+        area->setData(n_class);
     } else if (wClassTestArea *test = testArea()) {
         if (!n_class)
             return;
@@ -185,22 +186,12 @@ QString WidgetWrapper::getParentUid() const
 
 void WidgetWrapper::setColleague(BaseColleague *n_colleague)
 {
-    if (!m_widget)
-        return;
-    switch (m_typeWorkWindow) {
-    case WINDOW_PROJECT:
-        if (auto *tree = qobject_cast<wContainerProjectArea *>(m_widget))
-            tree->setColleague(dynamic_cast<ProjectColleague *>(n_colleague));
-        return;
-    case WINDOW_RELATIONSHIP:
-        if (auto *tree = qobject_cast<wContainerRelationshipArea *>(m_widget))
-            tree->setColleague(dynamic_cast<RelationshipColleague *>(n_colleague));
-        return;
-    case WINDOW_WORKSPACE:
-        break;
-    default:
+    if (IdTreeArea *area = tree()) {
+        area->setColleague(dynamic_cast<TreeColleague *>(n_colleague));
         return;
     }
+    if (!m_widget || m_typeWorkWindow != WINDOW_WORKSPACE)
+        return;
     switch (m_typeWorkSpaceWindow) {
     case WORKSPACE_CLASS:
         if (auto *editor = qobject_cast<wClassArea *>(m_widget))
@@ -282,15 +273,8 @@ void WidgetWrapper::retranslateUI()
 
 void WidgetWrapper::refresh()
 {
-    if (!m_widget)
-        return;
-    if (m_typeWorkWindow == WINDOW_PROJECT) {
-        if (auto *tree = qobject_cast<wContainerProjectArea *>(m_widget))
-            tree->refresh();
-    } else if (m_typeWorkWindow == WINDOW_RELATIONSHIP) {
-        if (auto *tree = qobject_cast<wContainerRelationshipArea *>(m_widget))
-            tree->refresh();
-    }
+    if (IdTreeArea *area = tree())
+        area->refresh();
 }
 
 void WidgetWrapper::onChangeWidget()

@@ -11,6 +11,7 @@
 
 class BaseColleague;
 class BaseWidget;
+class IdTreeArea;
 class SelkoClass;
 class wClassTestArea;
 
@@ -66,6 +67,8 @@ private slots:
 
 private:
     void connectEditor();
+    // The tree that a dock of a tree holds; none in any other wrapper.
+    IdTreeArea *tree() const;
     wClassTestArea *testArea() const;
     // Calls the visitor with the class, parameter, relation or rule editor that the wrapper
     // holds; false when it holds none.

@@ -75,10 +75,7 @@ void eraseFilter(QLineEdit *n_filter)
 
 void refresh(QWidget *n_tree)
 {
-    if (auto *project = qobject_cast<wContainerProjectArea *>(n_tree))
-        project->refresh();
-    else
-        qobject_cast<wContainerRelationshipArea *>(n_tree)->refresh();
+    qobject_cast<IdTreeArea *>(n_tree)->refresh();
 }
 
 // The close question is answered "Да"; every other box with OK, or Cancel where it has none.
