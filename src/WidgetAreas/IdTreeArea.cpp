@@ -87,7 +87,21 @@ void IdTreeArea::setIcon(const QIcon &n_icon)
 
 void IdTreeArea::setUnwrittenEdits(const UnwrittenEdits *n_edits)
 {
+    if (m_unwritten)
+        disconnect(m_unwritten, nullptr, this, nullptr);
     m_unwritten = n_edits;
+    if (n_edits)
+        connect(n_edits, &UnwrittenEdits::markChanged, this, &IdTreeArea::showMarkOf);
+}
+
+// The record tells every tree of every element: an element of another tree's kind costs this
+// tree no look-up, which would walk the whole tree after a row came or went.
+void IdTreeArea::showMarkOf(const QString &n_id)
+{
+    if (!modelHolds(n_id))
+        return;
+    for (QTreeWidgetItem *item : findItemsById(n_id))
+        showName(item, nameOf(item));
 }
 
 void IdTreeArea::fillNode(QTreeWidgetItem *n_item, const QString &n_name, const QString &n_kind,

@@ -41,7 +41,8 @@ public:
 
     void setTitle(const QString &n_title);
     void setIcon(const QIcon &n_icon);
-    // The record whose marks the nodes show; without one no node is marked.
+    // The record whose marks the nodes show, redrawn whenever it tells of a change; without one
+    // no node is marked.
     void setUnwrittenEdits(const UnwrittenEdits *n_edits);
     // The colleague that the tree's commands go to; without one the tree sends nothing and
     // takes no update command.
@@ -130,9 +131,12 @@ protected:
     void showError(const ExceptionSelko &n_error);
 
 private:
+    // Every node of n_id shows its mark as the record now has it.
+    void showMarkOf(const QString &n_id);
+
     QTreeWidget *m_tree = nullptr;
     QLineEdit *m_filter = nullptr;
-    const UnwrittenEdits *m_unwritten = nullptr;
+    QPointer<const UnwrittenEdits> m_unwritten;
     TreeColleague *m_colleague = nullptr;
     QPointer<QMenu> m_contextMenu;
     // The nodes by identifier, looked up anew after any row came or went: a walk of a tree of
