@@ -60,17 +60,55 @@ void IdTreeArea::clear()
 
 void IdTreeArea::UpdateView() { }
 
+// What the filter shows of an element follows its name as typing the filter afresh would, and
+// never hides a node the user has in sight.
 void IdTreeArea::setChangeTitleItem(CommandItem *n_command)
 {
     if (!m_colleague || !n_command || n_command->getUid().isEmpty())
         return;
+    const QString id = n_command->getUid();
+    const QString name = n_command->getAdditionalInformation();
+    const QString wanted = filterText();
     bool renamed = false;
-    const QList<QTreeWidgetItem *> found
-        = retitle(n_command->getUid(), n_command->getAdditionalInformation(), renamed);
-    if (found.isEmpty())
-        addNodes(*n_command);
-    else
-        placeNodes(found, *n_command, renamed);
+    const QList<QTreeWidgetItem *> found = retitle(id, name, renamed);
+    if (found.isEmpty()) {
+        if (keptOutByFilter(id) && !passesFilter(name, wanted))
+            return;
+        const QList<QTreeWidgetItem *> added = addNodes(*n_command);
+        if (!wanted.isEmpty())
+            bringIntoSight(added);
+        return;
+    }
+    QList<QTreeWidgetItem *> inSight;
+    if (!wanted.isEmpty()) {
+        const bool passes = renamed && passesFilter(name, wanted);
+        for (QTreeWidgetItem *item : found) {
+            if (passes || !item->isHidden())
+                inSight.append(item);
+        }
+    }
+    placeNodes(found, *n_command, renamed);
+    bringIntoSight(inSight);
+}
+
+bool IdTreeArea::keptOutByFilter(const QString &) const
+{
+    return false;
+}
+
+// A node that the filter had hidden opens as it shows, as the filter opens every node it shows.
+void IdTreeArea::bringIntoSight(const QList<QTreeWidgetItem *> &n_items)
+{
+    for (QTreeWidgetItem *item : n_items) {
+        if (item->isHidden())
+            item->setHidden(false);
+        for (QTreeWidgetItem *above = item->parent(); above; above = above->parent()) {
+            if (above->isHidden()) {
+                above->setHidden(false);
+                above->setExpanded(true);
+            }
+        }
+    }
 }
 
 void IdTreeArea::placeNodes(const QList<QTreeWidgetItem *> &, const CommandItem &, bool) { }

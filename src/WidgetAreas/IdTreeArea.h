@@ -55,7 +55,10 @@ public:
     void clear();
     // Builds the tree anew from the kept class through the filter line's text.
     virtual void refresh() = 0;
-    // Adds, retitles or moves the node of the element an update command names.
+    // Adds, retitles or moves the node of the element an update command names. While the filter
+    // holds text, a node in sight stays in sight, a new element's node shows whatever its name,
+    // and a node whose new name passes the filter comes into sight; a node out of sight whose
+    // name the filter still refuses stays out.
     void setChangeTitleItem(CommandItem *n_command);
     // Adds the nodes of elements that the model holds and the tree does not show yet; a tree that
     // learns of every new element from update commands has none to add.
@@ -79,12 +82,16 @@ protected:
     virtual void filter(QString filterText) = 0;
     bool hasSender() const;
 
-    // An update command names an element without a node: its node joins the tree.
-    virtual void addNodes(const CommandItem &n_command) = 0;
+    // An update command names an element without a node: its nodes join the tree, and are
+    // returned.
+    virtual QList<QTreeWidgetItem *> addNodes(const CommandItem &n_command) = 0;
     // An update command retitled the nodes found of its element, n_renamed when their name
     // changed: what else follows from the command.
     virtual void placeNodes(
         const QList<QTreeWidgetItem *> &n_found, const CommandItem &n_command, bool n_renamed);
+    // Whether the filter's text keeps the element of n_id out of the tree: a tree that hides
+    // the nodes the filter refuses finds them, and keeps none out.
+    virtual bool keptOutByFilter(const QString &n_id) const;
 
     // Fills a node that is not in a tree yet.
     void fillNode(QTreeWidgetItem *n_item, const QString &n_name, const QString &n_kind,
@@ -133,6 +140,8 @@ protected:
 private:
     // Every node of n_id shows its mark as the record now has it.
     void showMarkOf(const QString &n_id);
+    // Shows the nodes with every node on their way.
+    static void bringIntoSight(const QList<QTreeWidgetItem *> &n_items);
 
     QTreeWidget *m_tree = nullptr;
     QLineEdit *m_filter = nullptr;

@@ -334,17 +334,20 @@ void insertInOrder(QTreeWidgetItem *n_parent, QTreeWidgetItem *n_item)
 } // namespace
 
 // A new element's node takes its place by name under each node of its parent.
-void wContainerProjectArea::addNodes(const CommandItem &n_command)
+QList<QTreeWidgetItem *> wContainerProjectArea::addNodes(const CommandItem &n_command)
 {
     const QString id = n_command.getUid();
     const bool isClass = n_command.getTypeWorkSpace() == WORKSPACE_CLASS;
+    QList<QTreeWidgetItem *> added;
     for (QTreeWidgetItem *parentItem : findItemsById(n_command.getParentUid())) {
         auto *item = new ProjectTreeItem;
         fillNode(item, n_command.getAdditionalInformation(),
             isClass ? m_classKind : m_parameterKind, id, isClass ? m_classIcon : m_parameterIcon);
         setIconParameter(item, id);
         insertInOrder(parentItem, item);
+        added.append(item);
     }
+    return added;
 }
 
 // An update costs what is in sight: a node moves, or takes its place by name again, only when

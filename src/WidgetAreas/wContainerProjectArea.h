@@ -85,7 +85,7 @@ private:
     void filterTree(const QString &n_filterText);
     bool filterTreeItems(
         QTreeWidgetItem *n_item, const QModelIndex &n_index, const QString &n_filterText);
-    void addNodes(const CommandItem &n_command) override;
+    QList<QTreeWidgetItem *> addNodes(const CommandItem &n_command) override;
     void placeNodes(const QList<QTreeWidgetItem *> &n_found, const CommandItem &n_command,
         bool n_renamed) override;
     void moveToPlace(const QList<QTreeWidgetItem *> &n_items, QTreeWidgetItem *n_parent);

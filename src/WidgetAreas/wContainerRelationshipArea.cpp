@@ -17,6 +17,8 @@
 #include <QSet>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
+
 wContainerRelationshipArea::wContainerRelationshipArea(QWidget *parent)
     : IdTreeArea(parent)
     , ui(new Ui::wContainerRelationshipArea)
@@ -151,6 +153,7 @@ void wContainerRelationshipArea::setData(SelkoClass *n_class)
 
 void wContainerRelationshipArea::buildTree()
 {
+    m_keptOut.clear();
     RelationHash relations;
     RuleMap rules;
     ConstraintMap constraints;
@@ -213,6 +216,7 @@ void wContainerRelationshipArea::filter(QString filterText)
 
 void wContainerRelationshipArea::filterTree()
 {
+    m_keptOut.clear();
     RelationHash relations;
     RuleMap rules;
     ConstraintMap constraints;
@@ -226,16 +230,22 @@ void wContainerRelationshipArea::filterTree()
         forEachOf(rules, relation.key(), [&](const QSharedPointer<RuleModel> &n_rule) {
             if (passesFilter(TreeName::of(*n_rule), wanted))
                 addRules(item, n_rule.data());
+            else
+                m_keptOut.push_back(n_rule->getId());
         });
         forEachOf(
             constraints, relation.key(), [&](const QSharedPointer<ConstraintModel> &n_constraint) {
                 if (passesFilter(TreeName::of(*n_constraint), wanted))
                     addConstraints(item, n_constraint.data());
+                else
+                    m_keptOut.push_back(n_constraint->getId());
             });
-        if (passesFilter(TreeName::of(*relation.value()), wanted) || item->childCount() > 0)
+        if (passesFilter(TreeName::of(*relation.value()), wanted) || item->childCount() > 0) {
             shown.append(item);
-        else
+        } else {
+            m_keptOut.push_back(relation.key());
             delete item;
+        }
     }
     ui->treeWidget->addTopLevelItems(shown);
 }
@@ -255,27 +265,81 @@ void wContainerRelationshipArea::refresh()
     filter(ui->leFilter->text());
 }
 
-// An element without a node is new, or left out by the filter: a node the filter leaves out stays
-// out, whatever its mark.
-void wContainerRelationshipArea::addNodes(const CommandItem &n_command)
+bool wContainerRelationshipArea::keptOutByFilter(const QString &n_id) const
+{
+    return std::find(m_keptOut.cbegin(), m_keptOut.cend(), n_id) != m_keptOut.cend();
+}
+
+// A new element joins the node of the relation its command names, as a constraint under a
+// condition and as a rule under any other relation.
+QList<QTreeWidgetItem *> wContainerRelationshipArea::addNodes(const CommandItem &n_command)
 {
     const QString id = n_command.getUid();
-    const QString parentId = n_command.getParentUid();
     const QString name = n_command.getAdditionalInformation();
-    if (!passesFilter(name, filterText()))
-        return;
-    if (parentId.isEmpty()) {
-        ui->treeWidget->addTopLevelItem(makeNode(name, m_relationKind, id, m_relationIcon));
-        return;
-    }
+    if (keptOutByFilter(id))
+        return bringBack(id, name);
+    const QString parentId = n_command.getParentUid();
+    if (parentId.isEmpty())
+        return { addRelationNode(id, name) };
     if (!m_class || !m_class->relationsContains(parentId))
-        return;
-    const bool isConstraint
-        = m_class->getRelationPtr(parentId)->getRelationType() == RelationModel::RELATION_CONSTR;
-    for (QTreeWidgetItem *parentItem : findItemsById(parentId)) {
-        parentItem->addChild(isConstraint ? makeNode(name, m_constraintKind, id, m_constraintIcon)
-                                          : makeNode(name, m_ruleKind, id, m_ruleIcon));
+        return {};
+    const QSharedPointer<RelationModel> relation = m_class->getRelationPtr(parentId);
+    return addElementNodes(
+        relation, id, name, relation->getRelationType() == RelationModel::RELATION_CONSTR);
+}
+
+// An element the filter kept out comes back as the filter shows it: a rule or constraint under
+// the relation it uses, whichever kind that relation is, and a relation on its own. An editor of
+// an element that was opened names the element itself as its parent, so the model tells which
+// relation that is.
+QList<QTreeWidgetItem *> wContainerRelationshipArea::bringBack(
+    const QString &n_id, const QString &n_name)
+{
+    if (!m_class)
+        return {};
+    const bool isConstraint = m_class->constraintsContains(n_id);
+    QSharedPointer<RelationModel> relation;
+    if (isConstraint)
+        relation = m_class->getConstraint(n_id)->m_relation.toStrongRef();
+    else if (m_class->rulesContains(n_id))
+        relation = m_class->getRule(n_id)->m_relation.toStrongRef();
+    if (relation)
+        return addElementNodes(relation, n_id, n_name, isConstraint);
+    if (m_class->relationsContains(n_id))
+        return { addRelationNode(n_id, n_name) };
+    return {};
+}
+
+QTreeWidgetItem *wContainerRelationshipArea::addRelationNode(
+    const QString &n_id, const QString &n_name)
+{
+    QTreeWidgetItem *item = makeNode(n_name, m_relationKind, n_id, m_relationIcon);
+    ui->treeWidget->addTopLevelItem(item);
+    return item;
+}
+
+// Under the filter a relation that it keeps out comes in with the element, open, as the filter
+// shows a relation for its matching elements.
+QList<QTreeWidgetItem *> wContainerRelationshipArea::addElementNodes(
+    const QSharedPointer<RelationModel> &n_relation, const QString &n_id, const QString &n_name,
+    bool n_isConstraint)
+{
+    QList<QTreeWidgetItem *> parents = findItemsById(n_relation->getId());
+    QTreeWidgetItem *broughtIn = nullptr;
+    if (parents.isEmpty() && !filterText().isEmpty()) {
+        broughtIn = makeRelationItem(n_relation);
+        ui->treeWidget->addTopLevelItem(broughtIn);
+        parents.append(broughtIn);
     }
+    QList<QTreeWidgetItem *> added;
+    for (QTreeWidgetItem *parentItem : qAsConst(parents)) {
+        added.append(n_isConstraint ? makeNode(n_name, m_constraintKind, n_id, m_constraintIcon)
+                                    : makeNode(n_name, m_ruleKind, n_id, m_ruleIcon));
+        parentItem->addChild(added.last());
+    }
+    if (broughtIn)
+        broughtIn->setExpanded(true);
+    return added;
 }
 
 void wContainerRelationshipArea::customMenuRequested(QPoint pos)
