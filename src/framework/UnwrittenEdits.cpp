@@ -15,22 +15,31 @@ template <class Change> void UnwrittenEdits::change(QSet<QString> n_ids, Change 
     }
 }
 
+void UnwrittenEdits::noteNewTabOpened(const QString &n_tabId)
+{
+    change({ n_tabId }, [&]() { m_newTabs.insert(n_tabId); });
+}
+
 void UnwrittenEdits::noteTabEdited(const QString &n_id)
 {
     change({ n_id }, [&]() { m_inTabs.insert(n_id); });
 }
 
-void UnwrittenEdits::noteTabSaved(const QString &n_id)
+void UnwrittenEdits::noteTabSaved(const QString &n_tabId, const QString &n_elementId)
 {
-    change({ n_id }, [&]() {
-        m_inTabs.remove(n_id);
-        m_inModel.insert(n_id);
+    change({ n_tabId, n_elementId }, [&]() {
+        m_inTabs.remove(n_tabId);
+        m_newTabs.remove(n_tabId);
+        m_inModel.insert(n_elementId);
     });
 }
 
 void UnwrittenEdits::noteTabClosed(const QString &n_id)
 {
-    change({ n_id }, [&]() { m_inTabs.remove(n_id); });
+    change({ n_id }, [&]() {
+        m_inTabs.remove(n_id);
+        m_newTabs.remove(n_id);
+    });
 }
 
 void UnwrittenEdits::noteModelWritten()
@@ -44,6 +53,7 @@ void UnwrittenEdits::clear()
 {
     m_inTabs.clear();
     m_inModel.clear();
+    m_newTabs.clear();
 }
 
 bool UnwrittenEdits::tabHoldsEdits(const QString &n_id) const
@@ -51,9 +61,14 @@ bool UnwrittenEdits::tabHoldsEdits(const QString &n_id) const
     return m_inTabs.contains(n_id);
 }
 
+bool UnwrittenEdits::isUntouchedNewTab(const QString &n_tabId) const
+{
+    return m_newTabs.contains(n_tabId) && !m_inTabs.contains(n_tabId);
+}
+
 bool UnwrittenEdits::isMarked(const QString &n_id) const
 {
-    return m_inTabs.contains(n_id) || m_inModel.contains(n_id);
+    return (m_inTabs.contains(n_id) && !m_newTabs.contains(n_id)) || m_inModel.contains(n_id);
 }
 
 QString UnwrittenEdits::shown(const QString &n_name, const QString &n_id) const

@@ -7,9 +7,11 @@
 #include <QString>
 
 // The elements, by identifier, whose edits the model's file lacks: edits still held by an open
-// tab, and edits a tab has put into the model. The tabs and both trees show their mark from here
-// alone and redraw it when told it changed; no text is ever read back for it, so an element whose
-// name ends in the mark is not taken for one.
+// tab, and edits a tab has put into the model. A new element's tab holds its edits under the tab's
+// own identifier until its first save puts them into the model under the element's; it shows no
+// mark before. The tabs and both trees show their mark from here alone and redraw it when told it
+// changed; no text is ever read back for it, so an element whose name ends in the mark is not
+// taken for one.
 class UnwrittenEdits : public QObject
 {
     Q_OBJECT
@@ -17,10 +19,13 @@ class UnwrittenEdits : public QObject
 public:
     static constexpr char MARK[] = "*";
 
+    // A tab of n_tabId opened for a new element, which the model does not hold yet.
+    void noteNewTabOpened(const QString &n_tabId);
     // The open tab of n_id holds edits the model lacks.
     void noteTabEdited(const QString &n_id);
-    // The tab of n_id put its edits into the model.
-    void noteTabSaved(const QString &n_id);
+    // The tab of n_tabId put its edits into the model, into the element of n_elementId: the
+    // same identifier but for a new element's first save.
+    void noteTabSaved(const QString &n_tabId, const QString &n_elementId);
     // The tab of n_id was closed: edits only it held are gone, those in the model stay.
     void noteTabClosed(const QString &n_id);
     // The model was written to its file.
@@ -29,6 +34,8 @@ public:
     void clear();
 
     bool tabHoldsEdits(const QString &n_id) const;
+    // A new element's tab that holds nothing of the user's: nothing to save, nothing to lose.
+    bool isUntouchedNewTab(const QString &n_tabId) const;
     bool isMarked(const QString &n_id) const;
     // A name as the tabs and trees show it: followed by the mark while n_id is marked.
     QString shown(const QString &n_name, const QString &n_id) const;
@@ -43,6 +50,7 @@ private:
 
     QSet<QString> m_inTabs;
     QSet<QString> m_inModel;
+    QSet<QString> m_newTabs;
 };
 
 #endif // UNWRITTENEDITS_H

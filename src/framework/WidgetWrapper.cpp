@@ -7,6 +7,7 @@
 #include "RuleColleague.h"
 #include "TestModelColleague.h"
 #include "TreeColleague.h"
+#include "UserInputWatch.h"
 #include "WidgetAreas/IdTreeArea.h"
 #include "WidgetAreas/wClassArea.h"
 #include "WidgetAreas/wClassTestArea.h"
@@ -15,11 +16,6 @@
 #include "WidgetAreas/wRuleArea.h"
 #include "objects/SelkoClass.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QTextEdit>
 #include <QUuid>
 
 WidgetWrapper::WidgetWrapper(TypeWorkWindow n_typeWorkWindow, QWidget *n_widget, QString n_title)
@@ -235,32 +231,18 @@ bool WidgetWrapper::save(bool n_errorMessageOn)
             m_uid = uid;
         setTitle(n_editor->windowTitle());
     });
+    // From its first save on the editor reports the edits itself.
     if (saved)
-        m_untouchedNewObject = false;
+        delete m_userInput.data();
     return saved;
 }
 
 void WidgetWrapper::watchUserInput()
 {
-    if (!m_widget)
-        return;
-    m_untouchedNewObject = true;
-    const auto touched = [this]() { m_untouchedNewObject = false; };
-    for (QLineEdit *line : m_widget->findChildren<QLineEdit *>())
-        connect(line, &QLineEdit::textChanged, this, touched);
-    for (QTextEdit *text : m_widget->findChildren<QTextEdit *>())
-        connect(text, &QTextEdit::textChanged, this, touched);
-    for (QComboBox *box : m_widget->findChildren<QComboBox *>())
-        connect(box, QOverload<int>::of(&QComboBox::activated), this, touched);
-    for (QAbstractButton *button : m_widget->findChildren<QAbstractButton *>())
-        connect(button, &QAbstractButton::clicked, this, touched);
-    for (QAbstractItemView *view : m_widget->findChildren<QAbstractItemView *>())
-        connect(view, &QAbstractItemView::doubleClicked, this, touched);
-}
-
-bool WidgetWrapper::isUntouchedNewObject() const
-{
-    return m_untouchedNewObject;
+    if (m_widget && !m_userInput) {
+        m_userInput = new UserInputWatch(m_widget);
+        connect(m_userInput, &UserInputWatch::edited, this, &WidgetWrapper::changeDataWidget);
+    }
 }
 
 void WidgetWrapper::retranslateUI()

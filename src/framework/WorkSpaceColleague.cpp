@@ -195,6 +195,7 @@ void WorkSpaceColleague::openNewObject(CommandItem *n_command)
         &WorkSpaceColleague::changeWidgetData);
     wrapper->setData(activeClass());
     setParentWidget(n_command->getTypeWorkSpace(), wrapper.get(), n_command->getUid());
+    m_unwritten.noteNewTabOpened(wrapper->getUid());
     wrapper->watchUserInput();
     showWrapper(std::move(wrapper));
 }
@@ -408,7 +409,7 @@ bool WorkSpaceColleague::saveTab(WidgetWrapper *n_wrapper, bool n_errorMessageOn
     if (!n_wrapper->save(n_errorMessageOn))
         return false;
     if (isNew || edited)
-        m_unwritten.noteTabSaved(n_wrapper->getUid());
+        m_unwritten.noteTabSaved(uid, n_wrapper->getUid());
     return true;
 }
 
@@ -423,7 +424,7 @@ bool WorkSpaceColleague::saveAll()
             // A new object's tab the user never touched has nothing to save, and its refusal
             // would stop a close that loses nothing.
             if (wrapper->getTypeWorkSpaceWindow() != type || !m_wrappers.contains(wrapper)
-                || !isOpen(wrapper) || wrapper->isUntouchedNewObject())
+                || !isOpen(wrapper) || m_unwritten.isUntouchedNewTab(wrapper->getUid()))
                 continue;
             // A tab that failed keeps its mark, so the user sees what is still unsaved.
             if (!saveTab(wrapper, false)) {
