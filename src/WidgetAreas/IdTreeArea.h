@@ -99,8 +99,6 @@ protected:
     // The node shows n_name, marked while the record holds its element's edits.
     void showName(QTreeWidgetItem *n_item, const QString &n_name) const;
     static QString nameOf(const QTreeWidgetItem *n_item);
-    // Every node of n_id shows n_name in place; they are returned with whether the name was new.
-    QList<QTreeWidgetItem *> retitle(const QString &n_id, const QString &n_name, bool &n_renamed);
 
     // Whether an element's name passes the filter's text; every name passes an empty one.
     static bool passesFilter(const QString &n_name, const QString &n_filterText);
@@ -138,6 +136,8 @@ protected:
     void showError(const ExceptionSelko &n_error);
 
 private:
+    // Every node of n_id shows n_name in place; they are returned with whether the name was new.
+    QList<QTreeWidgetItem *> retitle(const QString &n_id, const QString &n_name, bool &n_renamed);
     // Every node of n_id shows its mark as the record now has it.
     void showMarkOf(const QString &n_id);
     // Shows the nodes with every node on their way.
