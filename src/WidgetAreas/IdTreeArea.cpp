@@ -6,6 +6,7 @@
 #include "Errors/ErrorDictionary.h"
 #include "ExceptionSelko.h"
 #include "PrimitiveWidgets/TreeSelection.h"
+#include "TreeColleague.h"
 #include "UnwrittenEdits.h"
 #include "UserMessageBox.h"
 
@@ -18,7 +19,6 @@
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
-#include <utility>
 
 IdTreeArea::IdTreeArea(QWidget *parent)
     : QWidget(parent)
@@ -43,15 +43,75 @@ void IdTreeArea::setTreeWidgets(QTreeWidget *n_tree, QLineEdit *n_filter)
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, forget);
 }
 
-void IdTreeArea::setSender(Sender n_send)
+void IdTreeArea::setColleague(TreeColleague *n_colleague)
 {
-    m_send = std::move(n_send);
+    m_colleague = n_colleague;
 }
 
 bool IdTreeArea::hasSender() const
 {
-    return bool(m_send);
+    return m_colleague != nullptr;
 }
+
+void IdTreeArea::clear()
+{
+    clearWithoutFiltering();
+}
+
+void IdTreeArea::UpdateView() { }
+
+// What the filter shows of an element follows its name as typing the filter afresh would, and
+// never hides a node the user has in sight.
+void IdTreeArea::setChangeTitleItem(CommandItem *n_command)
+{
+    if (!m_colleague || !n_command || n_command->getUid().isEmpty())
+        return;
+    const QString id = n_command->getUid();
+    const QString name = n_command->getAdditionalInformation();
+    const QString wanted = filterText();
+    bool renamed = false;
+    const QList<QTreeWidgetItem *> found = retitle(id, name, renamed);
+    if (found.isEmpty()) {
+        if (keptOutByFilter(id) && !passesFilter(name, wanted))
+            return;
+        const QList<QTreeWidgetItem *> added = addNodes(*n_command);
+        if (!wanted.isEmpty())
+            bringIntoSight(added);
+        return;
+    }
+    QList<QTreeWidgetItem *> inSight;
+    if (!wanted.isEmpty()) {
+        const bool passes = renamed && passesFilter(name, wanted);
+        for (QTreeWidgetItem *item : found) {
+            if (passes || !item->isHidden())
+                inSight.append(item);
+        }
+    }
+    placeNodes(found, *n_command, renamed);
+    bringIntoSight(inSight);
+}
+
+bool IdTreeArea::keptOutByFilter(const QString &) const
+{
+    return false;
+}
+
+// A node that the filter had hidden opens as it shows, as the filter opens every node it shows.
+void IdTreeArea::bringIntoSight(const QList<QTreeWidgetItem *> &n_items)
+{
+    for (QTreeWidgetItem *item : n_items) {
+        if (item->isHidden())
+            item->setHidden(false);
+        for (QTreeWidgetItem *above = item->parent(); above; above = above->parent()) {
+            if (above->isHidden()) {
+                above->setHidden(false);
+                above->setExpanded(true);
+            }
+        }
+    }
+}
+
+void IdTreeArea::placeNodes(const QList<QTreeWidgetItem *> &, const CommandItem &, bool) { }
 
 void IdTreeArea::setTitle(const QString &n_title)
 {
@@ -65,7 +125,21 @@ void IdTreeArea::setIcon(const QIcon &n_icon)
 
 void IdTreeArea::setUnwrittenEdits(const UnwrittenEdits *n_edits)
 {
+    if (m_unwritten)
+        disconnect(m_unwritten, nullptr, this, nullptr);
     m_unwritten = n_edits;
+    if (n_edits)
+        connect(n_edits, &UnwrittenEdits::markChanged, this, &IdTreeArea::showMarkOf);
+}
+
+// The record tells every tree of every element: an element of another tree's kind costs this
+// tree no look-up, which would walk the whole tree after a row came or went.
+void IdTreeArea::showMarkOf(const QString &n_id)
+{
+    if (!modelHolds(n_id))
+        return;
+    for (QTreeWidgetItem *item : findItemsById(n_id))
+        showName(item, nameOf(item));
 }
 
 void IdTreeArea::fillNode(QTreeWidgetItem *n_item, const QString &n_name, const QString &n_kind,
@@ -216,11 +290,11 @@ void IdTreeArea::popupContextMenu(const QPoint &n_pos)
 
 bool IdTreeArea::sendCommand(TypeCRUD n_type, TypeWorkSpaceWindow n_window, const QString &n_id)
 {
-    if (!m_send)
+    if (!m_colleague)
         return false;
     CommandItem command(n_type, n_window, n_id);
     try {
-        m_send(&command);
+        m_colleague->send(&command);
     } catch (const ExceptionSelko &error) {
         showError(error);
         return false;

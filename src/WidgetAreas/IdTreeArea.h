@@ -21,13 +21,16 @@ class QLineEdit;
 class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
+class SelkoClass;
+class TreeColleague;
 class UnwrittenEdits;
 
 // A tree of a model's elements whose nodes carry their element's kind and id in hidden columns
 // and its name beside the text they show: the name followed by the mark of edits the model's
 // file lacks, drawn from the workspace's record of them. It is narrowed by a filter line on the
 // names alone, retitles its nodes in place, and sends its menus' and double clicks' commands to
-// a colleague, keeping the user's selection on the nodes it still shows.
+// a colleague, keeping the user's selection on the nodes it still shows. What the window's
+// framework asks of a tree is asked of this class, whichever tree it is.
 class IdTreeArea : public QWidget
 {
     Q_OBJECT
@@ -38,8 +41,30 @@ public:
 
     void setTitle(const QString &n_title);
     void setIcon(const QIcon &n_icon);
-    // The record whose marks the nodes show; without one no node is marked.
+    // The record whose marks the nodes show, redrawn whenever it tells of a change; without one
+    // no node is marked.
     void setUnwrittenEdits(const UnwrittenEdits *n_edits);
+    // The colleague that the tree's commands go to; without one the tree sends nothing and
+    // takes no update command.
+    void setColleague(TreeColleague *n_colleague);
+
+    // Shows the model of n_class, the class kept for what follows; no class leaves the tree
+    // empty.
+    virtual void setData(SelkoClass *n_class) = 0;
+    // Empties the tree and the filter line; the class stays.
+    void clear();
+    // Builds the tree anew from the kept class through the filter line's text.
+    virtual void refresh() = 0;
+    // Adds, retitles or moves the node of the element an update command names. While the filter
+    // holds text, a node in sight stays in sight, a new element's node shows whatever its name,
+    // and a node whose new name passes the filter comes into sight; a node out of sight whose
+    // name the filter still refuses stays out.
+    void setChangeTitleItem(CommandItem *n_command);
+    // Adds the nodes of elements that the model holds and the tree does not show yet; a tree that
+    // learns of every new element from update commands has none to add.
+    virtual void UpdateView();
+    // Reads the tree's texts again in the current language.
+    virtual void retranslateUI() = 0;
 
 public slots:
     // The menu of the node at pos, in the tree's viewport.
@@ -50,21 +75,23 @@ private slots:
 
 protected:
     enum Column { COLUMN_NAME = 0, COLUMN_KIND = 1, COLUMN_ID = 2 };
-    using Sender = std::function<void(CommandItem *)>;
 
     // The form's tree and filter line, once the form is set up: the tree's context menu and
     // every change of the line's text come to the area.
     void setTreeWidgets(QTreeWidget *n_tree, QLineEdit *n_filter);
     virtual void filter(QString filterText) = 0;
-    // The colleague's send, or none while the tree has no colleague.
-    template <class Colleague> void sendTo(Colleague *n_colleague)
-    {
-        if (n_colleague)
-            setSender([n_colleague](CommandItem *n_command) { n_colleague->send(n_command); });
-        else
-            setSender(nullptr);
-    }
     bool hasSender() const;
+
+    // An update command names an element without a node: its nodes join the tree, and are
+    // returned.
+    virtual QList<QTreeWidgetItem *> addNodes(const CommandItem &n_command) = 0;
+    // An update command retitled the nodes found of its element, n_renamed when their name
+    // changed: what else follows from the command.
+    virtual void placeNodes(
+        const QList<QTreeWidgetItem *> &n_found, const CommandItem &n_command, bool n_renamed);
+    // Whether the filter's text keeps the element of n_id out of the tree: a tree that hides
+    // the nodes the filter refuses finds them, and keeps none out.
+    virtual bool keptOutByFilter(const QString &n_id) const;
 
     // Fills a node that is not in a tree yet.
     void fillNode(QTreeWidgetItem *n_item, const QString &n_name, const QString &n_kind,
@@ -72,8 +99,6 @@ protected:
     // The node shows n_name, marked while the record holds its element's edits.
     void showName(QTreeWidgetItem *n_item, const QString &n_name) const;
     static QString nameOf(const QTreeWidgetItem *n_item);
-    // Every node of n_id shows n_name in place; they are returned with whether the name was new.
-    QList<QTreeWidgetItem *> retitle(const QString &n_id, const QString &n_name, bool &n_renamed);
 
     // Whether an element's name passes the filter's text; every name passes an empty one.
     static bool passesFilter(const QString &n_name, const QString &n_filterText);
@@ -111,12 +136,17 @@ protected:
     void showError(const ExceptionSelko &n_error);
 
 private:
-    void setSender(Sender n_send);
+    // Every node of n_id shows n_name in place; they are returned with whether the name was new.
+    QList<QTreeWidgetItem *> retitle(const QString &n_id, const QString &n_name, bool &n_renamed);
+    // Every node of n_id shows its mark as the record now has it.
+    void showMarkOf(const QString &n_id);
+    // Shows the nodes with every node on their way.
+    static void bringIntoSight(const QList<QTreeWidgetItem *> &n_items);
 
     QTreeWidget *m_tree = nullptr;
     QLineEdit *m_filter = nullptr;
-    const UnwrittenEdits *m_unwritten = nullptr;
-    Sender m_send;
+    QPointer<const UnwrittenEdits> m_unwritten;
+    TreeColleague *m_colleague = nullptr;
     QPointer<QMenu> m_contextMenu;
     // The nodes by identifier, looked up anew after any row came or went: a walk of a tree of
     // many thousand nodes at every key typed into a tab would cost the whole tree.

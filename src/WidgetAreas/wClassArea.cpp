@@ -220,7 +220,9 @@ bool wClassArea::updateItem(CommandItem *n_command)
     const int index = m_ui->cbLevel->findData(id, Qt::UserRole, Qt::MatchExactly);
     const bool reporting = m_reportChanges;
     m_reportChanges = false;
-    if (isEditedOrBelow(changed)) {
+    // Every list holds the root, the list of the root's own editor too, where the root is the
+    // edited class.
+    if (id != m_root->getId() && isEditedOrBelow(changed)) {
         // A class moved under the edited one can no longer receive it.
         if (index >= 0)
             m_ui->cbLevel->removeItem(index);

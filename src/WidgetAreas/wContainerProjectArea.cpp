@@ -7,7 +7,6 @@
 #include "PrimitiveWidgets/CompactTreeItem.h"
 #include "PrimitiveWidgets/TextCollation.h"
 #include "PrimitiveWidgets/TreeSelection.h"
-#include "ProjectColleague.h"
 #include "SelkoClass.h"
 
 #include <QAction>
@@ -112,16 +111,6 @@ void wContainerProjectArea::retranslateUI()
 {
     setWindowTitle(QCoreApplication::translate("wContainerProjectArea", "Проект"));
     readTexts();
-}
-
-void wContainerProjectArea::setColleague(ProjectColleague *n_colleague)
-{
-    sendTo(n_colleague);
-}
-
-void wContainerProjectArea::clear()
-{
-    clearWithoutFiltering();
 }
 
 // The filter line's text narrows the tree built anew, as it narrowed the tree before.
@@ -344,47 +333,43 @@ void insertInOrder(QTreeWidgetItem *n_parent, QTreeWidgetItem *n_item)
 
 } // namespace
 
-// A key typed into a tab costs what is in sight: the node is retitled in place, and it moves or
-// takes its place by name again only when its name or its parent changed.
-void wContainerProjectArea::setChangeTitleItem(CommandItem *n_command)
+// A new element's node takes its place by name under each node of its parent.
+QList<QTreeWidgetItem *> wContainerProjectArea::addNodes(const CommandItem &n_command)
 {
-    if (!hasSender() || !n_command || n_command->getUid().isEmpty())
-        return;
-
-    const QString id = n_command->getUid();
-    const QString name = n_command->getAdditionalInformation();
-    bool renamed = false;
-    const QList<QTreeWidgetItem *> found = retitle(id, name, renamed);
-    const QList<QTreeWidgetItem *> parents = findItemsById(n_command->getParentUid());
-    if (found.isEmpty()) {
-        addNewNode(parents, id, name, n_command->getTypeWorkSpace() == WORKSPACE_CLASS);
-        return;
-    }
-    for (QTreeWidgetItem *item : found)
+    const QString id = n_command.getUid();
+    const bool isClass = n_command.getTypeWorkSpace() == WORKSPACE_CLASS;
+    QList<QTreeWidgetItem *> added;
+    for (QTreeWidgetItem *parentItem : findItemsById(n_command.getParentUid())) {
+        auto *item = new ProjectTreeItem;
+        fillNode(item, n_command.getAdditionalInformation(),
+            isClass ? m_classKind : m_parameterKind, id, isClass ? m_classIcon : m_parameterIcon);
         setIconParameter(item, id);
+        insertInOrder(parentItem, item);
+        added.append(item);
+    }
+    return added;
+}
+
+// An update costs what is in sight: a node moves, or takes its place by name again, only when
+// its name or its parent changed.
+void wContainerProjectArea::placeNodes(
+    const QList<QTreeWidgetItem *> &n_found, const CommandItem &n_command, bool n_renamed)
+{
+    const QString id = n_command.getUid();
+    for (QTreeWidgetItem *item : n_found)
+        setIconParameter(item, id);
+    const QList<QTreeWidgetItem *> parents = findItemsById(n_command.getParentUid());
     if ((m_rootClass && id == m_rootClass->getId()) || parents.isEmpty())
         return;
 
     QList<QTreeWidgetItem *> displaced;
-    for (QTreeWidgetItem *item : found) {
-        if ((renamed || item->parent() != parents.first())
+    for (QTreeWidgetItem *item : n_found) {
+        if ((n_renamed || item->parent() != parents.first())
             && !isSameOrAncestor(item, parents.first()))
             displaced.append(item);
     }
     if (!displaced.isEmpty())
         moveToPlace(displaced, parents.first());
-}
-
-void wContainerProjectArea::addNewNode(const QList<QTreeWidgetItem *> &n_parents,
-    const QString &n_id, const QString &n_name, bool n_isClass)
-{
-    for (QTreeWidgetItem *parentItem : n_parents) {
-        auto *item = new ProjectTreeItem;
-        fillNode(item, n_name, n_isClass ? m_classKind : m_parameterKind, n_id,
-            n_isClass ? m_classIcon : m_parameterIcon);
-        setIconParameter(item, n_id);
-        insertInOrder(parentItem, item);
-    }
 }
 
 // A moved node leaves its old parent whole, keeping the expansion of its subtree and what the

@@ -16,7 +16,6 @@
 
 class CommandItem;
 class ParameterModel;
-class ProjectColleague;
 class QModelIndex;
 class QTreeWidgetItem;
 class SelkoClass;
@@ -39,12 +38,9 @@ public:
 
     void customMenuRequested(QPoint pos) override;
 
-    void setData(SelkoClass *n_rootClass);
-    void clear();
-    void refresh();
-    void setColleague(ProjectColleague *n_colleague);
-    void setChangeTitleItem(CommandItem *n_command);
-    void retranslateUI();
+    void setData(SelkoClass *n_rootClass) override;
+    void refresh() override;
+    void retranslateUI() override;
 
     void setShowParameterType(bool n_show);
     void setFilterParameterType(QVariant::Type n_type);
@@ -89,8 +85,9 @@ private:
     void filterTree(const QString &n_filterText);
     bool filterTreeItems(
         QTreeWidgetItem *n_item, const QModelIndex &n_index, const QString &n_filterText);
-    void addNewNode(const QList<QTreeWidgetItem *> &n_parents, const QString &n_id,
-        const QString &n_name, bool n_isClass);
+    QList<QTreeWidgetItem *> addNodes(const CommandItem &n_command) override;
+    void placeNodes(const QList<QTreeWidgetItem *> &n_found, const CommandItem &n_command,
+        bool n_renamed) override;
     void moveToPlace(const QList<QTreeWidgetItem *> &n_items, QTreeWidgetItem *n_parent);
 
     void openItem(QTreeWidgetItem *n_item) override;

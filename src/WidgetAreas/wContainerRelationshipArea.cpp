@@ -8,7 +8,6 @@
 #include "PrimitiveWidgets/IconCache.h"
 #include "PrimitiveWidgets/TreeName.h"
 #include "RelationModel.h"
-#include "RelationshipColleague.h"
 #include "RuleModel.h"
 #include "SelkoClass.h"
 
@@ -17,6 +16,8 @@
 #include <QMenu>
 #include <QSet>
 #include <QTreeWidgetItemIterator>
+
+#include <algorithm>
 
 wContainerRelationshipArea::wContainerRelationshipArea(QWidget *parent)
     : IdTreeArea(parent)
@@ -65,11 +66,6 @@ void wContainerRelationshipArea::retranslateUI()
 {
     setWindowTitle(QCoreApplication::translate("wContainerRelationshipArea", "Отношения"));
     changeLanguage();
-}
-
-void wContainerRelationshipArea::setColleague(RelationshipColleague *n_colleague)
-{
-    sendTo(n_colleague);
 }
 
 QTreeWidgetItem *wContainerRelationshipArea::makeNode(
@@ -157,6 +153,7 @@ void wContainerRelationshipArea::setData(SelkoClass *n_class)
 
 void wContainerRelationshipArea::buildTree()
 {
+    m_keptOut.clear();
     RelationHash relations;
     RuleMap rules;
     ConstraintMap constraints;
@@ -219,6 +216,7 @@ void wContainerRelationshipArea::filter(QString filterText)
 
 void wContainerRelationshipArea::filterTree()
 {
+    m_keptOut.clear();
     RelationHash relations;
     RuleMap rules;
     ConstraintMap constraints;
@@ -232,16 +230,22 @@ void wContainerRelationshipArea::filterTree()
         forEachOf(rules, relation.key(), [&](const QSharedPointer<RuleModel> &n_rule) {
             if (passesFilter(TreeName::of(*n_rule), wanted))
                 addRules(item, n_rule.data());
+            else
+                m_keptOut.push_back(n_rule->getId());
         });
         forEachOf(
             constraints, relation.key(), [&](const QSharedPointer<ConstraintModel> &n_constraint) {
                 if (passesFilter(TreeName::of(*n_constraint), wanted))
                     addConstraints(item, n_constraint.data());
+                else
+                    m_keptOut.push_back(n_constraint->getId());
             });
-        if (passesFilter(TreeName::of(*relation.value()), wanted) || item->childCount() > 0)
+        if (passesFilter(TreeName::of(*relation.value()), wanted) || item->childCount() > 0) {
             shown.append(item);
-        else
+        } else {
+            m_keptOut.push_back(relation.key());
             delete item;
+        }
     }
     ui->treeWidget->addTopLevelItems(shown);
 }
@@ -261,42 +265,81 @@ void wContainerRelationshipArea::refresh()
     filter(ui->leFilter->text());
 }
 
-void wContainerRelationshipArea::clear()
+bool wContainerRelationshipArea::keptOutByFilter(const QString &n_id) const
 {
-    clearWithoutFiltering();
+    return std::find(m_keptOut.cbegin(), m_keptOut.cend(), n_id) != m_keptOut.cend();
 }
 
-void wContainerRelationshipArea::setChangeTitleItem(CommandItem *n_command)
+// A new element joins the node of the relation its command names, as a constraint under a
+// condition and as a rule under any other relation.
+QList<QTreeWidgetItem *> wContainerRelationshipArea::addNodes(const CommandItem &n_command)
 {
-    if (!hasSender() || !n_command || n_command->getUid().isEmpty())
-        return;
-    bool renamed = false;
-    const QString id = n_command->getUid();
-    const QString name = n_command->getAdditionalInformation();
-    if (retitle(id, name, renamed).isEmpty())
-        addRetitledNode(id, n_command->getParentUid(), name);
+    const QString id = n_command.getUid();
+    const QString name = n_command.getAdditionalInformation();
+    if (keptOutByFilter(id))
+        return bringBack(id, name);
+    const QString parentId = n_command.getParentUid();
+    if (parentId.isEmpty())
+        return { addRelationNode(id, name) };
+    if (!m_class || !m_class->relationsContains(parentId))
+        return {};
+    const QSharedPointer<RelationModel> relation = m_class->getRelationPtr(parentId);
+    return addElementNodes(
+        relation, id, name, relation->getRelationType() == RelationModel::RELATION_CONSTR);
 }
 
-// An element without a node is new, or left out by the filter: a node the filter leaves out stays
-// out, whatever its mark.
-void wContainerRelationshipArea::addRetitledNode(
-    const QString &n_id, const QString &n_parentId, const QString &n_name)
+// An element the filter kept out comes back as the filter shows it: a rule or constraint under
+// the relation it uses, whichever kind that relation is, and a relation on its own. An editor of
+// an element that was opened names the element itself as its parent, so the model tells which
+// relation that is.
+QList<QTreeWidgetItem *> wContainerRelationshipArea::bringBack(
+    const QString &n_id, const QString &n_name)
 {
-    if (!passesFilter(n_name, filterText()))
-        return;
-    if (n_parentId.isEmpty()) {
-        ui->treeWidget->addTopLevelItem(makeNode(n_name, m_relationKind, n_id, m_relationIcon));
-        return;
+    if (!m_class)
+        return {};
+    const bool isConstraint = m_class->constraintsContains(n_id);
+    QSharedPointer<RelationModel> relation;
+    if (isConstraint)
+        relation = m_class->getConstraint(n_id)->m_relation.toStrongRef();
+    else if (m_class->rulesContains(n_id))
+        relation = m_class->getRule(n_id)->m_relation.toStrongRef();
+    if (relation)
+        return addElementNodes(relation, n_id, n_name, isConstraint);
+    if (m_class->relationsContains(n_id))
+        return { addRelationNode(n_id, n_name) };
+    return {};
+}
+
+QTreeWidgetItem *wContainerRelationshipArea::addRelationNode(
+    const QString &n_id, const QString &n_name)
+{
+    QTreeWidgetItem *item = makeNode(n_name, m_relationKind, n_id, m_relationIcon);
+    ui->treeWidget->addTopLevelItem(item);
+    return item;
+}
+
+// Under the filter a relation that it keeps out comes in with the element, open, as the filter
+// shows a relation for its matching elements.
+QList<QTreeWidgetItem *> wContainerRelationshipArea::addElementNodes(
+    const QSharedPointer<RelationModel> &n_relation, const QString &n_id, const QString &n_name,
+    bool n_isConstraint)
+{
+    QList<QTreeWidgetItem *> parents = findItemsById(n_relation->getId());
+    QTreeWidgetItem *broughtIn = nullptr;
+    if (parents.isEmpty() && !filterText().isEmpty()) {
+        broughtIn = makeRelationItem(n_relation);
+        ui->treeWidget->addTopLevelItem(broughtIn);
+        parents.append(broughtIn);
     }
-    if (!m_class || !m_class->relationsContains(n_parentId))
-        return;
-    const bool isConstraint
-        = m_class->getRelationPtr(n_parentId)->getRelationType() == RelationModel::RELATION_CONSTR;
-    for (QTreeWidgetItem *parentItem : findItemsById(n_parentId)) {
-        parentItem->addChild(isConstraint
-                ? makeNode(n_name, m_constraintKind, n_id, m_constraintIcon)
-                : makeNode(n_name, m_ruleKind, n_id, m_ruleIcon));
+    QList<QTreeWidgetItem *> added;
+    for (QTreeWidgetItem *parentItem : qAsConst(parents)) {
+        added.append(n_isConstraint ? makeNode(n_name, m_constraintKind, n_id, m_constraintIcon)
+                                    : makeNode(n_name, m_ruleKind, n_id, m_ruleIcon));
+        parentItem->addChild(added.last());
     }
+    if (broughtIn)
+        broughtIn->setExpanded(true);
+    return added;
 }
 
 void wContainerRelationshipArea::customMenuRequested(QPoint pos)

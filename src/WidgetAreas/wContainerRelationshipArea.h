@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 #include "IdTreeArea.h"
 #include "PrimitiveWidgets/IconCache.h"
@@ -17,7 +18,6 @@ class CommandItem;
 class ConstraintModel;
 class QTreeWidgetItem;
 class RelationModel;
-class RelationshipColleague;
 class RuleModel;
 class SelkoClass;
 
@@ -36,13 +36,10 @@ public:
     explicit wContainerRelationshipArea(QWidget *parent = nullptr);
     ~wContainerRelationshipArea() override;
 
-    void UpdateView();
-    void setColleague(RelationshipColleague *n_colleague);
-    void setData(SelkoClass *n_class);
-    void setChangeTitleItem(CommandItem *n_command);
-    void refresh();
-    void clear();
-    void retranslateUI();
+    void UpdateView() override;
+    void setData(SelkoClass *n_class) override;
+    void refresh() override;
+    void retranslateUI() override;
     void changeLanguage();
     void expandTopLevelTree();
     void filterTree();
@@ -78,13 +75,21 @@ private:
         const QIcon &n_icon) const;
     QTreeWidgetItem *makeRelationBranch(RelationHash::const_iterator n_relation,
         const RuleMap &n_rules, const ConstraintMap &n_constraints) const;
-    void addRetitledNode(const QString &n_id, const QString &n_parentId, const QString &n_name);
+    QList<QTreeWidgetItem *> addNodes(const CommandItem &n_command) override;
+    QList<QTreeWidgetItem *> bringBack(const QString &n_id, const QString &n_name);
+    QTreeWidgetItem *addRelationNode(const QString &n_id, const QString &n_name);
+    QList<QTreeWidgetItem *> addElementNodes(const QSharedPointer<RelationModel> &n_relation,
+        const QString &n_id, const QString &n_name, bool n_isConstraint);
+    bool keptOutByFilter(const QString &n_id) const override;
     void openItem(QTreeWidgetItem *n_item) override;
     bool modelHolds(const QString &n_id) const override;
     int textGroupKey() const override;
 
     std::unique_ptr<Ui::wContainerRelationshipArea> ui;
     SelkoClass *m_class = nullptr;
+    // The elements that the filter's last pass left out of the tree: they are not new to it. Kept
+    // in a plain list, which costs the pass least; it is searched only by an update.
+    std::vector<QString> m_keptOut;
     const QString m_relationKind = QStringLiteral("relation");
     const QString m_constraintKind = QStringLiteral("constraint");
     const QString m_ruleKind = QStringLiteral("rule");

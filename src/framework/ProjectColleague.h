@@ -1,30 +1,16 @@
 #ifndef PROJECTCOLLEAGUE_H
 #define PROJECTCOLLEAGUE_H
 
-#include "BaseColleague.h"
+#include "TreeColleague.h"
 
-#include <QPointer>
-
-class CommandItem;
-class QWidget;
-class wContainerProjectArea;
-
-// Colleague of the project tree: passes the tree's commands to the main mediator and brings
-// the tree the workspace's updates of classes and parameters.
-class ProjectColleague : public BaseColleague
+// Colleague of the project tree: the workspace's updates of classes and parameters reach the
+// tree through it.
+class ProjectColleague : public TreeColleague
 {
 public:
-    explicit ProjectColleague(BaseMediator *n_mediator);
+    using TreeColleague::TreeColleague;
 
-    void send(CommandItem *n_command);
-    // Keeps the widget when it is a project tree, else holds none.
-    void setProjectWidget(QWidget *n_widget);
-    // Adds, retitles or moves the tree node named by an update command.
-    virtual void setTitle(CommandItem *n_command);
-    void retranslate() override;
-
-private:
-    QPointer<wContainerProjectArea> m_projectArea;
+    void setProjectWidget(QWidget *n_widget) { setTreeWidget(n_widget); }
 };
 
 #endif // PROJECTCOLLEAGUE_H

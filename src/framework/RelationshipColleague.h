@@ -1,32 +1,16 @@
 #ifndef RELATIONSHIPCOLLEAGUE_H
 #define RELATIONSHIPCOLLEAGUE_H
 
-#include "BaseColleague.h"
+#include "TreeColleague.h"
 
-#include <QPointer>
-
-class CommandItem;
-class QWidget;
-class wContainerRelationshipArea;
-
-// Colleague of the relation tree: passes the tree's commands to the main mediator and brings
-// the tree the workspace's updates of relations, rules and constraints.
-class RelationshipColleague : public BaseColleague
+// Colleague of the relation tree: the workspace's updates of relations, rules and constraints
+// reach the tree through it, and so does the refresh that adds new relations.
+class RelationshipColleague : public TreeColleague
 {
 public:
-    explicit RelationshipColleague(BaseMediator *n_mediator);
+    using TreeColleague::TreeColleague;
 
-    void send(CommandItem *n_command);
-    // Keeps the widget when it is a relation tree, else holds none.
-    void setRelationshipWidget(QWidget *n_widget);
-    // Retitles or adds the tree node named by an update command.
-    virtual void setTitle(CommandItem *n_command);
-    // Adds the nodes of relations that the tree does not show yet.
-    virtual void updateView();
-    void retranslate() override;
-
-private:
-    QPointer<wContainerRelationshipArea> m_relationshipArea;
+    void setRelationshipWidget(QWidget *n_widget) { setTreeWidget(n_widget); }
 };
 
 #endif // RELATIONSHIPCOLLEAGUE_H

@@ -1,33 +1,59 @@
 // The one record of which elements hold edits that the model's file lacks.
 #include "UnwrittenEdits.h"
 
-void UnwrittenEdits::noteTabEdited(const QString &n_id)
+template <class Change> void UnwrittenEdits::change(QSet<QString> n_ids, Change n_change)
 {
-    m_inTabs.insert(n_id);
+    QSet<QString> marked;
+    for (const QString &id : n_ids) {
+        if (isMarked(id))
+            marked.insert(id);
+    }
+    n_change();
+    for (const QString &id : n_ids) {
+        if (isMarked(id) != marked.contains(id))
+            emit markChanged(id);
+    }
 }
 
-void UnwrittenEdits::noteTabSaved(const QString &n_id)
+void UnwrittenEdits::noteNewTabOpened(const QString &n_tabId)
 {
-    m_inTabs.remove(n_id);
-    m_inModel.insert(n_id);
+    change({ n_tabId }, [&]() { m_newTabs.insert(n_tabId); });
+}
+
+void UnwrittenEdits::noteTabEdited(const QString &n_id)
+{
+    change({ n_id }, [&]() { m_inTabs.insert(n_id); });
+}
+
+void UnwrittenEdits::noteTabSaved(const QString &n_tabId, const QString &n_elementId)
+{
+    change({ n_tabId, n_elementId }, [&]() {
+        m_inTabs.remove(n_tabId);
+        m_newTabs.remove(n_tabId);
+        m_inModel.insert(n_elementId);
+    });
 }
 
 void UnwrittenEdits::noteTabClosed(const QString &n_id)
 {
-    m_inTabs.remove(n_id);
+    change({ n_id }, [&]() {
+        m_inTabs.remove(n_id);
+        m_newTabs.remove(n_id);
+    });
 }
 
-QSet<QString> UnwrittenEdits::noteModelWritten()
+void UnwrittenEdits::noteModelWritten()
 {
-    QSet<QString> written;
-    written.swap(m_inModel);
-    return written;
+    change(m_inModel, [&]() { m_inModel.clear(); });
 }
 
+// Told of nothing: the tabs and nodes that showed the marks went with the model, which the
+// readers may not look at any more.
 void UnwrittenEdits::clear()
 {
     m_inTabs.clear();
     m_inModel.clear();
+    m_newTabs.clear();
 }
 
 bool UnwrittenEdits::tabHoldsEdits(const QString &n_id) const
@@ -35,9 +61,14 @@ bool UnwrittenEdits::tabHoldsEdits(const QString &n_id) const
     return m_inTabs.contains(n_id);
 }
 
+bool UnwrittenEdits::isUntouchedNewTab(const QString &n_tabId) const
+{
+    return m_newTabs.contains(n_tabId) && !m_inTabs.contains(n_tabId);
+}
+
 bool UnwrittenEdits::isMarked(const QString &n_id) const
 {
-    return m_inTabs.contains(n_id) || m_inModel.contains(n_id);
+    return (m_inTabs.contains(n_id) && !m_newTabs.contains(n_id)) || m_inModel.contains(n_id);
 }
 
 QString UnwrittenEdits::shown(const QString &n_name, const QString &n_id) const

@@ -3,25 +3,19 @@
 #include "BaseWidget.h"
 #include "ClassColleague.h"
 #include "ParameterColleague.h"
-#include "ProjectColleague.h"
 #include "RelationColleague.h"
-#include "RelationshipColleague.h"
 #include "RuleColleague.h"
 #include "TestModelColleague.h"
+#include "TreeColleague.h"
+#include "UserInputWatch.h"
+#include "WidgetAreas/IdTreeArea.h"
 #include "WidgetAreas/wClassArea.h"
 #include "WidgetAreas/wClassTestArea.h"
-#include "WidgetAreas/wContainerProjectArea.h"
-#include "WidgetAreas/wContainerRelationshipArea.h"
 #include "WidgetAreas/wParameterArea.h"
 #include "WidgetAreas/wRelationshipArea.h"
 #include "WidgetAreas/wRuleArea.h"
 #include "objects/SelkoClass.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QTextEdit>
 #include <QUuid>
 
 WidgetWrapper::WidgetWrapper(TypeWorkWindow n_typeWorkWindow, QWidget *n_widget, QString n_title)
@@ -129,6 +123,13 @@ template <class Editor, class Visitor> bool WidgetWrapper::visitAs(Visitor &n_vi
     return true;
 }
 
+IdTreeArea *WidgetWrapper::tree() const
+{
+    if (m_typeWorkWindow != WINDOW_PROJECT && m_typeWorkWindow != WINDOW_RELATIONSHIP)
+        return nullptr;
+    return qobject_cast<IdTreeArea *>(m_widget);
+}
+
 wClassTestArea *WidgetWrapper::testArea() const
 {
     if (m_typeWorkWindow != WINDOW_WORKSPACE || m_typeWorkSpaceWindow != WORKSPACE_TEST)
@@ -140,12 +141,8 @@ void WidgetWrapper::setData(SelkoClass *n_class)
 {
     if (!m_widget)
         return;
-    if (m_typeWorkWindow == WINDOW_PROJECT) {
-        if (auto *tree = qobject_cast<wContainerProjectArea *>(m_widget))
-            tree->setData(n_class);
-    } else if (m_typeWorkWindow == WINDOW_RELATIONSHIP) {
-        if (auto *tree = qobject_cast<wContainerRelationshipArea *>(m_widget))
-            tree->setData(n_class);
+    if (IdTreeArea *area = tree()) {
+        area->setData(n_class);
     } else if (wClassTestArea *test = testArea()) {
         if (!n_class)
             return;
@@ -185,22 +182,12 @@ QString WidgetWrapper::getParentUid() const
 
 void WidgetWrapper::setColleague(BaseColleague *n_colleague)
 {
-    if (!m_widget)
-        return;
-    switch (m_typeWorkWindow) {
-    case WINDOW_PROJECT:
-        if (auto *tree = qobject_cast<wContainerProjectArea *>(m_widget))
-            tree->setColleague(dynamic_cast<ProjectColleague *>(n_colleague));
-        return;
-    case WINDOW_RELATIONSHIP:
-        if (auto *tree = qobject_cast<wContainerRelationshipArea *>(m_widget))
-            tree->setColleague(dynamic_cast<RelationshipColleague *>(n_colleague));
-        return;
-    case WINDOW_WORKSPACE:
-        break;
-    default:
+    if (IdTreeArea *area = tree()) {
+        area->setColleague(dynamic_cast<TreeColleague *>(n_colleague));
         return;
     }
+    if (!m_widget || m_typeWorkWindow != WINDOW_WORKSPACE)
+        return;
     switch (m_typeWorkSpaceWindow) {
     case WORKSPACE_CLASS:
         if (auto *editor = qobject_cast<wClassArea *>(m_widget))
@@ -244,32 +231,18 @@ bool WidgetWrapper::save(bool n_errorMessageOn)
             m_uid = uid;
         setTitle(n_editor->windowTitle());
     });
+    // From its first save on the editor reports the edits itself.
     if (saved)
-        m_untouchedNewObject = false;
+        delete m_userInput.data();
     return saved;
 }
 
 void WidgetWrapper::watchUserInput()
 {
-    if (!m_widget)
-        return;
-    m_untouchedNewObject = true;
-    const auto touched = [this]() { m_untouchedNewObject = false; };
-    for (QLineEdit *line : m_widget->findChildren<QLineEdit *>())
-        connect(line, &QLineEdit::textChanged, this, touched);
-    for (QTextEdit *text : m_widget->findChildren<QTextEdit *>())
-        connect(text, &QTextEdit::textChanged, this, touched);
-    for (QComboBox *box : m_widget->findChildren<QComboBox *>())
-        connect(box, QOverload<int>::of(&QComboBox::activated), this, touched);
-    for (QAbstractButton *button : m_widget->findChildren<QAbstractButton *>())
-        connect(button, &QAbstractButton::clicked, this, touched);
-    for (QAbstractItemView *view : m_widget->findChildren<QAbstractItemView *>())
-        connect(view, &QAbstractItemView::doubleClicked, this, touched);
-}
-
-bool WidgetWrapper::isUntouchedNewObject() const
-{
-    return m_untouchedNewObject;
+    if (m_widget && !m_userInput) {
+        m_userInput = new UserInputWatch(m_widget);
+        connect(m_userInput, &UserInputWatch::edited, this, &WidgetWrapper::changeDataWidget);
+    }
 }
 
 void WidgetWrapper::retranslateUI()
@@ -282,15 +255,8 @@ void WidgetWrapper::retranslateUI()
 
 void WidgetWrapper::refresh()
 {
-    if (!m_widget)
-        return;
-    if (m_typeWorkWindow == WINDOW_PROJECT) {
-        if (auto *tree = qobject_cast<wContainerProjectArea *>(m_widget))
-            tree->refresh();
-    } else if (m_typeWorkWindow == WINDOW_RELATIONSHIP) {
-        if (auto *tree = qobject_cast<wContainerRelationshipArea *>(m_widget))
-            tree->refresh();
-    }
+    if (IdTreeArea *area = tree())
+        area->refresh();
 }
 
 void WidgetWrapper::onChangeWidget()

@@ -11,7 +11,9 @@
 
 class BaseColleague;
 class BaseWidget;
+class IdTreeArea;
 class SelkoClass;
+class UserInputWatch;
 class wClassTestArea;
 
 // Holds one area of the work area (a tree, the error list, the console or an editor tab)
@@ -50,15 +52,14 @@ public:
     void setColleague(BaseColleague *n_colleague);
     // Writes the editor's fields into the model; true when the editor took them all.
     bool save(bool n_errorMessageOn);
-    // A new object's editor reports no edits before its first save: from now on the user's own
-    // input into the page tells whether the tab holds anything of the user's.
+    // A new object's editor reports no edits before its first save: until then the user's own
+    // input into the page tells that the tab holds edits.
     void watchUserInput();
-    // A new object's tab that the user has not touched: it holds nothing to save or to lose.
-    bool isUntouchedNewObject() const;
     void retranslateUI();
     void refresh();
 
 signals:
+    // The tab holds edits the model lacks.
     void changeDataWidget();
 
 private slots:
@@ -66,6 +67,8 @@ private slots:
 
 private:
     void connectEditor();
+    // The tree that a dock of a tree holds; none in any other wrapper.
+    IdTreeArea *tree() const;
     wClassTestArea *testArea() const;
     // Calls the visitor with the class, parameter, relation or rule editor that the wrapper
     // holds; false when it holds none.
@@ -78,8 +81,8 @@ private:
     QString m_title;
     QString m_uid;
     bool m_inside = true;
-    bool m_untouchedNewObject = false;
     BaseWidget *m_editor = nullptr;
+    QPointer<UserInputWatch> m_userInput;
 };
 
 #endif // WIDGETWRAPPER_H

@@ -59,6 +59,7 @@ WorkSpaceColleague::WorkSpaceColleague(
         connect(tabs, &QTabWidget::currentChanged, this, &WorkSpaceColleague::changeCurrentTab);
         connect(tabs, &QTabWidget::tabCloseRequested, this, &WorkSpaceColleague::on_tabClosed);
     }
+    connect(&m_unwritten, &UnwrittenEdits::markChanged, this, &WorkSpaceColleague::showTabMark);
 }
 
 WorkSpaceColleague::~WorkSpaceColleague()
@@ -194,6 +195,7 @@ void WorkSpaceColleague::openNewObject(CommandItem *n_command)
         &WorkSpaceColleague::changeWidgetData);
     wrapper->setData(activeClass());
     setParentWidget(n_command->getTypeWorkSpace(), wrapper.get(), n_command->getUid());
+    m_unwritten.noteNewTabOpened(wrapper->getUid());
     wrapper->watchUserInput();
     showWrapper(std::move(wrapper));
 }
@@ -290,41 +292,30 @@ QString WorkSpaceColleague::nameForTrees(WidgetWrapper *n_wrapper)
 }
 
 // The wrapper of the editor that reported the change holds the mark; an editor that is not
-// current may report one while it follows the model, and only its own tab shows it.
+// current may report one while it follows the model, and only its own tab shows it. The record
+// tells the tab and the trees when the mark comes, so further keys leave them as they are.
 void WorkSpaceColleague::changeWidgetData()
 {
     auto *wrapper = qobject_cast<WidgetWrapper *>(sender());
     if (!wrapper || !m_wrappers.contains(wrapper) || !isOpen(wrapper))
         return;
-    const bool wasMarked = m_unwritten.isMarked(wrapper->getUid());
     m_unwritten.noteTabEdited(wrapper->getUid());
-    // Further keys leave the tab and the node as they are.
-    if (!wasMarked)
-        showMark(wrapper);
 }
 
-// The tab and the trees show the object's name; each draws the mark of unwritten edits itself.
-void WorkSpaceColleague::showMark(WidgetWrapper *n_wrapper)
+void WorkSpaceColleague::showTabMark(const QString &n_uid)
 {
-    showTabText(n_wrapper);
-    try {
-        sendChanged(n_wrapper, nameForTrees(n_wrapper));
-    } catch (const ExceptionSelko &error) {
-        showError(error);
+    for (WidgetWrapper *wrapper : qAsConst(m_wrappers)) {
+        if (wrapper->getUid() == n_uid && isOpen(wrapper))
+            showTabText(wrapper);
     }
 }
 
-// A node whose tab is gone shows the object's saved name, marked while the model holds edits of
-// the object that its file lacks.
-void WorkSpaceColleague::showClosedMark(TypeWorkSpaceWindow n_type, const QString &n_uid)
+// The trees show the saved object's name, which may be new, under its parent, which may be
+// another; each draws the mark of unwritten edits itself.
+void WorkSpaceColleague::showSavedName(WidgetWrapper *n_wrapper)
 {
     try {
-        if (BaseSelkoObj *object = getCloseBaseSelkoObj(n_uid, n_type)) {
-            CommandItem record(CRUD_UPDATE, n_type, n_uid, getCloseParentObj(n_uid, n_type),
-                TreeName::of(*object));
-            if (getMediator())
-                getMediator()->send(&record, this);
-        }
+        sendChanged(n_wrapper, nameForTrees(n_wrapper));
     } catch (const ExceptionSelko &error) {
         showError(error);
     }
@@ -334,43 +325,7 @@ void WorkSpaceColleague::showClosedMark(TypeWorkSpaceWindow n_type, const QStrin
 // keep their mark.
 void WorkSpaceColleague::noteModelWritten()
 {
-    const QSet<QString> written = m_unwritten.noteModelWritten();
-    for (const QString &uid : written) {
-        if (!m_unwritten.isMarked(uid))
-            showWrittenMark(uid);
-    }
-}
-
-void WorkSpaceColleague::showWrittenMark(const QString &n_uid)
-{
-    for (WidgetWrapper *wrapper : qAsConst(m_wrappers)) {
-        if (wrapper->getUid() == n_uid && wrapper->getTypeWorkSpaceWindow() != WORKSPACE_TEST
-            && isOpen(wrapper)) {
-            showMark(wrapper);
-            return;
-        }
-    }
-    const TypeWorkSpaceWindow type = kindOf(n_uid);
-    if (type != WORKSPACE_NONE)
-        showClosedMark(type, n_uid);
-}
-
-// The kind of tab that shows the element of n_uid, found in the model; none when the model no
-// longer holds it.
-TypeWorkSpaceWindow WorkSpaceColleague::kindOf(const QString &n_uid) const
-{
-    SelkoClass *active = activeClass();
-    if (!active)
-        return WORKSPACE_NONE;
-    if (active->parametersContains(n_uid))
-        return WORKSPACE_PARAMETER;
-    if (n_uid == active->getId() || active->classContains(n_uid))
-        return WORKSPACE_CLASS;
-    if (active->isRelationExist(n_uid))
-        return WORKSPACE_RELATION;
-    if (active->rulesContains(n_uid) || active->constraintsContains(n_uid))
-        return WORKSPACE_RULE;
-    return WORKSPACE_NONE;
+    m_unwritten.noteModelWritten();
 }
 
 void WorkSpaceColleague::forgetModel()
@@ -414,7 +369,8 @@ void WorkSpaceColleague::changeCurrentTab(int n_index)
 // object by its name.
 void WorkSpaceColleague::afterSave(WidgetWrapper *n_wrapper)
 {
-    showMark(n_wrapper);
+    showTabText(n_wrapper);
+    showSavedName(n_wrapper);
     CommandItem record(CRUD_UPDATE, n_wrapper->getTypeWorkSpaceWindow(), n_wrapper->getUid(),
         n_wrapper->getParentUid(), nameForTrees(n_wrapper));
     updateTreeItemViewTest(&record);
@@ -453,7 +409,7 @@ bool WorkSpaceColleague::saveTab(WidgetWrapper *n_wrapper, bool n_errorMessageOn
     if (!n_wrapper->save(n_errorMessageOn))
         return false;
     if (isNew || edited)
-        m_unwritten.noteTabSaved(n_wrapper->getUid());
+        m_unwritten.noteTabSaved(uid, n_wrapper->getUid());
     return true;
 }
 
@@ -468,7 +424,7 @@ bool WorkSpaceColleague::saveAll()
             // A new object's tab the user never touched has nothing to save, and its refusal
             // would stop a close that loses nothing.
             if (wrapper->getTypeWorkSpaceWindow() != type || !m_wrappers.contains(wrapper)
-                || !isOpen(wrapper) || wrapper->isUntouchedNewObject())
+                || !isOpen(wrapper) || m_unwritten.isUntouchedNewTab(wrapper->getUid()))
                 continue;
             // A tab that failed keeps its mark, so the user sees what is still unsaved.
             if (!saveTab(wrapper, false)) {
@@ -564,7 +520,6 @@ void WorkSpaceColleague::on_tabClosed(int /*n_tabIndex*/)
         if (isOpen(wrapper))
             continue;
         m_unwritten.noteTabClosed(wrapper->getUid());
-        showClosedMark(wrapper->getTypeWorkSpaceWindow(), wrapper->getUid());
         dropWrapper(wrapper);
     }
 }

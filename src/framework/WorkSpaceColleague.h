@@ -107,10 +107,9 @@ private:
     WidgetWrapper *findWrapper(const QString &n_uid, TypeWorkSpaceWindow n_type);
     WidgetWrapper *currentWrapper() const;
     void sendChanged(WidgetWrapper *n_wrapper, const QString &n_title);
-    void showMark(WidgetWrapper *n_wrapper);
-    void showClosedMark(TypeWorkSpaceWindow n_type, const QString &n_uid);
-    void showWrittenMark(const QString &n_uid);
-    TypeWorkSpaceWindow kindOf(const QString &n_uid) const;
+    // The open tabs of n_uid show their mark as the record now has it.
+    void showTabMark(const QString &n_uid);
+    void showSavedName(WidgetWrapper *n_wrapper);
     bool saveTab(WidgetWrapper *n_wrapper, bool n_errorMessageOn);
     static void showError(const ExceptionSelko &n_error);
     QString nameForTrees(WidgetWrapper *n_wrapper);

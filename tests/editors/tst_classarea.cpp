@@ -49,6 +49,8 @@ private slots:
     void changesAreReportedOnlyForLoadedOrSavedClasses();
     void descriptionKeepsItsLimit();
     void updateItemKeepsTheLevelListCurrent();
+    void renamedRootKeepsItsEntry_data();
+    void renamedRootKeepsItsEntry();
     void deleteItemDropsTheEntry();
     void retranslationShowsTheCatalogueTitle_data();
     void retranslationShowsTheCatalogueTitle();
@@ -396,6 +398,31 @@ void tst_ClassArea::updateItemKeepsTheLevelListCurrent()
     update(QStringLiteral("C"));
     QCOMPARE(levelTexts().size(), 2);
     QCOMPARE(levels()->findData(QStringLiteral("C")), -1);
+}
+
+void tst_ClassArea::renamedRootKeepsItsEntry_data()
+{
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("the root's own editor") << "T" << QStringList { "Top" } << "Top";
+    QTest::newRow("a class under the root") << "A" << QStringList { "B", "Top" } << "Top";
+}
+
+// Every editor lists the root, the root's own among them: its entry follows the root's new name
+// and stays chosen.
+void tst_ClassArea::renamedRootKeepsItsEntry()
+{
+    QFETCH(QString, edited);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, selected);
+    m_editor = openEditor(edited);
+    m_tree.T->setShortName(QStringLiteral("Top"));
+    CommandItem command(
+        CRUD_UPDATE, WORKSPACE_CLASS, QStringLiteral("T"), QString(), QStringLiteral("Top"));
+    QVERIFY(m_editor->updateItem(&command));
+    QCOMPARE(levelTexts(), entries);
+    QCOMPARE(levels()->currentText(), selected);
 }
 
 void tst_ClassArea::deleteItemDropsTheEntry()

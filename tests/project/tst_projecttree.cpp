@@ -458,6 +458,8 @@ void tst_ProjectTree::failedDeleteKeepsTheNodeAndShowsTheError()
 
 void tst_ProjectTree::changeTitle_data()
 {
+    // What the filter line holds when the command comes.
+    QTest::addColumn<QString>("filter");
     QTest::addColumn<int>("window");
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("parentId");
@@ -465,56 +467,83 @@ void tst_ProjectTree::changeTitle_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("retitled parameter takes its place by name")
-        << int(WORKSPACE_PARAMETER) << "power"
+        << "" << int(WORKSPACE_PARAMETER) << "power"
         << "engine"
         << "aaa"
         << "car+(engine(aaa,bolt(Size),torque),mass,wheel(radius))";
     QTest::newRow("new parameter under its class")
-        << int(WORKSPACE_PARAMETER) << "new"
+        << "" << int(WORKSPACE_PARAMETER) << "new"
         << "wheel"
         << "axle"
         << "car+(engine(bolt(Size),power,torque),mass,wheel(axle,radius))";
     QTest::newRow("new class under the root")
-        << int(WORKSPACE_CLASS) << "new"
+        << "" << int(WORKSPACE_CLASS) << "new"
         << "car"
         << "door"
         << "car+(door,engine(bolt(Size),power,torque),mass,wheel(radius))";
     QTest::newRow("parameter moved to another class")
-        << int(WORKSPACE_PARAMETER) << "power"
+        << "" << int(WORKSPACE_PARAMETER) << "power"
         << "wheel"
         << "power"
         << "car+(engine(bolt(Size),torque),mass,wheel(power,radius))";
     QTest::newRow("class moved with its subtree")
-        << int(WORKSPACE_CLASS) << "bolt"
+        << "" << int(WORKSPACE_CLASS) << "bolt"
         << "wheel"
         << "bolt"
         << "car+(engine(power,torque),mass,wheel(bolt(Size),radius))";
     QTest::newRow("root retitled, nothing moves")
-        << int(WORKSPACE_CLASS) << "car"
+        << "" << int(WORKSPACE_CLASS) << "car"
         << ""
         << "auto"
         << "auto+(engine(bolt(Size),power,torque),mass,wheel(radius))";
-    QTest::newRow("unknown id and parent change nothing") << int(WORKSPACE_PARAMETER) << "nothing"
-                                                          << "nowhere"
-                                                          << "x" << FULL_TREE;
-    QTest::newRow("empty id changes nothing") << int(WORKSPACE_PARAMETER) << ""
+    QTest::newRow("unknown id and parent change nothing")
+        << "" << int(WORKSPACE_PARAMETER) << "nothing"
+        << "nowhere"
+        << "x" << FULL_TREE;
+    QTest::newRow("empty id changes nothing") << "" << int(WORKSPACE_PARAMETER) << ""
                                               << "engine"
                                               << "x" << FULL_TREE;
-    QTest::newRow("id matched exactly, not by part") << int(WORKSPACE_PARAMETER) << "pow"
+    QTest::newRow("id matched exactly, not by part") << "" << int(WORKSPACE_PARAMETER) << "pow"
                                                      << ""
                                                      << "x" << FULL_TREE;
-    QTest::newRow("parent matched exactly, case counts") << int(WORKSPACE_PARAMETER) << "new"
+    QTest::newRow("parent matched exactly, case counts") << "" << int(WORKSPACE_PARAMETER) << "new"
                                                          << "ENGINE"
                                                          << "x" << FULL_TREE;
     QTest::newRow("no parent id: retitled in place")
-        << int(WORKSPACE_PARAMETER) << "torque"
+        << "" << int(WORKSPACE_PARAMETER) << "torque"
         << ""
         << "zz"
         << "car+(engine(bolt(Size),power,zz),mass,wheel(radius))";
+    QTest::newRow("filter: parameter renamed into it shows")
+        << "pow" << int(WORKSPACE_PARAMETER) << "torque"
+        << "engine"
+        << "powder"
+        << "car+(engine+(!bolt(!Size),powder,power),!mass,!wheel(!radius))";
+    QTest::newRow("filter: parameter of a hidden class renamed into it shows the class")
+        << "pow" << int(WORKSPACE_PARAMETER) << "radius"
+        << "wheel"
+        << "power radius"
+        << "car+(engine+(!bolt(!Size),power,!torque),!mass,wheel+(power radius))";
+    QTest::newRow("filter: parameter renamed to a name it refuses stays hidden")
+        << "pow" << int(WORKSPACE_PARAMETER) << "torque"
+        << "engine"
+        << "tq"
+        << "car+(engine+(!bolt(!Size),power,!tq),!mass,!wheel(!radius))";
+    QTest::newRow("filter: parameter in sight renamed to a name it refuses stays in sight")
+        << "pow" << int(WORKSPACE_PARAMETER) << "power"
+        << "engine"
+        << "pp"
+        << "car+(engine+(!bolt(!Size),pp,!torque),!mass,!wheel(!radius))";
+    QTest::newRow("filter: new parameter under a hidden class shows the class")
+        << "pow" << int(WORKSPACE_PARAMETER) << "new"
+        << "bolt"
+        << "zeta"
+        << "car+(engine+(bolt+(!Size,zeta),power,!torque),!mass,!wheel(!radius))";
 }
 
 void tst_ProjectTree::changeTitle()
 {
+    QFETCH(QString, filter);
     QFETCH(int, window);
     QFETCH(QString, id);
     QFETCH(QString, parentId);
@@ -522,6 +551,7 @@ void tst_ProjectTree::changeTitle()
     QFETCH(QString, expected);
 
     m_area->setData(m_model->car.data());
+    QTest::keyClicks(filterLine(), filter);
     CommandItem command(CRUD_UPDATE, TypeWorkSpaceWindow(window), id, parentId, title);
     m_area->setChangeTitleItem(&command);
     QCOMPARE(dumpTree(tree()), expected);

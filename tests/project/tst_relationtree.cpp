@@ -447,56 +447,117 @@ void tst_RelationTree::updateViewAddsNewRelationsOnly()
 
 void tst_RelationTree::changeTitle_data()
 {
+    // What the filter line holds when the command comes.
+    QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("parentId");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("kind");
 
-    QTest::newRow("retitled rule") << "alpha"
+    QTest::newRow("retitled rule") << ""
+                                   << "alpha"
                                    << "relF"
                                    << "omega"
                                    << "cond(gamma),formula(beta rule,omega),z = 1;"
                                    << "rule";
-    QTest::newRow("new relation at the end") << "relX"
+    QTest::newRow("new relation at the end") << ""
+                                             << "relX"
                                              << ""
                                              << "new"
                                              << "cond(gamma),formula(alpha,beta rule),new,z = 1;"
                                              << "relation";
     QTest::newRow("new element under a condition is a constraint")
+        << ""
         << "c9"
         << "relC"
         << "kappa"
         << "cond(gamma,kappa),formula(alpha,beta rule),z = 1;"
         << "constraint";
     QTest::newRow("new element under a formula is a rule")
+        << ""
         << "r9"
         << "relF"
         << "kappa"
         << "cond(gamma),formula(alpha,beta rule,kappa),z = 1;"
         << "rule";
-    QTest::newRow("parent that the model does not hold") << "r9"
+    QTest::newRow("parent that the model does not hold") << ""
+                                                         << "r9"
                                                          << "relZ"
                                                          << "kappa" << FULL_TREE << "";
     QTest::newRow("empty id changes nothing") << ""
                                               << ""
+                                              << ""
                                               << "kappa" << FULL_TREE << "";
     QTest::newRow("a part of an id is not a match")
+        << ""
         << "rel"
         << ""
         << "part"
         << "cond(gamma),formula(alpha,beta rule),part,z = 1;"
         << "relation";
+    QTest::newRow("filter: rule renamed into it shows under its relation") << "zzz"
+                                                                           << "alpha"
+                                                                           << "relF"
+                                                                           << "zzz rule"
+                                                                           << "formula+(zzz rule)"
+                                                                           << "rule";
+    QTest::newRow("filter: rule of an opened tab, renamed into it, finds its relation")
+        << "zzz"
+        << "alpha"
+        << "alpha"
+        << "zzz rule"
+        << "formula+(zzz rule)"
+        << "rule";
+    QTest::newRow("filter: rule of a condition renamed into it stays a rule") << "zzz"
+                                                                              << "delta"
+                                                                              << "delta"
+                                                                              << "zzz delta"
+                                                                              << "cond+(zzz delta)"
+                                                                              << "rule";
+    QTest::newRow("filter: rule renamed to a name it refuses stays out") << "zzz"
+                                                                         << "alpha"
+                                                                         << "relF"
+                                                                         << "omega"
+                                                                         << ""
+                                                                         << "";
+    QTest::newRow("filter: relation renamed into it shows") << "zzz"
+                                                            << "relC"
+                                                            << ""
+                                                            << "zzz cond"
+                                                            << "zzz cond"
+                                                            << "relation";
+    QTest::newRow("filter: new element shows under its relation whatever its name")
+        << "zzz"
+        << "r9"
+        << "relF"
+        << "kappa"
+        << "formula+(kappa)"
+        << "rule";
+    QTest::newRow("filter: new relation shows whatever its name") << "zzz"
+                                                                  << "relX"
+                                                                  << ""
+                                                                  << "new"
+                                                                  << "new"
+                                                                  << "relation";
+    QTest::newRow("filter: shown relation takes the rule renamed into it") << "form"
+                                                                           << "alpha"
+                                                                           << "relF"
+                                                                           << "former"
+                                                                           << "formula+(former)"
+                                                                           << "rule";
 }
 
 void tst_RelationTree::changeTitle()
 {
+    QFETCH(QString, filter);
     QFETCH(QString, id);
     QFETCH(QString, parentId);
     QFETCH(QString, title);
     QFETCH(QString, expected);
     QFETCH(QString, kind);
 
+    QTest::keyClicks(filterLine(), filter);
     CommandItem command(CRUD_UPDATE, WORKSPACE_RULE, id, parentId, title);
     m_area->setChangeTitleItem(&command);
     QCOMPARE(sortedDump(tree()), expected);

@@ -20,6 +20,8 @@ private slots:
     void refusedTabKeepsTheModelOpen();
     void untouchedNewTabNeverStopsTheClose_data();
     void untouchedNewTabNeverStopsTheClose();
+    void touchedNewTabStopsTheClose_data();
+    void touchedNewTabStopsTheClose();
     void unwritableFileIsAnsweredAsSaveAnswersIt_data();
     void unwritableFileIsAnsweredAsSaveAnswersIt();
     void newElementTheFileLacksIsMarked_data();
@@ -75,10 +77,7 @@ void eraseFilter(QLineEdit *n_filter)
 
 void refresh(QWidget *n_tree)
 {
-    if (auto *project = qobject_cast<wContainerProjectArea *>(n_tree))
-        project->refresh();
-    else
-        qobject_cast<wContainerRelationshipArea *>(n_tree)->refresh();
+    qobject_cast<IdTreeArea *>(n_tree)->refresh();
 }
 
 // The close question is answered "Да"; every other box with OK, or Cancel where it has none.
@@ -195,6 +194,9 @@ void tst_WorkspaceClose::untouchedNewTabNeverStopsTheClose_data()
     for (const char *way : WAYS_OUT) {
         QTest::addRow("%s, new parameter", way) << way << "actionAddParameter";
         QTest::addRow("%s, new class", way) << way << "actionAddClass";
+        // The relation's save under a new name sets the new rule's relation field and builds its
+        // rows anew: the program's doing, not the user's.
+        QTest::addRow("%s, new rule whose relation was saved", way) << way << "actionAddRule";
     }
 }
 
@@ -209,14 +211,74 @@ void tst_WorkspaceClose::untouchedNewTabNeverStopsTheClose()
     answerTheCloseQuestionWithSave(w);
     ControllerActionProject::setOpenFileAsker(
         [](const QString &, const QString &, const QString &) { return QString(); });
-    w.treeAction(PROJECT, QStringLiteral("Croot"), action.toLatin1().constData());
+    QStringList tabs { "NoName", "b*" };
+    if (action == QLatin1String("actionAddRule")) {
+        w.treeAction(RELATIONS, QStringLiteral("Ftwice"), "actionAddRule");
+        w.doubleClick(RELATIONS, QStringLiteral("Ftwice"));
+        w.rename(QStringLiteral("twice over"));
+        w.trigger("mSaveTabProject");
+        tabs.insert(1, QStringLiteral("twice over"));
+    } else {
+        w.treeAction(PROJECT, QStringLiteral("Croot"), action.toLatin1().constData());
+    }
     w.doubleClick(PROJECT, QStringLiteral("Pb"));
     QTest::keyClicks(description(w.tabs()->currentWidget()), QStringLiteral("about b"));
-    QCOMPARE(w.tabTexts(), (QStringList { "NoName", "b*" }));
+    QCOMPARE(w.tabTexts(), tabs);
 
     QVERIFY(leave(w, way));
     QCOMPARE(w.boxes.size(), 1);
     QVERIFY(w.fileBytes().contains("about b"));
+}
+
+void tst_WorkspaceClose::touchedNewTabStopsTheClose_data()
+{
+    // How the user touched the new element's tab.
+    QTest::addColumn<QString>("touch");
+    // The first reason the save gives for refusing it.
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("a description typed into a new parameter")
+        << "parameter"
+        << "Наименование параметра не может быть пустым.";
+    // The relation's save builds the new rule's rows anew, with new buttons.
+    QTest::newRow("a parameter chosen by a button the new rule made later")
+        << "rule"
+        << "Наименование правила не может быть пустым.";
+}
+
+// What the user put into a new element's tab is not lost unasked: "Да" saves that tab, which
+// refuses an element without a name, so the model stays open with the tab and its edits.
+void tst_WorkspaceClose::touchedNewTabStopsTheClose()
+{
+    QFETCH(QString, touch);
+    QFETCH(QString, refusal);
+
+    WorkspaceWindow w;
+    answerTheCloseQuestionWithSave(w);
+    QWidget *page = nullptr;
+    if (touch == QLatin1String("parameter")) {
+        w.treeAction(PROJECT, QStringLiteral("Croot"), "actionAddParameter");
+        page = w.tabs()->currentWidget();
+        QTest::keyClicks(description(page), QStringLiteral("about the new one"));
+    } else {
+        w.treeAction(RELATIONS, QStringLiteral("Ftwice"), "actionAddRule");
+        page = w.tabs()->currentWidget();
+        w.doubleClick(RELATIONS, QStringLiteral("Ftwice"));
+        QTest::keyClicks(description(w.tabs()->currentWidget()), QStringLiteral("about twice"));
+        w.trigger("mSaveTabProject");
+        wRuleArea::setParameterChooser(
+            [](QWidget *, SelkoClass *, QVariant::Type, const QString &) { return "Pa"; });
+        w.tabs()->setCurrentWidget(page);
+        qobject_cast<QPushButton *>(
+            page->findChild<QTableWidget *>("twInputParams")->cellWidget(0, 2))
+            ->click();
+        wRuleArea::setParameterChooser(wRuleArea::ParameterChooser());
+    }
+
+    QVERIFY(!leave(w, QStringLiteral("close")));
+    QCOMPARE(w.boxes.size(), 1);
+    QVERIFY(w.tabs()->indexOf(page) >= 0);
+    QVERIFY(!w.errorTexts().isEmpty());
+    QCOMPARE(w.errorTexts().first(), refusal);
 }
 
 void tst_WorkspaceClose::unwritableFileIsAnsweredAsSaveAnswersIt_data()

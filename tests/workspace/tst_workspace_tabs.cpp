@@ -13,6 +13,7 @@
 #include "WidgetAreas/wRuleArea.h"
 #include "WidgetWrapper.h"
 
+#include <QComboBox>
 #include <QRegularExpression>
 #include <QTextEdit>
 
@@ -62,6 +63,8 @@ private slots:
     void closingANewObjectSendsNothing();
 
     void nameWithAnAmpersandIsShownAsItIs();
+    void renamedRootShowsInEveryLevelField_data();
+    void renamedRootShowsInEveryLevelField();
 };
 
 void tst_WorkspaceTabs::initTestCase()
@@ -733,6 +736,38 @@ void tst_WorkspaceTabs::nameWithAnAmpersandIsShownAsItIs()
     w.closeTab(0);
     w.doubleClick(PROJECT, QStringLiteral("Cwheel"));
     QCOMPARE(w.currentText(), QStringLiteral("Tom&&Jerry"));
+}
+
+void tst_WorkspaceTabs::renamedRootShowsInEveryLevelField_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("level");
+    QTest::newRow("the root's own tab") << "Croot"
+                                        << "car";
+    QTest::newRow("the tab of a class under the root") << "Cbody"
+                                                       << "car";
+    QTest::newRow("the tab of a class under another") << "Cdoor"
+                                                      << "body";
+}
+
+// The root's tab renames the root and saves it; every class tab still shows its class's level,
+// the root's own tab the root under its new name.
+void tst_WorkspaceTabs::renamedRootShowsInEveryLevelField()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, level);
+
+    WorkspaceWindow w;
+    w.doubleClick(PROJECT, id);
+    auto *levels = w.tabs()->currentWidget()->findChild<QComboBox *>(QStringLiteral("cbLevel"));
+    QVERIFY(levels);
+    w.doubleClick(PROJECT, QStringLiteral("Croot"));
+    w.rename(QStringLiteral("car"));
+    w.trigger("mSaveTabProject");
+    QCOMPARE(w.errorTexts(), QStringList());
+
+    QCOMPARE(levels->currentText(), level);
+    QVERIFY(levels->findText(QStringLiteral("car")) >= 0);
 }
 
 QTEST_MAIN(tst_WorkspaceTabs)

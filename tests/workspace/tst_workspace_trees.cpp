@@ -8,16 +8,16 @@ Q_DECLARE_METATYPE(workspacetest::Tree)
 
 using namespace workspacetest;
 
-// A key typed into a tab and a save change no more of a tree than the node's text: a node the
-// filter hides stays hidden, and the node is retitled where it stands.
+// A key typed into a tab changes no more of a tree than the node's text, retitled where it
+// stands; a save shows the node as the filter decides by the saved name.
 class tst_WorkspaceTrees : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void hiddenNodeStaysHidden_data();
-    void hiddenNodeStaysHidden();
+    void savedNodeShowsAsTheFilterDecides_data();
+    void savedNodeShowsAsTheFilterDecides();
     void keyRetitlesTheNodeInPlace_data();
     void keyRetitlesTheNodeInPlace();
     void filterReadsNamesNotMarks();
@@ -44,6 +44,19 @@ bool isOutOfSight(const WorkspaceWindow &n_window, Tree n_tree, const QString &n
     return !item || item->isHidden();
 }
 
+// There, with every node on its way shown and expanded.
+bool isInSight(const WorkspaceWindow &n_window, Tree n_tree, const QString &n_id)
+{
+    const QTreeWidgetItem *item = n_window.node(n_tree, n_id);
+    if (!item || item->isHidden())
+        return false;
+    for (const QTreeWidgetItem *above = item->parent(); above; above = above->parent()) {
+        if (above->isHidden() || !above->isExpanded())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void tst_WorkspaceTrees::initTestCase()
@@ -51,45 +64,84 @@ void tst_WorkspaceTrees::initTestCase()
     qRegisterMetaType<Tree>();
 }
 
-void tst_WorkspaceTrees::hiddenNodeStaysHidden_data()
+void tst_WorkspaceTrees::savedNodeShowsAsTheFilterDecides_data()
 {
     QTest::addColumn<Tree>("tree");
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("filter");
+    // The name typed into the tab before the save; none: the description is typed into.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("shown");
 
     QTest::newRow("project tree, parameter") << PROJECT << "Pa"
-                                             << "wheel";
+                                             << "wheel"
+                                             << "" << false;
     QTest::newRow("project tree, class") << PROJECT << "Cdoor"
-                                         << "radius";
+                                         << "radius"
+                                         << "" << false;
+    QTest::newRow("project tree, parameter renamed into the filter") << PROJECT << "Pb"
+                                                                     << "rad"
+                                                                     << "bradley" << true;
+    QTest::newRow("project tree, parameter of hidden classes renamed into the filter")
+        << PROJECT << "Pw"
+        << "wheel"
+        << "wheel stop" << true;
+    QTest::newRow("project tree, parameter renamed outside the filter") << PROJECT << "Pb"
+                                                                        << "rad"
+                                                                        << "bb" << false;
     QTest::newRow("relation tree filtered to nothing, relation") << RELATIONS << "Ftwice"
-                                                                 << "zzz";
+                                                                 << "zzz"
+                                                                 << "" << false;
     QTest::newRow("relation tree filtered to nothing, rule") << RELATIONS << "Rb"
-                                                             << "zzz";
+                                                             << "zzz"
+                                                             << "" << false;
     QTest::newRow("relation tree, relation") << RELATIONS << "Fpos"
-                                             << "small";
+                                             << "small"
+                                             << "" << false;
+    QTest::newRow("relation tree filtered to nothing, rule renamed into the filter")
+        << RELATIONS << "Rb"
+        << "zzz"
+        << "zzz rule" << true;
+    QTest::newRow("relation tree filtered to nothing, relation renamed into the filter")
+        << RELATIONS << "Fpos"
+        << "zzz"
+        << "zzz positive" << true;
+    QTest::newRow("relation tree filtered to nothing, rule renamed outside the filter")
+        << RELATIONS << "Rb"
+        << "zzz"
+        << "yyy rule" << false;
 }
 
-// The node gets its mark at the first key and loses it when the model is written; the filter
-// goes on hiding it either way.
-void tst_WorkspaceTrees::hiddenNodeStaysHidden()
+// A key leaves the node where the filter put it, whatever mark it gets. The save shows it when
+// its new name passes the filter, with every node on its way, as typing the filter afresh would;
+// a name kept, or one the filter still refuses, leaves it out of sight.
+void tst_WorkspaceTrees::savedNodeShowsAsTheFilterDecides()
 {
     QFETCH(Tree, tree);
     QFETCH(QString, id);
     QFETCH(QString, filter);
+    QFETCH(QString, name);
+    QFETCH(bool, shown);
 
     WorkspaceWindow w;
     w.doubleClick(tree, id);
     QTest::keyClicks(filterLine(w, tree), filter);
     QVERIFY(isOutOfSight(w, tree, id));
 
-    typeIntoDescription(w);
+    if (name.isEmpty())
+        typeIntoDescription(w);
+    else
+        w.rename(name);
     QVERIFY(w.currentText().endsWith(QLatin1Char('*')));
     QVERIFY(isOutOfSight(w, tree, id));
 
     w.trigger("mSaveTabProject");
     QCOMPARE(w.errorTexts(), QStringList());
     QVERIFY(!w.currentText().endsWith(QLatin1Char('*')));
-    QVERIFY(isOutOfSight(w, tree, id));
+    QCOMPARE(isInSight(w, tree, id), shown);
+    QCOMPARE(isOutOfSight(w, tree, id), !shown);
+    if (shown)
+        QCOMPARE(w.nodeText(tree, id), name);
 }
 
 void tst_WorkspaceTrees::keyRetitlesTheNodeInPlace_data()

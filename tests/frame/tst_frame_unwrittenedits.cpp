@@ -1,0 +1,83 @@
+// Tests of the record of edits the model's file lacks: which elements it marks, and that it tells
+// of a mark exactly when the mark comes or goes, the one thing its readers redraw from.
+#include "UnwrittenEdits.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+class tst_FrameUnwrittenEdits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void marksAndTheirNotices_data();
+    void marksAndTheirNotices();
+};
+
+void tst_FrameUnwrittenEdits::marksAndTheirNotices_data()
+{
+    // Steps, each "new TAB", "edit ID", "save TAB ELEMENT", "close ID" or "write".
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<QStringList>("marked");
+    QTest::addColumn<QStringList>("untouched");
+
+    QTest::newRow("keys into a tab mark it once")
+        << QStringList { "edit a", "edit a", "edit a" } << QStringList { "a" }
+        << QStringList { "a" } << QStringList();
+    QTest::newRow("a save keeps the mark until the file is written")
+        << QStringList { "edit a", "save a a", "write" } << QStringList { "a", "a" }
+        << QStringList() << QStringList();
+    QTest::newRow("a closed tab leaves the mark of what it saved")
+        << QStringList { "edit a", "save a a", "edit a", "close a" } << QStringList { "a" }
+        << QStringList { "a" } << QStringList();
+    QTest::newRow("a closed tab takes the mark of what it held alone") << QStringList { "edit a",
+        "close a" } << QStringList { "a", "a" } << QStringList() << QStringList();
+    QTest::newRow("a new element's tab is unmarked and untouched")
+        << QStringList { "new t" } << QStringList() << QStringList() << QStringList { "t" };
+    QTest::newRow("typed into, a new element's tab stays unmarked")
+        << QStringList { "new t", "edit t" } << QStringList() << QStringList() << QStringList();
+    QTest::newRow("its first save marks the element, not the tab")
+        << QStringList { "new t", "edit t", "save t e" } << QStringList { "e" }
+        << QStringList { "e" } << QStringList();
+    QTest::newRow("a closed new tab leaves nothing") << QStringList { "new t", "edit t",
+        "close t" } << QStringList() << QStringList() << QStringList();
+}
+
+void tst_FrameUnwrittenEdits::marksAndTheirNotices()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, told);
+    QFETCH(QStringList, marked);
+    QFETCH(QStringList, untouched);
+
+    UnwrittenEdits record;
+    QSignalSpy notices(&record, &UnwrittenEdits::markChanged);
+    for (const QString &step : qAsConst(steps)) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        if (words.first() == QLatin1String("new"))
+            record.noteNewTabOpened(words.at(1));
+        else if (words.first() == QLatin1String("edit"))
+            record.noteTabEdited(words.at(1));
+        else if (words.first() == QLatin1String("save"))
+            record.noteTabSaved(words.at(1), words.at(2));
+        else if (words.first() == QLatin1String("close"))
+            record.noteTabClosed(words.at(1));
+        else
+            record.noteModelWritten();
+    }
+
+    QStringList noticed;
+    for (const QList<QVariant> &notice : qAsConst(notices))
+        noticed << notice.first().toString();
+    QCOMPARE(noticed, told);
+    for (const QString &id : QStringList { "a", "t", "e" }) {
+        QCOMPARE(record.isMarked(id), marked.contains(id));
+        QCOMPARE(record.isUntouchedNewTab(id), untouched.contains(id));
+        QCOMPARE(record.shown(QStringLiteral("x"), id),
+            marked.contains(id) ? QStringLiteral("x*") : QStringLiteral("x"));
+    }
+}
+
+QTEST_MAIN(tst_FrameUnwrittenEdits)
+#include "tst_frame_unwrittenedits.moc"
