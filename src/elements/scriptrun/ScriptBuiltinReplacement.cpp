@@ -1,6 +1,6 @@
 #include "ScriptBuiltinReplacement.h"
 
-#include "ScriptMadeFunctions.h"
+#include "ScriptEngineWatch.h"
 #include "ScriptRun.h"
 #include "ScriptValueText.h"
 
@@ -18,8 +18,8 @@ ScriptMadeFunctions::Made madeOf(const QScriptValue &n_function)
     if (!n_function.isFunction()) {
         return ScriptMadeFunctions::Made();
     }
-    const ScriptMadeFunctions *functions = ScriptMadeFunctions::of(n_function.engine());
-    return functions != nullptr ? functions->find(n_function) : ScriptMadeFunctions::Made();
+    const ScriptEngineWatch *watch = ScriptEngineWatch::of(n_function.engine());
+    return watch != nullptr ? watch->madeFunctions().find(n_function) : ScriptMadeFunctions::Made();
 }
 
 void (*g_callProbe)() = nullptr;

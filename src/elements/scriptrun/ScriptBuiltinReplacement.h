@@ -1,12 +1,13 @@
 #ifndef SCRIPTBUILTINREPLACEMENT_H
 #define SCRIPTBUILTINREPLACEMENT_H
 
+#include "ScriptMadeFunctions.h"
+
 #include <QScriptEngine>
 #include <QScriptValue>
 #include <QString>
 
 class QScriptContext;
-class ScriptMadeFunctions;
 
 // The native functions the program gives the engine, and what the replacements of the engine's
 // built-in functions among them share: each replacement is put where the engine's own function
@@ -34,8 +35,7 @@ class ScriptBuiltinReplacement
 {
 public:
     // What a function does on a call, given the data it was made with.
-    using Work = QScriptValue (*)(
-        QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data);
+    using Work = ScriptMadeFunctions::Work;
 
     // The name under which a replacement's data holds the engine's own function.
     static const QString ORIGINAL;

@@ -1,11 +1,22 @@
 #include "ScriptBuiltins.h"
 
-#include "ScriptRunAgent.h"
-
 #include <QScriptContext>
 #include <QScriptEngine>
 
 namespace {
+
+// The originals of one engine, a child of it, so that they go when the engine goes.
+class KeptBuiltins : public QObject
+{
+public:
+    KeptBuiltins(QScriptEngine *n_engine, const ScriptBuiltins &n_builtins)
+        : QObject(n_engine)
+        , builtins(n_builtins)
+    {
+    }
+
+    const ScriptBuiltins builtins;
+};
 
 // Takes the engine's own global object where script code finds it, as this, before any script
 // has run: the engine hands the program only its stand-in.
@@ -14,6 +25,16 @@ const QString GLOBAL_PROTOTYPE_READER_MAKER
                      "    var global = this;\n"
                      "    return function () { return getPrototypeOf(global); };\n"
                      "})");
+
+const KeptBuiltins *keptOf(const QScriptEngine *n_engine)
+{
+    for (const QObject *child : n_engine->children()) {
+        if (const auto *kept = dynamic_cast<const KeptBuiltins *>(child)) {
+            return kept;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -42,14 +63,17 @@ ScriptBuiltins ScriptBuiltins::current(QScriptEngine *n_engine)
 
 ScriptBuiltins ScriptBuiltins::original(QScriptEngine *n_engine)
 {
-    if (const ScriptRunAgent *agent = ScriptRunAgent::find(n_engine)) {
-        return agent->builtins();
+    if (const KeptBuiltins *kept = keptOf(n_engine)) {
+        return kept->builtins;
     }
     return current(n_engine);
 }
 
-ScriptBuiltins ScriptBuiltins::toKeep(QScriptEngine *n_engine)
+void ScriptBuiltins::keepOriginals(QScriptEngine *n_engine)
 {
+    if (keptOf(n_engine) != nullptr) {
+        return;
+    }
     ScriptBuiltins kept = current(n_engine);
     kept.globalPrototypeReader
         = n_engine->evaluate(GLOBAL_PROTOTYPE_READER_MAKER)
@@ -57,7 +81,8 @@ ScriptBuiltins ScriptBuiltins::toKeep(QScriptEngine *n_engine)
                   QScriptValueList() << n_engine->globalObject()
                                             .property(QStringLiteral("Object"))
                                             .property(QStringLiteral("getPrototypeOf")));
-    return kept;
+    // The engine deletes its children with itself.
+    new KeptBuiltins(n_engine, kept);
 }
 
 bool ScriptBuiltins::isOfClass(const QScriptValue &n_object, QLatin1String n_className) const

@@ -8,9 +8,8 @@ class QScriptEngine;
 
 // The engine's own built-in functions that the program calls to read script values without
 // running script code it did not ask for, or to make a text as the engine makes it. A script
-// may replace any of them on the global object, so the engine's watch (ScriptRunAgent) keeps
-// them as they were before the first script ran on the engine (toKeep), and the program uses
-// those.
+// may replace any of them on the global object, so the program keeps them as they were
+// before the first script ran on the engine (keepOriginals), and uses those.
 class ScriptBuiltins
 {
 public:
@@ -36,18 +35,18 @@ public:
     QScriptValue lookupSetter;
     // A function of the program's own that gives the prototype of the engine's own global object,
     // which the engine hands to the program only as a stand-in of its own (QScriptEngine::
-    // globalObject()) whose prototype is not the script's. Made by toKeep; invalid on an engine
-    // without the program's watch.
+    // globalObject()) whose prototype is not the script's. Made by keepOriginals; invalid on an
+    // engine never handed to it.
     QScriptValue globalPrototypeReader;
 
     // The built-ins of n_engine as its global object holds them now.
     static ScriptBuiltins current(QScriptEngine *n_engine);
-    // The built-ins of n_engine as its watch kept them; as current() gives them on an engine
-    // without the program's watch.
+    // The built-ins of n_engine as keepOriginals kept them; as current() gives them on an
+    // engine that was never handed to keepOriginals.
     static ScriptBuiltins original(QScriptEngine *n_engine);
-    // The built-ins of n_engine as they are now, the reader of its global object's prototype
-    // among them: what its watch keeps, made before any script runs on it.
-    static ScriptBuiltins toKeep(QScriptEngine *n_engine);
+    // Keeps the built-ins of n_engine as they are now, for as long as the engine lives; to be
+    // called before any script runs on it. Nothing when they are kept already.
+    static void keepOriginals(QScriptEngine *n_engine);
 
     // Calls n_builtin, one of these, on n_this with n_arguments.
     static QScriptValue call(QScriptValue n_builtin, const QScriptValue &n_this,

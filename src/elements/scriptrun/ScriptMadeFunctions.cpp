@@ -1,15 +1,7 @@
 #include "ScriptMadeFunctions.h"
 
-#include "ScriptRunAgent.h"
-
-const ScriptMadeFunctions *ScriptMadeFunctions::of(QScriptEngine *n_engine)
-{
-    const ScriptRunAgent *agent = ScriptRunAgent::find(n_engine);
-    return agent != nullptr ? &agent->madeFunctions() : nullptr;
-}
-
-void ScriptMadeFunctions::add(const QScriptValue &n_function, ScriptBuiltinReplacement::Work n_work,
-    const QScriptValue &n_data)
+void ScriptMadeFunctions::add(
+    const QScriptValue &n_function, Work n_work, const QScriptValue &n_data)
 {
     m_functions.append(n_function);
     m_made.insert(n_function.objectId(), Made { n_work, n_data });

@@ -65,7 +65,7 @@ private:
 };
 
 ScriptRunAgent::ScriptRunAgent(QScriptEngine *n_engine)
-    : QScriptEngineAgent(n_engine)
+    : ScriptEngineWatch(n_engine)
 {
 }
 
@@ -124,7 +124,7 @@ void ScriptRunAgent::guardBuiltins()
     ScriptJoinGuard::install(scriptEngine, m_madeFunctions);
     ScriptSortGuard::install(scriptEngine, m_madeFunctions);
     // 2. The originals the program's own work calls, which the accessor guard uses too.
-    m_builtins = ScriptBuiltins::toKeep(scriptEngine);
+    ScriptBuiltins::keepOriginals(scriptEngine);
     // 3. The accessor guard last: the originals kept are the engine's functions, not its
     //    replacements.
     ScriptAccessorGuard::install(scriptEngine, m_madeFunctions);

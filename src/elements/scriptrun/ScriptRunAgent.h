@@ -1,8 +1,7 @@
 #ifndef SCRIPTRUNAGENT_H
 #define SCRIPTRUNAGENT_H
 
-#include "ScriptBuiltins.h"
-#include "ScriptMadeFunctions.h"
+#include "ScriptEngineWatch.h"
 #include "ScriptRunStop.h"
 #include "ScriptTextOutline.h"
 #include "ScriptThrowNotes.h"
@@ -28,7 +27,7 @@ struct ScriptRunTrace;
 //
 // While an agent is installed the engine no longer notes where its uncaught exception was
 // thrown; the agent hands what it sees of throws to ScriptThrowNotes, which notes it.
-class ScriptRunAgent final : public QScriptEngineAgent
+class ScriptRunAgent final : public ScriptEngineWatch
 {
 public:
     // The agent of n_engine, installed when the engine has none yet; nullptr when the engine
@@ -38,12 +37,6 @@ public:
     static ScriptRunAgent *find(QScriptEngine *n_engine);
 
     ~ScriptRunAgent() override;
-
-    // The native functions the program made on the engine, replacements of its built-in
-    // functions among them.
-    const ScriptMadeFunctions &madeFunctions() const { return m_madeFunctions; }
-    // The engine's built-in functions as they were before any script ran on it.
-    const ScriptBuiltins &builtins() const { return m_builtins; }
 
     // Watches n_run, noting what it sees in n_trace, until finish(n_trace).
     void start(ScriptRun &n_run, ScriptRunTrace &n_trace);
@@ -122,8 +115,6 @@ private:
     void raiseStop();
     static ScriptThrowNotes::Position positionOf(const ScriptRunTrace &n_trace);
 
-    ScriptMadeFunctions m_madeFunctions;
-    ScriptBuiltins m_builtins;
     // The trace of the run in progress on the engine, nullptr between runs.
     ScriptRunTrace *m_trace = nullptr;
     ScriptThrowNotes m_notes;

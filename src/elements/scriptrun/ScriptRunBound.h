@@ -42,9 +42,10 @@ class ScriptRunAgent;
 // stop, and the stop of the engine's script code); ScriptRunClock the clock runs are timed by,
 // with the tick thread that counts the clock's moves every millisecond while watched runs are in
 // progress; ScriptRunAgent the watch of statements and calls, which keeps its notes of a run in
-// ScriptRunTrace and ScriptThrowNotes; ScriptJoinGuard, ScriptSortGuard and ScriptAccessorGuard
-// the built-in functions replaced where the engine's own could not be stopped or mishandle a
-// value (ScriptBuiltinReplacement, with the originals kept in ScriptBuiltins); ScriptValueText,
+// ScriptRunTrace and ScriptThrowNotes; ScriptJoinGuard, ScriptSortGuard (with ScriptNumberSort)
+// and ScriptAccessorGuard the built-in functions replaced where the engine's own could not be
+// stopped or mishandle a value (ScriptBuiltinReplacement, their table ScriptMadeFunctions held by
+// the watch as ScriptEngineWatch, the originals kept in ScriptBuiltins); ScriptValueText,
 // ScriptBacktrace and ScriptResultConversion the program's own walks over values, which look at
 // the bound between items.
 class ScriptRunBound
