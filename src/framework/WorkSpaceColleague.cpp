@@ -310,17 +310,6 @@ void WorkSpaceColleague::showTabMark(const QString &n_uid)
     }
 }
 
-// The trees show the saved object's name, which may be new, under its parent, which may be
-// another; each draws the mark of unwritten edits itself.
-void WorkSpaceColleague::showSavedName(WidgetWrapper *n_wrapper)
-{
-    try {
-        sendChanged(n_wrapper, nameForTrees(n_wrapper));
-    } catch (const ExceptionSelko &error) {
-        showError(error);
-    }
-}
-
 // Edits typed into a tab since its last save are still not in the file: that tab and its node
 // keep their mark.
 void WorkSpaceColleague::noteModelWritten()
@@ -370,9 +359,16 @@ void WorkSpaceColleague::changeCurrentTab(int n_index)
 void WorkSpaceColleague::afterSave(WidgetWrapper *n_wrapper)
 {
     showTabText(n_wrapper);
-    showSavedName(n_wrapper);
+    const QString name = nameForTrees(n_wrapper);
+    // The trees show the saved object's name, which may be new, under its parent, which may be
+    // another; each draws the mark of unwritten edits itself.
+    try {
+        sendChanged(n_wrapper, name);
+    } catch (const ExceptionSelko &error) {
+        showError(error);
+    }
     CommandItem record(CRUD_UPDATE, n_wrapper->getTypeWorkSpaceWindow(), n_wrapper->getUid(),
-        n_wrapper->getParentUid(), nameForTrees(n_wrapper));
+        n_wrapper->getParentUid(), name);
     updateTreeItemViewTest(&record);
     updateTreeItemViewParameter(&record);
     updateTreeItemViewClass(&record);
@@ -562,38 +558,6 @@ BaseSelkoObj *WorkSpaceColleague::getCloseBaseSelkoObj(
         break;
     }
     return nullptr;
-}
-
-QString WorkSpaceColleague::getCloseParentObj(const QString &n_uid, TypeWorkSpaceWindow n_type)
-{
-    SelkoClass *active = activeClass();
-    if (!active)
-        return QString();
-    switch (n_type) {
-    case WORKSPACE_PARAMETER:
-        if (active->parametersContains(n_uid)) {
-            const auto owner = active->getParameter(n_uid)->getParent();
-            return owner ? owner->getId() : QString();
-        }
-        break;
-    case WORKSPACE_CLASS:
-        if (active->classContains(n_uid)) {
-            const auto owner = active->getClassById(n_uid)->getParent();
-            return owner ? owner->getId() : QString();
-        }
-        break;
-    case WORKSPACE_RULE:
-        if (active->constraintsContains(n_uid))
-            return constraintRelationId(active->getConstraint(n_uid));
-        if (active->rulesContains(n_uid))
-            return ruleRelationId(active->getRule(n_uid));
-        break;
-    case WORKSPACE_RELATION:
-    case WORKSPACE_TEST:
-    case WORKSPACE_NONE:
-        break;
-    }
-    return QString();
 }
 
 void WorkSpaceColleague::runCurrentTest()

@@ -67,7 +67,6 @@ public:
     void addTreeItemViewTest(CommandItem *n_command);
     void clearUnuseWidgetWrapper();
     BaseSelkoObj *getCloseBaseSelkoObj(const QString &n_uid, TypeWorkSpaceWindow n_type);
-    QString getCloseParentObj(const QString &n_uid, TypeWorkSpaceWindow n_type);
 
     void updateTreeItemViewClass(CommandItem *n_command);
     void updateTreeItemViewParameter(CommandItem *n_command);
@@ -109,7 +108,6 @@ private:
     void sendChanged(WidgetWrapper *n_wrapper, const QString &n_title);
     // The open tabs of n_uid show their mark as the record now has it.
     void showTabMark(const QString &n_uid);
-    void showSavedName(WidgetWrapper *n_wrapper);
     bool saveTab(WidgetWrapper *n_wrapper, bool n_errorMessageOn);
     static void showError(const ExceptionSelko &n_error);
     QString nameForTrees(WidgetWrapper *n_wrapper);

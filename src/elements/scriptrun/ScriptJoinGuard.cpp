@@ -208,9 +208,7 @@ private:
     // Appends the string n_text, measured before its characters are copied out of the engine.
     bool append(QString *n_joined, const QScriptValue &n_text)
     {
-        // A string's wrapper object answers its length from the string itself.
-        const qint64 length = qint64(n_text.toObject().property(m_lengthName).toNumber());
-        if (!fits(*n_joined, length)) {
+        if (!fits(*n_joined, ScriptValueText::lengthOf(n_text, m_lengthName))) {
             return false;
         }
         *n_joined += n_text.toString();

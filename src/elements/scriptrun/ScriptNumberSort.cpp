@@ -276,8 +276,9 @@ public:
     ScriptNumberSort::Outcome read()
     {
         if (m_length <= LONGEST_SCANNED) {
-            m_numbers.reserve(m_length);
-            m_slots.reserve(m_length);
+            // A long array may be sparse: only a short one is taken to fill its slots.
+            m_numbers.reserve(qMin(m_length, LOOK_EVERY));
+            m_slots.reserve(qMin(m_length, LOOK_EVERY));
             for (quint32 k = 0; k < m_length; ++k) {
                 if (!take(k)) {
                     return m_outcome;
@@ -347,8 +348,14 @@ private:
     ScriptNumberSort::Outcome m_outcome = ScriptNumberSort::Outcome::Sorted;
 };
 
-bool readsAsPlainDifference(const QScriptValue &n_comparator, const QScriptValue &n_functionText)
+} // namespace
+
+bool ScriptNumberSort::isPlainDifference(
+    const QScriptValue &n_comparator, const QScriptValue &n_functionText)
 {
+    if (!n_comparator.isFunction()) {
+        return false;
+    }
     QScriptEngine *engine = n_comparator.engine();
     const QScriptValue text = QScriptValue(n_functionText).call(n_comparator);
     if (engine->hasUncaughtException()) {
@@ -372,17 +379,6 @@ bool readsAsPlainDifference(const QScriptValue &n_comparator, const QScriptValue
         && isArgumentName(second) && first.text != second.text && tokens.next().kind == Kind::Close
         && tokens.next().kind == Kind::OpenBody && tokens.next().isName(QLatin1String("return"))
         && returnsDifference(&tokens, first.text, second.text);
-}
-
-} // namespace
-
-bool ScriptNumberSort::isPlainDifference(
-    const QScriptValue &n_comparator, const QScriptValue &n_functionText)
-{
-    if (!n_comparator.isFunction()) {
-        return false;
-    }
-    return readsAsPlainDifference(n_comparator, n_functionText);
 }
 
 ScriptNumberSort::Outcome ScriptNumberSort::sort(QScriptValue n_array)

@@ -151,8 +151,10 @@ QScriptValue sort(QScriptContext *n_context, QScriptEngine *n_engine, const QScr
 {
     const QScriptValue self = Replacement::thisOf(n_context, n_engine);
     if (self.isArray() && !self.strictlyEquals(n_data.property(ARRAY_PROTOTYPE))) {
-        if (ScriptNumberSort::isPlainDifference(
-                n_context->argument(0), n_data.property(FUNCTION_TEXT))) {
+        // A sort without a comparator pays no look at a comparator's text.
+        const QScriptValue comparator = n_context->argument(0);
+        if (comparator.isFunction()
+            && ScriptNumberSort::isPlainDifference(comparator, n_data.property(FUNCTION_TEXT))) {
             switch (ScriptNumberSort::sort(self)) {
             case ScriptNumberSort::Outcome::Sorted:
                 return self;

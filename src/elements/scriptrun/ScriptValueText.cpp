@@ -4,6 +4,7 @@
 #include "ScriptRun.h"
 
 #include <QScriptEngine>
+#include <QScriptString>
 #include <QVarLengthArray>
 
 const QString ScriptValueText::CUT = QStringLiteral("...");
@@ -367,6 +368,11 @@ qint64 ScriptValueText::lengthOf(const QScriptValue &n_string)
 {
     // A string's wrapper object answers its length from the string itself.
     return qint64(n_string.toObject().property(LENGTH).toNumber());
+}
+
+qint64 ScriptValueText::lengthOf(const QScriptValue &n_string, const QScriptString &n_lengthName)
+{
+    return qint64(n_string.toObject().property(n_lengthName).toNumber());
 }
 
 quint32 ScriptValueText::lengthOfArray(const QScriptValue &n_array)

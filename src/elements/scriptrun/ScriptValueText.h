@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+class QScriptString;
+
 // The text of a script value, as QScriptValue::toString() gives it, taken only as far as a
 // number of characters and measured before it is made: a string's length is read without
 // copying its characters, an array's text is put together item by item as the engine joins
@@ -59,6 +61,9 @@ public:
 
     // The length of the string n_string, read without making its text.
     static qint64 lengthOf(const QScriptValue &n_string);
+    // The same, for a walk over many strings, with the name "length" made once (a handle of the
+    // strings' engine, QScriptEngine::toStringHandle).
+    static qint64 lengthOf(const QScriptValue &n_string, const QScriptString &n_lengthName);
     // The length of the array n_array, as the engine holds it.
     static quint32 lengthOfArray(const QScriptValue &n_array);
     // How many of n_text's first n_count characters a cut after them keeps: the first half of
