@@ -71,7 +71,7 @@ QString runOutcome(const AlgorithmSolution &n_solution)
     case AlgorithmSolution::STATUS_SOLVED: {
         const int steps = n_solution.getRulesOrderCount();
         QString outcome = steps == 0 ? QStringLiteral("path not found")
-                                     : QStringLiteral("solved in %1 steps").arg(steps);
+                                     : QStringLiteral("solved, steps %1").arg(steps);
         const AlgorithmSolution::ParametersSet missing
             = n_solution.getNotCalculatedRequiredParameters();
         if (!missing.isEmpty())
@@ -546,8 +546,8 @@ void wClassTestArea::runAlgorithm(
     algorithm->setUseDefaultValues(false);
     algorithm->addKnownParameters(n_known);
     algorithm->addRequiredParameters(n_wanted);
-    qCDebug(lcRuns).noquote() << "run started in" << m_testedClass->getShortName() << "with"
-                              << n_known.size() << "known and" << n_wanted.size() << "wanted";
+    qCDebug(lcRuns).noquote() << "run started in" << m_testedClass->getShortName() << "with known"
+                              << n_known.size() << "and wanted" << n_wanted.size();
     try {
         algorithm->calculate();
         QSharedPointer<AlgorithmSolution> solution = algorithm->getAlgorithmSolution();

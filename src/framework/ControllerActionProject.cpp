@@ -68,7 +68,7 @@ QString askSaveFileName(
 // What a model holds, for the project diagnostics.
 QString elementCounts(const SelkoClass &n_root)
 {
-    return QStringLiteral("%1 classes, %2 parameters, %3 relations, %4 rules, %5 constraints")
+    return QStringLiteral("classes %1, parameters %2, relations %3, rules %4, constraints %5")
         .arg(n_root.getAllClassesCount() + 1)
         .arg(n_root.getParametersCount())
         .arg(n_root.getRelationsCount())
@@ -163,7 +163,7 @@ bool ControllerActionProject::OpenProject()
         const SelkoModel::SelkoModelSharedPtr opened = m_modelManager->getActiveModel();
         if (opened && opened->getRootClass()) {
             qCDebug(lcProject).noquote()
-                << "opened" << fileName << "with" << elementCounts(*opened->getRootClass());
+                << "opened" << fileName << "holding" << elementCounts(*opened->getRootClass());
         }
         return true;
     } catch (const ExceptionSelko &error) {

@@ -661,8 +661,8 @@ void tst_ProjectController::diagnosticsOnlyWhenTheirCategoryIsOn_data()
 
     QTest::newRow("all off") << QString() << QStringList();
     QTest::newRow("project") << "lunor.project.debug=true"
-                             << QStringList { "lunor.project: opened %1 with 3 classes, "
-                                              "9 parameters, 4 relations, 3 rules, 1 constraints",
+                             << QStringList { "lunor.project: opened %1 holding classes 3, "
+                                              "parameters 9, relations 4, rules 3, constraints 1",
                                     "lunor.project: saved to %1" };
     QTest::newRow("files") << "lunor.files.debug=true"
                            << QStringList { "lunor.files: written: %1 %2 bytes" };

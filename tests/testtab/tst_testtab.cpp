@@ -460,11 +460,10 @@ void tst_TestTab::runDiagnosticsOnlyWhenTheirCategoryIsOn_data()
     QTest::addColumn<QStringList>("diagnostics");
 
     const QString started
-        = QStringLiteral("lunor.runs: run started in car with 2 known and 1 wanted");
+        = QStringLiteral("lunor.runs: run started in car with known 2 and wanted 1");
     QTest::newRow("off") << QString() << QStringList() << "Pc" << QStringList();
     QTest::newRow("solved") << "lunor.runs.debug=true" << QStringList() << "Pc"
-                            << QStringList { started,
-                                   "lunor.runs: run finished: solved in 2 steps" };
+                            << QStringList { started, "lunor.runs: run finished: solved, steps 2" };
     QTest::newRow("no path") << "lunor.runs.debug=true" << QStringList() << "Pd"
                              << QStringList { started,
                                     "lunor.runs: run finished: path not found, not found: d" };
