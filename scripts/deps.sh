@@ -1,16 +1,33 @@
 # Debian packages Lunor needs, and a helper that installs only the missing ones.
-LUNOR_TEST_PACKAGES=(
+
+# What building the program needs: the compiler and build tools, Qt and its translations.
+LUNOR_BUILD_PACKAGES=(
     cmake ninja-build g++
     qtbase5-dev qtscript5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
+)
+
+# What running the program needs beyond building it: a font with Cyrillic glyphs for the
+# Russian interface, and one with Arial's metrics for the forms and the solution graph
+# (the Qt libraries bring the X client pieces themselves).
+LUNOR_RUN_PACKAGES=(
+    fonts-dejavu-core fonts-liberation
+)
+
+# What the tests need beyond building: clang and its sanitizer runtimes for the fuzz targets,
+# the font the tests measure labels in, and pdfinfo to count the pages of printed graphs.
+LUNOR_TEST_PACKAGES=(
     clang-14 libclang-rt-14-dev
     fonts-liberation poppler-utils
 )
 
+# One query for all the packages: a package unknown to dpkg is simply not listed.
 lunor_install_packages() {
-    local missing=()
+    local installed missing=()
     local pkg
+    installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null \
+        | awk '$NF == "installed" { printf "%s ", $1 }' || true)"
     for pkg in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+        if [[ "$installed" != *" $pkg "* ]]; then
             missing+=("$pkg")
         fi
     done
@@ -22,13 +39,14 @@ lunor_install_packages() {
     fi
 }
 
-# What running the program needs beyond building it: a font with Cyrillic glyphs for the
-# Russian interface, and one with Arial's metrics for the forms and the solution graph
-# (the Qt libraries bring the X client pieces themselves). The tests also measure labels
-# in that font and count the pages of printed graphs with pdfinfo.
-LUNOR_RUN_PACKAGES=(
-    fonts-dejavu-core fonts-liberation
-)
+# Configures a build folder the first time only: afterwards the build itself runs CMake again
+# when a CMakeLists.txt or a globbed folder changes.
+lunor_configure() {
+    local source=$1 build=$2
+    if [ ! -f "$build/build.ninja" ]; then
+        cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    fi
+}
 
 # How many jobs a build and a test run take: CMake's own settings where they are given
 # (CMAKE_BUILD_PARALLEL_LEVEL, CTEST_PARALLEL_LEVEL; the builds' number also serves the tests

@@ -15,9 +15,9 @@ MESSAGE
 fi
 
 source "$here/scripts/deps.sh"
-lunor_install_packages "${LUNOR_TEST_PACKAGES[@]}" "${LUNOR_RUN_PACKAGES[@]}"
+lunor_install_packages "${LUNOR_BUILD_PACKAGES[@]}" "${LUNOR_RUN_PACKAGES[@]}"
 
 build="${LUNOR_BUILD_DIR:-$here/build}"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+lunor_configure "$here" "$build"
 cmake --build "$build" --parallel "$(lunor_build_jobs)" --target Lunor
 exec "$build/src/Lunor"

@@ -3,10 +3,10 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/scripts/deps.sh"
-lunor_install_packages "${LUNOR_TEST_PACKAGES[@]}"
+lunor_install_packages "${LUNOR_BUILD_PACKAGES[@]}" "${LUNOR_TEST_PACKAGES[@]}"
 
 build="${LUNOR_BUILD_DIR:-$here/build}"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+lunor_configure "$here" "$build"
 cmake --build "$build" --parallel "$(lunor_build_jobs)"
 # The fuzz runs first, so that the test summary closes the output.
 bash "$here/scripts/fuzz.sh"

@@ -15,7 +15,8 @@ file(GLOB LUNOR_GUI_TOP CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/MainTitle.*
     ${CMAKE_CURRENT_SOURCE_DIR}/mathTezaurus.*
     ${CMAKE_CURRENT_SOURCE_DIR}/cl_mathFormulaParser.*
-    ${CMAKE_CURRENT_SOURCE_DIR}/StartupConfiguration.*)
+    ${CMAKE_CURRENT_SOURCE_DIR}/StartupConfiguration.*
+    ${CMAKE_CURRENT_SOURCE_DIR}/RuntimeDirectory.*)
 set(LUNOR_GUI_SOURCES ${LUNOR_GUI_TOP})
 foreach(dir Entities Errors framework WidgetAreas RelationWidgets RuleWidgets PrimitiveWidgets
             graphVisualization)

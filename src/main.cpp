@@ -1,5 +1,6 @@
 #include "LunorLogging.h"
 #include "MainTitle.h"
+#include "RuntimeDirectory.h"
 #include "StartupConfiguration.h"
 #include "frmMainIDE.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char *argv[])
 {
     // Before any hash exists, so that string-keyed hashes iterate in insertion-driven order.
     qSetGlobalQHashSeed(0);
+    // Before the toolkit looks for it, so that a session without one starts silently.
+    RuntimeDirectory::provide();
 
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QString::fromLatin1(LUNOR_VERSION_TEXT));

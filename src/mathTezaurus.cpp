@@ -56,6 +56,8 @@ void mathTezaurus::readTezaurus(QFile &n_file)
     m_tezaurusRu.insert(KEY_PROG, progRu);
     m_tezaurusEn.insert(KEY_MATH, mathEn);
     m_tezaurusEn.insert(KEY_PROG, progEn);
+    qCDebug(lcFiles).noquote() << "read" << n_file.fileName() << "with" << mathRu.size()
+                               << "entries";
 }
 
 QHash<QString, QList<QString>> mathTezaurus::getTezaurusByLang(mathTezaurus::lang n_lang) const

@@ -55,6 +55,44 @@ QString withDescription(const QString &n_name, const QString &n_description)
     return n_name + QStringLiteral(" (") + n_description + QLatin1Char(')');
 }
 
+QString shortNames(const AlgorithmSolution::ParametersSet &n_parameters)
+{
+    QStringList names;
+    for (const QSharedPointer<ParameterModel> &parameter : n_parameters)
+        names.append(parameter->getShortName());
+    names.sort();
+    return names.join(QStringLiteral(", "));
+}
+
+// A completed run's outcome, for the run diagnostics.
+QString runOutcome(const AlgorithmSolution &n_solution)
+{
+    switch (n_solution.getSolutionStatus()) {
+    case AlgorithmSolution::STATUS_SOLVED: {
+        const int steps = n_solution.getRulesOrderCount();
+        QString outcome = steps == 0 ? QStringLiteral("path not found")
+                                     : QStringLiteral("solved, steps %1").arg(steps);
+        const AlgorithmSolution::ParametersSet missing
+            = n_solution.getNotCalculatedRequiredParameters();
+        if (!missing.isEmpty())
+            outcome += QStringLiteral(", not found: ") + shortNames(missing);
+        return outcome;
+    }
+    case AlgorithmSolution::STATUS_RULE_FAILED: {
+        const QSharedPointer<RuleModel> rule = n_solution.getProblemRule();
+        return QStringLiteral("rule failed: ") + (rule ? rule->getShortName() : QString());
+    }
+    case AlgorithmSolution::STATUS_CONSTRAINT_FAILED: {
+        const QSharedPointer<ConstraintModel> constraint = n_solution.getProblemConstraint();
+        return QStringLiteral("constraint failed: ")
+            + (constraint ? constraint->getId() : QString());
+    }
+    case AlgorithmSolution::STATUS_NOT_CALCULATED:
+        break;
+    }
+    return QStringLiteral("not calculated");
+}
+
 } // namespace
 
 wClassTestArea::wClassTestArea(bool, QWidget *parent)
@@ -440,6 +478,7 @@ void wClassTestArea::runTest()
 {
     try {
         if (m_testedClass->checkClassIntegrity().areAnyErrors()) {
+            qCDebug(lcRuns) << "run refused: the class has integrity errors";
             MessageItem message(MESSAGE_ERROR, QString(), errorText(INTEGRITY_ERROR_OFFSET));
             if (m_colleague)
                 m_colleague->sendError(&message);
@@ -459,13 +498,9 @@ void wClassTestArea::runTest()
         }
         runAlgorithm(known, wanted);
     } catch (const ValuesTypesMismatchExceptionSelko &error) {
-        const QString text = error.toString(true);
-        qCDebug(lcRuns).noquote() << text;
-        showRunMessage(text + QLatin1Char(' ') + error.getParameterId());
+        showRunMessage(error.toString(true) + QLatin1Char(' ') + error.getParameterId());
     } catch (const ExceptionSelko &error) {
-        const QString text = error.toString(true);
-        qCDebug(lcRuns).noquote() << text;
-        showRunMessage(text);
+        showRunMessage(error.toString(true));
     } catch (...) {
         showRunMessage(errorText(m_uncaughtOffset));
     }
@@ -511,21 +546,23 @@ void wClassTestArea::runAlgorithm(
     algorithm->setUseDefaultValues(false);
     algorithm->addKnownParameters(n_known);
     algorithm->addRequiredParameters(n_wanted);
+    qCDebug(lcRuns).noquote() << "run started in" << m_testedClass->getShortName() << "with known"
+                              << n_known.size() << "and wanted" << n_wanted.size();
     try {
         algorithm->calculate();
         QSharedPointer<AlgorithmSolution> solution = algorithm->getAlgorithmSolution();
+        qCDebug(lcRuns).noquote() << "run finished:" << runOutcome(*solution);
         m_solution = *solution;
         drawGraph();
         showResults(solution);
     } catch (const BadValueFromRule &error) {
-        const QString text = error.toString(true);
-        qCDebug(lcRuns).noquote() << text;
-        showRunMessage(text);
+        showRunMessage(error.toString(true));
     }
 }
 
 void wClassTestArea::showRunMessage(const QString &n_text)
 {
+    qCDebug(lcRuns).noquote() << "run stopped:" << n_text;
     UserMessageBox::show(this, QMessageBox::Information, errorText(ERROR_TITLE_OFFSET), n_text);
 }
 

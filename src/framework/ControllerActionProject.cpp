@@ -65,6 +65,17 @@ QString askSaveFileName(
     return dialogs.showSaveFileDialog(nullptr, n_caption, n_directory, n_filter);
 }
 
+// What a model holds, for the project diagnostics.
+QString elementCounts(const SelkoClass &n_root)
+{
+    return QStringLiteral("classes %1, parameters %2, relations %3, rules %4, constraints %5")
+        .arg(n_root.getAllClassesCount() + 1)
+        .arg(n_root.getParametersCount())
+        .arg(n_root.getRelationsCount())
+        .arg(n_root.getRulesCount())
+        .arg(n_root.getConstraintsCount());
+}
+
 } // namespace
 
 ControllerActionProject::ControllerActionProject(
@@ -149,6 +160,11 @@ bool ControllerActionProject::OpenProject()
         for (const SelkoModel::SelkoModelSharedPtr &model : models)
             m_modelManager->setActiveModel(model);
         m_modelFilePath = fileName;
+        const SelkoModel::SelkoModelSharedPtr opened = m_modelManager->getActiveModel();
+        if (opened && opened->getRootClass()) {
+            qCDebug(lcProject).noquote()
+                << "opened" << fileName << "holding" << elementCounts(*opened->getRootClass());
+        }
         return true;
     } catch (const ExceptionSelko &error) {
         qCDebug(lcProject).noquote() << error.toString(true);
@@ -219,6 +235,7 @@ void ControllerActionProject::writeActiveModel(const QString &n_fileName)
 {
     QFile file(n_fileName);
     m_modelManager->saveActiveModelInFile(file);
+    qCDebug(lcProject).noquote() << "saved to" << n_fileName;
     if (m_director)
         m_director->modelWritten();
 }

@@ -32,6 +32,7 @@ void XmlFileWriter::writeDocument(const QDomDocument &n_document, QFile &n_file,
         throw FileIOExceptionSelko(n_file.fileName(), target.errorString(), n_className,
             n_methodName, QSharedPointer<ExceptionSelko>());
     }
+    qCDebug(lcFiles).noquote() << "written:" << n_file.fileName() << bytes.size() << "bytes";
 }
 
 QString XmlFileWriter::documentToString(const QDomDocument &n_document)

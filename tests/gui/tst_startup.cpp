@@ -1,6 +1,7 @@
 #include "../common/ScreenPlacement.h"
 #include "ExceptionSelko.h"
 #include "MainTitle.h"
+#include "RuntimeDirectory.h"
 #include "StartupConfiguration.h"
 #include "UserMessageBox.h"
 
@@ -12,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Start-up helpers: the title, the configuration file beside the program, and the seam
 // through which every message box goes.
@@ -28,6 +32,9 @@ private slots:
     void defaultLanguage_data();
     void defaultLanguage();
     void missingConfigurationReadsEmpty();
+    void privateRuntimeDirectory_data();
+    void privateRuntimeDirectory();
+    void runtimeDirectoryNamedOnlyWhenUnset();
 
     void presenterReceivesTheErrorChain();
     void realMessageBoxShowsPlainText();
@@ -124,6 +131,99 @@ void tst_Startup::missingConfigurationReadsEmpty()
     QVERIFY(QDir(dir.path()).mkdir(StartupConfiguration::CONFIGURATION_FILE_NAME));
     QFile directory(StartupConfiguration::configurationPath(dir.path()));
     QCOMPARE(StartupConfiguration::readDefaultLanguage(directory), QString());
+}
+
+void tst_Startup::privateRuntimeDirectory_data()
+{
+    QTest::addColumn<QString>("inPlace");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("nothing: made") << QString() << true;
+    QTest::newRow("own directory open to others: closed") << "open directory" << true;
+    QTest::newRow("own private directory: kept") << "private directory" << true;
+    QTest::newRow("another user's directory") << "another user's directory" << false;
+    QTest::newRow("a file") << "file" << false;
+    QTest::newRow("a symbolic link to a directory") << "link" << false;
+}
+
+namespace {
+mode_t modeOf(const QString &n_path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(n_path).constData(), &status) == 0 ? status.st_mode : 0;
+}
+}
+
+// The directory the toolkit would fall back to is taken only when it is the user's alone, and a
+// link is never followed: the temporary folder is open to every user.
+void tst_Startup::privateRuntimeDirectory()
+{
+    QFETCH(QString, inPlace);
+    QFETCH(bool, taken);
+
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString expected = RuntimeDirectory::privateDirectory(temporary.path());
+    QVERIFY(expected.startsWith(temporary.path() + QStringLiteral("/runtime-")));
+    QVERIFY(QDir(expected).removeRecursively());
+    const QByteArray path = QFile::encodeName(expected);
+    const QString elsewhere = temporary.filePath(QStringLiteral("elsewhere"));
+    QCOMPARE(::mkdir(QFile::encodeName(elsewhere).constData(), 0755), 0);
+    const mode_t elsewhereMode = modeOf(elsewhere);
+
+    if (inPlace.endsWith(QStringLiteral("directory"))) {
+        QCOMPARE(::mkdir(path.constData(), 0700), 0);
+        QCOMPARE(
+            ::chmod(path.constData(), inPlace.startsWith(QStringLiteral("open")) ? 0755 : 0700), 0);
+    }
+    if (inPlace.startsWith(QStringLiteral("another user's"))
+        && ::chown(path.constData(), ::geteuid() == 0 ? 65534 : 0, static_cast<gid_t>(-1)) != 0)
+        QSKIP("Only the superuser gives a directory to another user");
+    if (inPlace == QStringLiteral("file")) {
+        QFile file(expected);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    if (inPlace == QStringLiteral("link"))
+        QVERIFY(QFile::link(elsewhere, expected));
+
+    QCOMPARE(RuntimeDirectory::privateDirectory(temporary.path()), taken ? expected : QString());
+    if (taken) {
+        const mode_t mode = modeOf(expected);
+        QVERIFY(S_ISDIR(mode));
+        QCOMPARE(mode & 07777, mode_t(0700));
+    }
+    QCOMPARE(modeOf(elsewhere), elsewhereMode);
+}
+
+// A runtime directory the session names is the session's; only without one does the program
+// name its own, in the temporary folder.
+void tst_Startup::runtimeDirectoryNamedOnlyWhenUnset()
+{
+    const QByteArray keptRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray keptTemporary = qgetenv("TMPDIR");
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+
+    qputenv("XDG_RUNTIME_DIR", QByteArrayLiteral("/run/user/elsewhere"));
+    const QString whenSet = RuntimeDirectory::provide();
+    const QByteArray afterSet = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString whenUnset = RuntimeDirectory::provide();
+    const QByteArray afterUnset = qgetenv("XDG_RUNTIME_DIR");
+
+    qputenv("XDG_RUNTIME_DIR", keptRuntime);
+    if (keptRuntime.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", keptTemporary);
+    if (keptTemporary.isNull())
+        qunsetenv("TMPDIR");
+
+    QCOMPARE(whenSet, QString());
+    QCOMPARE(afterSet, QByteArrayLiteral("/run/user/elsewhere"));
+    QCOMPARE(whenUnset, RuntimeDirectory::privateDirectory(temporary.path()));
+    QVERIFY(whenUnset.startsWith(temporary.path() + QStringLiteral("/runtime-")));
+    QCOMPARE(afterUnset, QFile::encodeName(whenUnset));
 }
 
 void tst_Startup::presenterReceivesTheErrorChain()

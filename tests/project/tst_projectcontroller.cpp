@@ -45,6 +45,15 @@ QByteArray fileBytes(const QString &n_path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QStringList g_diagnostics;
+
+void keepDiagnostic(QtMsgType, const QMessageLogContext &n_context, const QString &n_message)
+{
+    const QString category = QString::fromLatin1(n_context.category);
+    if (category.startsWith(QStringLiteral("lunor.")))
+        g_diagnostics.append(category + QStringLiteral(": ") + n_message);
+}
+
 } // namespace
 
 // New, open, save, save as and close of model files through the main window's actions, with
@@ -77,6 +86,8 @@ private slots:
     void closeQuestionOfALongNameFitsTheScreen();
     void saveDialogSuffix_data();
     void saveDialogSuffix();
+    void diagnosticsOnlyWhenTheirCategoryIsOn_data();
+    void diagnosticsOnlyWhenTheirCategoryIsOn();
 
 private:
     void trigger(const char *n_action) const;
@@ -640,6 +651,45 @@ void tst_ProjectController::saveDialogSuffix()
         m_dir->path(), QStringLiteral("XML file (*.xml)"));
     QCOMPARE(caption, QStringLiteral("Сохранить файл"));
     QCOMPARE(name, QDir(m_dir->path()).filePath(chosen));
+}
+
+void tst_ProjectController::diagnosticsOnlyWhenTheirCategoryIsOn_data()
+{
+    QTest::addColumn<QString>("rules");
+    // "%1" stands for the model's file and "%2" for its size once saved.
+    QTest::addColumn<QStringList>("diagnostics");
+
+    QTest::newRow("all off") << QString() << QStringList();
+    QTest::newRow("project") << "lunor.project.debug=true"
+                             << QStringList { "lunor.project: opened %1 holding classes 3, "
+                                              "parameters 9, relations 4, rules 3, constraints 1",
+                                    "lunor.project: saved to %1" };
+    QTest::newRow("files") << "lunor.files.debug=true"
+                           << QStringList { "lunor.files: written: %1 %2 bytes" };
+}
+
+// Opening and saving a model tell what they did, each under its own category, and only when
+// it is switched on.
+void tst_ProjectController::diagnosticsOnlyWhenTheirCategoryIsOn()
+{
+    QFETCH(QString, rules);
+    QFETCH(QStringList, diagnostics);
+
+    const QString path = copyFixture(QStringLiteral("modelfiles_tree.xml"));
+    g_diagnostics.clear();
+    QLoggingCategory::setFilterRules(rules);
+    const QtMessageHandler previous = qInstallMessageHandler(keepDiagnostic);
+    openFile(path);
+    trigger("mSaveTabProject");
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+
+    QVERIFY(m_boxes.isEmpty());
+    for (QString &diagnostic : diagnostics) {
+        diagnostic.replace(QStringLiteral("%1"), path)
+            .replace(QStringLiteral("%2"), QString::number(QFileInfo(path).size()));
+    }
+    QCOMPARE(g_diagnostics.join(QLatin1Char('\n')), diagnostics.join(QLatin1Char('\n')));
 }
 
 QTEST_MAIN(tst_ProjectController)

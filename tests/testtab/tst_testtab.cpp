@@ -43,6 +43,15 @@ QString block(int n_step, const QString &n_relation, const QString &n_rule, cons
         + SEPARATOR + QStringLiteral("\n\r");
 }
 
+QStringList g_diagnostics;
+
+void keepDiagnostic(QtMsgType, const QMessageLogContext &n_context, const QString &n_message)
+{
+    const QString category = QString::fromLatin1(n_context.category);
+    if (category.startsWith(QStringLiteral("lunor.")))
+        g_diagnostics.append(category + QStringLiteral(": ") + n_message);
+}
+
 QString twiceBlock(int n_step, const QString &n_a, const QString &n_b)
 {
     return block(n_step, "twice (y is twice x)", "b from a (doubling)", "a=" + n_a + ";",
@@ -77,6 +86,8 @@ private slots:
 
     void runs_data();
     void runs();
+    void runDiagnosticsOnlyWhenTheirCategoryIsOn_data();
+    void runDiagnosticsOnlyWhenTheirCategoryIsOn();
     void numberAsTheProgramWritesItRunsInTheRussianLocale_data();
     void numberAsTheProgramWritesItRunsInTheRussianLocale();
     void resultTextOfEveryStatus_data();
@@ -439,6 +450,52 @@ void tst_TestTab::runs()
     QCOMPARE(m_tab->getTextAlgorithm(), entries);
     QCOMPARE(redInputs(), red);
     QVERIFY(m_mediator->errors.isEmpty());
+}
+
+void tst_TestTab::runDiagnosticsOnlyWhenTheirCategoryIsOn_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<QStringList>("diagnostics");
+
+    const QString started
+        = QStringLiteral("lunor.runs: run started in car with known 2 and wanted 1");
+    QTest::newRow("off") << QString() << QStringList() << "Pc" << QStringList();
+    QTest::newRow("solved") << "lunor.runs.debug=true" << QStringList() << "Pc"
+                            << QStringList { started, "lunor.runs: run finished: solved, steps 2" };
+    QTest::newRow("no path") << "lunor.runs.debug=true" << QStringList() << "Pd"
+                             << QStringList { started,
+                                    "lunor.runs: run finished: path not found, not found: d" };
+    QTest::newRow("a violated constraint")
+        << "lunor.runs.debug=true" << QStringList { "Pa=100" } << "Pc"
+        << QStringList { started, "lunor.runs: run finished: constraint failed: Kc" };
+    QTest::newRow("a refused run")
+        << "lunor.runs.debug=true" << QStringList { "Pa=", "Ps=" } << "Pc"
+        << QStringList { "lunor.runs: run stopped: "
+                         "Все входные параметры не могут быть пустыми!" };
+}
+
+// A run tells how it started and how it ended, including a run that found no path, and only
+// when its category is switched on.
+void tst_TestTab::runDiagnosticsOnlyWhenTheirCategoryIsOn()
+{
+    QFETCH(QString, rules);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, wanted);
+    QFETCH(QStringList, diagnostics);
+    bind();
+    for (const QString &pair : typed)
+        type(pair.section('=', 0, 0), pair.section('=', 1));
+    tick({ wanted });
+
+    g_diagnostics.clear();
+    QLoggingCategory::setFilterRules(rules);
+    const QtMessageHandler previous = qInstallMessageHandler(keepDiagnostic);
+    m_tab->run();
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    QCOMPARE(g_diagnostics.join(QLatin1Char('\n')), diagnostics.join(QLatin1Char('\n')));
 }
 
 void tst_TestTab::numberAsTheProgramWritesItRunsInTheRussianLocale_data()
