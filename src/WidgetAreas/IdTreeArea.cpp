@@ -80,15 +80,19 @@ void IdTreeArea::setChangeTitleItem(CommandItem *n_command)
         return;
     }
     QList<QTreeWidgetItem *> inSight;
+    QList<QTreeWidgetItem *> comingIntoSight;
     if (!wanted.isEmpty()) {
         const bool passes = renamed && passesFilter(name, wanted);
         for (QTreeWidgetItem *item : found) {
-            if (passes || !item->isHidden())
+            if (!item->isHidden())
                 inSight.append(item);
+            else if (passes)
+                comingIntoSight.append(item);
         }
     }
     placeNodes(found, *n_command, renamed);
-    bringIntoSight(inSight);
+    keepInSight(inSight);
+    bringIntoSight(comingIntoSight);
 }
 
 bool IdTreeArea::keptOutByFilter(const QString &) const
@@ -96,12 +100,24 @@ bool IdTreeArea::keptOutByFilter(const QString &) const
     return false;
 }
 
-// A node that the filter had hidden opens as it shows, as the filter opens every node it shows.
+// Every node on the way opens, as the filter opens every node it shows: a node that comes into
+// sight under a node already shown, but closed, is seen all the same.
 void IdTreeArea::bringIntoSight(const QList<QTreeWidgetItem *> &n_items)
 {
     for (QTreeWidgetItem *item : n_items) {
-        if (item->isHidden())
-            item->setHidden(false);
+        item->setHidden(false);
+        for (QTreeWidgetItem *above = item->parent(); above; above = above->parent()) {
+            above->setHidden(false);
+            above->setExpanded(true);
+        }
+    }
+}
+
+// A node the user had in sight stays in sight where it now stands; the nodes on its way that
+// were shown keep their state.
+void IdTreeArea::keepInSight(const QList<QTreeWidgetItem *> &n_items)
+{
+    for (QTreeWidgetItem *item : n_items) {
         for (QTreeWidgetItem *above = item->parent(); above; above = above->parent()) {
             if (above->isHidden()) {
                 above->setHidden(false);

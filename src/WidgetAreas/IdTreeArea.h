@@ -140,8 +140,10 @@ private:
     QList<QTreeWidgetItem *> retitle(const QString &n_id, const QString &n_name, bool &n_renamed);
     // Every node of n_id shows its mark as the record now has it.
     void showMarkOf(const QString &n_id);
-    // Shows the nodes with every node on their way.
+    // Shows the nodes with every node on their way, opened.
     static void bringIntoSight(const QList<QTreeWidgetItem *> &n_items);
+    // Shows the nodes on the way of nodes that are shown themselves.
+    static void keepInSight(const QList<QTreeWidgetItem *> &n_items);
 
     QTreeWidget *m_tree = nullptr;
     QLineEdit *m_filter = nullptr;

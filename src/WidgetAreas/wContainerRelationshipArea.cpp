@@ -166,8 +166,14 @@ void wContainerRelationshipArea::buildTree()
     ui->treeWidget->addTopLevelItems(branches);
 }
 
+// Under a filter the tree shows what the filter finds, new relations and rules alike: it is
+// built anew through the filter's text.
 void wContainerRelationshipArea::UpdateView()
 {
+    if (!filterText().isEmpty()) {
+        refresh();
+        return;
+    }
     RelationHash relations;
     RuleMap rules;
     ConstraintMap constraints;
