@@ -712,5 +712,6 @@ void wParameterArea::addGeneratedConstraint(const QString &n_body, QVariant::Typ
         m_colleague->createConstraint();
     appendRow(
         ui->twLinkConstraint, constraintId, constraint->getShortName(), relation->getShortName());
-    save();
+    if (save())
+        emit savedItself();
 }

@@ -69,6 +69,8 @@ public:
 
 signals:
     void changeDataWidget() override;
+    // The editor saved its form on its own, as the generated constraint's last step does.
+    void savedItself();
 
 private slots:
     void on_leName_textChanged(const QString &arg1);

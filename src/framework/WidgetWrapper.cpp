@@ -223,6 +223,15 @@ bool WidgetWrapper::save(bool n_errorMessageOn)
     });
     if (!isEditor)
         return false;
+    takeSaved();
+    // From its first save on the editor reports the edits itself.
+    if (saved)
+        delete m_userInput.data();
+    return saved;
+}
+
+void WidgetWrapper::takeSaved()
+{
     visitPropertyEditor([this](auto *n_editor) {
         // A new object has no identifier until its first successful save: the tab keeps its
         // own until then, so that it is never found by an empty one.
@@ -231,10 +240,6 @@ bool WidgetWrapper::save(bool n_errorMessageOn)
             m_uid = uid;
         setTitle(n_editor->windowTitle());
     });
-    // From its first save on the editor reports the edits itself.
-    if (saved)
-        delete m_userInput.data();
-    return saved;
 }
 
 void WidgetWrapper::watchUserInput()
@@ -269,4 +274,6 @@ void WidgetWrapper::connectEditor()
     m_editor = dynamic_cast<BaseWidget *>(m_widget.data());
     if (m_editor)
         connect(m_widget, SIGNAL(changeDataWidget()), this, SLOT(onChangeWidget()));
+    if (auto *parameter = qobject_cast<wParameterArea *>(m_widget))
+        connect(parameter, &wParameterArea::savedItself, this, &WidgetWrapper::savedByEditor);
 }

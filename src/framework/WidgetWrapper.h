@@ -52,6 +52,8 @@ public:
     void setColleague(BaseColleague *n_colleague);
     // Writes the editor's fields into the model; true when the editor took them all.
     bool save(bool n_errorMessageOn);
+    // Takes the identifier and the title of what the editor saved.
+    void takeSaved();
     // A new object's editor reports no edits before its first save: until then the user's own
     // input into the page tells that the tab holds edits.
     void watchUserInput();
@@ -61,6 +63,8 @@ public:
 signals:
     // The tab holds edits the model lacks.
     void changeDataWidget();
+    // The editor wrote its fields into the model on its own.
+    void savedByEditor();
 
 private slots:
     void onChangeWidget();

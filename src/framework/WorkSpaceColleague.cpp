@@ -191,8 +191,7 @@ void WorkSpaceColleague::openNewObject(CommandItem *n_command)
     std::unique_ptr<WidgetWrapper> wrapper(createWidgetWrapper(n_command->getTypeWorkSpace()));
     if (!wrapper)
         return;
-    connect(wrapper.get(), &WidgetWrapper::changeDataWidget, this,
-        &WorkSpaceColleague::changeWidgetData);
+    connectEditorTab(wrapper.get());
     wrapper->setData(activeClass());
     setParentWidget(n_command->getTypeWorkSpace(), wrapper.get(), n_command->getUid());
     m_unwritten.noteNewTabOpened(wrapper->getUid());
@@ -236,8 +235,7 @@ void WorkSpaceColleague::openObject(CommandItem *n_command)
         return;
     // An opened object's tab follows the title its editor sets.
     wrapper->setTitle(QString());
-    connect(wrapper.get(), &WidgetWrapper::changeDataWidget, this,
-        &WorkSpaceColleague::changeWidgetData);
+    connectEditorTab(wrapper.get());
     SelkoClass *active = activeClass();
     if (!active)
         return;
@@ -300,6 +298,28 @@ void WorkSpaceColleague::changeWidgetData()
     if (!wrapper || !m_wrappers.contains(wrapper) || !isOpen(wrapper))
         return;
     m_unwritten.noteTabEdited(wrapper->getUid());
+}
+
+void WorkSpaceColleague::connectEditorTab(WidgetWrapper *n_wrapper)
+{
+    connect(n_wrapper, &WidgetWrapper::changeDataWidget, this,
+        &WorkSpaceColleague::changeWidgetData);
+    connect(
+        n_wrapper, &WidgetWrapper::savedByEditor, this, &WorkSpaceColleague::editorSaved);
+}
+
+// An editor that saved itself is followed as the save of its tab: only an element the model holds
+// saves itself, so the tab's identifier stays.
+void WorkSpaceColleague::editorSaved()
+{
+    auto *wrapper = qobject_cast<WidgetWrapper *>(sender());
+    if (!wrapper || !m_wrappers.contains(wrapper) || !isOpen(wrapper))
+        return;
+    const QString uid = wrapper->getUid();
+    wrapper->takeSaved();
+    if (m_unwritten.tabHoldsEdits(uid))
+        m_unwritten.noteTabSaved(uid, wrapper->getUid());
+    tellSaved(wrapper);
 }
 
 void WorkSpaceColleague::showTabMark(const QString &n_uid)
@@ -389,10 +409,15 @@ bool WorkSpaceColleague::save()
         return true;
     if (!saveTab(wrapper, true))
         return false;
-    afterSave(wrapper);
+    tellSaved(wrapper);
+    return true;
+}
+
+void WorkSpaceColleague::tellSaved(WidgetWrapper *n_wrapper)
+{
+    afterSave(n_wrapper);
     updateConstraintInParameter();
     updateRuleInParameter();
-    return true;
 }
 
 // A new object's editor reports no edits before its first save, which puts the whole object into
