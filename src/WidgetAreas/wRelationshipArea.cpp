@@ -326,6 +326,7 @@ void wRelationshipArea::on_btnBodyDesigner_clicked()
     m_ui->cbRelationType->setEnabled(false);
     m_reportChanges = reporting;
     emitChange();
+    emit dialogResultTaken();
 }
 
 void wRelationshipArea::on_leName_textChanged(const QString &)

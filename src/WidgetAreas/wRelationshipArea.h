@@ -80,6 +80,9 @@ public:
 
 signals:
     void changeDataWidget() override;
+    // The user took a dialog's result into the form, whether or not the editor reports its
+    // changes yet.
+    void dialogResultTaken();
 
 private slots:
     void on_btnBodyDesigner_clicked();

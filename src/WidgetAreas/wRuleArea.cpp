@@ -543,6 +543,7 @@ void wRuleArea::choose(QTableWidget *n_table, const VariableTypes &n_types, Bind
         field->setText(chosen->getShortName());
     n_bindings.insert(name, chosen);
     emitChange();
+    emit dialogResultTaken();
 }
 
 void wRuleArea::clean(QTableWidget *n_table, Bindings &n_bindings)
