@@ -53,11 +53,6 @@ bool IdTreeArea::hasSender() const
     return m_colleague != nullptr;
 }
 
-void IdTreeArea::clear()
-{
-    clearWithoutFiltering();
-}
-
 void IdTreeArea::UpdateView() { }
 
 // What the filter shows of an element follows its name as typing the filter afresh would, and
@@ -204,7 +199,7 @@ QString IdTreeArea::filterText() const
 }
 
 // Emptying the line must not rebuild the tree from a model that may be on its way out.
-void IdTreeArea::clearWithoutFiltering()
+void IdTreeArea::clear()
 {
     if (m_filter) {
         const QSignalBlocker blocker(m_filter);

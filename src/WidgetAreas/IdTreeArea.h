@@ -51,7 +51,8 @@ public:
     // Shows the model of n_class, the class kept for what follows; no class leaves the tree
     // empty.
     virtual void setData(SelkoClass *n_class) = 0;
-    // Empties the tree and the filter line; the class stays.
+    // Empties the tree and the filter line, without the rebuild the line's change asks for; the
+    // class stays.
     void clear();
     // Builds the tree anew from the kept class through the filter line's text.
     virtual void refresh() = 0;
@@ -103,8 +104,6 @@ protected:
     // Whether an element's name passes the filter's text; every name passes an empty one.
     static bool passesFilter(const QString &n_name, const QString &n_filterText);
     QString filterText() const;
-    // Empties the tree and the filter line, without the rebuild the line's change asks for.
-    void clearWithoutFiltering();
     // Builds the tree anew by n_build, the user's selection kept on the nodes it still shows.
     void rebuildKeepingSelection(const std::function<void()> &n_build);
 

@@ -76,7 +76,6 @@ private:
     QTreeWidgetItem *makeRelationBranch(RelationHash::const_iterator n_relation,
         const RuleMap &n_rules, const ConstraintMap &n_constraints) const;
     QList<QTreeWidgetItem *> addNodes(const CommandItem &n_command) override;
-    QList<QTreeWidgetItem *> bringBack(const QString &n_id, const QString &n_name);
     QTreeWidgetItem *addRelationNode(const QString &n_id, const QString &n_name);
     QList<QTreeWidgetItem *> addElementNodes(const QSharedPointer<RelationModel> &n_relation,
         const QString &n_id, const QString &n_name, bool n_isConstraint);

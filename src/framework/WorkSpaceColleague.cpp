@@ -240,7 +240,9 @@ void WorkSpaceColleague::openObject(CommandItem *n_command)
     if (!active)
         return;
     wrapper->setData(active);
-    setParentWidget(type, wrapper.get(), n_command->getUid());
+    const QString parentUid = getCloseParentObj(n_command->getUid(), type);
+    if (!parentUid.isEmpty())
+        setParentWidget(type, wrapper.get(), parentUid);
     wrapper->setEditData(active, n_command->getUid());
     showWrapper(std::move(wrapper));
 }
@@ -583,6 +585,35 @@ BaseSelkoObj *WorkSpaceColleague::getCloseBaseSelkoObj(
         break;
     }
     return nullptr;
+}
+
+QString WorkSpaceColleague::getCloseParentObj(const QString &n_uid, TypeWorkSpaceWindow n_type)
+{
+    SelkoClass *active = activeClass();
+    if (!active)
+        return QString();
+    QSharedPointer<SelkoClass> parentClass;
+    switch (n_type) {
+    case WORKSPACE_PARAMETER:
+        if (active->parametersContains(n_uid))
+            parentClass = active->getParameter(n_uid)->getParent();
+        break;
+    case WORKSPACE_CLASS:
+        if (n_uid != active->getId() && active->classContains(n_uid))
+            parentClass = active->getClassById(n_uid)->getParent();
+        break;
+    case WORKSPACE_RULE:
+        if (active->constraintsContains(n_uid))
+            return constraintRelationId(active->getConstraint(n_uid));
+        if (active->rulesContains(n_uid))
+            return ruleRelationId(active->getRule(n_uid));
+        break;
+    case WORKSPACE_RELATION:
+    case WORKSPACE_TEST:
+    case WORKSPACE_NONE:
+        break;
+    }
+    return parentClass ? parentClass->getId() : QString();
 }
 
 void WorkSpaceColleague::runCurrentTest()

@@ -67,6 +67,10 @@ public:
     void addTreeItemViewTest(CommandItem *n_command);
     void clearUnuseWidgetWrapper();
     BaseSelkoObj *getCloseBaseSelkoObj(const QString &n_uid, TypeWorkSpaceWindow n_type);
+    // The element under which the trees place the element of n_uid: a parameter's class, a
+    // class's parent class, a rule's or constraint's relation; none for the root class, a
+    // relation or an element the model does not hold.
+    QString getCloseParentObj(const QString &n_uid, TypeWorkSpaceWindow n_type);
 
     void updateTreeItemViewClass(CommandItem *n_command);
     void updateTreeItemViewParameter(CommandItem *n_command);
