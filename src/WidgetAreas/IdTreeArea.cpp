@@ -43,9 +43,9 @@ void IdTreeArea::setTreeWidgets(QTreeWidget *n_tree, QLineEdit *n_filter)
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, forget);
 }
 
-void IdTreeArea::setColleague(TreeColleague *n_colleague)
+void IdTreeArea::setColleague(BaseColleague *n_colleague)
 {
-    m_colleague = n_colleague;
+    m_colleague = dynamic_cast<TreeColleague *>(n_colleague);
 }
 
 bool IdTreeArea::hasSender() const

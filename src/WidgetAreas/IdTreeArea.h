@@ -15,6 +15,7 @@
 #include "TypeCRUD.h"
 #include "TypeWorkSpaceWindow.h"
 
+class BaseColleague;
 class CommandItem;
 class ExceptionSelko;
 class QLineEdit;
@@ -44,9 +45,9 @@ public:
     // The record whose marks the nodes show, redrawn whenever it tells of a change; without one
     // no node is marked.
     void setUnwrittenEdits(const UnwrittenEdits *n_edits);
-    // The colleague that the tree's commands go to; without one the tree sends nothing and
-    // takes no update command.
-    void setColleague(TreeColleague *n_colleague);
+    // The colleague that the tree's commands go to, when it is a tree's; without one the tree
+    // sends nothing and takes no update command.
+    void setColleague(BaseColleague *n_colleague);
 
     // Shows the model of n_class, the class kept for what follows; no class leaves the tree
     // empty.

@@ -139,9 +139,9 @@ QString wParameterArea::getParent() const
     return m_ownerClassId;
 }
 
-void wParameterArea::setColleague(ParameterColleague *n_colleague)
+void wParameterArea::setColleague(BaseColleague *n_colleague)
 {
-    m_colleague = n_colleague;
+    m_colleague = dynamic_cast<ParameterColleague *>(n_colleague);
 }
 
 void wParameterArea::errorMessageOnOff(bool n_clearErrors)

@@ -10,7 +10,7 @@
 #include <QWidget>
 
 class BaseColleague;
-class BaseWidget;
+class EditorArea;
 class IdTreeArea;
 class SelkoClass;
 class UserInputWatch;
@@ -73,11 +73,9 @@ private:
     void connectEditor();
     // The tree that a dock of a tree holds; none in any other wrapper.
     IdTreeArea *tree() const;
+    // The editor of an element that an editor tab holds; none in any other wrapper.
+    EditorArea *editor() const;
     wClassTestArea *testArea() const;
-    // Calls the visitor with the class, parameter, relation or rule editor that the wrapper
-    // holds; false when it holds none.
-    template <class Visitor> bool visitPropertyEditor(Visitor n_visit) const;
-    template <class Editor, class Visitor> bool visitAs(Visitor &n_visit) const;
 
     TypeWorkWindow m_typeWorkWindow;
     TypeWorkSpaceWindow m_typeWorkSpaceWindow = WORKSPACE_NONE;
@@ -85,7 +83,7 @@ private:
     QString m_title;
     QString m_uid;
     bool m_inside = true;
-    BaseWidget *m_editor = nullptr;
+    EditorArea *m_editor = nullptr;
     QPointer<UserInputWatch> m_userInput;
 };
 
