@@ -161,9 +161,6 @@ bool WidgetWrapper::save(bool n_errorMessageOn)
     area->errorMessageOnOff(n_errorMessageOn);
     const bool saved = area->save();
     takeSaved();
-    // From its first save on the editor reports the edits itself.
-    if (saved)
-        delete m_userInput.data();
     return saved;
 }
 
@@ -186,6 +183,11 @@ void WidgetWrapper::watchUserInput()
         m_userInput = new UserInputWatch(m_widget);
         connect(m_userInput, &UserInputWatch::edited, this, &WidgetWrapper::changeDataWidget);
     }
+}
+
+void WidgetWrapper::stopWatchingUserInput()
+{
+    delete m_userInput.data();
 }
 
 void WidgetWrapper::retranslateUI()

@@ -55,8 +55,10 @@ public:
     // Takes the identifier and the title of what the editor saved.
     void takeSaved();
     // A new object's editor reports no edits before its first save: until then the user's own
-    // input into the page tells that the tab holds edits.
+    // input into the page tells that the tab holds edits. The workspace, which knows which tabs
+    // are a new object's, starts and stops the watch.
     void watchUserInput();
+    void stopWatchingUserInput();
     void retranslateUI();
     void refresh();
 

@@ -423,14 +423,16 @@ void WorkSpaceColleague::tellSaved(WidgetWrapper *n_wrapper)
 }
 
 // A new object's editor reports no edits before its first save, which puts the whole object into
-// the model.
+// the model; from then on it reports them itself.
 bool WorkSpaceColleague::saveTab(WidgetWrapper *n_wrapper, bool n_errorMessageOn)
 {
     const QString uid = n_wrapper->getUid();
-    const bool isNew = !getCloseBaseSelkoObj(uid, n_wrapper->getTypeWorkSpaceWindow());
+    const bool isNew = m_unwritten.isNewTab(uid);
     const bool edited = m_unwritten.tabHoldsEdits(uid);
     if (!n_wrapper->save(n_errorMessageOn))
         return false;
+    if (isNew)
+        n_wrapper->stopWatchingUserInput();
     if (isNew || edited)
         m_unwritten.noteTabSaved(uid, n_wrapper->getUid());
     return true;
