@@ -16,7 +16,7 @@ public:
     // Keeps the widget when it is the relation tree, else holds none.
     void setRelationshipWidget(QWidget *n_widget);
     // Adds the nodes of elements that the tree does not show yet.
-    virtual void updateView();
+    void updateView();
 };
 
 #endif // RELATIONSHIPCOLLEAGUE_H

@@ -18,7 +18,7 @@ public:
 
     void send(CommandItem *n_command);
     // Adds, retitles or moves the tree node named by an update command.
-    virtual void setTitle(CommandItem *n_command);
+    void setTitle(CommandItem *n_command);
     void retranslate() override;
 
 protected:
