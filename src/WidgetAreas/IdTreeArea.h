@@ -59,8 +59,8 @@ public:
     virtual void refresh() = 0;
     // Adds, retitles or moves the node of the element an update command names. While the filter
     // holds text, a node in sight stays in sight, a new element's node shows whatever its name,
-    // and a node whose new name passes the filter comes into sight; a node out of sight whose
-    // name the filter still refuses stays out.
+    // and a node whose new name passes the filter comes into sight, every node on its way opened
+    // as the filter opens them; a node out of sight whose name the filter still refuses stays out.
     void setChangeTitleItem(CommandItem *n_command);
     // Adds the nodes of elements that the model holds and the tree does not show yet; a tree that
     // learns of every new element from update commands has none to add.

@@ -27,7 +27,8 @@ class wContainerRelationshipArea;
 
 // The relation tree: the open model's relations, each with the rules or constraints that use
 // it, narrowed by a filter line. Its menus and double clicks become commands for its
-// colleague; update commands retitle or add nodes, and a refresh adds new relations.
+// colleague; update commands retitle or add nodes, and a refresh adds new relations, or under a
+// filter builds the tree anew through it.
 class wContainerRelationshipArea : public IdTreeArea
 {
     Q_OBJECT

@@ -304,10 +304,9 @@ void WorkSpaceColleague::changeWidgetData()
 
 void WorkSpaceColleague::connectEditorTab(WidgetWrapper *n_wrapper)
 {
-    connect(n_wrapper, &WidgetWrapper::changeDataWidget, this,
-        &WorkSpaceColleague::changeWidgetData);
     connect(
-        n_wrapper, &WidgetWrapper::savedByEditor, this, &WorkSpaceColleague::editorSaved);
+        n_wrapper, &WidgetWrapper::changeDataWidget, this, &WorkSpaceColleague::changeWidgetData);
+    connect(n_wrapper, &WidgetWrapper::savedByEditor, this, &WorkSpaceColleague::editorSaved);
 }
 
 // An editor that saved itself is followed as the save of its tab: only an element the model holds

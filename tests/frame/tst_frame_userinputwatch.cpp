@@ -38,8 +38,8 @@ struct Page : QWidget
     Page()
     {
         auto *layout = new QVBoxLayout(this);
-        for (QWidget *widget : std::initializer_list<QWidget *> {
-                 line, text, plain, spin, doubleSpin, box, button })
+        for (QWidget *widget :
+            std::initializer_list<QWidget *> { line, text, plain, spin, doubleSpin, box, button })
             layout->addWidget(widget);
         box->addItems({ QStringLiteral("one"), QStringLiteral("two") });
     }

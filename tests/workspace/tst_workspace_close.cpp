@@ -232,8 +232,8 @@ void tst_WorkspaceClose::untouchedNewTabNeverStopsTheClose()
                 ++opened;
                 return false;
             });
-        QTest::mouseClick(w.tabs()->currentWidget()->findChild<QPushButton *>(
-                              QStringLiteral("btnBodyDesigner")),
+        QTest::mouseClick(
+            w.tabs()->currentWidget()->findChild<QPushButton *>(QStringLiteral("btnBodyDesigner")),
             Qt::LeftButton);
         wRelationshipArea::setBodyDialogRunner({});
         QCOMPARE(opened, 1);

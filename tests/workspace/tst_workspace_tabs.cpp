@@ -6,12 +6,12 @@
 #include "RelationColleague.h"
 #include "RuleColleague.h"
 #include "TestModelColleague.h"
+#include "WidgetAreas/dBaseConstraintInParameter.h"
 #include "WidgetAreas/wClassArea.h"
 #include "WidgetAreas/wClassTestArea.h"
 #include "WidgetAreas/wParameterArea.h"
 #include "WidgetAreas/wRelationshipArea.h"
 #include "WidgetAreas/wRuleArea.h"
-#include "WidgetAreas/dBaseConstraintInParameter.h"
 #include "WidgetWrapper.h"
 
 #include <QComboBox>
@@ -562,8 +562,10 @@ void tst_WorkspaceTabs::marksStayWithTheirTabs()
             wParameterArea::setConstraintBuilderRunner({});
             WorkspaceWindow::flush();
             // The tab and the tree show the name the save put into the model.
-            const QString name
-                = w.tabs()->currentWidget()->findChild<QLineEdit *>(QStringLiteral("leName"))->text();
+            const QString name = w.tabs()
+                                     ->currentWidget()
+                                     ->findChild<QLineEdit *>(QStringLiteral("leName"))
+                                     ->text();
             QCOMPARE(w.currentText(), name + '*');
             QCOMPARE(w.nodeText(treeOf(words.at(1)), words.at(1)), name + '*');
         } else if (words.at(1) == "all") {

@@ -100,8 +100,8 @@ void addGeneratedConstraint(const WorkspaceWindow &n_window)
         n_builder.comparisonRows().first()->findChild<QLineEdit *>()->setText(QStringLiteral("5"));
         return int(QDialog::Accepted);
     });
-    QTest::mouseClick(
-        n_window.tabs()->currentWidget()->findChild<QPushButton *>(QStringLiteral("btnAddConstraint")),
+    QTest::mouseClick(n_window.tabs()->currentWidget()->findChild<QPushButton *>(
+                          QStringLiteral("btnAddConstraint")),
         Qt::LeftButton);
     wParameterArea::setConstraintBuilderRunner({});
     WorkspaceWindow::flush();
