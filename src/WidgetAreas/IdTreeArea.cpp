@@ -43,19 +43,14 @@ void IdTreeArea::setTreeWidgets(QTreeWidget *n_tree, QLineEdit *n_filter)
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, forget);
 }
 
-void IdTreeArea::setColleague(TreeColleague *n_colleague)
+void IdTreeArea::setColleague(BaseColleague *n_colleague)
 {
-    m_colleague = n_colleague;
+    m_colleague = dynamic_cast<TreeColleague *>(n_colleague);
 }
 
 bool IdTreeArea::hasSender() const
 {
     return m_colleague != nullptr;
-}
-
-void IdTreeArea::clear()
-{
-    clearWithoutFiltering();
 }
 
 void IdTreeArea::UpdateView() { }
@@ -80,15 +75,19 @@ void IdTreeArea::setChangeTitleItem(CommandItem *n_command)
         return;
     }
     QList<QTreeWidgetItem *> inSight;
+    QList<QTreeWidgetItem *> comingIntoSight;
     if (!wanted.isEmpty()) {
         const bool passes = renamed && passesFilter(name, wanted);
         for (QTreeWidgetItem *item : found) {
-            if (passes || !item->isHidden())
+            if (!item->isHidden())
                 inSight.append(item);
+            else if (passes)
+                comingIntoSight.append(item);
         }
     }
     placeNodes(found, *n_command, renamed);
-    bringIntoSight(inSight);
+    keepInSight(inSight);
+    bringIntoSight(comingIntoSight);
 }
 
 bool IdTreeArea::keptOutByFilter(const QString &) const
@@ -96,12 +95,24 @@ bool IdTreeArea::keptOutByFilter(const QString &) const
     return false;
 }
 
-// A node that the filter had hidden opens as it shows, as the filter opens every node it shows.
+// Every node on the way opens, as the filter opens every node it shows: a node that comes into
+// sight under a node already shown, but closed, is seen all the same.
 void IdTreeArea::bringIntoSight(const QList<QTreeWidgetItem *> &n_items)
 {
     for (QTreeWidgetItem *item : n_items) {
-        if (item->isHidden())
-            item->setHidden(false);
+        item->setHidden(false);
+        for (QTreeWidgetItem *above = item->parent(); above; above = above->parent()) {
+            above->setHidden(false);
+            above->setExpanded(true);
+        }
+    }
+}
+
+// A node the user had in sight stays in sight where it now stands; the nodes on its way that
+// were shown keep their state.
+void IdTreeArea::keepInSight(const QList<QTreeWidgetItem *> &n_items)
+{
+    for (QTreeWidgetItem *item : n_items) {
         for (QTreeWidgetItem *above = item->parent(); above; above = above->parent()) {
             if (above->isHidden()) {
                 above->setHidden(false);
@@ -188,7 +199,7 @@ QString IdTreeArea::filterText() const
 }
 
 // Emptying the line must not rebuild the tree from a model that may be on its way out.
-void IdTreeArea::clearWithoutFiltering()
+void IdTreeArea::clear()
 {
     if (m_filter) {
         const QSignalBlocker blocker(m_filter);

@@ -15,6 +15,7 @@
 #include "TypeCRUD.h"
 #include "TypeWorkSpaceWindow.h"
 
+class BaseColleague;
 class CommandItem;
 class ExceptionSelko;
 class QLineEdit;
@@ -44,21 +45,22 @@ public:
     // The record whose marks the nodes show, redrawn whenever it tells of a change; without one
     // no node is marked.
     void setUnwrittenEdits(const UnwrittenEdits *n_edits);
-    // The colleague that the tree's commands go to; without one the tree sends nothing and
-    // takes no update command.
-    void setColleague(TreeColleague *n_colleague);
+    // The colleague that the tree's commands go to, when it is a tree's; without one the tree
+    // sends nothing and takes no update command.
+    void setColleague(BaseColleague *n_colleague);
 
     // Shows the model of n_class, the class kept for what follows; no class leaves the tree
     // empty.
     virtual void setData(SelkoClass *n_class) = 0;
-    // Empties the tree and the filter line; the class stays.
+    // Empties the tree and the filter line, without the rebuild the line's change asks for; the
+    // class stays.
     void clear();
     // Builds the tree anew from the kept class through the filter line's text.
     virtual void refresh() = 0;
     // Adds, retitles or moves the node of the element an update command names. While the filter
     // holds text, a node in sight stays in sight, a new element's node shows whatever its name,
-    // and a node whose new name passes the filter comes into sight; a node out of sight whose
-    // name the filter still refuses stays out.
+    // and a node whose new name passes the filter comes into sight, every node on its way opened
+    // as the filter opens them; a node out of sight whose name the filter still refuses stays out.
     void setChangeTitleItem(CommandItem *n_command);
     // Adds the nodes of elements that the model holds and the tree does not show yet; a tree that
     // learns of every new element from update commands has none to add.
@@ -103,8 +105,6 @@ protected:
     // Whether an element's name passes the filter's text; every name passes an empty one.
     static bool passesFilter(const QString &n_name, const QString &n_filterText);
     QString filterText() const;
-    // Empties the tree and the filter line, without the rebuild the line's change asks for.
-    void clearWithoutFiltering();
     // Builds the tree anew by n_build, the user's selection kept on the nodes it still shows.
     void rebuildKeepingSelection(const std::function<void()> &n_build);
 
@@ -140,8 +140,10 @@ private:
     QList<QTreeWidgetItem *> retitle(const QString &n_id, const QString &n_name, bool &n_renamed);
     // Every node of n_id shows its mark as the record now has it.
     void showMarkOf(const QString &n_id);
-    // Shows the nodes with every node on their way.
+    // Shows the nodes with every node on their way, opened.
     static void bringIntoSight(const QList<QTreeWidgetItem *> &n_items);
+    // Shows the nodes on the way of nodes that are shown themselves.
+    static void keepInSight(const QList<QTreeWidgetItem *> &n_items);
 
     QTreeWidget *m_tree = nullptr;
     QLineEdit *m_filter = nullptr;

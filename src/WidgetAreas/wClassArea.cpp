@@ -33,9 +33,9 @@ wClassArea::wClassArea(QWidget *n_parent)
 
 wClassArea::~wClassArea() = default;
 
-void wClassArea::setColleague(ClassColleague *n_colleague)
+void wClassArea::setColleague(BaseColleague *n_colleague)
 {
-    m_colleague = n_colleague;
+    m_colleague = dynamic_cast<ClassColleague *>(n_colleague);
 }
 
 void wClassArea::errorMessageOnOff(bool n_on)
@@ -101,7 +101,7 @@ void wClassArea::setSortedLevelsCB(QMultiHash<QString, QString> &n_levels)
     m_reportChanges = reporting;
 }
 
-void wClassArea::setEditData(SelkoClass *, QString n_id)
+void wClassArea::setEditData(SelkoClass *, const QString &n_id)
 {
     if (!m_root)
         return;
@@ -118,7 +118,7 @@ void wClassArea::setEditData(SelkoClass *, QString n_id)
     m_reportChanges = true;
 }
 
-void wClassArea::setParent(QString n_parentId)
+void wClassArea::setParent(const QString &n_parentId)
 {
     if (!m_root)
         return;
@@ -133,7 +133,7 @@ QString wClassArea::getParent() const
     return m_parentUid;
 }
 
-QString wClassArea::getUid()
+QString wClassArea::getUid() const
 {
     return m_uid;
 }

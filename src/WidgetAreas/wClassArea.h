@@ -2,7 +2,7 @@
 #define WCLASSAREA_H
 
 #include "BaseCRUD.h"
-#include "BaseWidget.h"
+#include "EditorArea.h"
 
 #include <QMultiHash>
 #include <QSharedPointer>
@@ -19,7 +19,7 @@ class SelkoClass;
 class Ui_wClassArea;
 
 // The editor tab of one class: its name, the class it sits under and its description.
-class wClassArea : public QWidget, public BaseCRUD, public BaseWidget
+class wClassArea : public QWidget, public BaseCRUD, public EditorArea
 {
     Q_OBJECT
 
@@ -27,32 +27,32 @@ public:
     explicit wClassArea(QWidget *n_parent = nullptr);
     ~wClassArea() override;
 
-    void setColleague(ClassColleague *n_colleague);
-    void errorMessageOnOff(bool n_on);
+    void setColleague(BaseColleague *n_colleague) override;
+    void errorMessageOnOff(bool n_on) override;
 
     // The form of a new class: every class of the tree may receive it.
-    void setData(SelkoClass *n_root);
+    void setData(SelkoClass *n_root) override;
     // The form of an existing class: it cannot go under itself or under its own subclasses.
     void setData(SelkoClass *n_root, QSharedPointer<SelkoClass> n_edited);
     void setSortedLevelsCB(QMultiHash<QString, QString> &n_levels);
 
-    void setEditData(SelkoClass *n_unused, QString n_id);
+    void setEditData(SelkoClass *n_unused, const QString &n_id) override;
     using QWidget::setParent;
-    void setParent(QString n_parentId);
-    QString getParent() const;
-    QString getUid();
+    void setParent(const QString &n_parentId) override;
+    QString getParent() const override;
+    QString getUid() const override;
     // The whole name of the class as saved; window titles show it cut.
     QString getShortName() const;
 
     void setClassWindowTitle();
-    bool save();
+    bool save() override;
 
     bool createItem(CommandItem *n_command) override;
     bool updateItem(CommandItem *n_command) override;
     bool deleteItem(CommandItem *n_command) override;
 
     void changeLanguage();
-    void retranslateUI();
+    void retranslateUI() override;
 
 signals:
     void changeDataWidget() override;

@@ -133,9 +133,9 @@ void wClassTestArea::setRootClass(QSharedPointer<SelkoClass> n_class)
     updateObjectsTree();
 }
 
-void wClassTestArea::setColleague(TestModelColleague *n_colleague)
+void wClassTestArea::setColleague(BaseColleague *n_colleague)
 {
-    m_colleague = n_colleague;
+    m_colleague = dynamic_cast<TestModelColleague *>(n_colleague);
 }
 
 void wClassTestArea::retranslateUI()

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+class BaseColleague;
 class QTreeWidgetItem;
 class CommandItem;
 class ParameterModel;
@@ -46,7 +47,8 @@ public:
     ~wClassTestArea() override;
 
     void setRootClass(QSharedPointer<SelkoClass> n_class);
-    void setColleague(TestModelColleague *n_colleague);
+    // The test colleague; a colleague of another kind leaves the tab without one.
+    void setColleague(BaseColleague *n_colleague);
     void retranslateUI();
 
     void run();

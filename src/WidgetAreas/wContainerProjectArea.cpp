@@ -132,7 +132,7 @@ QTreeWidgetItem *wContainerProjectArea::makeClassItem(SelkoClass *n_class) const
 
 void wContainerProjectArea::setData(SelkoClass *n_rootClass)
 {
-    clearWithoutFiltering();
+    clear();
     m_rootClass = n_rootClass;
     buildTree();
 }

@@ -166,8 +166,14 @@ void wContainerRelationshipArea::buildTree()
     ui->treeWidget->addTopLevelItems(branches);
 }
 
+// Under a filter the tree shows what the filter finds, new relations and rules alike: it is
+// built anew through the filter's text.
 void wContainerRelationshipArea::UpdateView()
 {
+    if (!filterText().isEmpty()) {
+        refresh();
+        return;
+    }
     RelationHash relations;
     RuleMap rules;
     ConstraintMap constraints;
@@ -270,44 +276,25 @@ bool wContainerRelationshipArea::keptOutByFilter(const QString &n_id) const
     return std::find(m_keptOut.cbegin(), m_keptOut.cend(), n_id) != m_keptOut.cend();
 }
 
-// A new element joins the node of the relation its command names, as a constraint under a
-// condition and as a rule under any other relation.
+// An element joins the node of the relation its command names: a rule or constraint of the
+// model as what it is, whichever kind its relation is, and one the model does not hold yet as a
+// constraint under a condition and as a rule under any other relation. An element the filter
+// kept out is in the tree from now on.
 QList<QTreeWidgetItem *> wContainerRelationshipArea::addNodes(const CommandItem &n_command)
 {
     const QString id = n_command.getUid();
     const QString name = n_command.getAdditionalInformation();
-    if (keptOutByFilter(id))
-        return bringBack(id, name);
+    m_keptOut.erase(std::remove(m_keptOut.begin(), m_keptOut.end(), id), m_keptOut.end());
     const QString parentId = n_command.getParentUid();
     if (parentId.isEmpty())
         return { addRelationNode(id, name) };
     if (!m_class || !m_class->relationsContains(parentId))
         return {};
     const QSharedPointer<RelationModel> relation = m_class->getRelationPtr(parentId);
-    return addElementNodes(
-        relation, id, name, relation->getRelationType() == RelationModel::RELATION_CONSTR);
-}
-
-// An element the filter kept out comes back as the filter shows it: a rule or constraint under
-// the relation it uses, whichever kind that relation is, and a relation on its own. An editor of
-// an element that was opened names the element itself as its parent, so the model tells which
-// relation that is.
-QList<QTreeWidgetItem *> wContainerRelationshipArea::bringBack(
-    const QString &n_id, const QString &n_name)
-{
-    if (!m_class)
-        return {};
-    const bool isConstraint = m_class->constraintsContains(n_id);
-    QSharedPointer<RelationModel> relation;
-    if (isConstraint)
-        relation = m_class->getConstraint(n_id)->m_relation.toStrongRef();
-    else if (m_class->rulesContains(n_id))
-        relation = m_class->getRule(n_id)->m_relation.toStrongRef();
-    if (relation)
-        return addElementNodes(relation, n_id, n_name, isConstraint);
-    if (m_class->relationsContains(n_id))
-        return { addRelationNode(n_id, n_name) };
-    return {};
+    const bool isConstraint = m_class->constraintsContains(id)
+        || (!m_class->rulesContains(id)
+            && relation->getRelationType() == RelationModel::RELATION_CONSTR);
+    return addElementNodes(relation, id, name, isConstraint);
 }
 
 QTreeWidgetItem *wContainerRelationshipArea::addRelationNode(

@@ -27,7 +27,8 @@ class wContainerRelationshipArea;
 
 // The relation tree: the open model's relations, each with the rules or constraints that use
 // it, narrowed by a filter line. Its menus and double clicks become commands for its
-// colleague; update commands retitle or add nodes, and a refresh adds new relations.
+// colleague; update commands retitle or add nodes, and a refresh adds new relations, or under a
+// filter builds the tree anew through it.
 class wContainerRelationshipArea : public IdTreeArea
 {
     Q_OBJECT
@@ -76,7 +77,6 @@ private:
     QTreeWidgetItem *makeRelationBranch(RelationHash::const_iterator n_relation,
         const RuleMap &n_rules, const ConstraintMap &n_constraints) const;
     QList<QTreeWidgetItem *> addNodes(const CommandItem &n_command) override;
-    QList<QTreeWidgetItem *> bringBack(const QString &n_id, const QString &n_name);
     QTreeWidgetItem *addRelationNode(const QString &n_id, const QString &n_name);
     QList<QTreeWidgetItem *> addElementNodes(const QSharedPointer<RelationModel> &n_relation,
         const QString &n_id, const QString &n_name, bool n_isConstraint);

@@ -139,9 +139,9 @@ QString wParameterArea::getParent() const
     return m_ownerClassId;
 }
 
-void wParameterArea::setColleague(ParameterColleague *n_colleague)
+void wParameterArea::setColleague(BaseColleague *n_colleague)
 {
-    m_colleague = n_colleague;
+    m_colleague = dynamic_cast<ParameterColleague *>(n_colleague);
 }
 
 void wParameterArea::errorMessageOnOff(bool n_clearErrors)
@@ -712,5 +712,6 @@ void wParameterArea::addGeneratedConstraint(const QString &n_body, QVariant::Typ
         m_colleague->createConstraint();
     appendRow(
         ui->twLinkConstraint, constraintId, constraint->getShortName(), relation->getShortName());
-    save();
+    if (save())
+        emit savedItself();
 }

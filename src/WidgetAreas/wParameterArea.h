@@ -2,7 +2,7 @@
 #define WPARAMETERAREA_H
 
 #include "BaseCRUD.h"
-#include "BaseWidget.h"
+#include "EditorArea.h"
 
 #include <QMultiHash>
 #include <QSharedPointer>
@@ -32,7 +32,7 @@ class wParameterArea;
 // The parameter editor: one parameter of the open model (or a form for a new one) with its
 // name, owning class, value type, default value and description, the rules that produce or
 // consume it and the constraints that test it.
-class wParameterArea : public QWidget, private BaseCRUD, public BaseWidget
+class wParameterArea : public QWidget, private BaseCRUD, public EditorArea
 {
     Q_OBJECT
 
@@ -42,14 +42,14 @@ public:
 
     using QWidget::setParent;
 
-    QString getUid() const;
-    QString getParent() const;
-    void setColleague(ParameterColleague *n_colleague);
-    void errorMessageOnOff(bool n_clearErrors);
+    QString getUid() const override;
+    QString getParent() const override;
+    void setColleague(BaseColleague *n_colleague) override;
+    void errorMessageOnOff(bool n_clearErrors) override;
 
-    void setData(SelkoClass *n_rootClass);
-    void setParent(const QString &n_id);
-    void setEditData(SelkoClass *n_class, const QString &n_parameterId);
+    void setData(SelkoClass *n_rootClass) override;
+    void setParent(const QString &n_id) override;
+    void setEditData(SelkoClass *n_class, const QString &n_parameterId) override;
 
     bool deleteItem(CommandItem *n_command) override;
     bool updateItem(CommandItem *n_command) override;
@@ -57,9 +57,9 @@ public:
     void updateView();
     void removeRule(QSharedPointer<RuleModel> n_rule);
     void removeConstraint(QSharedPointer<ConstraintModel> n_constraint);
-    void retranslateUI();
+    void retranslateUI() override;
 
-    bool save();
+    bool save() override;
     void setParameterParent(QSharedPointer<ParameterModel> n_parameter);
 
     // Runs the constraint builder of the "+" button; tests replace it so that nothing blocks.
@@ -69,6 +69,8 @@ public:
 
 signals:
     void changeDataWidget() override;
+    // The editor saved its form on its own, as the generated constraint's last step does.
+    void savedItself();
 
 private slots:
     void on_leName_textChanged(const QString &arg1);

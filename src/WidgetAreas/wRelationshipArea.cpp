@@ -100,7 +100,7 @@ void wRelationshipArea::setData(SelkoClass *n_root)
     m_root = n_root;
 }
 
-void wRelationshipArea::setParent(QString n_parentId)
+void wRelationshipArea::setParent(const QString &n_parentId)
 {
     m_parentUid = n_parentId;
 }
@@ -120,9 +120,9 @@ QString wRelationshipArea::getShortName() const
     return m_savedName;
 }
 
-void wRelationshipArea::setColleague(RelationColleague *n_colleague)
+void wRelationshipArea::setColleague(BaseColleague *n_colleague)
 {
-    m_colleague = n_colleague;
+    m_colleague = dynamic_cast<RelationColleague *>(n_colleague);
 }
 
 void wRelationshipArea::errorMessageOnOff(bool n_on)
@@ -130,7 +130,7 @@ void wRelationshipArea::errorMessageOnOff(bool n_on)
     m_clearErrors = n_on;
 }
 
-void wRelationshipArea::setEditData(SelkoClass *n_class, QString n_id)
+void wRelationshipArea::setEditData(SelkoClass *n_class, const QString &n_id)
 {
     if (!m_root || !n_class)
         return;
@@ -326,6 +326,7 @@ void wRelationshipArea::on_btnBodyDesigner_clicked()
     m_ui->cbRelationType->setEnabled(false);
     m_reportChanges = reporting;
     emitChange();
+    emit dialogResultTaken();
 }
 
 void wRelationshipArea::on_leName_textChanged(const QString &)

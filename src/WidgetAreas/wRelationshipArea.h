@@ -1,7 +1,7 @@
 #ifndef WRELATIONSHIPAREA_H
 #define WRELATIONSHIPAREA_H
 
-#include "BaseWidget.h"
+#include "EditorArea.h"
 #include "RelationModel.h"
 #include "mathTezaurus.h"
 
@@ -24,7 +24,7 @@ class Ui_wRelationshipArea;
 
 // The editor tab of one relation: its name, kind, body and description. The body and the
 // typed variables are edited in the relation-body dialog.
-class wRelationshipArea : public QWidget, public BaseWidget
+class wRelationshipArea : public QWidget, public EditorArea
 {
     Q_OBJECT
 
@@ -53,20 +53,20 @@ public:
     explicit wRelationshipArea(QWidget *n_parent = nullptr);
     ~wRelationshipArea() override;
 
-    void setData(SelkoClass *n_root);
+    void setData(SelkoClass *n_root) override;
     using QWidget::setParent;
-    void setParent(QString n_parentId);
-    QString getParent() const;
-    QString getUid() const;
+    void setParent(const QString &n_parentId) override;
+    QString getParent() const override;
+    QString getUid() const override;
     // The whole name of the relation as saved; window titles show it cut.
     QString getShortName() const;
-    void setColleague(RelationColleague *n_colleague);
-    void errorMessageOnOff(bool n_on);
+    void setColleague(BaseColleague *n_colleague) override;
+    void errorMessageOnOff(bool n_on) override;
 
-    void setEditData(SelkoClass *n_class, QString n_id);
+    void setEditData(SelkoClass *n_class, const QString &n_id) override;
     void readTezaurus();
     bool validate();
-    bool save();
+    bool save() override;
 
     void removeInputParameterFromRules(
         QSharedPointer<RelationModel> n_relation, QStringList n_inputNames);
@@ -76,10 +76,13 @@ public:
         QSharedPointer<RelationModel> n_relation, QStringList n_inputNames);
 
     void changeLanguage();
-    void retranslateUI();
+    void retranslateUI() override;
 
 signals:
     void changeDataWidget() override;
+    // The user took a dialog's result into the form, whether or not the editor reports its
+    // changes yet.
+    void dialogResultTaken();
 
 private slots:
     void on_btnBodyDesigner_clicked();

@@ -110,9 +110,9 @@ void wRuleArea::setData(SelkoClass *n_class)
     m_class = n_class;
 }
 
-void wRuleArea::setColleague(RuleColleague *n_colleague)
+void wRuleArea::setColleague(BaseColleague *n_colleague)
 {
-    m_colleague = n_colleague;
+    m_colleague = dynamic_cast<RuleColleague *>(n_colleague);
     if (m_colleague)
         m_colleague->setRuleWidget(this);
 }
@@ -142,7 +142,7 @@ void wRuleArea::errorMessageOnOff(bool n_on)
     m_clearErrors = n_on;
 }
 
-void wRuleArea::setParent(QString n_relationId)
+void wRuleArea::setParent(const QString &n_relationId)
 {
     m_parentUid = n_relationId;
     if (!m_class)
@@ -157,7 +157,7 @@ void wRuleArea::setParent(QString n_relationId)
     }
 }
 
-void wRuleArea::setEditData(SelkoClass *, QString n_id)
+void wRuleArea::setEditData(SelkoClass *, const QString &n_id)
 {
     m_uid = n_id;
     if (!m_class)
@@ -543,6 +543,7 @@ void wRuleArea::choose(QTableWidget *n_table, const VariableTypes &n_types, Bind
         field->setText(chosen->getShortName());
     n_bindings.insert(name, chosen);
     emitChange();
+    emit dialogResultTaken();
 }
 
 void wRuleArea::clean(QTableWidget *n_table, Bindings &n_bindings)

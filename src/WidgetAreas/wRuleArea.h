@@ -2,7 +2,7 @@
 #define WRULEAREA_H
 
 #include "BaseCRUD.h"
-#include "BaseWidget.h"
+#include "EditorArea.h"
 
 #include <QHash>
 #include <QSharedPointer>
@@ -29,7 +29,7 @@ class Ui_wRuleArea;
 // The editor tab of one rule or one constraint: binds the variables of its relation to
 // parameters of the model. A relation of the constraint kind makes a constraint, any other
 // a rule; a constraint has no output table.
-class wRuleArea : public QWidget, private BaseCRUD, public BaseWidget
+class wRuleArea : public QWidget, private BaseCRUD, public EditorArea
 {
     Q_OBJECT
 
@@ -47,19 +47,19 @@ public:
     explicit wRuleArea(QWidget *n_parent = nullptr);
     ~wRuleArea() override;
 
-    void setData(SelkoClass *n_class);
-    void setColleague(RuleColleague *n_colleague);
+    void setData(SelkoClass *n_class) override;
+    void setColleague(BaseColleague *n_colleague) override;
     RuleColleague *getColleague() const;
-    QString getUid() const;
-    QString getParent() const;
+    QString getUid() const override;
+    QString getParent() const override;
     // The whole name of the element as saved; window titles show it cut.
     QString getShortName() const;
-    void errorMessageOnOff(bool n_on);
+    void errorMessageOnOff(bool n_on) override;
 
     using QWidget::setParent;
-    void setParent(QString n_relationId);
-    void setEditData(SelkoClass *n_unused, QString n_id);
-    bool save();
+    void setParent(const QString &n_relationId) override;
+    void setEditData(SelkoClass *n_unused, const QString &n_id) override;
+    bool save() override;
     bool validate(bool n_isConstraint);
 
     void setRelation(QString n_text);
@@ -76,10 +76,13 @@ public:
     bool deleteItem(CommandItem *n_command) override;
 
     void changeLanguage();
-    void retranslateUI();
+    void retranslateUI() override;
 
 signals:
     void changeDataWidget() override;
+    // The user took a dialog's result into the form, whether or not the editor reports its
+    // changes yet.
+    void dialogResultTaken();
 
 private slots:
     void chooseInputParameter(bool n_checked);

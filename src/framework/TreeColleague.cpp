@@ -15,21 +15,20 @@ void TreeColleague::send(CommandItem *n_command)
         getMediator()->send(n_command, this);
 }
 
-void TreeColleague::setTreeWidget(QWidget *n_widget)
+void TreeColleague::holdTree(IdTreeArea *n_tree)
 {
-    m_tree = qobject_cast<IdTreeArea *>(n_widget);
+    m_tree = n_tree;
+}
+
+IdTreeArea *TreeColleague::tree() const
+{
+    return m_tree;
 }
 
 void TreeColleague::setTitle(CommandItem *n_command)
 {
     if (m_tree)
         m_tree->setChangeTitleItem(n_command);
-}
-
-void TreeColleague::updateView()
-{
-    if (m_tree)
-        m_tree->UpdateView();
 }
 
 void TreeColleague::retranslate()

@@ -61,6 +61,11 @@ bool UnwrittenEdits::tabHoldsEdits(const QString &n_id) const
     return m_inTabs.contains(n_id);
 }
 
+bool UnwrittenEdits::isNewTab(const QString &n_tabId) const
+{
+    return m_newTabs.contains(n_tabId);
+}
+
 bool UnwrittenEdits::isUntouchedNewTab(const QString &n_tabId) const
 {
     return m_newTabs.contains(n_tabId) && !m_inTabs.contains(n_tabId);

@@ -7,11 +7,11 @@
 #include <QString>
 
 // The elements, by identifier, whose edits the model's file lacks: edits still held by an open
-// tab, and edits a tab has put into the model. A new element's tab holds its edits under the tab's
-// own identifier until its first save puts them into the model under the element's; it shows no
-// mark before. The tabs and both trees show their mark from here alone and redraw it when told it
-// changed; no text is ever read back for it, so an element whose name ends in the mark is not
-// taken for one.
+// tab, and edits a tab has put into the model. It is also the one record of which tabs are a new
+// element's: such a tab holds its edits under the tab's own identifier until its first save puts
+// them into the model under the element's; it shows no mark before. The tabs and both trees show
+// their mark from here alone and redraw it when told it changed; no text is ever read back for it,
+// so an element whose name ends in the mark is not taken for one.
 class UnwrittenEdits : public QObject
 {
     Q_OBJECT
@@ -34,6 +34,8 @@ public:
     void clear();
 
     bool tabHoldsEdits(const QString &n_id) const;
+    // A new element's tab, not saved yet.
+    bool isNewTab(const QString &n_tabId) const;
     // A new element's tab that holds nothing of the user's: nothing to save, nothing to lose.
     bool isUntouchedNewTab(const QString &n_tabId) const;
     bool isMarked(const QString &n_id) const;

@@ -1,19 +1,10 @@
+// Holds one area of the work area and passes the framework's requests to it.
 #include "WidgetWrapper.h"
 
-#include "BaseWidget.h"
-#include "ClassColleague.h"
-#include "ParameterColleague.h"
-#include "RelationColleague.h"
-#include "RuleColleague.h"
-#include "TestModelColleague.h"
-#include "TreeColleague.h"
+#include "EditorArea.h"
 #include "UserInputWatch.h"
 #include "WidgetAreas/IdTreeArea.h"
-#include "WidgetAreas/wClassArea.h"
 #include "WidgetAreas/wClassTestArea.h"
-#include "WidgetAreas/wParameterArea.h"
-#include "WidgetAreas/wRelationshipArea.h"
-#include "WidgetAreas/wRuleArea.h"
 #include "objects/SelkoClass.h"
 
 #include <QUuid>
@@ -96,33 +87,6 @@ void WidgetWrapper::setTitle(QString n_title)
         m_widget->setWindowTitle(n_title);
 }
 
-template <class Visitor> bool WidgetWrapper::visitPropertyEditor(Visitor n_visit) const
-{
-    if (!m_widget || m_typeWorkWindow != WINDOW_WORKSPACE)
-        return false;
-    switch (m_typeWorkSpaceWindow) {
-    case WORKSPACE_CLASS:
-        return visitAs<wClassArea>(n_visit);
-    case WORKSPACE_PARAMETER:
-        return visitAs<wParameterArea>(n_visit);
-    case WORKSPACE_RELATION:
-        return visitAs<wRelationshipArea>(n_visit);
-    case WORKSPACE_RULE:
-        return visitAs<wRuleArea>(n_visit);
-    default:
-        return false;
-    }
-}
-
-template <class Editor, class Visitor> bool WidgetWrapper::visitAs(Visitor &n_visit) const
-{
-    auto *editor = qobject_cast<Editor *>(m_widget);
-    if (!editor)
-        return false;
-    n_visit(editor);
-    return true;
-}
-
 IdTreeArea *WidgetWrapper::tree() const
 {
     if (m_typeWorkWindow != WINDOW_PROJECT && m_typeWorkWindow != WINDOW_RELATIONSHIP)
@@ -137,104 +101,80 @@ wClassTestArea *WidgetWrapper::testArea() const
     return qobject_cast<wClassTestArea *>(m_widget);
 }
 
+EditorArea *WidgetWrapper::editor() const
+{
+    return m_widget && m_typeWorkWindow == WINDOW_WORKSPACE ? m_editor : nullptr;
+}
+
 void WidgetWrapper::setData(SelkoClass *n_class)
 {
-    if (!m_widget)
-        return;
     if (IdTreeArea *area = tree()) {
+        area->setData(n_class);
+    } else if (EditorArea *area = editor()) {
         area->setData(n_class);
     } else if (wClassTestArea *test = testArea()) {
         if (!n_class)
             return;
         test->setRootClass(n_class->sharedFromThis());
         m_uid = n_class->getId();
-    } else {
-        visitPropertyEditor([n_class](auto *n_editor) { n_editor->setData(n_class); });
     }
 }
 
+// The tab shows the element of n_uid from now on; a test tab has nothing to load.
 void WidgetWrapper::setEditData(SelkoClass *n_class, QString n_uid)
 {
-    if (!m_widget || m_typeWorkWindow != WINDOW_WORKSPACE)
-        return;
-    if (m_typeWorkSpaceWindow == WORKSPACE_TEST) {
+    if (EditorArea *area = editor()) {
         m_uid = n_uid;
-        return;
+        area->setEditData(n_class, n_uid);
+    } else if (testArea()) {
+        m_uid = n_uid;
     }
-    if (m_typeWorkSpaceWindow == WORKSPACE_CLASS || m_typeWorkSpaceWindow == WORKSPACE_PARAMETER
-        || m_typeWorkSpaceWindow == WORKSPACE_RELATION || m_typeWorkSpaceWindow == WORKSPACE_RULE)
-        m_uid = n_uid;
-    visitPropertyEditor(
-        [n_class, &n_uid](auto *n_editor) { n_editor->setEditData(n_class, n_uid); });
 }
 
 void WidgetWrapper::setParent(QString n_parentUid)
 {
-    visitPropertyEditor([&n_parentUid](auto *n_editor) { n_editor->setParent(n_parentUid); });
+    if (EditorArea *area = editor())
+        area->setParent(n_parentUid);
 }
 
 QString WidgetWrapper::getParentUid() const
 {
-    QString parentUid;
-    visitPropertyEditor([&parentUid](auto *n_editor) { parentUid = n_editor->getParent(); });
-    return parentUid;
+    EditorArea *area = editor();
+    return area ? area->getParent() : QString();
 }
 
 void WidgetWrapper::setColleague(BaseColleague *n_colleague)
 {
-    if (IdTreeArea *area = tree()) {
-        area->setColleague(dynamic_cast<TreeColleague *>(n_colleague));
-        return;
-    }
-    if (!m_widget || m_typeWorkWindow != WINDOW_WORKSPACE)
-        return;
-    switch (m_typeWorkSpaceWindow) {
-    case WORKSPACE_CLASS:
-        if (auto *editor = qobject_cast<wClassArea *>(m_widget))
-            editor->setColleague(dynamic_cast<ClassColleague *>(n_colleague));
-        break;
-    case WORKSPACE_PARAMETER:
-        if (auto *editor = qobject_cast<wParameterArea *>(m_widget))
-            editor->setColleague(dynamic_cast<ParameterColleague *>(n_colleague));
-        break;
-    case WORKSPACE_RELATION:
-        if (auto *editor = qobject_cast<wRelationshipArea *>(m_widget))
-            editor->setColleague(dynamic_cast<RelationColleague *>(n_colleague));
-        break;
-    case WORKSPACE_RULE:
-        if (auto *editor = qobject_cast<wRuleArea *>(m_widget))
-            editor->setColleague(dynamic_cast<RuleColleague *>(n_colleague));
-        break;
-    case WORKSPACE_TEST:
-        if (wClassTestArea *test = testArea())
-            test->setColleague(dynamic_cast<TestModelColleague *>(n_colleague));
-        break;
-    default:
-        break;
-    }
+    if (IdTreeArea *area = tree())
+        area->setColleague(n_colleague);
+    else if (EditorArea *area = editor())
+        area->setColleague(n_colleague);
+    else if (wClassTestArea *test = testArea())
+        test->setColleague(n_colleague);
 }
 
 bool WidgetWrapper::save(bool n_errorMessageOn)
 {
-    bool saved = false;
-    const bool isEditor = visitPropertyEditor([n_errorMessageOn, &saved](auto *n_editor) {
-        n_editor->errorMessageOnOff(n_errorMessageOn);
-        saved = n_editor->save();
-    });
-    if (!isEditor)
+    EditorArea *area = editor();
+    if (!area)
         return false;
-    visitPropertyEditor([this](auto *n_editor) {
-        // A new object has no identifier until its first successful save: the tab keeps its
-        // own until then, so that it is never found by an empty one.
-        const QString uid = n_editor->getUid();
-        if (!uid.isEmpty())
-            m_uid = uid;
-        setTitle(n_editor->windowTitle());
-    });
-    // From its first save on the editor reports the edits itself.
-    if (saved)
-        delete m_userInput.data();
+    area->errorMessageOnOff(n_errorMessageOn);
+    const bool saved = area->save();
+    takeSaved();
     return saved;
+}
+
+// A new element has no identifier until its first successful save: the tab keeps its own until
+// then, so that it is never found by an empty one.
+void WidgetWrapper::takeSaved()
+{
+    EditorArea *area = editor();
+    if (!area)
+        return;
+    const QString uid = area->getUid();
+    if (!uid.isEmpty())
+        m_uid = uid;
+    setTitle(m_widget->windowTitle());
 }
 
 void WidgetWrapper::watchUserInput()
@@ -245,12 +185,17 @@ void WidgetWrapper::watchUserInput()
     }
 }
 
+void WidgetWrapper::stopWatchingUserInput()
+{
+    delete m_userInput.data();
+}
+
 void WidgetWrapper::retranslateUI()
 {
-    if (wClassTestArea *test = testArea())
+    if (EditorArea *area = editor())
+        area->retranslateUI();
+    else if (wClassTestArea *test = testArea())
         test->retranslateUI();
-    else
-        visitPropertyEditor([](auto *n_editor) { n_editor->retranslateUI(); });
 }
 
 void WidgetWrapper::refresh()
@@ -264,9 +209,12 @@ void WidgetWrapper::onChangeWidget()
     emit changeDataWidget();
 }
 
+// Every editor tells of its edits; an editor that saves itself tells of that too.
 void WidgetWrapper::connectEditor()
 {
-    m_editor = dynamic_cast<BaseWidget *>(m_widget.data());
-    if (m_editor)
+    m_editor = dynamic_cast<EditorArea *>(m_widget.data());
+    if (dynamic_cast<BaseWidget *>(m_widget.data()))
         connect(m_widget, SIGNAL(changeDataWidget()), this, SLOT(onChangeWidget()));
+    if (m_widget && m_widget->metaObject()->indexOfSignal("savedItself()") >= 0)
+        connect(m_widget, SIGNAL(savedItself()), this, SIGNAL(savedByEditor()));
 }

@@ -10,7 +10,7 @@
 #include <QWidget>
 
 class BaseColleague;
-class BaseWidget;
+class EditorArea;
 class IdTreeArea;
 class SelkoClass;
 class UserInputWatch;
@@ -52,15 +52,21 @@ public:
     void setColleague(BaseColleague *n_colleague);
     // Writes the editor's fields into the model; true when the editor took them all.
     bool save(bool n_errorMessageOn);
+    // Takes the identifier and the title of what the editor saved.
+    void takeSaved();
     // A new object's editor reports no edits before its first save: until then the user's own
-    // input into the page tells that the tab holds edits.
+    // input into the page tells that the tab holds edits. The workspace, which knows which tabs
+    // are a new object's, starts and stops the watch.
     void watchUserInput();
+    void stopWatchingUserInput();
     void retranslateUI();
     void refresh();
 
 signals:
     // The tab holds edits the model lacks.
     void changeDataWidget();
+    // The editor wrote its fields into the model on its own.
+    void savedByEditor();
 
 private slots:
     void onChangeWidget();
@@ -69,11 +75,9 @@ private:
     void connectEditor();
     // The tree that a dock of a tree holds; none in any other wrapper.
     IdTreeArea *tree() const;
+    // The editor of an element that an editor tab holds; none in any other wrapper.
+    EditorArea *editor() const;
     wClassTestArea *testArea() const;
-    // Calls the visitor with the class, parameter, relation or rule editor that the wrapper
-    // holds; false when it holds none.
-    template <class Visitor> bool visitPropertyEditor(Visitor n_visit) const;
-    template <class Editor, class Visitor> bool visitAs(Visitor &n_visit) const;
 
     TypeWorkWindow m_typeWorkWindow;
     TypeWorkSpaceWindow m_typeWorkSpaceWindow = WORKSPACE_NONE;
@@ -81,7 +85,7 @@ private:
     QString m_title;
     QString m_uid;
     bool m_inside = true;
-    BaseWidget *m_editor = nullptr;
+    EditorArea *m_editor = nullptr;
     QPointer<UserInputWatch> m_userInput;
 };
 

@@ -191,8 +191,7 @@ void WorkSpaceColleague::openNewObject(CommandItem *n_command)
     std::unique_ptr<WidgetWrapper> wrapper(createWidgetWrapper(n_command->getTypeWorkSpace()));
     if (!wrapper)
         return;
-    connect(wrapper.get(), &WidgetWrapper::changeDataWidget, this,
-        &WorkSpaceColleague::changeWidgetData);
+    connectEditorTab(wrapper.get());
     wrapper->setData(activeClass());
     setParentWidget(n_command->getTypeWorkSpace(), wrapper.get(), n_command->getUid());
     m_unwritten.noteNewTabOpened(wrapper->getUid());
@@ -236,13 +235,14 @@ void WorkSpaceColleague::openObject(CommandItem *n_command)
         return;
     // An opened object's tab follows the title its editor sets.
     wrapper->setTitle(QString());
-    connect(wrapper.get(), &WidgetWrapper::changeDataWidget, this,
-        &WorkSpaceColleague::changeWidgetData);
+    connectEditorTab(wrapper.get());
     SelkoClass *active = activeClass();
     if (!active)
         return;
     wrapper->setData(active);
-    setParentWidget(type, wrapper.get(), n_command->getUid());
+    const QString parentUid = getCloseParentObj(n_command->getUid(), type);
+    if (!parentUid.isEmpty())
+        setParentWidget(type, wrapper.get(), parentUid);
     wrapper->setEditData(active, n_command->getUid());
     showWrapper(std::move(wrapper));
 }
@@ -300,6 +300,27 @@ void WorkSpaceColleague::changeWidgetData()
     if (!wrapper || !m_wrappers.contains(wrapper) || !isOpen(wrapper))
         return;
     m_unwritten.noteTabEdited(wrapper->getUid());
+}
+
+void WorkSpaceColleague::connectEditorTab(WidgetWrapper *n_wrapper)
+{
+    connect(
+        n_wrapper, &WidgetWrapper::changeDataWidget, this, &WorkSpaceColleague::changeWidgetData);
+    connect(n_wrapper, &WidgetWrapper::savedByEditor, this, &WorkSpaceColleague::editorSaved);
+}
+
+// An editor that saved itself is followed as the save of its tab: only an element the model holds
+// saves itself, so the tab's identifier stays.
+void WorkSpaceColleague::editorSaved()
+{
+    auto *wrapper = qobject_cast<WidgetWrapper *>(sender());
+    if (!wrapper || !m_wrappers.contains(wrapper) || !isOpen(wrapper))
+        return;
+    const QString uid = wrapper->getUid();
+    wrapper->takeSaved();
+    if (m_unwritten.tabHoldsEdits(uid))
+        m_unwritten.noteTabSaved(uid, wrapper->getUid());
+    tellSaved(wrapper);
 }
 
 void WorkSpaceColleague::showTabMark(const QString &n_uid)
@@ -389,21 +410,28 @@ bool WorkSpaceColleague::save()
         return true;
     if (!saveTab(wrapper, true))
         return false;
-    afterSave(wrapper);
-    updateConstraintInParameter();
-    updateRuleInParameter();
+    tellSaved(wrapper);
     return true;
 }
 
+void WorkSpaceColleague::tellSaved(WidgetWrapper *n_wrapper)
+{
+    afterSave(n_wrapper);
+    updateConstraintInParameter();
+    updateRuleInParameter();
+}
+
 // A new object's editor reports no edits before its first save, which puts the whole object into
-// the model.
+// the model; from then on it reports them itself.
 bool WorkSpaceColleague::saveTab(WidgetWrapper *n_wrapper, bool n_errorMessageOn)
 {
     const QString uid = n_wrapper->getUid();
-    const bool isNew = !getCloseBaseSelkoObj(uid, n_wrapper->getTypeWorkSpaceWindow());
+    const bool isNew = m_unwritten.isNewTab(uid);
     const bool edited = m_unwritten.tabHoldsEdits(uid);
     if (!n_wrapper->save(n_errorMessageOn))
         return false;
+    if (isNew)
+        n_wrapper->stopWatchingUserInput();
     if (isNew || edited)
         m_unwritten.noteTabSaved(uid, n_wrapper->getUid());
     return true;
@@ -558,6 +586,35 @@ BaseSelkoObj *WorkSpaceColleague::getCloseBaseSelkoObj(
         break;
     }
     return nullptr;
+}
+
+QString WorkSpaceColleague::getCloseParentObj(const QString &n_uid, TypeWorkSpaceWindow n_type)
+{
+    SelkoClass *active = activeClass();
+    if (!active)
+        return QString();
+    QSharedPointer<SelkoClass> parentClass;
+    switch (n_type) {
+    case WORKSPACE_PARAMETER:
+        if (active->parametersContains(n_uid))
+            parentClass = active->getParameter(n_uid)->getParent();
+        break;
+    case WORKSPACE_CLASS:
+        if (n_uid != active->getId() && active->classContains(n_uid))
+            parentClass = active->getClassById(n_uid)->getParent();
+        break;
+    case WORKSPACE_RULE:
+        if (active->constraintsContains(n_uid))
+            return constraintRelationId(active->getConstraint(n_uid));
+        if (active->rulesContains(n_uid))
+            return ruleRelationId(active->getRule(n_uid));
+        break;
+    case WORKSPACE_RELATION:
+    case WORKSPACE_TEST:
+    case WORKSPACE_NONE:
+        break;
+    }
+    return parentClass ? parentClass->getId() : QString();
 }
 
 void WorkSpaceColleague::runCurrentTest()

@@ -67,6 +67,10 @@ public:
     void addTreeItemViewTest(CommandItem *n_command);
     void clearUnuseWidgetWrapper();
     BaseSelkoObj *getCloseBaseSelkoObj(const QString &n_uid, TypeWorkSpaceWindow n_type);
+    // The element under which the trees place the element of n_uid: a parameter's class, a
+    // class's parent class, a rule's or constraint's relation; none for the root class, a
+    // relation or an element the model does not hold.
+    QString getCloseParentObj(const QString &n_uid, TypeWorkSpaceWindow n_type);
 
     void updateTreeItemViewClass(CommandItem *n_command);
     void updateTreeItemViewParameter(CommandItem *n_command);
@@ -95,6 +99,7 @@ public:
 private slots:
     void changeCurrentTab(int n_index);
     void changeWidgetData();
+    void editorSaved();
     void on_tabClosed(int n_tabIndex);
 
 private:
@@ -109,6 +114,9 @@ private:
     // The open tabs of n_uid show their mark as the record now has it.
     void showTabMark(const QString &n_uid);
     bool saveTab(WidgetWrapper *n_wrapper, bool n_errorMessageOn);
+    void connectEditorTab(WidgetWrapper *n_wrapper);
+    // What follows a tab's save: the other editors, the trees and the tab's title learn of it.
+    void tellSaved(WidgetWrapper *n_wrapper);
     static void showError(const ExceptionSelko &n_error);
     QString nameForTrees(WidgetWrapper *n_wrapper);
     void afterSave(WidgetWrapper *n_wrapper);

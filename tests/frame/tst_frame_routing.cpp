@@ -1,3 +1,5 @@
+#include "../common/ClassTreeFixture.h"
+
 #include "ClassColleague.h"
 #include "CommandColleague.h"
 #include "CommandItem.h"
@@ -17,6 +19,8 @@
 #include "TestModelColleague.h"
 #include "TestModelMediator.h"
 #include "WidgetAreas/wConsoleArea.h"
+#include "WidgetAreas/wContainerProjectArea.h"
+#include "WidgetAreas/wContainerRelationshipArea.h"
 #include "WidgetAreas/wErrorArea.h"
 #include "WidgetWrapper.h"
 #include "WorkSpaceColleague.h"
@@ -25,6 +29,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 #include <memory>
@@ -59,26 +65,16 @@ public:
     }
 };
 
-class RecordingProject : public ProjectColleague
+// The text of the node of n_id; empty when the tree has none.
+QString nodeText(QWidget *n_area, const QString &n_id)
 {
-public:
-    using ProjectColleague::ProjectColleague;
-    void setTitle(CommandItem *n_command) override
-    {
-        g_calls << QStringLiteral("project title ") + n_command->getAdditionalInformation();
+    for (QTreeWidgetItemIterator it(n_area->findChild<QTreeWidget *>(QStringLiteral("treeWidget")));
+         *it; ++it) {
+        if ((*it)->text(2) == n_id)
+            return (*it)->text(0);
     }
-};
-
-class RecordingRelationship : public RelationshipColleague
-{
-public:
-    using RelationshipColleague::RelationshipColleague;
-    void setTitle(CommandItem *n_command) override
-    {
-        g_calls << QStringLiteral("relationship title ") + n_command->getAdditionalInformation();
-    }
-    void updateView() override { g_calls << QStringLiteral("relationship updateView"); }
-};
+    return QString();
+}
 
 // The three mediators wired as the director wires them, over a real information area.
 struct WorkArea
@@ -89,8 +85,15 @@ struct WorkArea
     ErrorMediator errorMediator { &informationBuilder };
     TestModelMediator testMediator { &informationBuilder };
 
-    RecordingProject project { &mainMediator };
-    RecordingRelationship relationship { &mainMediator };
+    // The trees show a model whose root class and one relation carry the id the records name, so
+    // that a record that reaches a tree retitles a node; a relation added after the trees were
+    // built shows once the relation tree adds what it lacks.
+    QSharedPointer<RelationsStorage> storage = QSharedPointer<RelationsStorage>::create();
+    SelkoClass::SelkoClassPtr root = classtree::makeClass(QStringLiteral("uid"), storage);
+    wContainerProjectArea projectTree;
+    wContainerRelationshipArea relationTree;
+    ProjectColleague project { &mainMediator };
+    RelationshipColleague relationship { &mainMediator };
     CommandColleague command { &mainMediator };
     RecordingWorkSpace workSpace { &mainMediator, nullptr };
     ErrorColleague error { &errorMediator };
@@ -106,6 +109,17 @@ struct WorkArea
     WorkArea()
     {
         informationBuilder.build(&host);
+        classtree::makeRelation(storage, QStringLiteral("uid"), QStringLiteral("y = x;"),
+            { { QStringLiteral("x"), QVariant::Double } },
+            { { QStringLiteral("y"), QVariant::Double } });
+        projectTree.setData(root.data());
+        relationTree.setData(root.data());
+        project.setProjectWidget(&projectTree);
+        projectTree.setColleague(&project);
+        relationship.setRelationshipWidget(&relationTree);
+        relationTree.setColleague(&relationship);
+        classtree::makeRelation(storage, QStringLiteral("late"), QStringLiteral("z = 1;"), {},
+            { { QStringLiteral("z"), QVariant::Double } });
         error.setErrorWidget(informationBuilder.getWidgets().at(0)->getWidget());
         console.setConsoleWidget(informationBuilder.getWidgets().at(1)->getWidget());
 
@@ -138,6 +152,19 @@ struct WorkArea
             { "relation", &relationEditor }, { "rule", &ruleEditor }, { "test", &test },
             { "main window", &mainWindow } };
         return senders.value(n_name);
+    }
+
+    // What reached the workspace, then what reached the trees, as their nodes show it.
+    QStringList calls()
+    {
+        QStringList result = g_calls;
+        if (nodeText(&projectTree, QStringLiteral("uid")) != QLatin1String("uid"))
+            result << QStringLiteral("project title ") + nodeText(&projectTree, "uid");
+        if (nodeText(&relationTree, QStringLiteral("uid")) != QLatin1String("uid"))
+            result << QStringLiteral("relationship title ") + nodeText(&relationTree, "uid");
+        if (!nodeText(&relationTree, QStringLiteral("late")).isEmpty())
+            result << QStringLiteral("relationship updateView");
+        return result;
     }
 
     QTabWidget *informationTabs() { return informationBuilder.getTabWidget(); }
@@ -233,7 +260,7 @@ void tst_FrameRouting::mainMediatorSend()
 
     CommandItem command(TypeCRUD(kind), TypeWorkSpaceWindow(editor), "uid", "NoName*");
     m_area->mainMediator.send(&command, m_area->sender(sender));
-    QCOMPARE(g_calls, calls);
+    QCOMPARE(m_area->calls(), calls);
 }
 
 void tst_FrameRouting::mainMediatorCommand_data()
@@ -275,7 +302,7 @@ void tst_FrameRouting::mainMediatorCommand()
 
     m_area->workSpace.answer = workspaceAnswer;
     QCOMPARE(m_area->mainMediator.command(CommandType(type), m_area->sender(sender)), result);
-    QCOMPARE(g_calls, calls);
+    QCOMPARE(m_area->calls(), calls);
 }
 
 void tst_FrameRouting::errorMediatorSendError_data()
@@ -350,7 +377,7 @@ void tst_FrameRouting::editorsClearTheErrorList()
 void tst_FrameRouting::addedConstraintRefreshesTheRelationTree()
 {
     m_area->parameterEditor.createConstraint();
-    QCOMPARE(g_calls, QStringList { "relationship updateView" });
+    QCOMPARE(m_area->calls(), QStringList { "relationship updateView" });
 }
 
 void tst_FrameRouting::testActionsFollowTheCurrentTab_data()

@@ -502,16 +502,16 @@ void tst_RelationTree::changeTitle_data()
                                                                            << "zzz rule"
                                                                            << "formula+(zzz rule)"
                                                                            << "rule";
-    QTest::newRow("filter: rule of an opened tab, renamed into it, finds its relation")
+    QTest::newRow("filter: constraint of a formula renamed into it stays a constraint")
         << "zzz"
-        << "alpha"
-        << "alpha"
-        << "zzz rule"
-        << "formula+(zzz rule)"
-        << "rule";
+        << "epsilon"
+        << "relF"
+        << "zzz epsilon"
+        << "formula+(zzz epsilon)"
+        << "constraint";
     QTest::newRow("filter: rule of a condition renamed into it stays a rule") << "zzz"
                                                                               << "delta"
-                                                                              << "delta"
+                                                                              << "relC"
                                                                               << "zzz delta"
                                                                               << "cond+(zzz delta)"
                                                                               << "rule";

@@ -197,6 +197,11 @@ void tst_WorkspaceClose::untouchedNewTabNeverStopsTheClose_data()
         // The relation's save under a new name sets the new rule's relation field and builds its
         // rows anew: the program's doing, not the user's.
         QTest::addRow("%s, new rule whose relation was saved", way) << way << "actionAddRule";
+        // A dialog opened and cancelled, or a button that selects, changes nothing in the tab.
+        QTest::addRow("%s, new relation whose body designer was cancelled", way)
+            << way << "designer cancelled";
+        QTest::addRow("%s, new rule whose table's corner button was pressed", way)
+            << way << "corner button";
     }
 }
 
@@ -218,6 +223,28 @@ void tst_WorkspaceClose::untouchedNewTabNeverStopsTheClose()
         w.rename(QStringLiteral("twice over"));
         w.trigger("mSaveTabProject");
         tabs.insert(1, QStringLiteral("twice over"));
+    } else if (action == QLatin1String("designer cancelled")) {
+        w.treeAction(RELATIONS, QStringLiteral("Ftwice"), "actionAddRelation");
+        int opened = 0;
+        wRelationshipArea::setBodyDialogRunner(
+            [&opened](QWidget *, const wRelationshipArea::Body &,
+                const wRelationshipArea::Thesaurus &, wRelationshipArea::Body &) {
+                ++opened;
+                return false;
+            });
+        QTest::mouseClick(
+            w.tabs()->currentWidget()->findChild<QPushButton *>(QStringLiteral("btnBodyDesigner")),
+            Qt::LeftButton);
+        wRelationshipArea::setBodyDialogRunner({});
+        QCOMPARE(opened, 1);
+    } else if (action == QLatin1String("corner button")) {
+        w.treeAction(RELATIONS, QStringLiteral("Ftwice"), "actionAddRule");
+        auto *table = w.tabs()->currentWidget()->findChild<QTableWidget *>("twInputParams");
+        QVERIFY(table->rowCount() > 0);
+        const QList<QAbstractButton *> corner
+            = table->findChildren<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(corner.size(), 1);
+        corner.first()->click();
     } else {
         w.treeAction(PROJECT, QStringLiteral("Croot"), action.toLatin1().constData());
     }

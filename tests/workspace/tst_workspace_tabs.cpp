@@ -6,6 +6,7 @@
 #include "RelationColleague.h"
 #include "RuleColleague.h"
 #include "TestModelColleague.h"
+#include "WidgetAreas/dBaseConstraintInParameter.h"
 #include "WidgetAreas/wClassArea.h"
 #include "WidgetAreas/wClassTestArea.h"
 #include "WidgetAreas/wParameterArea.h"
@@ -14,6 +15,7 @@
 #include "WidgetWrapper.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTextEdit>
 
@@ -510,6 +512,13 @@ void tst_WorkspaceTabs::marksStayWithTheirTabs_data()
         << QStringList { "Pa*", "Pa", "Pa*", "Pa* Pb*", "Pa* Pb" } << QStringList { "a1", "b1" }
         << QStringList { "a2" };
 
+    // The "+" ends with the editor's save: the rename goes into the model as a save puts it,
+    // and the next write of the file takes its mark.
+    QTest::newRow("a parameter's \"+\" saves its rename as a save does")
+        << model << QStringList { "edit Pa anew", "plus Pa", "edit Pb b1", "save Pb" }
+        << QStringList { "Pa*", "Pa*", "Pa* Pb*", "Pa Pb" } << QStringList { "anew", "b1" }
+        << QStringList();
+
     QTest::newRow("refused save of one parameter leaves both marked")
         << REFUSED_MODEL << QStringList { "edit Pa a1", "edit Pb b1", "save Pb" }
         << QStringList { "Pa*", "Pa* Pb*", "Pa* Pb*" } << QStringList()
@@ -543,6 +552,22 @@ void tst_WorkspaceTabs::marksStayWithTheirTabs()
         if (words.at(0) == "edit") {
             w.doubleClick(treeOf(words.at(1)), words.at(1));
             w.rename(QStringList(words.mid(2)).join(' '));
+        } else if (words.at(0) == "plus") {
+            w.doubleClick(treeOf(words.at(1)), words.at(1));
+            wParameterArea::setConstraintBuilderRunner(
+                [](dBaseConstraintInParameter &) { return int(QDialog::Accepted); });
+            QTest::mouseClick(w.tabs()->currentWidget()->findChild<QPushButton *>(
+                                  QStringLiteral("btnAddConstraint")),
+                Qt::LeftButton);
+            wParameterArea::setConstraintBuilderRunner({});
+            WorkspaceWindow::flush();
+            // The tab and the tree show the name the save put into the model.
+            const QString name = w.tabs()
+                                     ->currentWidget()
+                                     ->findChild<QLineEdit *>(QStringLiteral("leName"))
+                                     ->text();
+            QCOMPARE(w.currentText(), name + '*');
+            QCOMPARE(w.nodeText(treeOf(words.at(1)), words.at(1)), name + '*');
         } else if (words.at(1) == "all") {
             w.trigger("mSaveAllTabProject");
         } else {

@@ -1,6 +1,11 @@
 // Tests of the trees while tabs gain and lose their marks: the filter and the cost of a key.
 #include "WorkspaceWindow.h"
 
+#include "PrimitiveWidgets/wBaseComparisonConstraint.h"
+#include "WidgetAreas/dBaseConstraintInParameter.h"
+#include "WidgetAreas/wParameterArea.h"
+
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTextEdit>
 
@@ -21,6 +26,10 @@ private slots:
     void keyRetitlesTheNodeInPlace_data();
     void keyRetitlesTheNodeInPlace();
     void filterReadsNamesNotMarks();
+    void rebuiltTreeKeepsTheFilter_data();
+    void rebuiltTreeKeepsTheFilter();
+    void savedElementOpensItsWay_data();
+    void savedElementOpensItsWay();
 };
 
 namespace {
@@ -55,6 +64,56 @@ bool isInSight(const WorkspaceWindow &n_window, Tree n_tree, const QString &n_id
             return false;
     }
     return true;
+}
+
+// The nodes in sight, each as the path of names to it, "+" after an open one; sorted, since the
+// relation tree lists its relations in the model's hash order.
+QStringList nodesInSight(const WorkspaceWindow &n_window, Tree n_tree)
+{
+    QStringList shown;
+    for (QTreeWidgetItemIterator it(n_window.tree(n_tree)); *it; ++it) {
+        QString path;
+        bool inSight = true;
+        for (const QTreeWidgetItem *step = *it; step; step = step->parent()) {
+            inSight = inSight && !step->isHidden();
+            path.prepend(QLatin1Char('/') + step->text(0));
+        }
+        if (inSight)
+            shown << path + ((*it)->isExpanded() ? QStringLiteral("+") : QString());
+    }
+    shown.sort();
+    return shown;
+}
+
+void retypeFilter(const WorkspaceWindow &n_window, Tree n_tree)
+{
+    QLineEdit *line = filterLine(n_window, n_tree);
+    const QString text = line->text();
+    line->clear();
+    QTest::keyClicks(line, text);
+}
+
+// The parameter's "+" with the builder accepted for values above 5.
+void addGeneratedConstraint(const WorkspaceWindow &n_window)
+{
+    wParameterArea::setConstraintBuilderRunner([](dBaseConstraintInParameter &n_builder) {
+        n_builder.comparisonRows().first()->findChild<QLineEdit *>()->setText(QStringLiteral("5"));
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(n_window.tabs()->currentWidget()->findChild<QPushButton *>(
+                          QStringLiteral("btnAddConstraint")),
+        Qt::LeftButton);
+    wParameterArea::setConstraintBuilderRunner({});
+    WorkspaceWindow::flush();
+}
+
+QString idOfNodeNamed(const WorkspaceWindow &n_window, Tree n_tree, const QString &n_name)
+{
+    for (QTreeWidgetItemIterator it(n_window.tree(n_tree)); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toString() == n_name)
+            return (*it)->text(2);
+    }
+    return QString();
 }
 
 } // namespace
@@ -195,6 +254,93 @@ void tst_WorkspaceTrees::filterReadsNamesNotMarks()
     QTest::keyClicks(filterLine(w, PROJECT), QStringLiteral("b"));
     QVERIFY(!isOutOfSight(w, PROJECT, QStringLiteral("Pb")));
     QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pb")), QStringLiteral("b*"));
+}
+
+void tst_WorkspaceTrees::rebuiltTreeKeepsTheFilter_data()
+{
+    QTest::addColumn<QString>("filter");
+    // What rebuilds the relation tree: "generated constraint" (a parameter's "+") or "class
+    // deleted" (a class that owns a rule and a constraint).
+    QTest::addColumn<QString>("rebuild");
+
+    QTest::newRow("filtered to nothing, a parameter's generated constraint")
+        << "zzz"
+        << "generated constraint";
+    QTest::newRow("filtered to nothing, a class with rules deleted") << "zzz"
+                                                                     << "class deleted";
+    QTest::newRow("filtered to one rule, a class with rules deleted") << "from a"
+                                                                      << "class deleted";
+}
+
+// A rebuild of the relation tree goes through the filter line's text: the tree shows what the
+// same text typed afresh shows.
+void tst_WorkspaceTrees::rebuiltTreeKeepsTheFilter()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, rebuild);
+
+    WorkspaceWindow w;
+    QTest::keyClicks(filterLine(w, RELATIONS), filter);
+    const QStringList before = nodesInSight(w, RELATIONS);
+    if (rebuild == QLatin1String("generated constraint")) {
+        w.doubleClick(PROJECT, QStringLiteral("Pa"));
+        addGeneratedConstraint(w);
+    } else {
+        w.treeAction(PROJECT, QStringLiteral("Cbody"), "actionRemoveClass");
+        QVERIFY(!w.node(PROJECT, QStringLiteral("Cbody")));
+    }
+    QCOMPARE(filterLine(w, RELATIONS)->text(), filter);
+    const QStringList after = nodesInSight(w, RELATIONS);
+    QCOMPARE(after, before);
+    retypeFilter(w, RELATIONS);
+    QCOMPARE(after, nodesInSight(w, RELATIONS));
+}
+
+void tst_WorkspaceTrees::savedElementOpensItsWay_data()
+{
+    QTest::addColumn<Tree>("tree");
+    QTest::addColumn<QString>("filter");
+
+    QTest::newRow("relation renamed into the filter, then its rule") << RELATIONS << "qq";
+    QTest::newRow("class added under the root, then a parameter under it") << PROJECT << "veh";
+}
+
+// Under a filter, an element saved under a node that came into sight with an earlier save shows
+// with that node opened, as the filter opens every node it shows.
+void tst_WorkspaceTrees::savedElementOpensItsWay()
+{
+    QFETCH(Tree, tree);
+    QFETCH(QString, filter);
+
+    WorkspaceWindow w;
+    QString id;
+    if (tree == RELATIONS) {
+        w.doubleClick(RELATIONS, QStringLiteral("Ftwice"));
+        w.doubleClick(RELATIONS, QStringLiteral("Rb"));
+        QTest::keyClicks(filterLine(w, tree), filter);
+        w.tabs()->setCurrentIndex(0);
+        w.rename(QStringLiteral("qq twice"));
+        w.trigger("mSaveTabProject");
+        QVERIFY(isInSight(w, RELATIONS, QStringLiteral("Ftwice")));
+        w.tabs()->setCurrentIndex(1);
+        w.rename(QStringLiteral("qq rule"));
+        w.trigger("mSaveTabProject");
+        id = QStringLiteral("Rb");
+    } else {
+        QTest::keyClicks(filterLine(w, tree), filter);
+        w.treeAction(PROJECT, QStringLiteral("Croot"), "actionAddClass");
+        w.rename(QStringLiteral("e1"));
+        w.trigger("mSaveTabProject");
+        const QString classId = idOfNodeNamed(w, PROJECT, QStringLiteral("e1"));
+        QVERIFY(isInSight(w, PROJECT, classId));
+        w.treeAction(PROJECT, classId, "actionAddParameter");
+        w.rename(QStringLiteral("p1"));
+        w.trigger("mSaveTabProject");
+        id = idOfNodeNamed(w, PROJECT, QStringLiteral("p1"));
+        QVERIFY(!id.isEmpty());
+    }
+    QCOMPARE(w.errorTexts(), QStringList());
+    QVERIFY(isInSight(w, tree, id));
 }
 
 QTEST_MAIN(tst_WorkspaceTrees)
