@@ -11,6 +11,7 @@
 #include "ScriptValueText.h"
 
 #include <QScopeGuard>
+#include <QScriptContext>
 #include <QScriptEngine>
 #include <QtTest>
 
@@ -105,6 +106,7 @@ private slots:
     void cleanupTestCase();
     void ordinaryResultsConvertAsBefore_data();
     void ordinaryResultsConvertAsBefore();
+    void replacedBuiltinsShowWhatEveryNativeOfTheToolkitShows();
     void errorTextsAreTheEngines_data();
     void errorTextsAreTheEngines();
     void workAfterACaughtStackOverflowIsTheEnginesOrFails_data();
@@ -432,6 +434,45 @@ void TestScriptResults::ordinaryResultsConvertAsBefore()
     const QVariant before = engineReading(body);
     QCOMPARE(value.type(), before.type());
     QCOMPARE(value, before);
+}
+
+namespace {
+
+// A native function of the toolkit's, as QScriptEngine::newFunction makes it, that refuses new
+// as the replaced built-ins do.
+QScriptValue nativeRefusingNew(QScriptContext *n_context, QScriptEngine *)
+{
+    return n_context->isCalledAsConstructor()
+        ? n_context->throwError(QScriptContext::TypeError, QStringLiteral("not a constructor"))
+        : QScriptValue();
+}
+
+} // namespace
+
+// What the toolkit shows of every native function made for it, a replaced built-in shows alike
+// where the engine's own shows otherwise: its class, and an error of new on it without the
+// offsets of the expression the engine names in its own.
+void TestScriptResults::replacedBuiltinsShowWhatEveryNativeOfTheToolkitShows()
+{
+    const QString shown = QStringLiteral(
+        "var r; try { new f(); } catch (e) { r = e; } b = Object.prototype.toString.call(f) + ' ' "
+        "+ r.name + ' ' + ('expressionBeginOffset' in r) + ('expressionCaretOffset' in r) "
+        "+ ('expressionEndOffset' in r);");
+    QScriptEngine bare;
+    bare.globalObject().setProperty("f", bare.newFunction(nativeRefusingNew));
+    bare.evaluate(shown);
+    const QString native = bare.globalObject().property("b").toString();
+    QCOMPARE(native, QStringLiteral("[object QtNativeFunctionWrapper] TypeError falsefalsefalse"));
+    QScriptEngine engineOwn;
+    engineOwn.evaluate("var f = [].join; " + shown);
+    QCOMPARE(engineOwn.globalObject().property("b").toString(),
+        QStringLiteral("[object Function] TypeError truetruetrue"));
+
+    QScriptEngine engine;
+    RelationVertex relation("F1", "var f = [].join; " + shown, &engine);
+    relation.addOutputParameterType("b", QVariant::String);
+    relation.calculate();
+    QCOMPARE(relation.getOutputParameterValue("b").toString(), native);
 }
 
 // The message of an error a body leaves uncaught is the text the engine gives for what was
