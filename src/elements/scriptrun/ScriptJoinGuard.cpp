@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include <cmath>
+#include <new>
 
 namespace {
 
@@ -261,7 +262,7 @@ private:
             }
             const QScriptValue item = m_joined.property(k);
             if (item.isString()) {
-                length += ScriptValueText::lengthOf(item, lengthName());
+                length += lengthOfText(item, length <= ENGINE_TEXT);
             } else if (item.isNumber()) {
                 const qint64 numberLength = numberTextLength(item.toNumber());
                 exact = exact && numberLength >= 0;
@@ -282,6 +283,21 @@ private:
             m_textLength = length;
         }
         return Measured::Unknown;
+    }
+
+    // The length of the string n_text. While the join may still be the engine's (n_engineMay),
+    // it is read from a copy of its characters, which costs a short text a tenth of what a look
+    // at its length costs; a text too long to be copied is measured by its length alone.
+    qint64 lengthOfText(const QScriptValue &n_text, bool n_engineMay)
+    {
+        if (n_engineMay) {
+            try {
+                return n_text.toString().size();
+            } catch (const std::bad_alloc &) {
+                // Longer than any QString, or than the memory left: the length tells it.
+            }
+        }
+        return ScriptValueText::lengthOf(n_text, lengthName());
     }
 
     // The name "length", a handle made once for all the texts measured.
