@@ -50,8 +50,9 @@ constexpr qint64 LONGEST_NUMBER_TEXT = 32;
 // prototypes of arrays and of objects as they were before any script ran, the only ones whose
 // slots the program reads without running script code, and whether a script defined a property
 // named by an array index through one of the engine's functions that define properties. Where
-// none did, no slot of an array inheriting those prototypes alone holds an accessor: the engine's
-// prototypes are no object literal, and an array literal defines no accessor.
+// none did, no slot of an array inheriting those prototypes alone holds an accessor: those
+// functions are the only way to put an accessor on an index, as the engine reads no index as the
+// name of an accessor in an object literal.
 class EngineKept : public QObject
 {
 public:

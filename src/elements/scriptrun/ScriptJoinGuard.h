@@ -19,8 +19,9 @@ class QScriptValue;
 // lookups of a slot at most), whose slots are read without script code (no script put a property
 // on an index through a function, and its prototypes are the engine's), whose items are
 // primitives, and whose text, measured item by item, has a few million characters at most.
-// Measuring costs the engine's join about as much again; a join the program walks costs about
-// three times what it costs the engine.
+// Measuring reads every slot once more, which costs about what the engine's join of numbers costs
+// and several times its join of short texts; a join the program walks costs about three times
+// what it costs the engine.
 //
 // A join whose text would pass the longest text the program holds (1,073,741,810 characters,
 // a QString's) ends with the error the engine gives for an array nested too deep, "RangeError:
