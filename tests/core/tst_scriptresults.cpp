@@ -296,12 +296,12 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
     // too long for the engine to join in a moment; items read from the prototypes where the
     // array has none, and getters on slots, run once, whoever joins.
     QTest::newRow("joins of texts measured before they are joined")
-        << "var t = new Array(1001).join('y'); var k = []; for (var i = 0; i < 5000; i++) { "
-           "k.push(i % 2 ? t : i * 0.5); } k[7] = true; k[9] = -0; k[11] = 1e21; "
+        << "var t = new Array(1001).join('y'); var k = []; for (var i = 0; i < 10000; i++) { "
+           "k.push(i % 2 ? t : i * 0.5 - 2000); } k[7] = true; k[9] = -0; k[11] = 1e20; "
            "k[13] = -Infinity; k[15] = null; k[19] = false; delete k[17]; "
            "Array.prototype[17] = 'p'; var s = k.join('+'); var w = k.slice(0, 30).join(); "
            "b = s.length + s.slice(0, 60) + s.slice(-30) + w.length + w.slice(0, 70) "
-           "+ [1e-7, 2.5, -3, NaN, 123456789012, 1e20, -1e-300].join(' ');"
+           "+ [1e-7, 2.5, -3, NaN, 123456789012, 1e21, -1e-300].join(' ');"
         << int(QVariant::String);
     QTest::newRow("joins of slots with getters")
         << "var n = 0; var k = [1, 2, 3]; k.length = 5; var m = [0, 1, , , 4]; "
