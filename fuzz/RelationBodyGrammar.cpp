@@ -35,6 +35,10 @@ const QVector<QString> RelationBodyGrammar::LENGTHS
 const QVector<QString> RelationBodyGrammar::JOIN_LENGTHS = { "4294967295", "100001", "2000000" };
 const QVector<QString> RelationBodyGrammar::JOIN_SEPARATORS
     = { "','", "new Array(30001).join('x')", "''", "{ toString: function () { return ''; } }" };
+// Long texts joined: copies past the text the engine joins in a moment, and past the longest
+// text the program holds, but below 2^31 characters, which the engine makes for tens of seconds.
+const QVector<QString> RelationBodyGrammar::JOIN_TEXT_LENGTHS = { "1537", "1048577" };
+const QVector<QString> RelationBodyGrammar::JOIN_TEXT_COPIES = { "3", "3000", "30000", "1100" };
 const QVector<QString> RelationBodyGrammar::RECURSION_DEPTHS = { "1", "3", "150", "100000" };
 // An object sorted in a moment, and one whose sort takes a bare engine about half a second with
 // the work below in its comparator, and a watched engine many times that.
@@ -105,6 +109,9 @@ const int SORTED_TEXT_BITS = 9;
 const qint64 HUGE_LENGTH = 100000000;
 // The characters of the long separator of JOIN_SEPARATORS.
 const qint64 LONG_SEPARATOR = 30000;
+// A bare engine copies a text joined of long texts at a few hundredths of a microsecond a
+// character: this many take it about a second.
+const qint64 LONG_JOINED_TEXT = 16777216;
 // Calls nested this deep run the engine out of stack.
 const int DEEPEST_RECURSION = 100000;
 
@@ -609,6 +616,19 @@ RelationBodyGrammar::Written RelationBodyGrammar::longNative()
 QString RelationBodyGrammar::longJoin(const Scope &n_scope)
 {
     const int form = m_choices->pick(JOIN_FORM_COUNT);
+    if (static_cast<JoinForm>(form) == JoinOfLongTexts) {
+        const QString textLength = option(JOIN_TEXT_LENGTHS);
+        const QString copies = option(JOIN_TEXT_COPIES);
+        const qint64 characters = (textLength.toLongLong() - 1) * copies.toLongLong();
+        if (characters > std::numeric_limits<qint32>::max()) {
+            risk(QStringLiteral("an array whose text no engine makes"));
+        } else if (characters > LONG_JOINED_TEXT) {
+            risk(QStringLiteral("a join of long texts"));
+        }
+        return QStringLiteral("var %1 = [new Array(%2).join('x')]; while (%1.length < %3) { "
+                              "%1 = %1.concat(%1); } %1.length = %3; void (%1.join(''));")
+            .arg(QStringLiteral("h") + QString::number(n_scope.depth), textLength, copies);
+    }
     const QString length = option(JOIN_LENGTHS);
     const QString separator = form == JoinWithSeparator || form == JoinOfObject
         ? option(JOIN_SEPARATORS)

@@ -234,6 +234,9 @@ public:
         JoinByString, // String(hD)
         JoinForLocale, // hD.toLocaleString()
         JoinOfObject, // Array.prototype.join.call({ length: L }, JOIN_SEPARATORS)
+        // var hD = [new Array(T).join('x')]; hD doubled to C items; void (hD.join('')); T of
+        // JOIN_TEXT_LENGTHS, C of JOIN_TEXT_COPIES: few slots holding long texts
+        JoinOfLongTexts,
         JOIN_FORM_COUNT
     };
 
@@ -359,6 +362,8 @@ public:
     static const QVector<QString> LENGTHS;
     static const QVector<QString> JOIN_LENGTHS;
     static const QVector<QString> JOIN_SEPARATORS;
+    static const QVector<QString> JOIN_TEXT_LENGTHS;
+    static const QVector<QString> JOIN_TEXT_COPIES;
     static const QVector<QString> RECURSION_DEPTHS;
     static const QVector<QString> OBJECT_SORT_LENGTHS;
     static const QVector<QString> SORT_COMPARATOR_WORK;

@@ -11,6 +11,7 @@
 #include "ScriptValueText.h"
 
 #include <QScopeGuard>
+#include <QScriptContext>
 #include <QScriptEngine>
 #include <QtTest>
 
@@ -105,6 +106,7 @@ private slots:
     void cleanupTestCase();
     void ordinaryResultsConvertAsBefore_data();
     void ordinaryResultsConvertAsBefore();
+    void replacedBuiltinsShowWhatEveryNativeOfTheToolkitShows();
     void errorTextsAreTheEngines_data();
     void errorTextsAreTheEngines();
     void workAfterACaughtStackOverflowIsTheEnginesOrFails_data();
@@ -282,6 +284,31 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
            "t.slice(-20) "
            "+ n;"
         << int(QVariant::String);
+    // A long local text asks every item's object for its local text, a text's too.
+    QTest::newRow("local text of two million slots holding texts")
+        << "var x = []; x.length = 1400000; x[0] = 's'; x[1] = 't'; x[1399999] = 'u'; "
+           "String.prototype.toLocaleString = function () { return 'L' + this; }; "
+           "var t = x.toLocaleString(); delete String.prototype.toLocaleString; "
+           "Object.prototype.toLocaleString = function () { return 'O' + typeof this; }; "
+           "var u = x.toLocaleString(); b = t.slice(0, 9) + t.slice(-4) + u.slice(0, 9);"
+        << int(QVariant::String);
+    // Texts the program measures before the engine joins them, or joins itself where they are
+    // too long for the engine to join in a moment; items read from the prototypes where the
+    // array has none, and getters on slots, run once, whoever joins.
+    QTest::newRow("joins of texts measured before they are joined")
+        << "var t = new Array(1001).join('y'); var k = []; for (var i = 0; i < 10000; i++) { "
+           "k.push(i % 2 ? t : i * 0.5 - 2000); } k[7] = true; k[9] = -0; k[11] = 1e20; "
+           "k[13] = -Infinity; k[15] = null; k[19] = false; delete k[17]; "
+           "Array.prototype[17] = 'p'; var s = k.join('+'); var w = k.slice(0, 30).join(); "
+           "b = s.length + s.slice(0, 60) + s.slice(-30) + w.length + w.slice(0, 70) "
+           "+ [1e-7, 2.5, -3, NaN, 123456789012, 1e21, -1e-300].join(' ');"
+        << int(QVariant::String);
+    QTest::newRow("joins of slots with getters")
+        << "var n = 0; var k = [1, 2, 3]; k.length = 5; var m = [0, 1, , , 4]; "
+           "m.__proto__ = ['p', 'q', 'r', 's']; var w = m.join() + k.join(); "
+           "k.__defineGetter__(3, function () { n++; return 'g' + n; }); "
+           "b = w + k.join() + n + String(k) + n + k.join('-') + n;"
+        << int(QVariant::String);
     QTest::newRow("built-ins the program wraps, by their names and lengths")
         << "var f = [Object.defineProperty, Object.defineProperties, Object.create, "
            "Object.prototype.__defineGetter__, Object.prototype.__defineSetter__, [].join, "
@@ -299,6 +326,11 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
         << replaced + "b = ''; for (var i = 0; i < f.length; i++) { "
                       "b += Object.getOwnPropertyNames(f[i]).join() + ' ' + ('prototype' in f[i]) "
                       "+ ' ' + typeof f[i].__qt_data__ + ';'; }"
+        << int(QVariant::String);
+    // Replacing a function leaves its holder's names in the engine's order.
+    QTest::newRow("names of the holders of the replaced built-ins")
+        << "b = Object.getOwnPropertyNames(Object).join() + ' | ' "
+           "+ Object.getOwnPropertyNames(Object.prototype).join();"
         << int(QVariant::String);
     QTest::newRow("replaced built-ins called with new")
         << replaced + "b = ''; for (var i = 0; i < f.length; i++) { "
@@ -402,6 +434,45 @@ void TestScriptResults::ordinaryResultsConvertAsBefore()
     const QVariant before = engineReading(body);
     QCOMPARE(value.type(), before.type());
     QCOMPARE(value, before);
+}
+
+namespace {
+
+// A native function of the toolkit's, as QScriptEngine::newFunction makes it, that refuses new
+// as the replaced built-ins do.
+QScriptValue nativeRefusingNew(QScriptContext *n_context, QScriptEngine *)
+{
+    return n_context->isCalledAsConstructor()
+        ? n_context->throwError(QScriptContext::TypeError, QStringLiteral("not a constructor"))
+        : QScriptValue();
+}
+
+} // namespace
+
+// What the toolkit shows of every native function made for it, a replaced built-in shows alike
+// where the engine's own shows otherwise: its class, and an error of new on it without the
+// offsets of the expression the engine names in its own.
+void TestScriptResults::replacedBuiltinsShowWhatEveryNativeOfTheToolkitShows()
+{
+    const QString shown = QStringLiteral(
+        "var r; try { new f(); } catch (e) { r = e; } b = Object.prototype.toString.call(f) + ' ' "
+        "+ r.name + ' ' + ('expressionBeginOffset' in r) + ('expressionCaretOffset' in r) "
+        "+ ('expressionEndOffset' in r);");
+    QScriptEngine bare;
+    bare.globalObject().setProperty("f", bare.newFunction(nativeRefusingNew));
+    bare.evaluate(shown);
+    const QString native = bare.globalObject().property("b").toString();
+    QCOMPARE(native, QStringLiteral("[object QtNativeFunctionWrapper] TypeError falsefalsefalse"));
+    QScriptEngine engineOwn;
+    engineOwn.evaluate("var f = [].join; " + shown);
+    QCOMPARE(engineOwn.globalObject().property("b").toString(),
+        QStringLiteral("[object Function] TypeError truetruetrue"));
+
+    QScriptEngine engine;
+    RelationVertex relation("F1", "var f = [].join; " + shown, &engine);
+    relation.addOutputParameterType("b", QVariant::String);
+    relation.calculate();
+    QCOMPARE(relation.getOutputParameterValue("b").toString(), native);
 }
 
 // The message of an error a body leaves uncaught is the text the engine gives for what was
@@ -530,6 +601,11 @@ void TestScriptResults::errorTextsAreTheEngines_data()
     // One separator more than the longest text the program holds.
     QTest::newRow("list whose separators pass the longest text, joined")
         << "var v1 = []; v1.length = 1073741812; v1 = v1.join('x');" << tooDeep;
+    // Texts whose lengths alone pass the longest text: the engine ends the program.
+    QTest::newRow("list of texts passing the longest text, joined")
+        << textOf(20) + copiesOf(1100) + "v1 = k.join('');" << tooDeep;
+    QTest::newRow("list of texts and numbers passing the longest text, made text")
+        << textOf(20) + copiesOf(1100) + "k[1] = 12345; k[2] = true; v1 = String(k);" << tooDeep;
     QTest::newRow("error in an item's text of a join of two million slots")
         << "var v = []; v.length = 2000000; v[1999999] = { toString: function () { "
            "throw new Error('late'); } }; v.join('');"

@@ -494,6 +494,11 @@ void TestScriptRunBound::slowBodyStopsNearTheBound_data()
                                                             "b = String(x).length;";
     QTest::newRow("local text of an array of a billion slots")
         << "var x = []; x.length = 1000000000; b = x.toLocaleString().length;";
+    // A join of few slots whose text is long: the engine's own join makes its 460,800,000
+    // characters for tens of seconds.
+    QTest::newRow("join of three hundred thousand texts of 1,536 characters")
+        << "var s = new Array(1537).join('x'); var x = []; "
+           "for (var i = 0; i < 300000; i++) x.push(s); b = x.join('').length;";
     // Its separators alone make the longest text the program holds: the join is not refused.
     QTest::newRow("join whose separators are the longest text")
         << "var x = []; x.length = 1073741811; b = x.join('x').length;";

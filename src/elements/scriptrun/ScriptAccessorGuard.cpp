@@ -2,6 +2,7 @@
 
 #include "ScriptBuiltinReplacement.h"
 #include "ScriptBuiltins.h"
+#include "ScriptJoinGuard.h"
 #include "ScriptValueText.h"
 
 #include <QScriptContext>
@@ -35,13 +36,14 @@ QScriptValue doNothing(QScriptContext *, QScriptEngine *, const QScriptValue &)
 }
 
 // Gives n_object's property n_name a setter that does nothing when it has a getter and no
-// setter.
+// setter, and tells the join guard of the name defined.
 void giveSetter(
     const QScriptValue &n_data, const QScriptValue &n_object, const QScriptValue &n_name)
 {
     if (!n_object.isObject()) {
         return;
     }
+    ScriptJoinGuard::noteDefined(n_object, n_name);
     const ScriptBuiltins builtins = ScriptBuiltins::original(n_object.engine());
     const QScriptValueList name = QScriptValueList() << n_name;
     if (!ScriptBuiltins::call(builtins.lookupGetter, n_object, name).isFunction()

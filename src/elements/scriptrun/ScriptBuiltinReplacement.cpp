@@ -81,6 +81,37 @@ void failRunOn(QScriptEngine *n_engine, ScriptRunStop::Reason n_failure) noexcep
     }
 }
 
+// The own names of n_holder, in the order the engine lists them.
+QStringList ownNamesOf(QScriptEngine *n_engine, const QScriptValue &n_holder)
+{
+    const QScriptValue names = n_engine->globalObject()
+                                   .property(QStringLiteral("Object"))
+                                   .property(QStringLiteral("getOwnPropertyNames"))
+                                   .call(QScriptValue(), QScriptValueList() << n_holder);
+    return names.isArray() ? names.toVariant().toStringList() : QStringList();
+}
+
+// Puts n_holder's own names back in n_before, the engine's order, where putting a replacement in
+// place moved one: the engine lists a name defined last after the others, so each name from the
+// first one out of place on is defined anew, in turn, with its value and flags. A name of the
+// engine's that it lists after the ones it was asked for comes to stand where it stood.
+void keepOrder(QScriptEngine *n_engine, QScriptValue &n_holder, const QStringList &n_before)
+{
+    const QStringList after = ownNamesOf(n_engine, n_holder);
+    int first = 0;
+    while (first < n_before.size() && first < after.size() && n_before.at(first) == after.at(first)) {
+        ++first;
+    }
+    for (int i = first; i < n_before.size(); ++i) {
+        const QString &name = n_before.at(i);
+        const QScriptValue value = n_holder.property(name, QScriptValue::ResolveLocal);
+        const QScriptValue::PropertyFlags flags
+            = n_holder.propertyFlags(name, QScriptValue::ResolveLocal);
+        n_holder.setProperty(name, QScriptValue());
+        n_holder.setProperty(name, value, flags);
+    }
+}
+
 } // namespace
 
 QScriptValue ScriptBuiltinReplacement::runGuarded(
@@ -140,7 +171,9 @@ void ScriptBuiltinReplacement::putInPlace(ScriptMadeFunctions &n_made, QScriptEn
     // anew with the flags the engine gives it.
     const QString name = QStringLiteral("name");
     replacement.setProperty(name, n_name, replacement.propertyFlags(name));
+    const QStringList names = ownNamesOf(n_engine, n_holder);
     n_holder.setProperty(n_name, replacement, n_holder.propertyFlags(n_name));
+    keepOrder(n_engine, n_holder, names);
 }
 
 void ScriptBuiltinReplacement::setCallProbe(void (*n_probe)())

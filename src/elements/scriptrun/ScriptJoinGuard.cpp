@@ -10,6 +10,9 @@
 #include <QScriptString>
 #include <QVector>
 
+#include <cmath>
+#include <new>
+
 namespace {
 
 using Replacement = ScriptBuiltinReplacement;
@@ -27,11 +30,82 @@ enum class Kind { Join, ToString, ToLocaleString };
 // header and a terminating null beside the characters.
 constexpr quint64 LONGEST_TEXT = 1073741810;
 
-// The engine's own join walks its slots without a look at the bound. It is kept where its walk
-// is short: at most this many property lookups (a tenth of a microsecond each, or less), a slot
-// the object lacks being looked up on each of its prototypes in turn. Its other work on a slot is
-// a primitive's text, script code, which the watch stops, or a join, which comes back here.
+// The engine's own join walks its slots without a look at the bound, and takes a few hundredths
+// of a microsecond for each character of its text. It is kept where both are short: at most this
+// many property lookups (a tenth of a microsecond each, or less), a slot the object lacks being
+// looked up on each of its prototypes in turn, and a text of at most this many characters, each
+// measured before the engine joins. Its other work on a slot is a primitive's text, which is
+// measured, or script code and a join, which are left to the program's own walk.
 constexpr qint64 ENGINE_WALK_LOOKUPS = 4194304;
+constexpr qint64 ENGINE_TEXT = 4194304;
+
+// How many slots are measured between two looks at the bound.
+constexpr quint32 MEASURED_BETWEEN_LOOKS = 4096;
+
+// At least the length of the text of any number that is no integer below 10^21: a sign, 17
+// digits, a point and an exponent, or a point and leading zeros.
+constexpr qint64 LONGEST_NUMBER_TEXT = 32;
+
+// What the guard keeps of one engine, a child of it so that it goes with it: the engine's
+// prototypes of arrays and of objects as they were before any script ran, the only ones whose
+// slots the program reads without running script code, and whether a script defined a property
+// named by an array index through one of the engine's functions that define properties. Where
+// none did, no slot of an array inheriting those prototypes alone holds an accessor: those
+// functions are the only way to put an accessor on an index, as the engine reads no index as the
+// name of an accessor in an object literal.
+class EngineKept : public QObject
+{
+public:
+    EngineKept(QScriptEngine *n_engine, const QScriptValue &n_arrays)
+        : QObject(n_engine)
+        , arrays(n_arrays)
+        , objects(n_arrays.prototype())
+    {
+    }
+
+    static EngineKept *of(const QScriptEngine *n_engine)
+    {
+        for (QObject *child : n_engine->children()) {
+            if (auto *kept = dynamic_cast<EngineKept *>(child)) {
+                return kept;
+            }
+        }
+        return nullptr;
+    }
+
+    const QScriptValue arrays;
+    const QScriptValue objects;
+    bool indexDefined = false;
+};
+
+// Whether n_name names an array index, as the engine reads a property's name.
+bool isIndexName(const QString &n_name)
+{
+    bool isNumber = false;
+    const uint index = n_name.toUInt(&isNumber);
+    return isNumber && index != 0xffffffffU && QString::number(index) == n_name;
+}
+
+// The length of the engine's text of the number n_number where it is told at once (an integer
+// below 10^21, NaN, an infinity); else -1, the text then being at most LONGEST_NUMBER_TEXT long.
+qint64 numberTextLength(double n_number)
+{
+    if (qIsNaN(n_number)) {
+        return 3;
+    }
+    if (qIsInf(n_number)) {
+        return n_number < 0 ? 9 : 8;
+    }
+    const double magnitude = std::abs(n_number);
+    if (magnitude >= 1e21 || magnitude != std::floor(magnitude)) {
+        return -1;
+    }
+    qint64 length = n_number < 0 ? 2 : 1;
+    for (double power = 10; power <= magnitude && length < 22; power *= 10) {
+        ++length;
+    }
+    return length;
+}
 
 // The objects being joined on this thread, outermost first. A join of one of them from within its
 // own text adds nothing, and a join nested deeper than the engine joins fails, as the engine's
@@ -125,15 +199,117 @@ public:
         if (count > 1 && quint64(count - 1) * quint64(separatorLength) > LONGEST_TEXT) {
             return tooLong(m_context);
         }
-        // The engine reads a quiet length again, to the same count.
         if (quietLength >= 0 && isEngineWalkShort(m_joined, count)) {
-            return callOriginal(
-                separator.isValid() ? QScriptValueList() << separator : QScriptValueList());
+            switch (measure(count, separatorLength)) {
+            case Measured::Short:
+                // The engine reads a quiet length again, to the same count.
+                return callOriginal(
+                    separator.isValid() ? QScriptValueList() << separator : QScriptValueList());
+            case Measured::TooLong:
+                return tooLong(m_context);
+            case Measured::Stopped:
+                return QScriptValue();
+            case Measured::Unknown:
+                break;
+            }
         }
         return walk(count, separator.isValid() ? separator.toString() : QStringLiteral(","));
     }
 
 private:
+    enum class Measured {
+        // The engine may join it.
+        Short,
+        // Its text passes the longest text, for certain.
+        TooLong,
+        // The program walks it.
+        Unknown,
+        // The run was over before it was measured.
+        Stopped
+    };
+
+    // Whether every slot of the joined object is read without script code, as the engine reads
+    // it: an array whose prototypes are the engine's own, on an engine where no script put a
+    // property on an index through a function, so that no slot, its own or a prototype's, holds
+    // an accessor.
+    bool isReadQuietly() const
+    {
+        if (!m_joined.isArray()) {
+            return false;
+        }
+        const EngineKept *kept = EngineKept::of(m_engine);
+        return kept != nullptr && !kept->indexDefined
+            && m_joined.prototype().strictlyEquals(kept->arrays)
+            && kept->arrays.prototype().strictlyEquals(kept->objects)
+            && kept->objects.prototype().isNull();
+    }
+
+    // The length of the text the engine's join of n_count slots makes, n_separatorLength
+    // characters between each two, measured slot by slot where each slot is read quietly and
+    // each item is a primitive, whose text the engine makes without script code. Short where it
+    // is at most ENGINE_TEXT characters; TooLong where it passes the longest text; else, or where
+    // an item's text is script code (an object's; every item's, for toLocaleString), Unknown.
+    Measured measure(quint32 n_count, qint64 n_separatorLength)
+    {
+        if (m_kind == Kind::ToLocaleString || !isReadQuietly()) {
+            return Measured::Unknown;
+        }
+        qint64 length = n_count > 1 ? qint64(n_count - 1) * n_separatorLength : 0;
+        bool exact = true;
+        for (quint32 k = 0; k < n_count; ++k) {
+            if (k % MEASURED_BETWEEN_LOOKS == MEASURED_BETWEEN_LOOKS - 1
+                && Replacement::stopsRunIfOver(m_engine)) {
+                return Measured::Stopped;
+            }
+            const QScriptValue item = m_joined.property(k);
+            if (item.isString()) {
+                length += lengthOfText(item, length <= ENGINE_TEXT);
+            } else if (item.isNumber()) {
+                const qint64 numberLength = numberTextLength(item.toNumber());
+                exact = exact && numberLength >= 0;
+                length += numberLength >= 0 ? numberLength : LONGEST_NUMBER_TEXT;
+            } else if (item.isBool()) {
+                length += item.toBool() ? 4 : 5;
+            } else if (item.isObject()) {
+                return Measured::Unknown;
+            }
+            if (quint64(length) > LONGEST_TEXT) {
+                return exact ? Measured::TooLong : Measured::Unknown;
+            }
+        }
+        if (length <= ENGINE_TEXT) {
+            return Measured::Short;
+        }
+        if (exact) {
+            m_textLength = length;
+        }
+        return Measured::Unknown;
+    }
+
+    // The length of the string n_text. While the join may still be the engine's (n_engineMay),
+    // it is read from a copy of its characters, which costs a short text a tenth of what a look
+    // at its length costs; a text too long to be copied is measured by its length alone.
+    qint64 lengthOfText(const QScriptValue &n_text, bool n_engineMay)
+    {
+        if (n_engineMay) {
+            try {
+                return n_text.toString().size();
+            } catch (const std::bad_alloc &) {
+                // Longer than any QString, or than the memory left: the length tells it.
+            }
+        }
+        return ScriptValueText::lengthOf(n_text, lengthName());
+    }
+
+    // The name "length", a handle made once for all the texts measured.
+    const QScriptString &lengthName()
+    {
+        if (!m_lengthName.isValid()) {
+            m_lengthName = m_engine->toStringHandle(QStringLiteral("length"));
+        }
+        return m_lengthName;
+    }
+
     QScriptValue callOriginal(const QScriptValueList &n_arguments)
     {
         return m_data.property(Replacement::ORIGINAL).call(m_joined, n_arguments);
@@ -208,7 +384,7 @@ private:
     // Appends the string n_text, measured before its characters are copied out of the engine.
     bool append(QString *n_joined, const QScriptValue &n_text)
     {
-        if (!fits(*n_joined, ScriptValueText::lengthOf(n_text, m_lengthName))) {
+        if (!fits(*n_joined, ScriptValueText::lengthOf(n_text, lengthName()))) {
             return false;
         }
         *n_joined += n_text.toString();
@@ -217,8 +393,11 @@ private:
 
     QScriptValue walk(quint32 n_count, const QString &n_separator)
     {
-        m_lengthName = m_engine->toStringHandle(QStringLiteral("length"));
         QString joined;
+        // A text measured already is made in one piece, without copies as it grows.
+        if (m_textLength > 0) {
+            joined.reserve(int(m_textLength));
+        }
         for (quint32 k = 0; k < n_count; ++k) {
             if (Replacement::stopsRunIfOver(m_engine)) {
                 return QScriptValue();
@@ -239,8 +418,8 @@ private:
                 continue;
             }
             // A primitive's text is the engine's own, made without script code; toLocaleString
-            // asks a number's or a boolean's wrapper object for it.
-            if (!item.isString() && (item.isObject() || m_kind == Kind::ToLocaleString)) {
+            // asks a text's, a number's or a boolean's wrapper object for it.
+            if (item.isObject() || m_kind == Kind::ToLocaleString) {
                 item = textOfObject(item, item.isObject() ? item : m_engine->toObject(item));
                 if (failed()) {
                     return m_failure;
@@ -267,6 +446,8 @@ private:
     const QScriptValue m_joined;
     QScriptValue m_failure;
     QScriptString m_lengthName;
+    // The length of the text, where it was measured to the character; else 0.
+    qint64 m_textLength = 0;
 };
 
 // Array.prototype.join(separator), toString() and toLocaleString().
@@ -284,12 +465,22 @@ bool ScriptJoinGuard::isJoin(const QScriptValue &n_function)
         && data.property(KIND).isValid();
 }
 
+void ScriptJoinGuard::noteDefined(const QScriptValue &n_object, const QScriptValue &n_name)
+{
+    EngineKept *kept = n_object.engine() != nullptr ? EngineKept::of(n_object.engine()) : nullptr;
+    if (kept != nullptr && !kept->indexDefined && isIndexName(n_name.toString())) {
+        kept->indexDefined = true;
+    }
+}
+
 void ScriptJoinGuard::install(QScriptEngine *n_engine, ScriptMadeFunctions &n_made)
 {
     const QScriptValue prototype = n_engine->newArray().prototype();
     if (!prototype.isObject()) {
         return;
     }
+    // The engine deletes its children with itself.
+    new EngineKept(n_engine, prototype);
     const QScriptValue global = n_engine->globalObject();
     const auto dataFor = [&](Kind n_kind) {
         QScriptValue data = n_engine->newObject();
