@@ -418,17 +418,6 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
            "x.sort(f); b = log.join() + '|' + x.slice(0, 14).join() + '|' + x.length + '|' "
            "+ Object.keys(x).join();"
         << int(QVariant::String);
-    // Long arrays of few items cost what their items cost.
-    QTest::newRow("two numbers in an array of 2^26 slots sorted twice by their difference")
-        << "var x = [4, 1]; x.length = 67108864; x.sort(" + difference + "); x.sort("
-            + difference + "); b = x[0] + ',' + x[1] + ',' + x[2] + ' ' + x.length;"
-        << int(QVariant::String);
-    QTest::newRow("six million numbers in an array of ninety million slots sorted by their "
-                  "difference")
-        << "var x = []; for (var i = 0; i < 6000000; i++) { x[i * 10 + 20000] = i % 1000; } "
-           "x.length = 90000000; x.sort(" + difference + "); b = x[0] + ' ' + x[5999] + ' ' "
-           "+ x[6000] + ' ' + x[5999999] + ' ' + x[6000000] + ' ' + x.length;"
-        << int(QVariant::String);
     // A bare engine sorts by these without calling them: the order of NaN and -Infinity shows
     // whether a comparator was called.
     const QString calledOrNot = QStringLiteral(

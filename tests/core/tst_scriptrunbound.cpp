@@ -196,6 +196,8 @@ private slots:
     void stopLeavesTheGlobalPrototype();
     void numberSortCallsNoComparator();
     void stoppedNumberSortLeavesTheArrayAsItWasOrSorted();
+    void longArrayOfFewNumbersSortsWithinTheBound_data();
+    void longArrayOfFewNumbersSortsWithinTheBound();
 };
 
 void TestScriptRunBound::init()
@@ -1239,6 +1241,52 @@ void TestScriptRunBound::stoppedNumberSortLeavesTheArrayAsItWasOrSorted()
         QVERIFY2(check.getOutputParameterValue("b").toDouble() == 1.0,
             qPrintable(QStringLiteral("stopped at the bound of %1 ms").arg(boundMs)));
     }
+}
+
+// A sort of numbers by their difference costs what the array's items cost, not its slots: long
+// arrays of few items, made by a run before, sort within the real bound, as on a bare engine, in
+// a moment or a second.
+void TestScriptRunBound::longArrayOfFewNumbersSortsWithinTheBound_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("body");
+    const QString difference = QStringLiteral("function (p, q) { return p - q; }");
+    QTest::newRow("two numbers in an array of 2^26 slots, sorted twice")
+        << "x = [4, 1]; x.length = 67108864;"
+        << "x.sort(" + difference + "); x.sort(" + difference
+            + "); b = x[0] + ',' + x[1] + ',' + x[2] + ' ' + x.length;";
+    QTest::newRow("six million numbers in an array of ninety million slots")
+        << "x = []; for (var i = 0; i < 6000000; i++) { x[i * 10 + 20000] = i % 1000; } "
+           "x.length = 90000000;"
+        << "x.sort(" + difference
+            + "); b = x[0] + ' ' + x[5999] + ' ' + x[6000] + ' ' + x[5999999] + ' ' + x[6000000] "
+              "+ ' ' + x.length;";
+}
+
+void TestScriptRunBound::longArrayOfFewNumbersSortsWithinTheBound()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, body);
+    QScriptEngine bare;
+    bare.evaluate(setup);
+    bare.evaluate(body);
+    const QString sorted = bare.globalObject().property("b").toString();
+
+    QScriptEngine engine;
+    // The array is made under a bound no loaded machine brings it near.
+    ScriptRunBound::setBoundMs(AMPLE_SCRIPT_BOUND_MS);
+    RelationVertex making("F0", setup, &engine);
+    making.addOutputParameterType("b", QVariant::String);
+    making.calculate();
+    boundHealthyWork();
+    RelationVertex sorting("F1", body, &engine);
+    sorting.addOutputParameterType("b", QVariant::String);
+    try {
+        sorting.calculate();
+    } catch (const CalculationExceptionSelko &exception) {
+        QFAIL(qPrintable(exception.getScriptExceptionMessage()));
+    }
+    QCOMPARE(sorting.getOutputParameterValue("b").toString(), sorted);
 }
 
 QTEST_GUILESS_MAIN(TestScriptRunBound)

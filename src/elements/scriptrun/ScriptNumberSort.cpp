@@ -235,7 +235,8 @@ private:
             } else if (c == QLatin1Char('/') && following == QLatin1Char('*')) {
                 m_at += 2;
                 while (m_at < m_text.size()
-                    && !(m_text.at(m_at) == QLatin1Char('*') && charAt(m_at + 1) == QLatin1Char('/'))) {
+                    && !(m_text.at(m_at) == QLatin1Char('*')
+                        && charAt(m_at + 1) == QLatin1Char('/'))) {
                     line = line || isLineEnd(m_text.at(m_at));
                     ++m_at;
                 }
@@ -348,8 +349,8 @@ bool returnsDifference(FunctionTokens *n_tokens, const QString &n_first, const Q
     if (n_tokens->peek().lineBefore) {
         return false;
     }
-    for (token = n_tokens->next();
-         token.kind != Kind::Semicolon && token.kind != Kind::CloseBody; token = n_tokens->next()) {
+    for (token = n_tokens->next(); token.kind != Kind::Semicolon && token.kind != Kind::CloseBody;
+         token = n_tokens->next()) {
         if (token.kind != Kind::Name && token.kind != Kind::Open && token.kind != Kind::Close
             && token.kind != Kind::Minus && token.kind != Kind::Plus) {
             return false;
@@ -407,11 +408,13 @@ bool ScriptNumberSort::isPlainDifference(
     const Token second = tokens.next();
     return token.kind == Kind::Open && isParameterName(first) && comma.kind == Kind::Comma
         && isParameterName(second) && first.text != second.text && tokens.next().kind == Kind::Close
-        && tokens.next().kind == Kind::OpenBody && returnsDifference(&tokens, first.text, second.text);
+        && tokens.next().kind == Kind::OpenBody
+        && returnsDifference(&tokens, first.text, second.text);
 }
 
 ScriptNumberSort::Outcome ScriptNumberSort::sort(const QScriptValue &n_array,
-    const QScriptValue &n_engineSort, const QScriptValue &n_engineComparator, QScriptValue *n_result)
+    const QScriptValue &n_engineSort, const QScriptValue &n_engineComparator,
+    QScriptValue *n_result)
 {
     QScriptEngine *engine = n_array.engine();
     if (ScriptBuiltinReplacement::stopsRunIfOver(engine)) {
