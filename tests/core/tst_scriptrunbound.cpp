@@ -1194,6 +1194,16 @@ void TestScriptRunBound::numberSortCallsNoComparator()
     const int filled = entriesOf(numbers.arg(QString()));
     QVERIFY2(entriesOf(numbers.arg("x.sort(function (p, q) { return p - q; });")) < filled + 10,
         "the comparator was called");
+    // A model's engine is watched from its start: code it evaluates before its first run
+    // changes nothing.
+    {
+        QScriptEngine engine;
+        ScriptRunBound::watchFromTheStart(&engine);
+        engine.evaluate("var z = [2, 1].sort(function (p, q) { return p - q; });");
+        ScriptRunBound::Run run(&engine);
+        run.evaluate(numbers.arg("x.sort(function (p, q) { return p - q; });"));
+        QVERIFY2(run.functionEntries() < filled + 10, "the comparator was called");
+    }
     QVERIFY(entriesOf(numbers.arg("x.sort(function (p, q) { return q - p; });")) > filled + 20000);
     QVERIFY(entriesOf(numbers.arg("x[7] = '7'; x.sort(function (p, q) { return p - q; });"))
         > filled + 20000);

@@ -376,9 +376,22 @@ bool isParameterName(const Token &n_token)
 
 } // namespace
 
-QString ScriptNumberSort::engineComparatorText()
+QScriptValue ScriptNumberSort::engineComparatorOf(const QScriptValue &n_engineSort)
 {
-    return QStringLiteral("(function (v1, v2) { return v1 - v2; })");
+    QScriptEngine *engine = n_engineSort.engine();
+    const QScriptValue comparator
+        = engine->evaluate(QStringLiteral("(function (v1, v2) { return v1 - v2; })"));
+    // Two numbers the engine sorts without calling it, if it recognises it at all.
+    QScriptValue numbers = engine->newArray(2);
+    numbers.setProperty(0, 2);
+    numbers.setProperty(1, 1);
+    const ScriptEngineWatch::CallRefusal refusal(engine);
+    QScriptValue(n_engineSort).call(numbers, QScriptValueList() << comparator);
+    if (refusal.refused() || engine->hasUncaughtException()) {
+        engine->clearExceptions();
+        return QScriptValue();
+    }
+    return comparator;
 }
 
 bool ScriptNumberSort::isPlainDifference(
@@ -419,6 +432,10 @@ ScriptNumberSort::Outcome ScriptNumberSort::sort(const QScriptValue &n_array,
     QScriptEngine *engine = n_array.engine();
     if (ScriptBuiltinReplacement::stopsRunIfOver(engine)) {
         return Outcome::Stopped;
+    }
+    // Without it the engine would sort by the items' texts.
+    if (!n_engineComparator.isFunction()) {
+        return Outcome::NeedsCalls;
     }
     const ScriptEngineWatch::CallRefusal refusal(engine);
     *n_result = QScriptValue(n_engineSort).call(n_array, QScriptValueList() << n_engineComparator);

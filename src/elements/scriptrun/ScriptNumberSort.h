@@ -21,7 +21,9 @@ class QScriptEngine;
 // reads and sorts the array itself, as a bare engine does. Where the engine would call the
 // comparator after all (an item is no number, undefined among them), the watch refuses that
 // call before it runs anything, and the sort is handed to the engine with the script's own
-// comparator, from where the engine had got: that sort calls it, as on a bare engine.
+// comparator, from where the engine had got: that sort calls it, as on a bare engine. The
+// engine makes its reference once, with the first code it compiles; under the watch that must
+// be code compiled under it, so the watch is put on an engine before it runs anything.
 class ScriptNumberSort
 {
 public:
@@ -34,9 +36,11 @@ public:
         Stopped
     };
 
-    // The text of the program's own comparator, which the engine's own sort recognises once
-    // it is compiled under the watch: to be evaluated as a program of its own, on its first line.
-    static QString engineComparatorText();
+    // The program's own comparator on the engine of n_engineSort, the engine's own
+    // Array.prototype.sort, under the engine's watch: written as the engine's reference is, the
+    // engine recognises it where it made that reference under the watch too. An invalid value
+    // where the engine does not, having compiled code before the watch was put on.
+    static QScriptValue engineComparatorOf(const QScriptValue &n_engineSort);
 
     // Whether n_comparator is a script function that a bare engine sorts numbers by without
     // calling it; n_functionText is the engine's own Function.prototype.toString.
@@ -44,7 +48,7 @@ public:
         const QScriptValue &n_comparator, const QScriptValue &n_functionText);
 
     // Sorts n_array by n_engineSort, the engine's own Array.prototype.sort, with
-    // n_engineComparator, made of engineComparatorText. When Sorted, *n_result is what the
+    // n_engineComparator, made by engineComparatorOf (invalid when it made none). When Sorted, *n_result is what the
     // engine's sort gave (the error it raised among it).
     static Outcome sort(const QScriptValue &n_array, const QScriptValue &n_engineSort,
         const QScriptValue &n_engineComparator, QScriptValue *n_result);

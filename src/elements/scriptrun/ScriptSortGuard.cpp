@@ -206,8 +206,10 @@ void ScriptSortGuard::install(QScriptEngine *n_engine, ScriptMadeFunctions &n_ma
         global.property(QStringLiteral("Function"))
             .property(QStringLiteral("prototype"))
             .property(QStringLiteral("toString")));
-    // Compiled before the watch is on, its code is made at its first call, under the watch.
-    data.setProperty(
-        ENGINE_COMPARATOR, n_engine->evaluate(ScriptNumberSort::engineComparatorText()));
+    const QScriptValue engineComparator
+        = ScriptNumberSort::engineComparatorOf(prototype.property(QStringLiteral("sort")));
+    if (engineComparator.isValid()) {
+        data.setProperty(ENGINE_COMPARATOR, engineComparator);
+    }
     Replacement::replace<sort>(n_made, n_engine, prototype, QStringLiteral("sort"), 1, data);
 }
