@@ -105,9 +105,9 @@ ScriptRunAgent *ScriptRunAgent::install(QScriptEngine *n_engine)
     QScriptEngineAgent *current = n_engine->agent();
     if (current == nullptr) {
         // The engine owns the agents made for it and deletes them with itself. The watch is on
-        // before the guards make the code of a function of their own: the engine makes the
-        // reference it recognises a comparator of numbers by with the first function's code,
-        // and under a watch only a reference made under one matches the program's comparator
+        // before the guards compile code of their own: the engine makes the reference it
+        // recognises a comparator of numbers by with the first code it compiles, and under a
+        // watch only a reference made under one matches the program's comparator
         // (ScriptNumberSort). No script runs until the guards are in place.
         auto *agent = new ScriptRunAgent(n_engine);
         n_engine->setAgent(agent);
