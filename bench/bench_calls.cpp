@@ -1,7 +1,8 @@
-// Measures what watching a script costs it: calls of a script function, a plain loop, sorts and
-// joins, each evaluated on a bare engine, on an engine that carries an agent overriding nothing
-// (the engine's own price of being watched) and within the program's bound, in turns in one run.
-// Prints the best time of each and the ratios between them.
+// Measures what watching a script costs it: calls of a script function, a plain loop, sorts (of
+// numbers of every kind of input, and by a long comparator) and joins, each evaluated on a bare
+// engine, on an engine that carries an agent overriding nothing (the engine's own price of being
+// watched) and within the program's bound, in turns in one run. Prints the best time of each and
+// the ratios between them.
 #include "BenchClock.h"
 #include "BenchModes.h"
 #include "ScriptRunBound.h"
@@ -83,13 +84,40 @@ Times measure(const Workload &n_workload)
     return times;
 }
 
+// The numbers of a sort's input, each made of its index i among count.
+struct SortInput
+{
+    QString name;
+    QString item;
+};
+
+const SortInput SORT_INPUTS[] = {
+    { QStringLiteral("random"), QStringLiteral("(i * 7919) % 1000003 / 7") },
+    { QStringLiteral("repeated"), QStringLiteral("(i * 7919) % 100") },
+    { QStringLiteral("in order"), QStringLiteral("i") },
+    { QStringLiteral("reversed"), QStringLiteral("count - i") },
+    { QStringLiteral("all equal"), QStringLiteral("7") },
+};
+
+// n_count numbers of n_input sorted by their difference, only the sort timed: each evaluation
+// sorts a copy of the numbers, made once, under the name n_kept.
+Workload sortOf(const SortInput &n_input, int n_count, const QString &n_kept)
+{
+    return { QStringLiteral("%1 %2").arg(n_input.name).arg(n_count),
+        QStringLiteral("x.sort(function (p, q) { return p - q; }); b = x.length;"), double(n_count),
+        QStringLiteral("var count = %1; if (typeof %2 === 'undefined') { %2 = []; "
+                       "for (var i = 0; i < count; i++) { %2.push(%3); } } x = %2.slice();")
+            .arg(n_count)
+            .arg(n_kept, n_input.item) };
+}
+
 } // namespace
 
 int runCallCostBench(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
-    const QVector<Workload> workloads = {
+    QVector<Workload> workloads = {
         { QStringLiteral("calls"),
             QStringLiteral("function fib(n) { return n < 2 ? n : fib(n - 1) + fib(n - 2); } "
                            "b = fib(29);"),
@@ -103,6 +131,13 @@ int runCallCostBench(int argc, char **argv)
             1000000,
             QStringLiteral("var x = []; for (var i = 0; i < 1000000; i++) { "
                            "x.push((i * 7919) % 1000003 / 7); }") },
+        // Sorts of two numbers by a comparator of 55 kB of text: its text is read once.
+        { QStringLiteral("sorts55k"),
+            QStringLiteral("var s = 0; for (var i = 0; i < 20000; i++) { "
+                           "s += [2, 1].sort(f)[0]; } b = s;"),
+            20000,
+            QStringLiteral("var f = eval('(function (p, q) { /*' + new Array(55001).join('x') "
+                           "+ '*/ return p - q; })');") },
         // Sorts of three numbers: what the program's look at the comparator costs a call.
         { QStringLiteral("sorts"),
             QStringLiteral("var s = 0; for (var i = 0; i < 100000; i++) { "
@@ -117,8 +152,13 @@ int runCallCostBench(int argc, char **argv)
                            "s += [i, 2, 3].join('-').length; } b = s;"),
             888890 },
     };
+    for (const SortInput &input : SORT_INPUTS) {
+        for (const int count : { 100000, 1000000, 3000000 }) {
+            workloads.append(sortOf(input, count, QStringLiteral("kept%1").arg(workloads.size())));
+        }
+    }
     out << QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7\n")
-               .arg("workload", -8)
+               .arg("workload", -16)
                .arg("bare", 9)
                .arg("empty agent", 11)
                .arg("watched", 9)
@@ -128,7 +168,7 @@ int runCallCostBench(int argc, char **argv)
     for (const Workload &workload : workloads) {
         const Times times = measure(workload);
         out << QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7\n")
-                   .arg(workload.name, -8)
+                   .arg(workload.name, -16)
                    .arg(QStringLiteral("%1 ms").arg(times.bare, 0, 'f', 1), 9)
                    .arg(QStringLiteral("%1 ms").arg(times.emptyAgent, 0, 'f', 1), 11)
                    .arg(QStringLiteral("%1 ms").arg(times.watched, 0, 'f', 1), 9)

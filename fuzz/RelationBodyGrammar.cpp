@@ -58,8 +58,9 @@ const QVector<QString> RelationBodyGrammar::REPLACED_BUILTINS = { "Array.prototy
 // An array-like searched in a few milliseconds, and one searched in some tenths of a second.
 const QVector<QString> RelationBodyGrammar::LONG_CALL_LENGTHS = { "100000", "4000000" };
 // Arrays of numbers whose order shows how they were sorted: equal ones (0 and -0, NaN against
-// anything) among them, with holes and an undefined, sparse of the greatest length, and a
-// million items.
+// anything) among them, with holes and an undefined, sparse of the greatest length, a million
+// items, a getter that never ends and a read-only item on indices the engine's sort does not
+// read, zeros and NaN sparse from 10,000 up, and an array of 2^26 slots holding a few items.
 const QVector<QString> RelationBodyGrammar::SORTED_NUMBERS = {
     "[0, -0, NaN, 1, -0, NaN, 0, -1, 2, NaN, -0, 1e308, -Infinity, 0.5]",
     "[3, , 1, NaN, -0, 0, , 2.5, undefined, -0]",
@@ -67,12 +68,21 @@ const QVector<QString> RelationBodyGrammar::SORTED_NUMBERS = {
     "y[100000] = 0; y[4294967294] = -1; return y; })()",
     "(function () { var y = [0.5, -0, NaN, 3, -1, 0]; while (y.length < 1000000) { "
     "y = y.concat(y); } return y; })()",
+    "(function () { var y = [3, , 1, 2, , -0, 0]; y.__defineGetter__(1, function () { for (;;) {} "
+    "}); Object.defineProperty(y, '4', { value: NaN, writable: false }); return y; })()",
+    "(function () { var y = [1, -0]; for (var i = 0; i < 40; i++) { y[10000 + i * 7919] = i % 3 "
+    "? (i % 2 ? 0 : -0) : NaN; } return y; })()",
+    "(function () { var y = [4, -0, NaN, 1]; y.length = 67108864; y[50000000] = 0; return y; })()",
 };
-// A comparator the engine sorts numbers by without calling it, written two ways, and one it
-// calls.
+// Comparators the engine sorts numbers by without calling them, written every way it compiles
+// alike, and ones it calls.
 const QVector<QString> RelationBodyGrammar::SORT_COMPARATORS
     = { "function (p, q) { return p - q; }", "function c(p, q) { /* d */ return (p - q) }",
-          "function (p, q) { return q - p; }" };
+          "function (p, q) { return q - p; }",
+          "function (p, q) { 'use strict'; 1; debugger; q; return +p - q;; }",
+          "function (\\u0070, q) {\n<!-- c\n--> d\n return (p) - (+q) }",
+          "function (eval, q\xCC\x81) { return\xEF\xBB\xBF eval - q\xCC\x81; }",
+          "function (p, q) { l: return p - q; }", "function (p, q) { var r; return p - q; }" };
 
 const QString RelationBodyGrammar::PROLOGUE
     = QStringLiteral("var v0 = {}, v1 = [1, 2], v2 = new Error('m'), v3 = 'x';\n");
@@ -1117,7 +1127,11 @@ RelationBodyGrammar::Written RelationBodyGrammar::value(const Scope &n_scope, in
     case SortedNumbers: {
         const QString numbers = option(SORTED_NUMBERS);
         const QString comparator = option(SORT_COMPARATORS);
-        if (numbers == SORTED_NUMBERS.last() && comparator == SORT_COMPARATORS.last()) {
+        // The comparators the engine calls.
+        const bool called = comparator.contains(QLatin1String("q - p"))
+            || comparator.contains(QLatin1String("l:"))
+            || comparator.contains(QLatin1String("var"));
+        if (numbers == SORTED_NUMBERS.at(3) && called) {
             // A million items sorted by calls of a comparator take a bare engine seconds.
             risk(QStringLiteral("a million numbers sorted by calls"));
         }

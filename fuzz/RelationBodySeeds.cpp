@@ -688,6 +688,44 @@ QVector<Seed> seeds()
                              "-0, 1e308, -Infinity, 0.5]; x.sort(function (p, q) { return p - q; "
                              "}); var s = []; for (var i = 0; i < 12; i++) { s.push(1 / x[i], 1 / "
                              "x[x.length - 1 - i]); } return s.join() + ' ' + x.length; })();") } },
+        { "numbers-past-a-getter-and-a-read-only-index-sorted-by-a-difference-with-statements-of-"
+          "nothing",
+            listOf({ body(G::TextOutput,
+                { setOutput({ G::SortedNumbers, 4,
+                    of(G::SORT_COMPARATORS,
+                        "function (p, q) { 'use strict'; 1; debugger; q; return +p - q;; "
+                        "}") }) }) }),
+            { QStringLiteral(
+                "b = (function () { var x = (function () { var y = [3, , 1, 2, , -0, "
+                "0]; y.__defineGetter__(1, function () { for (;;) {} }); "
+                "Object.defineProperty(y, '4', { value: NaN, writable: false }); return "
+                "y; })(); x.sort(function (p, q) { 'use strict'; 1; debugger; q; return "
+                "+p - q;; }); var s = []; for (var i = 0; i < 12; i++) { s.push(1 / "
+                "x[i], 1 / x[x.length - 1 - i]); } return s.join() + ' ' + x.length; "
+                "})();") } },
+        { "sparse-zeros-past-ten-thousand-sorted-by-a-difference-of-marked-names",
+            listOf({ body(G::TextOutput,
+                { setOutput({ G::SortedNumbers, 5,
+                    of(G::SORT_COMPARATORS,
+                        "function (eval, q\u0301) { return\uFEFF eval - q\u0301; }") }) }) }),
+            { QStringLiteral(
+                "b = (function () { var x = (function () { var y = [1, -0]; for (var i "
+                "= 0; i < 40; i++) { y[10000 + i * 7919] = i % 3 ? (i % 2 ? 0 : -0) : "
+                "NaN; } return y; })(); x.sort(function (eval, q\u0301) { return\uFEFF "
+                "eval - q\u0301; }); var s = []; for (var i = 0; i < 12; i++) { "
+                "s.push(1 / x[i], 1 / x[x.length - 1 - i]); } return s.join() + ' ' + "
+                "x.length; })();") } },
+        { "few-numbers-in-2-to-the-26-slots-sorted-by-a-difference-of-escaped-names",
+            listOf({ body(G::TextOutput,
+                { setOutput({ G::SortedNumbers, 6,
+                    of(G::SORT_COMPARATORS,
+                        "function (\\u0070, q) {\n<!-- c\n--> d\n return (p) - (+q) }") }) }) }),
+            { QStringLiteral(
+                "b = (function () { var x = (function () { var y = [4, -0, NaN, 1]; "
+                "y.length = 67108864; y[50000000] = 0; return y; })(); x.sort(function "
+                "(\\u0070, q) {\n<!-- c\n--> d\n return (p) - (+q) }); var s = []; for "
+                "(var i = 0; i < 12; i++) { s.push(1 / x[i], 1 / x[x.length - 1 - i]); "
+                "} return s.join() + ' ' + x.length; })();") } },
         { "sparse-numbers-of-the-greatest-length-sorted-by-their-difference",
             listOf({ body(G::TextOutput,
                 { setOutput({ G::SortedNumbers, 2,

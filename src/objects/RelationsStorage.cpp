@@ -4,6 +4,7 @@
 #include "NotObjectOwner.h"
 #include "PointerIsNull.h"
 #include "RelationModel.h"
+#include "ScriptRunBound.h"
 #include "uidgenerators.h"
 
 #include <QScriptEngine>
@@ -69,6 +70,7 @@ QScriptEngine *RelationsStorage::scriptEngine()
 {
     if (!m_engine) {
         m_engine.reset(new QScriptEngine());
+        ScriptRunBound::watchFromTheStart(m_engine.get());
     }
     return m_engine.get();
 }

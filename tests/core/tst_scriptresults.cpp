@@ -406,6 +406,96 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
            "x[4294967294] = 2; x.sort(function (x, y) { return x - y; }); var s = []; "
            "for (var k in x) { s.push(k + '=' + (1 / x[k])); } b = s.join(' ') + ' ' + x.length;"
         << int(QVariant::String);
+    // The engine sorts only the items its array holds, the sparse part in its own table's order,
+    // and runs no script code: a getter or an attribute on an index is not its, nor read.
+    const QString difference = QStringLiteral("function (p, q) { return p - q; }");
+    QTest::newRow("numbers sorted by their difference past a getter that loops")
+        << "var x = [3, , 1]; x.__defineGetter__(1, function () { for (;;) {} }); x.sort("
+            + difference + "); b = x.join() + ' ' + x.length;"
+        << int(QVariant::String);
+    QTest::newRow("numbers sorted by their difference past a getter that throws")
+        << "var x = [3, , 1]; x.__defineGetter__(1, function () { throw 7; }); x.sort("
+            + difference + "); b = x.join() + ' ' + x.length;"
+        << int(QVariant::String);
+    QTest::newRow("numbers sorted by their difference past getters that shorten and sort the array")
+        << "var n = 0, x = [3, , 1], y = [3, , 1]; x.__defineGetter__(1, function () { n++; "
+           "x.length = 0; return 2; }); y.__defineGetter__(1, function () { n++; y.sort("
+            + difference + "); return 2; }); x.sort(" + difference + "); y.sort(" + difference
+            + "); b = x.join() + ' ' + x.length + ' ' + y.join() + ' ' + y.length + ' ' + n;"
+        << int(QVariant::String);
+    QTest::newRow("numbers sorted by their difference with a read-only index")
+        << "var x = [3, 2, 1]; Object.defineProperty(x, '1', { value: 0, writable: false }); "
+           "x.sort(" + difference + "); b = x.join() + ' ' + x.length;"
+        << int(QVariant::String);
+    QTest::newRow("numbers sorted by their difference with a getter over an item")
+        << "var x = [5, 2]; x.__defineGetter__(0, function () { return 9; }); x.sort("
+            + difference + "); b = x[0] + ',' + x[1];"
+        << int(QVariant::String);
+    QTest::newRow("sparse zeros sorted by their difference")
+        << "var x = []; x[20000] = 0; x[30000] = -0; x[40000] = 0; x.sort(" + difference
+            + "); b = (1 / x[0]) + ' ' + (1 / x[1]) + ' ' + (1 / x[2]);"
+        << int(QVariant::String);
+    QTest::newRow("sparse zeros and NaN past ten thousand sorted by their difference") << zeros
+            + "var x = [1, -0]; for (var i = 0; i < 60; i++) { x[10000 + i * 977] = i % 3 ? "
+              "(i % 2 ? 0 : -0) : NaN; } x.length = 200000; x.sort(" + difference
+            + "); b = shown(x.slice(0, 64)) + ' ' + x.length;"
+        << int(QVariant::String);
+    // Items that are no numbers: the engine calls the script's comparator, in the order a bare
+    // engine calls it, on the items as a bare engine holds them.
+    QTest::newRow("numbers and others sorted by their difference")
+        << "var log = []; function V(n) { this.n = n; } V.prototype.valueOf = function () { "
+           "log.push(this.n + (arguments.callee.caller === f)); return this.n; }; "
+           "var f = function (p, q) { return p - q; }; var x = [3, new V(2), , 5, undefined, '1', "
+           "new V(0), NaN, null, -0]; x[20000] = new V(9); x[15000] = 4; x.length = 30000; "
+           "x.sort(f); b = log.join() + '|' + x.slice(0, 14).join() + '|' + x.length + '|' "
+           "+ Object.keys(x).join();"
+        << int(QVariant::String);
+    // A bare engine sorts by these without calling them: the order of NaN and -Infinity shows
+    // whether a comparator was called.
+    const QString calledOrNot = QStringLiteral(
+        "function order(f) { var x = [5, 0, NaN, -Infinity]; x.sort(f); return x.join(); } ");
+    QTest::newRow("numbers sorted by comparators a bare engine does not call") << calledOrNot
+            + "b = [order(function (p, q) { return p - q;; }), "
+              "order(function (p, q) { ; return p - q; }), "
+              "order(function (p, q) { 'use strict'; return p - q; }), "
+              "order(function (p, q) { \"use strict\"\n return p - q; }), "
+              "order(function (p, q) { 1; debugger; null; true; 0x1e; .5e+3; (p); q; return p - q; }), "
+              "order(function (p, q) { debugger\n return p - q; }), "
+              "order(function (p, q) {\n<!-- a comment\n--> another\n return p <!-- more\n - q; }), "
+              "order(function (p, q) { return\xEF\xBB\xBF p -\xEF\xBB\xBF q; }), "
+              "order(function (\\u0070, q) { return p - \\u0071; }), "
+              "order(function (p\xCC\x81, q) { return p\xCC\x81 - q; }), "
+              "order(function (eval, q) { return eval - q; }), "
+              "order(function (p, eval) { return p - eval; }), "
+              "order(function (p, q) { return +p - q; }), "
+              "order(function (p, q) { return p - +q; }), "
+              "order(function (p, q) { return (+p) - (+q); }), "
+              "order(function (p, q) { return (+(p) - q); }), "
+              "order(function (p, q) { return p\n - q\n }), "
+              "order(new Function('p', 'q', '1;\\n return p - q;;'))].join(' | ');"
+        << int(QVariant::String);
+    QTest::newRow("numbers sorted by comparators a bare engine calls") << calledOrNot
+            + "b = [order(function (p, q) { { return p - q; } }), "
+              "order(function (p, q) { l: return p - q; }), "
+              "order(function (p, q) { var r; return p - q; }), "
+              "order(function (p, q) { return q - p; }), "
+              "order(function (p, q, r) { return p - q; }), "
+              "order(function (p, q) { return + +p - q; }), "
+              "order(function (p, q) { return p - -q; }), "
+              "order(function (p, q) { return p - q; 1; }), "
+              "order(function (p, q) { undefined; return p - q; }), "
+              "order(function (p, q) { this; return p - q; }), "
+              "order(function (p, q) { 'a' + 'b'; return p - q; }), "
+              "order(function (p, q) { p\n+q\n return p - q; }), "
+              "order(function (arguments, q) { return arguments - q; }), "
+              "order(function (p, q) { if (0) {} return p - q; })].join(' | ');"
+        << int(QVariant::String);
+    // The text of a comparator is read once for sorts after sorts by it.
+    QTest::newRow("sorts again and again by one comparator and by others")
+        << "var f = function (p, q) { return p - q; }, g = function (p, q) { return q - p; }; "
+           "var s = ''; for (var i = 0; i < 4; i++) { s += [5, NaN, 0, -Infinity].sort(i % 2 ? f : "
+           "g) + ';' + [5, NaN, 0, -Infinity].sort(i < 2 ? f : g) + ';'; } b = s;"
+        << int(QVariant::String);
     QTest::newRow("sort of a text")
         << "var r = Array.prototype.sort.call('cab'); b = typeof r + r + r.length;"
         << int(QVariant::String);
@@ -429,7 +519,11 @@ void TestScriptResults::ordinaryResultsConvertAsBefore()
     relation.addInputParameterType("a", QVariant::Double);
     relation.addOutputParameterType("b", static_cast<QVariant::Type>(outputType));
     relation.setInputParameterValue("a", 2.0);
-    relation.calculate();
+    try {
+        relation.calculate();
+    } catch (const CalculationExceptionSelko &exception) {
+        QFAIL(qPrintable(exception.getScriptExceptionMessage()));
+    }
     const QVariant value = relation.getOutputParameterValue("b");
     const QVariant before = engineReading(body);
     QCOMPARE(value.type(), before.type());

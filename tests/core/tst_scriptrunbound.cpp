@@ -3,7 +3,6 @@
 #include "CalculationExceptionSelko.h"
 #include "MModel.h"
 #include "RelationVertex.h"
-#include "ScriptNumberSort.h"
 #include "ScriptRunBound.h"
 #include "ScriptRunClock.h"
 
@@ -195,8 +194,10 @@ private slots:
     void closeIsNotDeliveredWhileTheLineIsSought();
     void stopLeavesTheGlobalPrototype_data();
     void stopLeavesTheGlobalPrototype();
-    void numberSortLooksAtTheBound();
     void numberSortCallsNoComparator();
+    void stoppedNumberSortLeavesTheArrayAsItWasOrSorted();
+    void longArrayOfFewNumbersSortsWithinTheBound_data();
+    void longArrayOfFewNumbersSortsWithinTheBound();
 };
 
 void TestScriptRunBound::init()
@@ -659,6 +660,14 @@ void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes_data()
     QTest::newRow("in a callback")
         << "var k = [3, 1, 2];\nk.sort(function (p, q) {\n  return p.r.s; });";
     QTest::newRow("stack overflow") << "function r(n) { return r(n + 1); }\ny = r(0);";
+    // Items that are no numbers sorted by their difference: the engine calls the script's own
+    // comparator, whose line the error shows.
+    QTest::newRow("in an item's number, sorted by a difference")
+        << "var k = [3, { valueOf: function () {\n  return this.r.s; } }, 1];\n"
+           "k.sort(function (p, q) {\n  return p - q; });";
+    QTest::newRow("an item without a number, sorted by a difference")
+        << "var k = [3, { valueOf: null, toString: null }, 1];\n\n"
+           "k.sort(function (p, q) {\n  return p - q; });";
     // The sort of an object that is no array, and its errors, are the engine's own.
     QTest::newRow("in a callback of a sort of an object that is no array")
         << "var o = { length: 3, 0: 3, 1: 1, 2: 2 };\nArray.prototype.sort.call(o, "
@@ -1174,24 +1183,6 @@ void TestScriptRunBound::stopLeavesTheGlobalPrototype()
     QCOMPARE(probing->getOutputParameterValue("k").toDouble(), 25.0);
 }
 
-// The program's sort of numbers looks at the bound as it sorts, and once told the run is over
-// sorts no further.
-void TestScriptRunBound::numberSortLooksAtTheBound()
-{
-    std::vector<double> numbers(300000);
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        numbers[i] = double((i * 7919) % numbers.size());
-    }
-    int looks = 0;
-    QVERIFY(!ScriptNumberSort::sortNumbers(&numbers, [&looks]() { return ++looks == 3; }));
-    QCOMPARE(looks, 3);
-
-    looks = 0;
-    QVERIFY(ScriptNumberSort::sortNumbers(&numbers, [&looks]() { return ++looks < 0; }));
-    QVERIFY(looks > 3);
-    QVERIFY(std::is_sorted(numbers.cbegin(), numbers.cend()));
-}
-
 // As a bare engine, the program sorts numbers by their difference without calling the comparator;
 // a comparator that does more, or items that are no numbers, are sorted by calls.
 void TestScriptRunBound::numberSortCallsNoComparator()
@@ -1208,9 +1199,109 @@ void TestScriptRunBound::numberSortCallsNoComparator()
     const int filled = entriesOf(numbers.arg(QString()));
     QVERIFY2(entriesOf(numbers.arg("x.sort(function (p, q) { return p - q; });")) < filled + 10,
         "the comparator was called");
+    // A model's engine is watched from its start: code it evaluates before its first run
+    // changes nothing.
+    {
+        QScriptEngine engine;
+        ScriptRunBound::watchFromTheStart(&engine);
+        engine.evaluate("var z = [2, 1].sort(function (p, q) { return p - q; });");
+        ScriptRunBound::Run run(&engine);
+        run.evaluate(numbers.arg("x.sort(function (p, q) { return p - q; });"));
+        QVERIFY2(run.functionEntries() < filled + 10, "the comparator was called");
+    }
     QVERIFY(entriesOf(numbers.arg("x.sort(function (p, q) { return q - p; });")) > filled + 20000);
     QVERIFY(entriesOf(numbers.arg("x[7] = '7'; x.sort(function (p, q) { return p - q; });"))
         > filled + 20000);
+}
+
+// A run stopped while it sorts numbers by their difference leaves the array as it was, or sorted,
+// never a mix of both: the next run finds every number once, in one of the two orders. The stops
+// fall at several points of sorts and copies one after another.
+void TestScriptRunBound::stoppedNumberSortLeavesTheArrayAsItWasOrSorted()
+{
+    QScriptEngine engine;
+    boundHealthyWork();
+    RelationVertex setup("F0",
+        "var t = [], sum = 0; for (var i = 0; i < 300000; i++) { t.push((i * 7919) % 300007); "
+        "sum += t[i]; } x = t.slice(); b = a;",
+        &engine);
+    setup.addInputParameterType("a", QVariant::Double);
+    setup.addOutputParameterType("b", QVariant::Double);
+    setup.setInputParameterValue("a", 1.0);
+    setup.calculate();
+    RelationVertex check("F2",
+        "var sorted = true, same = true, s = 0; for (var i = 0; i < x.length; i++) { s += x[i]; "
+        "sorted = sorted && (i === 0 || x[i - 1] <= x[i]); same = same && x[i] === t[i]; } "
+        "b = (sorted || same) && s === sum && x.length === 300000 ? 1 : 0;",
+        &engine);
+    check.addInputParameterType("a", QVariant::Double);
+    check.addOutputParameterType("b", QVariant::Double);
+    check.setInputParameterValue("a", 1.0);
+    for (const int boundMs : { 130, 170, 230, 290, 370, 430 }) {
+        ScriptRunBound::setBoundMs(boundMs);
+        RelationVertex sorting("F1",
+            "for (;;) { x.sort(function (p, q) { return p - q; }); x = t.slice(); } b = a;",
+            &engine);
+        sorting.addInputParameterType("a", QVariant::Double);
+        sorting.addOutputParameterType("b", QVariant::Double);
+        sorting.setInputParameterValue("a", 1.0);
+        try {
+            sorting.calculate();
+            QFAIL("the run must be stopped");
+        } catch (const CalculationExceptionSelko &exception) {
+            QCOMPARE(exception.getScriptExceptionMessage(), ScriptRunBound::timedOutMessage());
+        }
+        boundHealthyWork();
+        check.calculate();
+        QVERIFY2(check.getOutputParameterValue("b").toDouble() == 1.0,
+            qPrintable(QStringLiteral("stopped at the bound of %1 ms").arg(boundMs)));
+    }
+}
+
+// A sort of numbers by their difference costs what the array's items cost, not its slots: long
+// arrays of few items, made by a run before, sort within the real bound, as on a bare engine, in
+// a moment or a second.
+void TestScriptRunBound::longArrayOfFewNumbersSortsWithinTheBound_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("body");
+    const QString difference = QStringLiteral("function (p, q) { return p - q; }");
+    QTest::newRow("two numbers in an array of 2^26 slots, sorted twice")
+        << "x = [4, 1]; x.length = 67108864;"
+        << "x.sort(" + difference + "); x.sort(" + difference
+            + "); b = x[0] + ',' + x[1] + ',' + x[2] + ' ' + x.length;";
+    QTest::newRow("six million numbers in an array of ninety million slots")
+        << "x = []; for (var i = 0; i < 6000000; i++) { x[i * 10 + 20000] = i % 1000; } "
+           "x.length = 90000000;"
+        << "x.sort(" + difference
+            + "); b = x[0] + ' ' + x[5999] + ' ' + x[6000] + ' ' + x[5999999] + ' ' + x[6000000] "
+              "+ ' ' + x.length;";
+}
+
+void TestScriptRunBound::longArrayOfFewNumbersSortsWithinTheBound()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, body);
+    QScriptEngine bare;
+    bare.evaluate(setup);
+    bare.evaluate(body);
+    const QString sorted = bare.globalObject().property("b").toString();
+
+    QScriptEngine engine;
+    // The array is made under a bound no loaded machine brings it near.
+    ScriptRunBound::setBoundMs(AMPLE_SCRIPT_BOUND_MS);
+    RelationVertex making("F0", setup, &engine);
+    making.addOutputParameterType("b", QVariant::String);
+    making.calculate();
+    boundHealthyWork();
+    RelationVertex sorting("F1", body, &engine);
+    sorting.addOutputParameterType("b", QVariant::String);
+    try {
+        sorting.calculate();
+    } catch (const CalculationExceptionSelko &exception) {
+        QFAIL(qPrintable(exception.getScriptExceptionMessage()));
+    }
+    QCOMPARE(sorting.getOutputParameterValue("b").toString(), sorted);
 }
 
 QTEST_GUILESS_MAIN(TestScriptRunBound)

@@ -13,6 +13,27 @@ class QScriptEngine;
 class ScriptEngineWatch : public QScriptEngineAgent
 {
 public:
+    // While one lives, the watch refuses every call of a script function on its engine: the
+    // call raises an error at its entry, before its first statement, and the refusal notes it.
+    // The program hands one of the engine's own functions a function of the program's that
+    // the engine is meant never to call; that it called it all the same is seen here, before
+    // the function ran anything. Refusals do not nest.
+    class CallRefusal
+    {
+    public:
+        // Refuses the calls on n_engine; nothing is refused when n_engine has no watch.
+        explicit CallRefusal(QScriptEngine *n_engine);
+        ~CallRefusal();
+        CallRefusal(const CallRefusal &) = delete;
+        CallRefusal &operator=(const CallRefusal &) = delete;
+
+        // Whether a call was refused; the error it raised is then the engine's pending one.
+        bool refused() const;
+
+    private:
+        ScriptEngineWatch *m_watch;
+    };
+
     // The watch of n_engine; nullptr when the engine carries an agent of another kind, or none.
     static const ScriptEngineWatch *of(const QScriptEngine *n_engine);
 
@@ -23,7 +44,17 @@ public:
 protected:
     explicit ScriptEngineWatch(QScriptEngine *n_engine);
 
+    // Whether a call of a script function entered now is refused; asked at every entry, so
+    // it costs one load.
+    bool isRefusingCalls() const { return m_refusal != Refusal::Off; }
+    // Refuses the script function the engine entered now: raises at its entry.
+    void refuseCall();
+
     ScriptMadeFunctions m_madeFunctions;
+
+private:
+    enum class Refusal { Off, On, Refused };
+    Refusal m_refusal = Refusal::Off;
 };
 
 #endif // SCRIPTENGINEWATCH_H

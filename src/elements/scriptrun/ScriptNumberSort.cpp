@@ -1,40 +1,46 @@
 #include "ScriptNumberSort.h"
 
 #include "ScriptBuiltinReplacement.h"
-#include "ScriptValueText.h"
+#include "ScriptEngineWatch.h"
 
 #include <QScriptEngine>
-#include <QScriptString>
-#include <QScriptValueIterator>
-
-#include <cstring>
+#include <QVarLengthArray>
 
 namespace {
 
-// How many items are read or written, and how many moves the merge makes, between two looks at
-// the bound.
-constexpr quint32 LOOK_EVERY = 4096;
-constexpr quint64 MOVES_BETWEEN_LOOKS = 65536;
-
-// Up to this length an array's slots are read one by one; a longer one cannot be dense within
-// the memory and the time a run has, and its items are found among its own names.
-constexpr quint32 LONGEST_SCANNED = 1U << 26;
-
-// The tokens of a function's text as the engine writes it, whitespace and comments left out:
-// names, and the punctuation a plain difference holds.
+// The tokens of a function's text as the engine reads it, whitespace and comments left out:
+// names (their escapes decoded), literals, and the punctuation a plain difference holds.
 class FunctionTokens
 {
 public:
-    enum class Kind { End, Name, Open, Close, Comma, OpenBody, CloseBody, Minus, Semicolon };
+    enum class Kind {
+        End,
+        Name,
+        Literal,
+        Open,
+        Close,
+        Comma,
+        OpenBody,
+        CloseBody,
+        Minus,
+        Plus,
+        Semicolon
+    };
 
     struct Token
     {
         Kind kind = Kind::End;
-        QStringView text;
+        QString text;
+        // Whether a name was written with an escape: it is then no keyword.
+        bool escaped = false;
         // Whether a line ended before it.
         bool lineBefore = false;
 
-        bool isName(QLatin1String n_name) const { return kind == Kind::Name && text == n_name; }
+        bool isName(const QString &n_name) const { return kind == Kind::Name && text == n_name; }
+        bool isKeyword(QLatin1String n_word) const
+        {
+            return kind == Kind::Name && !escaped && text == n_word;
+        }
     };
 
     explicit FunctionTokens(QStringView n_text)
@@ -42,25 +48,49 @@ public:
     {
     }
 
+    const Token &peek()
+    {
+        if (!m_peeked) {
+            m_next = read();
+            m_peeked = true;
+        }
+        return m_next;
+    }
+
+    Token next()
+    {
+        peek();
+        m_peeked = false;
+        return std::move(m_next);
+    }
+
+private:
     // The next token; End at the end of the text, or where a character stands that no plain
     // difference holds.
-    Token next()
+    Token read()
     {
         Token token;
         token.lineBefore = skipSpace();
         if (m_at >= m_text.size()) {
             return token;
         }
-        const qsizetype start = m_at;
-        if (isNameStart(m_text.at(m_at))) {
-            while (m_at < m_text.size() && isNamePart(m_text.at(m_at))) {
-                ++m_at;
-            }
-            token.kind = Kind::Name;
-            token.text = m_text.mid(start, m_at - start);
+        const QChar c = m_text.at(m_at);
+        if (isNameStart(c) || c == QLatin1Char('\\')) {
+            readName(&token);
             return token;
         }
-        switch (m_text.at(m_at++).unicode()) {
+        const QChar following = charAt(m_at + 1);
+        if (c.isDigit() || (c == QLatin1Char('.') && following.isDigit())) {
+            readNumber();
+            token.kind = Kind::Literal;
+            return token;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            token.kind = readString(c) ? Kind::Literal : Kind::End;
+            return token;
+        }
+        ++m_at;
+        switch (c.unicode()) {
         case '(':
             token.kind = Kind::Open;
             break;
@@ -77,7 +107,14 @@ public:
             token.kind = Kind::CloseBody;
             break;
         case '-':
-            token.kind = Kind::Minus;
+            token.kind = following == QLatin1Char('-') || following == QLatin1Char('=')
+                ? Kind::End
+                : Kind::Minus;
+            break;
+        case '+':
+            token.kind = following == QLatin1Char('+') || following == QLatin1Char('=')
+                ? Kind::End
+                : Kind::Plus;
             break;
         case ';':
             token.kind = Kind::Semicolon;
@@ -88,43 +125,123 @@ public:
         return token;
     }
 
-private:
+    QChar charAt(qsizetype n_at) const { return n_at < m_text.size() ? m_text.at(n_at) : QChar(); }
+
     static bool isNameStart(QChar n_char)
     {
-        return n_char.isLetter() || n_char == QLatin1Char('_') || n_char == QLatin1Char('$');
+        return n_char.isLetter() || n_char.category() == QChar::Number_Letter
+            || n_char == QLatin1Char('_') || n_char == QLatin1Char('$');
     }
-    static bool isNamePart(QChar n_char) { return isNameStart(n_char) || n_char.isDigit(); }
+    static bool isNamePart(QChar n_char)
+    {
+        switch (n_char.category()) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Number_DecimalDigit:
+        case QChar::Punctuation_Connector:
+            return true;
+        default:
+            return isNameStart(n_char);
+        }
+    }
     static bool isLineEnd(QChar n_char)
     {
         return n_char == QLatin1Char('\n') || n_char == QLatin1Char('\r') || n_char == QChar(0x2028)
             || n_char == QChar(0x2029);
     }
+    static bool isSpace(QChar n_char) { return n_char.isSpace() || n_char == QChar(0xFEFF); }
 
-    // Skips whitespace and comments; whether a line ended among them.
+    // A name, each \uXXXX escape in it decoded.
+    void readName(Token *n_token)
+    {
+        n_token->kind = Kind::Name;
+        while (m_at < m_text.size()) {
+            QChar c = m_text.at(m_at);
+            if (c == QLatin1Char('\\')) {
+                bool isHex = charAt(m_at + 1) == QLatin1Char('u') && m_at + 6 <= m_text.size();
+                const uint code = isHex ? m_text.mid(m_at + 2, 4).toUInt(&isHex, 16) : 0;
+                if (!isHex) {
+                    n_token->kind = Kind::End;
+                    return;
+                }
+                c = QChar(ushort(code));
+                m_at += 6;
+                n_token->escaped = true;
+            } else if (isNamePart(c)) {
+                ++m_at;
+            } else {
+                break;
+            }
+            if (n_token->text.isEmpty() ? !isNameStart(c) : !isNamePart(c)) {
+                n_token->kind = Kind::End;
+                return;
+            }
+            n_token->text.append(c);
+        }
+    }
+
+    void readNumber()
+    {
+        const bool hex = m_text.mid(m_at).startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
+        for (++m_at; m_at < m_text.size();) {
+            const QChar c = m_text.at(m_at);
+            const QChar previous = m_text.at(m_at - 1);
+            const bool exponentSign = !hex && (c == QLatin1Char('+') || c == QLatin1Char('-'))
+                && (previous == QLatin1Char('e') || previous == QLatin1Char('E'));
+            if (!c.isLetterOrNumber() && c != QLatin1Char('.') && !exponentSign) {
+                return;
+            }
+            ++m_at;
+        }
+    }
+
+    // A text in n_quote, escapes and continued lines among it; false when it does not end.
+    bool readString(QChar n_quote)
+    {
+        for (++m_at; m_at < m_text.size(); ++m_at) {
+            const QChar c = m_text.at(m_at);
+            if (c == QLatin1Char('\\')) {
+                ++m_at;
+            } else if (c == n_quote) {
+                ++m_at;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Skips whitespace and comments, those the engine takes from pages among them (<!-- to the
+    // line's end, and --> at a line's start); whether a line ended among them.
     bool skipSpace()
     {
         bool line = false;
+        // Whether only whitespace stands between the last line end and here.
+        bool lineStart = false;
         while (m_at < m_text.size()) {
             const QChar c = m_text.at(m_at);
-            const QChar following = m_at + 1 < m_text.size() ? m_text.at(m_at + 1) : QChar();
+            const QChar following = charAt(m_at + 1);
             if (isLineEnd(c)) {
                 line = true;
+                lineStart = true;
                 ++m_at;
-            } else if (c.isSpace()) {
+            } else if (isSpace(c)) {
                 ++m_at;
-            } else if (c == QLatin1Char('/') && following == QLatin1Char('/')) {
+            } else if ((c == QLatin1Char('/') && following == QLatin1Char('/'))
+                || m_text.mid(m_at).startsWith(QLatin1String("<!--"))
+                || (lineStart && m_text.mid(m_at).startsWith(QLatin1String("-->")))) {
                 while (m_at < m_text.size() && !isLineEnd(m_text.at(m_at))) {
                     ++m_at;
                 }
             } else if (c == QLatin1Char('/') && following == QLatin1Char('*')) {
                 m_at += 2;
                 while (m_at < m_text.size()
-                    && !(m_text.at(m_at) == QLatin1Char('*') && m_at + 1 < m_text.size()
-                        && m_text.at(m_at + 1) == QLatin1Char('/'))) {
+                    && !(m_text.at(m_at) == QLatin1Char('*')
+                        && charAt(m_at + 1) == QLatin1Char('/'))) {
                     line = line || isLineEnd(m_text.at(m_at));
                     ++m_at;
                 }
                 m_at += 2;
+                lineStart = false;
             } else {
                 break;
             }
@@ -134,221 +251,148 @@ private:
 
     const QStringView m_text;
     qsizetype m_at = 0;
+    Token m_next;
+    bool m_peeked = false;
 };
 
 using Token = FunctionTokens::Token;
 using Kind = FunctionTokens::Kind;
+// The tokens of a returned expression: a difference holds a few.
+using Expression = QVarLengthArray<Token, 16>;
+constexpr int LONGEST_EXPRESSION = 64;
 
-// Whether the tokens after "return" are the two names' difference, in parentheses or not, up to
-// the end of the body.
-bool returnsDifference(FunctionTokens *n_tokens, QStringView n_first, QStringView n_second)
+// Whether n_tokens[n_from, n_to) is the parameter n_name, in parentheses or not, made a number
+// by a unary + at most once where n_plus allows it.
+bool isOperand(const Expression &n_tokens, int n_from, int n_to, const QString &n_name, bool n_plus)
 {
-    // The first name, the minus and the second name, in this order and nothing else.
-    int operands = 0;
+    if (n_to - n_from == 1) {
+        return n_tokens[n_from].isName(n_name);
+    }
+    if (n_to - n_from < 2) {
+        return false;
+    }
+    if (n_tokens[n_from].kind == Kind::Plus) {
+        return n_plus && isOperand(n_tokens, n_from + 1, n_to, n_name, false);
+    }
+    return n_tokens[n_from].kind == Kind::Open && n_tokens[n_to - 1].kind == Kind::Close
+        && isOperand(n_tokens, n_from + 1, n_to - 1, n_name, n_plus);
+}
+
+// Whether n_tokens[n_from, n_to) is the difference of n_first and n_second, in parentheses or
+// not; it holds one minus, which parts the two.
+bool isDifference(const Expression &n_tokens, int n_from, int n_to, const QString &n_first,
+    const QString &n_second)
+{
+    int depth = 0;
+    for (int i = n_from; i < n_to; ++i) {
+        const Kind kind = n_tokens[i].kind;
+        depth += int(kind == Kind::Open) - int(kind == Kind::Close);
+        if (kind == Kind::Minus && depth == 0) {
+            return isOperand(n_tokens, n_from, i, n_first, true)
+                && isOperand(n_tokens, i + 1, n_to, n_second, true);
+        }
+    }
+    return n_to - n_from > 2 && n_tokens[n_from].kind == Kind::Open
+        && n_tokens[n_to - 1].kind == Kind::Close
+        && isDifference(n_tokens, n_from + 1, n_to - 1, n_first, n_second);
+}
+
+// Whether the statement starting at n_first compiles to nothing: a literal or a parameter's
+// name, in parentheses or not, or debugger. Reads it to its end: its semicolon, or a line ended
+// before the next token.
+bool skipsStatementOfNothing(FunctionTokens *n_tokens, const Token &n_first,
+    const QString &n_firstName, const QString &n_secondName)
+{
     int open = 0;
-    Kind previous = Kind::End;
-    for (Token token = n_tokens->next();; token = n_tokens->next()) {
-        // A line ended right after return ends the statement there.
-        if (previous == Kind::End && token.lineBefore) {
-            return false;
-        }
-        switch (token.kind) {
-        case Kind::Open:
-            // After a name or a closing parenthesis, it would be a call.
-            if (previous == Kind::Name || previous == Kind::Close) {
-                return false;
-            }
-            ++open;
-            break;
-        case Kind::Close:
-            if (--open < 0) {
-                return false;
-            }
-            break;
-        case Kind::Semicolon:
-        case Kind::CloseBody:
-            if (open != 0 || operands != 3) {
-                return false;
-            }
-            if (token.kind == Kind::Semicolon) {
-                token = n_tokens->next();
-            }
-            return token.kind == Kind::CloseBody && n_tokens->next().kind == Kind::End;
-        case Kind::Name:
-        case Kind::Minus:
-            if ((operands == 0 && token.kind == Kind::Name && token.text == n_first)
-                || (operands == 1 && token.kind == Kind::Minus)
-                || (operands == 2 && token.kind == Kind::Name && token.text == n_second)) {
-                ++operands;
-                break;
-            }
-            return false;
-        default:
-            return false;
-        }
-        previous = token.kind;
+    Token token = n_first;
+    while (token.kind == Kind::Open) {
+        ++open;
+        token = n_tokens->next();
     }
+    const bool isNothing = token.kind == Kind::Literal || token.isKeyword(QLatin1String("true"))
+        || token.isKeyword(QLatin1String("false")) || token.isKeyword(QLatin1String("null"))
+        || (open == 0 && token.isKeyword(QLatin1String("debugger")))
+        || ((token.isName(n_firstName) || token.isName(n_secondName))
+            && !token.isKeyword(QLatin1String("return")));
+    if (!isNothing) {
+        return false;
+    }
+    for (; open > 0; --open) {
+        if (n_tokens->next().kind != Kind::Close) {
+            return false;
+        }
+    }
+    const Token &after = n_tokens->peek();
+    if (after.kind == Kind::Semicolon) {
+        n_tokens->next();
+        return true;
+    }
+    // A line ends the statement unless what follows goes on with it.
+    return after.lineBefore && after.kind != Kind::Open && after.kind != Kind::Plus
+        && after.kind != Kind::Minus;
 }
 
-bool isArgumentName(const Token &n_token)
+// Whether the body, after its opening brace, returns the difference of the two names and does
+// nothing else.
+bool returnsDifference(FunctionTokens *n_tokens, const QString &n_first, const QString &n_second)
 {
-    return n_token.kind == Kind::Name && !n_token.isName(QLatin1String("arguments"))
-        && !n_token.isName(QLatin1String("eval")) && !n_token.isName(QLatin1String("return"))
-        && !n_token.isName(QLatin1String("function"));
+    Token token = n_tokens->next();
+    while (!token.isKeyword(QLatin1String("return"))) {
+        if (token.kind != Kind::Semicolon
+            && !skipsStatementOfNothing(n_tokens, token, n_first, n_second)) {
+            return false;
+        }
+        token = n_tokens->next();
+    }
+    Expression expression;
+    // A line ended right after return ends the statement there.
+    if (n_tokens->peek().lineBefore) {
+        return false;
+    }
+    for (token = n_tokens->next(); token.kind != Kind::Semicolon && token.kind != Kind::CloseBody;
+         token = n_tokens->next()) {
+        if (token.kind != Kind::Name && token.kind != Kind::Open && token.kind != Kind::Close
+            && token.kind != Kind::Minus && token.kind != Kind::Plus) {
+            return false;
+        }
+        if (expression.size() == LONGEST_EXPRESSION) {
+            return false;
+        }
+        expression.append(std::move(token));
+    }
+    if (!isDifference(expression, 0, expression.size(), n_first, n_second)) {
+        return false;
+    }
+    while (token.kind == Kind::Semicolon) {
+        token = n_tokens->next();
+    }
+    return token.kind == Kind::CloseBody && n_tokens->next().kind == Kind::End;
 }
 
-// The engine's C library's sort: a merge sort that splits a run at its half, the first half the
-// shorter, and takes the first run's item where two compare equal.
-class NumberMerge
+bool isParameterName(const Token &n_token)
 {
-public:
-    NumberMerge(std::vector<double> *n_numbers, const std::function<bool()> &n_isOver)
-        : m_numbers(*n_numbers)
-        , m_isOver(n_isOver)
-        , m_merged(n_numbers->size())
-    {
-    }
-
-    bool run() { return sortRun(m_numbers.data(), m_numbers.size()); }
-
-private:
-    // The engine's comparison of two numbers: NaN equals anything, and so do 0 and -0.
-    static int compare(double n_left, double n_right)
-    {
-        return int(n_left > n_right) - int(n_left < n_right);
-    }
-
-    bool sortRun(double *n_run, std::size_t n_count)
-    {
-        if (n_count <= 1) {
-            return true;
-        }
-        const std::size_t firstCount = n_count / 2;
-        return sortRun(n_run, firstCount) && sortRun(n_run + firstCount, n_count - firstCount)
-            && merge(n_run, firstCount, n_count - firstCount);
-    }
-
-    bool merge(double *n_run, std::size_t n_firstCount, std::size_t n_secondCount)
-    {
-        const std::size_t count = n_firstCount + n_secondCount;
-        double *first = n_run;
-        double *second = n_run + n_firstCount;
-        double *merged = m_merged.data();
-        while (n_firstCount > 0 && n_secondCount > 0) {
-            if (compare(*first, *second) <= 0) {
-                *merged++ = *first++;
-                --n_firstCount;
-            } else {
-                *merged++ = *second++;
-                --n_secondCount;
-            }
-            if (++m_moves == MOVES_BETWEEN_LOOKS) {
-                m_moves = 0;
-                if (m_isOver()) {
-                    return false;
-                }
-            }
-        }
-        std::memcpy(merged, first, n_firstCount * sizeof(double));
-        // What is left of the second run is in its place already.
-        std::memcpy(n_run, m_merged.data(), (count - n_secondCount) * sizeof(double));
-        return true;
-    }
-
-    std::vector<double> &m_numbers;
-    const std::function<bool()> &m_isOver;
-    std::vector<double> m_merged;
-    quint64 m_moves = 0;
-};
-
-// The items of an array in the order the engine sorts them from: its slots in order, those of a
-// sparse array as its own names list them; and where they stood.
-class ArrayNumbers
-{
-public:
-    explicit ArrayNumbers(QScriptValue n_array)
-        : m_array(std::move(n_array))
-        , m_engine(m_array.engine())
-        , m_length(ScriptValueText::lengthOfArray(m_array))
-    {
-    }
-
-    ScriptNumberSort::Outcome read()
-    {
-        if (m_length <= LONGEST_SCANNED) {
-            // A long array may be sparse: only a short one is taken to fill its slots.
-            m_numbers.reserve(qMin(m_length, LOOK_EVERY));
-            m_slots.reserve(qMin(m_length, LOOK_EVERY));
-            for (quint32 k = 0; k < m_length; ++k) {
-                if (!take(k)) {
-                    return m_outcome;
-                }
-            }
-            return ScriptNumberSort::Outcome::Sorted;
-        }
-        QScriptValueIterator names(m_array);
-        while (names.hasNext()) {
-            names.next();
-            bool isIndex = false;
-            const quint32 k = names.scriptName().toArrayIndex(&isIndex);
-            if (isIndex && k < m_length && !take(k)) {
-                return m_outcome;
-            }
-        }
-        return ScriptNumberSort::Outcome::Sorted;
-    }
-
-    std::vector<double> &numbers() { return m_numbers; }
-
-    // Puts the sorted numbers in the first slots and empties the other slots that held one.
-    bool write()
-    {
-        const quint32 count = quint32(m_numbers.size());
-        for (quint32 i = 0; i < count; ++i) {
-            if (i % LOOK_EVERY == 0 && ScriptBuiltinReplacement::stopsRunIfOver(m_engine)) {
-                return false;
-            }
-            m_array.setProperty(i, QScriptValue(m_numbers[i]));
-        }
-        for (const quint32 k : m_slots) {
-            if (k >= count) {
-                m_array.setProperty(k, QScriptValue());
-            }
-        }
-        return true;
-    }
-
-private:
-    // Reads the slot k, an own value of the array's: an array's slots hold no accessors.
-    bool take(quint32 n_slot)
-    {
-        if (++m_read % LOOK_EVERY == 0 && ScriptBuiltinReplacement::stopsRunIfOver(m_engine)) {
-            m_outcome = ScriptNumberSort::Outcome::Stopped;
-            return false;
-        }
-        const QScriptValue item = m_array.property(n_slot, QScriptValue::ResolveLocal);
-        if (!item.isValid()) {
-            return true;
-        }
-        if (!item.isNumber()) {
-            m_outcome = ScriptNumberSort::Outcome::NotAllNumbers;
-            return false;
-        }
-        m_numbers.push_back(item.toNumber());
-        m_slots.push_back(n_slot);
-        return true;
-    }
-
-    QScriptValue m_array;
-    QScriptEngine *m_engine;
-    const quint32 m_length;
-    std::vector<double> m_numbers;
-    std::vector<quint32> m_slots;
-    quint32 m_read = 0;
-    ScriptNumberSort::Outcome m_outcome = ScriptNumberSort::Outcome::Sorted;
-};
+    return n_token.kind == Kind::Name && !n_token.isName(QStringLiteral("arguments"));
+}
 
 } // namespace
+
+QScriptValue ScriptNumberSort::engineComparatorOf(const QScriptValue &n_engineSort)
+{
+    QScriptEngine *engine = n_engineSort.engine();
+    const QScriptValue comparator
+        = engine->evaluate(QStringLiteral("(function (v1, v2) { return v1 - v2; })"));
+    // Two numbers the engine sorts without calling it, if it recognises it at all.
+    QScriptValue numbers = engine->newArray(2);
+    numbers.setProperty(0, 2);
+    numbers.setProperty(1, 1);
+    const ScriptEngineWatch::CallRefusal refusal(engine);
+    QScriptValue(n_engineSort).call(numbers, QScriptValueList() << comparator);
+    if (refusal.refused() || engine->hasUncaughtException()) {
+        engine->clearExceptions();
+        return QScriptValue();
+    }
+    return comparator;
+}
 
 bool ScriptNumberSort::isPlainDifference(
     const QScriptValue &n_comparator, const QScriptValue &n_functionText)
@@ -362,10 +406,10 @@ bool ScriptNumberSort::isPlainDifference(
         engine->clearExceptions();
         return false;
     }
-    // function NAME(first, second) { return first - second; }, as the engine writes it.
+    // function NAME(first, second) { ... return first - second; }, as the engine writes it.
     const QString written = text.toString();
     FunctionTokens tokens(written);
-    if (!tokens.next().isName(QLatin1String("function"))) {
+    if (!tokens.next().isKeyword(QLatin1String("function"))) {
         return false;
     }
     Token token = tokens.next();
@@ -375,29 +419,31 @@ bool ScriptNumberSort::isPlainDifference(
     const Token first = tokens.next();
     const Token comma = tokens.next();
     const Token second = tokens.next();
-    return token.kind == Kind::Open && isArgumentName(first) && comma.kind == Kind::Comma
-        && isArgumentName(second) && first.text != second.text && tokens.next().kind == Kind::Close
-        && tokens.next().kind == Kind::OpenBody && tokens.next().isName(QLatin1String("return"))
+    return token.kind == Kind::Open && isParameterName(first) && comma.kind == Kind::Comma
+        && isParameterName(second) && first.text != second.text && tokens.next().kind == Kind::Close
+        && tokens.next().kind == Kind::OpenBody
         && returnsDifference(&tokens, first.text, second.text);
 }
 
-ScriptNumberSort::Outcome ScriptNumberSort::sort(QScriptValue n_array)
+ScriptNumberSort::Outcome ScriptNumberSort::sort(const QScriptValue &n_array,
+    const QScriptValue &n_engineSort, const QScriptValue &n_engineComparator,
+    QScriptValue *n_result)
 {
     QScriptEngine *engine = n_array.engine();
-    ArrayNumbers items(std::move(n_array));
-    const Outcome read = items.read();
-    if (read != Outcome::Sorted) {
-        return read;
-    }
-    const auto isOver = [engine]() { return ScriptBuiltinReplacement::stopsRunIfOver(engine); };
-    if (!sortNumbers(&items.numbers(), isOver) || !items.write()) {
+    if (ScriptBuiltinReplacement::stopsRunIfOver(engine)) {
         return Outcome::Stopped;
     }
+    // Without it the engine would sort by the items' texts.
+    if (!n_engineComparator.isFunction()) {
+        return Outcome::NeedsCalls;
+    }
+    const ScriptEngineWatch::CallRefusal refusal(engine);
+    *n_result = QScriptValue(n_engineSort).call(n_array, QScriptValueList() << n_engineComparator);
+    if (refusal.refused()) {
+        // The engine's sort, its comparator refused at its first call, compared each pair after
+        // as greater, and so left the items in the order it had read them from their slots.
+        engine->clearExceptions();
+        return Outcome::NeedsCalls;
+    }
     return Outcome::Sorted;
-}
-
-bool ScriptNumberSort::sortNumbers(
-    std::vector<double> *n_numbers, const std::function<bool()> &n_isOver)
-{
-    return NumberMerge(n_numbers, n_isOver).run();
 }

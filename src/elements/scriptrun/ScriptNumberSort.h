@@ -3,49 +3,55 @@
 
 #include <QScriptValue>
 
-#include <functional>
-#include <vector>
-
 class QScriptEngine;
 
 // The engine's sort of an array of numbers by a comparator that returns the difference of its two
-// arguments, such as function (x, y) { return x - y; }, done by the program.
+// arguments, such as function (x, y) { return x - y; }, reached under the program's watch.
 //
-// A bare engine recognises such a comparator and sorts the numbers in its own code without
-// calling it, in a fraction of the time the calls take; an engine under a watch does so only for
-// a comparator written on the line its own reference function was compiled at. Here the
-// comparator is recognised by its text (its two parameters, and a body that returns the first
-// minus the second, comments and parentheses aside), and the numbers are sorted as the engine
-// sorts them: by their order as numbers, equal ones (0 and -0, and NaN against anything) kept in
-// the order they came in, by a merge sort that splits as the engine's C library does, so that the
-// order is the engine's to the last NaN and -0. The holes of the array are left at its end, as
-// the engine leaves them, and its length is kept. The bound is looked at as the numbers are read,
-// sorted and written back.
+// A bare engine recognises such a comparator by the code it compiles it to, and sorts the
+// numbers its array holds in its own code, without calling it, in a fraction of the time the
+// calls take. Under a watch the code of a function holds the lines of its statements, so the
+// engine recognises only a comparator written on the line its own reference was compiled at.
+// Here the comparator is recognised as a bare engine would recognise it, by its text: its two
+// parameters, a body that returns the first minus the second, either of them perhaps made a
+// number by a unary +, in parentheses or not, and before that only statements the engine
+// compiles to nothing (an empty statement, a literal, a parameter's name, debugger), comments,
+// escapes and the marks of a name aside. The engine is then handed the program's own comparator
+// in its place, written as the engine's reference is, which the engine recognises: the engine
+// reads and sorts the array itself, as a bare engine does. Where the engine would call the
+// comparator after all (an item is no number, undefined among them), the watch refuses that
+// call before it runs anything, and the sort is handed to the engine with the script's own
+// comparator, from where the engine had got: that sort calls it, as on a bare engine. The
+// engine makes its reference once, with the first code it compiles; under the watch that must
+// be code compiled under it, so the watch is put on an engine before it runs anything.
 class ScriptNumberSort
 {
 public:
     enum class Outcome {
+        // The engine sorted the array, or failed at it with an error of its own.
         Sorted,
-        // An item is no number (undefined among them): the engine sorts such an array by calls.
-        NotAllNumbers,
-        // The run was over before the sort was done.
+        // The engine must call the comparator: it is to be sorted with the script's own.
+        NeedsCalls,
+        // The run was over before the sort began.
         Stopped
     };
 
-    // Whether n_comparator is a script function returning the difference of its first argument
-    // and its second and doing nothing else; n_functionText is the engine's own
-    // Function.prototype.toString.
+    // The program's own comparator on the engine of n_engineSort, the engine's own
+    // Array.prototype.sort, under the engine's watch: written as the engine's reference is, the
+    // engine recognises it where it made that reference under the watch too. An invalid value
+    // where the engine does not, having compiled code before the watch was put on.
+    static QScriptValue engineComparatorOf(const QScriptValue &n_engineSort);
+
+    // Whether n_comparator is a script function that a bare engine sorts numbers by without
+    // calling it; n_functionText is the engine's own Function.prototype.toString.
     static bool isPlainDifference(
         const QScriptValue &n_comparator, const QScriptValue &n_functionText);
 
-    // Sorts the numbers of the array n_array in place, looking at the bound of the run in
-    // progress on its engine; nothing is changed unless it is Sorted or Stopped.
-    static Outcome sort(QScriptValue n_array);
-
-    // Sorts n_numbers as the engine's C library sorts them by their order as numbers, looking at
-    // n_isOver between steps of some thousands of moves; false when it said the run is over,
-    // n_numbers then in no particular order.
-    static bool sortNumbers(std::vector<double> *n_numbers, const std::function<bool()> &n_isOver);
+    // Sorts n_array by n_engineSort, the engine's own Array.prototype.sort, with
+    // n_engineComparator, made by engineComparatorOf (invalid when it made none). When Sorted, *n_result is what the
+    // engine's sort gave (the error it raised among it).
+    static Outcome sort(const QScriptValue &n_array, const QScriptValue &n_engineSort,
+        const QScriptValue &n_engineComparator, QScriptValue *n_result);
 
 private:
     ScriptNumberSort() = delete;

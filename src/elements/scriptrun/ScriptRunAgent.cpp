@@ -104,17 +104,21 @@ ScriptRunAgent *ScriptRunAgent::install(QScriptEngine *n_engine)
 {
     QScriptEngineAgent *current = n_engine->agent();
     if (current == nullptr) {
-        // The engine owns the agents made for it and deletes them with itself.
+        // The engine owns the agents made for it and deletes them with itself. The watch is on
+        // before the guards compile code of their own: the engine makes the reference it
+        // recognises a comparator of numbers by with the first code it compiles, and under a
+        // watch only a reference made under one matches the program's comparator
+        // (ScriptNumberSort). No script runs until the guards are in place.
         auto *agent = new ScriptRunAgent(n_engine);
-        agent->guardBuiltins();
         n_engine->setAgent(agent);
+        agent->guardBuiltins();
         return agent;
     }
     return ours(current);
 }
 
-// The one place the order of the guards lives; the engine is given its watch only after it, so
-// no engine is watched without them. No script has run under a watch yet.
+// The one place the order of the guards lives; no run starts on the engine before it is done,
+// so no run is watched without them. No script has run under a watch yet.
 void ScriptRunAgent::guardBuiltins()
 {
     QScriptEngine *scriptEngine = engine();
@@ -214,6 +218,10 @@ void ScriptRunAgent::scriptUnload(qint64 n_scriptId)
 // program's work and is never stopped.
 void ScriptRunAgent::functionEntry(qint64 n_scriptId)
 {
+    if (isRefusingCalls() && n_scriptId != -1) {
+        refuseCall();
+        return;
+    }
     ScriptRunTrace *trace = m_trace;
     if (trace == nullptr || m_stopping) {
         return;
@@ -237,8 +245,12 @@ void ScriptRunAgent::enterSlowly(bool n_scriptsWork, At n_at)
     }
 }
 
-void ScriptRunAgent::functionExit(qint64, const QScriptValue &)
+void ScriptRunAgent::functionExit(qint64 n_scriptId, const QScriptValue &)
 {
+    // A refused call was never entered.
+    if (isRefusingCalls() && n_scriptId != -1) {
+        return;
+    }
     ScriptRunTrace *trace = m_trace;
     if (trace != nullptr && !m_stopping && !trace->callerLines.isEmpty()) {
         trace->line = trace->callerLines.last();
@@ -289,7 +301,8 @@ void ScriptRunAgent::exceptionThrow(
     qint64 n_scriptId, const QScriptValue &n_exception, bool n_hasHandler)
 {
     ScriptRunTrace *trace = m_trace;
-    if (trace == nullptr || m_stopping || trace->run->isStopped()) {
+    // What a refusal raises is the program's, and taken back by it.
+    if (trace == nullptr || m_stopping || trace->run->isStopped() || isRefusingCalls()) {
         return;
     }
     guarded([&]() {

@@ -21,9 +21,11 @@ struct ScriptRunTrace;
 // of the script catches the stop. The clock is looked at only once it has moved on since the
 // last look (ScriptRunClock::ticks), so a statement or a call costs the agent a few
 // instructions. Once the run is stopped, every later statement and call raises the stop again
-// at once, at no more cost. An agent is put on an engine at its first bounded run and kept as
-// long as the engine lives (the engine deletes it): only code compiled while an agent is
-// installed reports its statements.
+// at once, at no more cost. An agent is put on an engine at its first bounded run, or when a
+// model's engine is made (ScriptRunBound::watchFromTheStart), and kept as long as the engine
+// lives (the engine deletes it): only code compiled while an agent is installed reports its
+// statements. While the program refuses script calls (ScriptEngineWatch::CallRefusal), the
+// agent raises at the entry of every script function and notes nothing of it.
 //
 // While an agent is installed the engine no longer notes where its uncaught exception was
 // thrown; the agent hands what it sees of throws to ScriptThrowNotes, which notes it.

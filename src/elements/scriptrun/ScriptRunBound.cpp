@@ -219,6 +219,11 @@ const QScriptValue &ScriptRunBound::Run::globalObject()
     return m_global;
 }
 
+void ScriptRunBound::watchFromTheStart(QScriptEngine *n_engine)
+{
+    ScriptRunAgent::install(n_engine);
+}
+
 QScriptValue ScriptRunBound::globalObjectOf(QScriptEngine *n_engine)
 {
     if (Run *run = Run::inProgressOn(n_engine)) {

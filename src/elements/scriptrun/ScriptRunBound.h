@@ -154,6 +154,11 @@ public:
     // engine's when no run is in progress there. Starts no run.
     static QScriptValue globalObjectOf(QScriptEngine *n_engine);
 
+    // Puts the watch on a new engine before it runs anything, as its first run would. The
+    // engine's own sort of numbers is reached under the watch only on an engine that compiled no
+    // code before it (ScriptNumberSort); elsewhere such a sort calls the comparator.
+    static void watchFromTheStart(QScriptEngine *n_engine);
+
     // Evaluates in a run of its own. *n_timedOut (when given) tells whether the text was
     // stopped; a stopped evaluation returns an invalid value and leaves no uncaught exception
     // in the engine.

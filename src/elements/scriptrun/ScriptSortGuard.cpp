@@ -12,12 +12,17 @@ using Replacement = ScriptBuiltinReplacement;
 
 // What the replacement keeps in its data, beside the original: the engine's own Array.prototype,
 // which the engine sorts as it sorts an object that is no array, the engine's String and Number,
-// which make a value a text and a number as the engine's sort makes them, and its
-// Function.prototype.toString, which tells a comparator's text.
+// which make a value a text and a number as the engine's sort makes them, its
+// Function.prototype.toString, which tells a comparator's text, the program's comparator that the
+// engine sorts numbers by without calling it, and the last comparator sorted by with whether it is
+// a plain difference: a sort called again and again with one comparator reads its text once.
 const QString ARRAY_PROTOTYPE = QStringLiteral("arrayPrototype");
 const QString TO_STRING = QStringLiteral("toString");
 const QString TO_NUMBER = QStringLiteral("toNumber");
 const QString FUNCTION_TEXT = QStringLiteral("functionText");
+const QString ENGINE_COMPARATOR = QStringLiteral("engineComparator");
+const QString LAST_COMPARATOR = QStringLiteral("lastComparator");
+const QString LAST_IS_DIFFERENCE = QStringLiteral("lastIsDifference");
 
 // The "min" sort of the engine for an object that is no array, step for step, each step a
 // call of the engine's that can fail: what the last step raised ends the sort.
@@ -147,25 +152,39 @@ private:
     QScriptValue m_failure;
 };
 
+// Whether n_comparator is one a bare engine sorts numbers by without calling it.
+bool isPlainDifference(const QScriptValue &n_comparator, QScriptValue n_data)
+{
+    if (n_comparator.strictlyEquals(n_data.property(LAST_COMPARATOR))) {
+        return n_data.property(LAST_IS_DIFFERENCE).toBool();
+    }
+    const bool plain
+        = ScriptNumberSort::isPlainDifference(n_comparator, n_data.property(FUNCTION_TEXT));
+    n_data.setProperty(LAST_COMPARATOR, n_comparator);
+    n_data.setProperty(LAST_IS_DIFFERENCE, plain);
+    return plain;
+}
+
 QScriptValue sort(QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
 {
     const QScriptValue self = Replacement::thisOf(n_context, n_engine);
     if (self.isArray() && !self.strictlyEquals(n_data.property(ARRAY_PROTOTYPE))) {
+        QScriptValue original = n_data.property(Replacement::ORIGINAL);
         // A sort without a comparator pays no look at a comparator's text.
         const QScriptValue comparator = n_context->argument(0);
-        if (comparator.isFunction()
-            && ScriptNumberSort::isPlainDifference(comparator, n_data.property(FUNCTION_TEXT))) {
-            switch (ScriptNumberSort::sort(self)) {
+        if (comparator.isFunction() && isPlainDifference(comparator, n_data)) {
+            QScriptValue sorted;
+            switch (ScriptNumberSort::sort(
+                self, original, n_data.property(ENGINE_COMPARATOR), &sorted)) {
             case ScriptNumberSort::Outcome::Sorted:
-                return self;
+                return sorted;
             case ScriptNumberSort::Outcome::Stopped:
                 return QScriptValue();
-            case ScriptNumberSort::Outcome::NotAllNumbers:
+            case ScriptNumberSort::Outcome::NeedsCalls:
                 break;
             }
         }
-        return n_data.property(Replacement::ORIGINAL)
-            .call(self, Replacement::argumentsOf(n_context));
+        return original.call(self, Replacement::argumentsOf(n_context));
     }
     return LeastFirstSort(n_engine, n_data, self, n_context->argument(0)).run();
 }
@@ -187,5 +206,10 @@ void ScriptSortGuard::install(QScriptEngine *n_engine, ScriptMadeFunctions &n_ma
         global.property(QStringLiteral("Function"))
             .property(QStringLiteral("prototype"))
             .property(QStringLiteral("toString")));
+    const QScriptValue engineComparator
+        = ScriptNumberSort::engineComparatorOf(prototype.property(QStringLiteral("sort")));
+    if (engineComparator.isValid()) {
+        data.setProperty(ENGINE_COMPARATOR, engineComparator);
+    }
     Replacement::replace<sort>(n_made, n_engine, prototype, QStringLiteral("sort"), 1, data);
 }

@@ -15,8 +15,8 @@ class ScriptMadeFunctions;
 // (by the comparator, a getter or a setter of an item, a text or a number made) ends the sort
 // there, where the engine would go on with the pairs left, and so does the end of the run: the
 // guard looks at the bound between its steps. An array's own sort, which stops by itself, is the
-// engine's, but for an array of numbers sorted by their difference, which the program sorts as a
-// bare engine does (ScriptNumberSort).
+// engine's; one by a comparator a bare engine sorts numbers by without calling it reaches the
+// engine's own sort of numbers through a comparator of the program's (ScriptNumberSort).
 class ScriptSortGuard
 {
 public:
