@@ -450,6 +450,14 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
            "x.sort(f); b = log.join() + '|' + x.slice(0, 14).join() + '|' + x.length + '|' "
            "+ Object.keys(x).join();"
         << int(QVariant::String);
+    // The program's own comparator is refused before it reads an item: no valueOf runs for
+    // it, and the items keep the order the script's comparator is then handed.
+    QTest::newRow("an item whose valueOf changes, and texts, sorted by their difference")
+        << "var k = 0, log = []; var o = { valueOf: function () { log.push(k); "
+           "return k++ ? -100 : 100; } }; var f = function (p, q) { return p - q; }; "
+           "var x = [5, 2, o]; x.sort(f); var y = ['5', '2', '10', {}]; y.sort(f); "
+           "b = log.join() + '|' + x.join() + '|' + y.join();"
+        << int(QVariant::String);
     // A bare engine sorts by these without calling them: the order of NaN and -Infinity shows
     // whether a comparator was called.
     const QString calledOrNot = QStringLiteral(

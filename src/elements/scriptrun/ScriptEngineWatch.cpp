@@ -2,6 +2,7 @@
 
 #include <QScriptContext>
 #include <QScriptEngine>
+#include <QScriptValueIterator>
 
 ScriptEngineWatch::ScriptEngineWatch(QScriptEngine *n_engine)
     : QScriptEngineAgent(n_engine)
@@ -17,6 +18,18 @@ void ScriptEngineWatch::refuseCall()
 {
     m_refusal = Refusal::Refused;
     engine()->currentContext()->throwValue(QScriptValue(QScriptValue::NullValue));
+}
+
+void ScriptEngineWatch::refuseStatement()
+{
+    QScriptContext *call = engine()->currentContext();
+    QScriptValue locals = call->activationObject();
+    const QScriptValue undefined(QScriptValue::UndefinedValue);
+    for (QScriptValueIterator local(locals); local.hasNext();) {
+        local.next();
+        locals.setProperty(local.scriptName(), undefined);
+    }
+    refuseCall();
 }
 
 ScriptEngineWatch::CallRefusal::CallRefusal(QScriptEngine *n_engine)

@@ -14,10 +14,13 @@ class ScriptEngineWatch : public QScriptEngineAgent
 {
 public:
     // While one lives, the watch refuses every call of a script function on its engine: the
-    // call raises an error at its entry, before its first statement, and the refusal notes it.
-    // The program hands one of the engine's own functions a function of the program's that
-    // the engine is meant never to call; that it called it all the same is seen here, before
-    // the function ran anything. Refusals do not nest.
+    // call raises an error at its entry, and the refusal notes it. The program hands one of the
+    // engine's own functions a function of the program's that the engine is meant never to call;
+    // that it called it all the same is seen here. The engine runs the first statement of a
+    // function whose entry raised before it takes the error up, so the function's parameters
+    // and variables are made undefined before that statement runs: it then reads no value of the
+    // script's, and calls no script code (a valueOf of an item), whatever it was called with.
+    // Refusals do not nest.
     class CallRefusal
     {
     public:
@@ -49,6 +52,9 @@ protected:
     bool isRefusingCalls() const { return m_refusal != Refusal::Off; }
     // Refuses the script function the engine entered now: raises at its entry.
     void refuseCall();
+    // Refuses the statement the engine is about to run in a refused function: empties the
+    // function's parameters and variables first, and raises again.
+    void refuseStatement();
 
     ScriptMadeFunctions m_madeFunctions;
 

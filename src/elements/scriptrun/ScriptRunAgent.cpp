@@ -267,6 +267,10 @@ void ScriptRunAgent::checkDeadline()
 
 void ScriptRunAgent::positionChange(qint64, int n_lineNumber, int)
 {
+    if (isRefusingCalls()) {
+        refuseStatement();
+        return;
+    }
     ScriptRunTrace *trace = m_trace;
     if (trace != nullptr && !m_stopping) {
         trace->line = n_lineNumber;

@@ -25,7 +25,8 @@ struct ScriptRunTrace;
 // model's engine is made (ScriptRunBound::watchFromTheStart), and kept as long as the engine
 // lives (the engine deletes it): only code compiled while an agent is installed reports its
 // statements. While the program refuses script calls (ScriptEngineWatch::CallRefusal), the
-// agent raises at the entry of every script function and notes nothing of it.
+// agent raises at the entry of every script function and at each of its statements, and notes
+// nothing of it.
 //
 // While an agent is installed the engine no longer notes where its uncaught exception was
 // thrown; the agent hands what it sees of throws to ScriptThrowNotes, which notes it.
