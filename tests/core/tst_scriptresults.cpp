@@ -480,6 +480,7 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
               "order(function (p, q) { return (+p) - (+q); }), "
               "order(function (p, q) { return (+(p) - q); }), "
               "order(function (p, q) { return p\n - q\n }), "
+              "order(function (p, q) { -1; -(1); (-1); - -1; -(-(0x10)); -1.5e3; -.5\n return p - q; }), "
               "order(new Function('p', 'q', '1;\\n return p - q;;'))].join(' | ');"
         << int(QVariant::String);
     QTest::newRow("numbers sorted by comparators a bare engine calls") << calledOrNot
@@ -496,7 +497,11 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
               "order(function (p, q) { 'a' + 'b'; return p - q; }), "
               "order(function (p, q) { p\n+q\n return p - q; }), "
               "order(function (arguments, q) { return arguments - q; }), "
-              "order(function (p, q) { if (0) {} return p - q; })].join(' | ');"
+              "order(function (p, q) { if (0) {} return p - q; }), "
+              "order(function (p, q) { +1; return p - q; }), "
+              "order(function (p, q) { -'s'; return p - q; }), "
+              "order(function (p, q) { -true; return p - q; }), "
+              "order(function (p, q) { -p; return p - q; })].join(' | ');"
         << int(QVariant::String);
     // The text of a comparator is read once for sorts after sorts by it.
     QTest::newRow("sorts again and again by one comparator and by others")

@@ -16,6 +16,7 @@ public:
     enum class Kind {
         End,
         Name,
+        Number,
         Literal,
         Open,
         Close,
@@ -82,7 +83,7 @@ private:
         const QChar following = charAt(m_at + 1);
         if (c.isDigit() || (c == QLatin1Char('.') && following.isDigit())) {
             readNumber();
-            token.kind = Kind::Literal;
+            token.kind = Kind::Number;
             return token;
         }
         if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
@@ -298,18 +299,25 @@ bool isDifference(const Expression &n_tokens, int n_from, int n_to, const QStrin
 }
 
 // Whether the statement starting at n_first compiles to nothing: a literal or a parameter's
-// name, in parentheses or not, or debugger. Reads it to its end: its semicolon, or a line ended
-// before the next token.
+// name, in parentheses or not, a number negated any number of times, which the engine folds
+// into a number, or debugger. Reads it to its end: its semicolon, or a line ended before the
+// next token.
 bool skipsStatementOfNothing(FunctionTokens *n_tokens, const Token &n_first,
     const QString &n_firstName, const QString &n_secondName)
 {
     int open = 0;
+    bool negated = false;
     Token token = n_first;
-    while (token.kind == Kind::Open) {
-        ++open;
+    while (token.kind == Kind::Open || token.kind == Kind::Minus) {
+        open += int(token.kind == Kind::Open);
+        negated = negated || token.kind == Kind::Minus;
         token = n_tokens->next();
     }
-    const bool isNothing = token.kind == Kind::Literal || token.isKeyword(QLatin1String("true"))
+    if (negated && token.kind != Kind::Number) {
+        return false;
+    }
+    const bool isNothing = token.kind == Kind::Number || token.kind == Kind::Literal
+        || token.isKeyword(QLatin1String("true"))
         || token.isKeyword(QLatin1String("false")) || token.isKeyword(QLatin1String("null"))
         || (open == 0 && token.isKeyword(QLatin1String("debugger")))
         || ((token.isName(n_firstName) || token.isName(n_secondName))
