@@ -14,6 +14,7 @@
 #include "WidgetAreas/wRuleArea.h"
 #include "WidgetWrapper.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -44,6 +45,8 @@ private slots:
 
     void changeMarksTabAndTree_data();
     void changeMarksTabAndTree();
+    void entryChosenAgainIsNoEdit_data();
+    void entryChosenAgainIsNoEdit();
     void failedSaveKeepsItsMark();
     void saveAllKeepsTheMarkOfFailedTabsOnly();
     void saveAllGoesParameterClassRelationRule();
@@ -305,6 +308,42 @@ void tst_WorkspaceTabs::changeMarksTabAndTree()
     QVERIFY(w.fileBytes() != before);
     QVERIFY(w.fileBytes().contains("shortName=\"" + newName.toUtf8() + "\""));
     QVERIFY(w.boxes.isEmpty());
+}
+
+void tst_WorkspaceTabs::entryChosenAgainIsNoEdit_data()
+{
+    QTest::addColumn<QString>("list");
+    // How many entries below the current one the user takes.
+    QTest::addColumn<int>("rowsDown");
+    QTest::addColumn<bool>("marked");
+
+    QTest::newRow("level chosen again") << "cbLevel" << 0 << false;
+    QTest::newRow("type chosen again") << "cbDataType" << 0 << false;
+    QTest::newRow("the other type chosen") << "cbDataType" << 1 << true;
+}
+
+// A saved parameter's tab: the user opens a list and takes an entry with Return. Only an entry
+// other than the one shown is an edit.
+void tst_WorkspaceTabs::entryChosenAgainIsNoEdit()
+{
+    QFETCH(QString, list);
+    QFETCH(int, rowsDown);
+    QFETCH(bool, marked);
+
+    WorkspaceWindow w;
+    w.doubleClick(PROJECT, QStringLiteral("Pa"));
+    auto *box = w.tabs()->currentWidget()->findChild<QComboBox *>(list);
+    QVERIFY(box);
+    const QString before = box->currentText();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->view()->isVisible());
+    for (int row = 0; row < rowsDown; ++row)
+        QTest::keyClick(box->view(), Qt::Key_Down);
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    QCOMPARE(box->currentText() != before, marked);
+    const QString shown = marked ? QStringLiteral("a*") : QStringLiteral("a");
+    QCOMPARE(w.currentText(), shown);
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pa")), shown);
 }
 
 void tst_WorkspaceTabs::failedSaveKeepsItsMark()
