@@ -716,6 +716,7 @@ void wParameterArea::addGeneratedConstraint(const QString &n_body, QVariant::Typ
         m_colleague->createConstraint();
     appendRow(
         ui->twLinkConstraint, constraintId, constraint->getShortName(), relation->getShortName());
+    emit addedToModel();
     if (save())
         emit savedItself();
 }

@@ -34,6 +34,11 @@ void UnwrittenEdits::noteTabSaved(const QString &n_tabId, const QString &n_eleme
     });
 }
 
+void UnwrittenEdits::noteTabAddedToModel(const QString &n_id)
+{
+    change({ n_id }, [&]() { m_inModel.insert(n_id); });
+}
+
 void UnwrittenEdits::noteTabClosed(const QString &n_id)
 {
     change({ n_id }, [&]() {

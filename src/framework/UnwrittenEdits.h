@@ -26,6 +26,9 @@ public:
     // The tab of n_tabId put its edits into the model, into the element of n_elementId: the
     // same identifier but for a new element's first save.
     void noteTabSaved(const QString &n_tabId, const QString &n_elementId);
+    // The tab of n_id put into the model elements of its own making that belong to n_id, as a
+    // parameter's generated constraint does, whether or not the tab's own fields were saved.
+    void noteTabAddedToModel(const QString &n_id);
     // The tab of n_id was closed: edits only it held are gone, those in the model stay.
     void noteTabClosed(const QString &n_id);
     // The model was written to its file.

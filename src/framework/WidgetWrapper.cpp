@@ -209,12 +209,17 @@ void WidgetWrapper::onChangeWidget()
     emit changeDataWidget();
 }
 
-// Every editor tells of its edits; an editor that saves itself tells of that too.
+// Every editor tells of its edits; an editor that adds to the model or saves itself tells of
+// that too.
 void WidgetWrapper::connectEditor()
 {
     m_editor = dynamic_cast<EditorArea *>(m_widget.data());
     if (dynamic_cast<BaseWidget *>(m_widget.data()))
         connect(m_widget, SIGNAL(changeDataWidget()), this, SLOT(onChangeWidget()));
-    if (m_widget && m_widget->metaObject()->indexOfSignal("savedItself()") >= 0)
+    if (!m_widget)
+        return;
+    if (m_widget->metaObject()->indexOfSignal("addedToModel()") >= 0)
+        connect(m_widget, SIGNAL(addedToModel()), this, SIGNAL(addedByEditor()));
+    if (m_widget->metaObject()->indexOfSignal("savedItself()") >= 0)
         connect(m_widget, SIGNAL(savedItself()), this, SIGNAL(savedByEditor()));
 }

@@ -67,6 +67,8 @@ signals:
     void changeDataWidget();
     // The editor wrote its fields into the model on its own.
     void savedByEditor();
+    // The editor put elements of its own making into the model.
+    void addedByEditor();
 
 private slots:
     void onChangeWidget();

@@ -307,6 +307,8 @@ void WorkSpaceColleague::connectEditorTab(WidgetWrapper *n_wrapper)
     connect(
         n_wrapper, &WidgetWrapper::changeDataWidget, this, &WorkSpaceColleague::changeWidgetData);
     connect(n_wrapper, &WidgetWrapper::savedByEditor, this, &WorkSpaceColleague::editorSaved);
+    connect(
+        n_wrapper, &WidgetWrapper::addedByEditor, this, &WorkSpaceColleague::editorAddedToModel);
 }
 
 // An editor that saved itself is followed as the save of its tab: only an element the model holds
@@ -321,6 +323,17 @@ void WorkSpaceColleague::editorSaved()
     if (m_unwritten.tabHoldsEdits(uid))
         m_unwritten.noteTabSaved(uid, wrapper->getUid());
     tellSaved(wrapper);
+}
+
+// What an editor adds to the model of its own accord is the file's lack as much as a saved edit
+// is: the element it belongs to is marked, even when the editor's save that follows is refused
+// and the tab is then closed with its edits.
+void WorkSpaceColleague::editorAddedToModel()
+{
+    auto *wrapper = qobject_cast<WidgetWrapper *>(sender());
+    if (!wrapper || !m_wrappers.contains(wrapper) || !isOpen(wrapper))
+        return;
+    m_unwritten.noteTabAddedToModel(wrapper->getUid());
 }
 
 void WorkSpaceColleague::showTabMark(const QString &n_uid)

@@ -100,6 +100,7 @@ private slots:
     void changeCurrentTab(int n_index);
     void changeWidgetData();
     void editorSaved();
+    void editorAddedToModel();
     void on_tabClosed(int n_tabIndex);
 
 private:

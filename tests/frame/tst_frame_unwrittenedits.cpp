@@ -16,7 +16,7 @@ private slots:
 
 void tst_FrameUnwrittenEdits::marksAndTheirNotices_data()
 {
-    // Steps, each "new TAB", "edit ID", "save TAB ELEMENT", "close ID" or "write".
+    // Steps, each "new TAB", "edit ID", "add ID", "save TAB ELEMENT", "close ID" or "write".
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("told");
     QTest::addColumn<QStringList>("marked");
@@ -33,6 +33,11 @@ void tst_FrameUnwrittenEdits::marksAndTheirNotices_data()
         << QStringList { "a" } << QStringList();
     QTest::newRow("a closed tab takes the mark of what it held alone") << QStringList { "edit a",
         "close a" } << QStringList { "a", "a" } << QStringList() << QStringList();
+    QTest::newRow("what a tab added to the model outlives the tab")
+        << QStringList { "add a", "edit a", "add a", "close a" } << QStringList { "a" }
+        << QStringList { "a" } << QStringList();
+    QTest::newRow("what a tab added goes once the file is written") << QStringList { "add a",
+        "write" } << QStringList { "a", "a" } << QStringList() << QStringList();
     QTest::newRow("a new element's tab is unmarked and untouched")
         << QStringList { "new t" } << QStringList() << QStringList() << QStringList { "t" };
     QTest::newRow("typed into, a new element's tab stays unmarked")
@@ -59,6 +64,8 @@ void tst_FrameUnwrittenEdits::marksAndTheirNotices()
             record.noteNewTabOpened(words.at(1));
         else if (words.first() == QLatin1String("edit"))
             record.noteTabEdited(words.at(1));
+        else if (words.first() == QLatin1String("add"))
+            record.noteTabAddedToModel(words.at(1));
         else if (words.first() == QLatin1String("save"))
             record.noteTabSaved(words.at(1), words.at(2));
         else if (words.first() == QLatin1String("close"))
