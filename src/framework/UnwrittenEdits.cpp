@@ -8,11 +8,15 @@ template <class Change> void UnwrittenEdits::change(QSet<QString> n_ids, Change 
         if (isMarked(id))
             marked.insert(id);
     }
+    const int newTabs = m_newTabs.size();
     n_change();
     for (const QString &id : n_ids) {
         if (isMarked(id) != marked.contains(id))
             emit markChanged(id);
     }
+    // A change adds a new tab or takes one away, never both.
+    if (m_newTabs.size() != newTabs)
+        emit newTabsChanged();
 }
 
 void UnwrittenEdits::noteNewTabOpened(const QString &n_tabId)

@@ -177,17 +177,14 @@ void WidgetWrapper::takeSaved()
     setTitle(m_widget->windowTitle());
 }
 
-void WidgetWrapper::watchUserInput()
+void WidgetWrapper::watchUserInput(bool n_watch)
 {
-    if (m_widget && !m_userInput) {
+    if (!n_watch) {
+        delete m_userInput.data();
+    } else if (m_widget && !m_userInput) {
         m_userInput = new UserInputWatch(m_widget);
         connect(m_userInput, &UserInputWatch::edited, this, &WidgetWrapper::changeDataWidget);
     }
-}
-
-void WidgetWrapper::stopWatchingUserInput()
-{
-    delete m_userInput.data();
 }
 
 void WidgetWrapper::retranslateUI()
