@@ -207,10 +207,14 @@ void wParameterArea::cbDataTypeIndexChanged(const QString &arg1)
 }
 
 // A parameter of a type the chooser does not offer shows the number entry: the user who picks
-// that entry chooses it as much as one who switches to it.
+// that entry chooses it as much as one who switches to it. For a parameter of an offered type the
+// entry shown is its type, and picking it again changes nothing.
 void wParameterArea::chooseShownType()
 {
-    if (m_loaded && !m_typeChosen)
+    if (!m_loaded || m_typeChosen || !m_rootClass
+        || !m_rootClass->parametersContains(m_parameterId))
+        return;
+    if (!writesTypeAndDefault(m_rootClass->getParameter(m_parameterId)))
         cbDataTypeIndexChanged(ui->cbDataType->currentText());
 }
 
@@ -712,6 +716,7 @@ void wParameterArea::addGeneratedConstraint(const QString &n_body, QVariant::Typ
         m_colleague->createConstraint();
     appendRow(
         ui->twLinkConstraint, constraintId, constraint->getShortName(), relation->getShortName());
+    emit addedToModel();
     if (save())
         emit savedItself();
 }

@@ -69,6 +69,8 @@ public:
 
 signals:
     void changeDataWidget() override;
+    // The editor put a generated constraint and its relation into the model.
+    void addedToModel();
     // The editor saved its form on its own, as the generated constraint's last step does.
     void savedItself();
 

@@ -8,11 +8,15 @@ template <class Change> void UnwrittenEdits::change(QSet<QString> n_ids, Change 
         if (isMarked(id))
             marked.insert(id);
     }
+    const int newTabs = m_newTabs.size();
     n_change();
     for (const QString &id : n_ids) {
         if (isMarked(id) != marked.contains(id))
             emit markChanged(id);
     }
+    // A change adds a new tab or takes one away, never both.
+    if (m_newTabs.size() != newTabs)
+        emit newTabsChanged();
 }
 
 void UnwrittenEdits::noteNewTabOpened(const QString &n_tabId)
@@ -32,6 +36,11 @@ void UnwrittenEdits::noteTabSaved(const QString &n_tabId, const QString &n_eleme
         m_newTabs.remove(n_tabId);
         m_inModel.insert(n_elementId);
     });
+}
+
+void UnwrittenEdits::noteTabAddedToModel(const QString &n_id)
+{
+    change({ n_id }, [&]() { m_inModel.insert(n_id); });
 }
 
 void UnwrittenEdits::noteTabClosed(const QString &n_id)

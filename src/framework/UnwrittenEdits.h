@@ -9,9 +9,10 @@
 // The elements, by identifier, whose edits the model's file lacks: edits still held by an open
 // tab, and edits a tab has put into the model. It is also the one record of which tabs are a new
 // element's: such a tab holds its edits under the tab's own identifier until its first save puts
-// them into the model under the element's; it shows no mark before. The tabs and both trees show
-// their mark from here alone and redraw it when told it changed; no text is ever read back for it,
-// so an element whose name ends in the mark is not taken for one.
+// them into the model under the element's; it shows no mark before, and the user's input into it
+// is watched for as long as the record lists it. The tabs and both trees show their mark from
+// here alone and redraw it when told it changed; no text is ever read back for it, so an element
+// whose name ends in the mark is not taken for one.
 class UnwrittenEdits : public QObject
 {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
     // The tab of n_tabId put its edits into the model, into the element of n_elementId: the
     // same identifier but for a new element's first save.
     void noteTabSaved(const QString &n_tabId, const QString &n_elementId);
+    // The tab of n_id put into the model elements of its own making that belong to n_id, as a
+    // parameter's generated constraint does, whether or not the tab's own fields were saved.
+    void noteTabAddedToModel(const QString &n_id);
     // The tab of n_id was closed: edits only it held are gone, those in the model stay.
     void noteTabClosed(const QString &n_id);
     // The model was written to its file.
@@ -45,6 +49,8 @@ public:
 signals:
     // n_id gained or lost its mark.
     void markChanged(const QString &n_id);
+    // A tab became a new element's, or stopped being one: its first save, its close.
+    void newTabsChanged();
 
 private:
     // Makes a change and tells of the marks it changed among n_ids, taken before the change.

@@ -177,17 +177,14 @@ void WidgetWrapper::takeSaved()
     setTitle(m_widget->windowTitle());
 }
 
-void WidgetWrapper::watchUserInput()
+void WidgetWrapper::watchUserInput(bool n_watch)
 {
-    if (m_widget && !m_userInput) {
+    if (!n_watch) {
+        delete m_userInput.data();
+    } else if (m_widget && !m_userInput) {
         m_userInput = new UserInputWatch(m_widget);
         connect(m_userInput, &UserInputWatch::edited, this, &WidgetWrapper::changeDataWidget);
     }
-}
-
-void WidgetWrapper::stopWatchingUserInput()
-{
-    delete m_userInput.data();
 }
 
 void WidgetWrapper::retranslateUI()
@@ -209,12 +206,17 @@ void WidgetWrapper::onChangeWidget()
     emit changeDataWidget();
 }
 
-// Every editor tells of its edits; an editor that saves itself tells of that too.
+// Every editor tells of its edits; an editor that adds to the model or saves itself tells of
+// that too.
 void WidgetWrapper::connectEditor()
 {
     m_editor = dynamic_cast<EditorArea *>(m_widget.data());
     if (dynamic_cast<BaseWidget *>(m_widget.data()))
         connect(m_widget, SIGNAL(changeDataWidget()), this, SLOT(onChangeWidget()));
-    if (m_widget && m_widget->metaObject()->indexOfSignal("savedItself()") >= 0)
+    if (!m_widget)
+        return;
+    if (m_widget->metaObject()->indexOfSignal("addedToModel()") >= 0)
+        connect(m_widget, SIGNAL(addedToModel()), this, SIGNAL(addedByEditor()));
+    if (m_widget->metaObject()->indexOfSignal("savedItself()") >= 0)
         connect(m_widget, SIGNAL(savedItself()), this, SIGNAL(savedByEditor()));
 }

@@ -55,10 +55,9 @@ public:
     // Takes the identifier and the title of what the editor saved.
     void takeSaved();
     // A new object's editor reports no edits before its first save: until then the user's own
-    // input into the page tells that the tab holds edits. The workspace, which knows which tabs
-    // are a new object's, starts and stops the watch.
-    void watchUserInput();
-    void stopWatchingUserInput();
+    // input into the page tells that the tab holds edits. The workspace watches while its record
+    // lists the tab as a new object's, and ends the watch when the record no longer does.
+    void watchUserInput(bool n_watch);
     void retranslateUI();
     void refresh();
 
@@ -67,6 +66,8 @@ signals:
     void changeDataWidget();
     // The editor wrote its fields into the model on its own.
     void savedByEditor();
+    // The editor put elements of its own making into the model.
+    void addedByEditor();
 
 private slots:
     void onChangeWidget();

@@ -60,6 +60,8 @@ WorkSpaceColleague::WorkSpaceColleague(
         connect(tabs, &QTabWidget::tabCloseRequested, this, &WorkSpaceColleague::on_tabClosed);
     }
     connect(&m_unwritten, &UnwrittenEdits::markChanged, this, &WorkSpaceColleague::showTabMark);
+    connect(
+        &m_unwritten, &UnwrittenEdits::newTabsChanged, this, &WorkSpaceColleague::followNewTabs);
 }
 
 WorkSpaceColleague::~WorkSpaceColleague()
@@ -113,6 +115,20 @@ void WorkSpaceColleague::showWrapper(std::unique_ptr<WidgetWrapper> n_wrapper)
     tabs->addTab(page, tabText(wrapper));
     tabs->setCurrentWidget(page);
     tabs->setTabIcon(tabs->currentIndex(), page->windowIcon());
+    followNewTab(wrapper);
+}
+
+// The record names a new element's tab by the tab's own identifier, which the wrapper holds until
+// the first save gives it the element's: from then on the record no longer lists the wrapper.
+void WorkSpaceColleague::followNewTab(WidgetWrapper *n_wrapper)
+{
+    n_wrapper->watchUserInput(m_unwritten.isNewTab(n_wrapper->getUid()));
+}
+
+void WorkSpaceColleague::followNewTabs()
+{
+    for (WidgetWrapper *wrapper : qAsConst(m_wrappers))
+        followNewTab(wrapper);
 }
 
 // A dropped wrapper is freed later: it may be the sender of the signal being handled. Its
@@ -195,7 +211,6 @@ void WorkSpaceColleague::openNewObject(CommandItem *n_command)
     wrapper->setData(activeClass());
     setParentWidget(n_command->getTypeWorkSpace(), wrapper.get(), n_command->getUid());
     m_unwritten.noteNewTabOpened(wrapper->getUid());
-    wrapper->watchUserInput();
     showWrapper(std::move(wrapper));
 }
 
@@ -307,6 +322,8 @@ void WorkSpaceColleague::connectEditorTab(WidgetWrapper *n_wrapper)
     connect(
         n_wrapper, &WidgetWrapper::changeDataWidget, this, &WorkSpaceColleague::changeWidgetData);
     connect(n_wrapper, &WidgetWrapper::savedByEditor, this, &WorkSpaceColleague::editorSaved);
+    connect(
+        n_wrapper, &WidgetWrapper::addedByEditor, this, &WorkSpaceColleague::editorAddedToModel);
 }
 
 // An editor that saved itself is followed as the save of its tab: only an element the model holds
@@ -321,6 +338,17 @@ void WorkSpaceColleague::editorSaved()
     if (m_unwritten.tabHoldsEdits(uid))
         m_unwritten.noteTabSaved(uid, wrapper->getUid());
     tellSaved(wrapper);
+}
+
+// What an editor adds to the model of its own accord is the file's lack as much as a saved edit
+// is: the element it belongs to is marked, even when the editor's save that follows is refused
+// and the tab is then closed with its edits.
+void WorkSpaceColleague::editorAddedToModel()
+{
+    auto *wrapper = qobject_cast<WidgetWrapper *>(sender());
+    if (!wrapper || !m_wrappers.contains(wrapper) || !isOpen(wrapper))
+        return;
+    m_unwritten.noteTabAddedToModel(wrapper->getUid());
 }
 
 void WorkSpaceColleague::showTabMark(const QString &n_uid)
@@ -422,7 +450,8 @@ void WorkSpaceColleague::tellSaved(WidgetWrapper *n_wrapper)
 }
 
 // A new object's editor reports no edits before its first save, which puts the whole object into
-// the model; from then on it reports them itself.
+// the model; from then on it reports them itself, and the record, no longer listing the tab as a
+// new object's, ends the watch of its input.
 bool WorkSpaceColleague::saveTab(WidgetWrapper *n_wrapper, bool n_errorMessageOn)
 {
     const QString uid = n_wrapper->getUid();
@@ -430,8 +459,6 @@ bool WorkSpaceColleague::saveTab(WidgetWrapper *n_wrapper, bool n_errorMessageOn
     const bool edited = m_unwritten.tabHoldsEdits(uid);
     if (!n_wrapper->save(n_errorMessageOn))
         return false;
-    if (isNew)
-        n_wrapper->stopWatchingUserInput();
     if (isNew || edited)
         m_unwritten.noteTabSaved(uid, n_wrapper->getUid());
     return true;

@@ -100,6 +100,9 @@ private slots:
     void changeCurrentTab(int n_index);
     void changeWidgetData();
     void editorSaved();
+    void editorAddedToModel();
+    // Every tab's input watch follows the record: a tab is watched while it is a new element's.
+    void followNewTabs();
     void on_tabClosed(int n_tabIndex);
 
 private:
@@ -107,6 +110,7 @@ private:
     SelkoClass *activeClass() const;
     bool isOpen(const WidgetWrapper *n_wrapper) const;
     void showWrapper(std::unique_ptr<WidgetWrapper> n_wrapper);
+    void followNewTab(WidgetWrapper *n_wrapper);
     void dropWrapper(WidgetWrapper *n_wrapper);
     WidgetWrapper *findWrapper(const QString &n_uid, TypeWorkSpaceWindow n_type);
     WidgetWrapper *currentWrapper() const;

@@ -3,6 +3,8 @@
 #include "WidgetAreas/wRelationshipArea.h"
 #include "WidgetAreas/wRuleArea.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QTextEdit>
@@ -202,6 +204,9 @@ void tst_WorkspaceClose::untouchedNewTabNeverStopsTheClose_data()
             << way << "designer cancelled";
         QTest::addRow("%s, new rule whose table's corner button was pressed", way)
             << way << "corner button";
+        // An entry chosen again leaves the list as it was.
+        QTest::addRow("%s, new parameter whose level was chosen again", way)
+            << way << "level chosen again";
     }
 }
 
@@ -245,6 +250,14 @@ void tst_WorkspaceClose::untouchedNewTabNeverStopsTheClose()
             = table->findChildren<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(corner.size(), 1);
         corner.first()->click();
+    } else if (action == QLatin1String("level chosen again")) {
+        w.treeAction(PROJECT, QStringLiteral("Croot"), "actionAddParameter");
+        auto *levels = w.tabs()->currentWidget()->findChild<QComboBox *>("cbLevel");
+        const QString level = levels->currentText();
+        QTest::mouseClick(levels, Qt::LeftButton);
+        QVERIFY(levels->view()->isVisible());
+        QTest::keyClick(levels->view(), Qt::Key_Return);
+        QCOMPARE(levels->currentText(), level);
     } else {
         w.treeAction(PROJECT, QStringLiteral("Croot"), action.toLatin1().constData());
     }

@@ -14,6 +14,7 @@
 #include "WidgetAreas/wRuleArea.h"
 #include "WidgetWrapper.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -44,7 +45,10 @@ private slots:
 
     void changeMarksTabAndTree_data();
     void changeMarksTabAndTree();
+    void entryChosenAgainIsNoEdit_data();
+    void entryChosenAgainIsNoEdit();
     void failedSaveKeepsItsMark();
+    void refusedSaveAfterThePlusKeepsThePairMarked();
     void saveAllKeepsTheMarkOfFailedTabsOnly();
     void saveAllGoesParameterClassRelationRule();
     void saveWithTestTabCurrentWritesTheModel();
@@ -307,6 +311,42 @@ void tst_WorkspaceTabs::changeMarksTabAndTree()
     QVERIFY(w.boxes.isEmpty());
 }
 
+void tst_WorkspaceTabs::entryChosenAgainIsNoEdit_data()
+{
+    QTest::addColumn<QString>("list");
+    // How many entries below the current one the user takes.
+    QTest::addColumn<int>("rowsDown");
+    QTest::addColumn<bool>("marked");
+
+    QTest::newRow("level chosen again") << "cbLevel" << 0 << false;
+    QTest::newRow("type chosen again") << "cbDataType" << 0 << false;
+    QTest::newRow("the other type chosen") << "cbDataType" << 1 << true;
+}
+
+// A saved parameter's tab: the user opens a list and takes an entry with Return. Only an entry
+// other than the one shown is an edit.
+void tst_WorkspaceTabs::entryChosenAgainIsNoEdit()
+{
+    QFETCH(QString, list);
+    QFETCH(int, rowsDown);
+    QFETCH(bool, marked);
+
+    WorkspaceWindow w;
+    w.doubleClick(PROJECT, QStringLiteral("Pa"));
+    auto *box = w.tabs()->currentWidget()->findChild<QComboBox *>(list);
+    QVERIFY(box);
+    const QString before = box->currentText();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->view()->isVisible());
+    for (int row = 0; row < rowsDown; ++row)
+        QTest::keyClick(box->view(), Qt::Key_Down);
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    QCOMPARE(box->currentText() != before, marked);
+    const QString shown = marked ? QStringLiteral("a*") : QStringLiteral("a");
+    QCOMPARE(w.currentText(), shown);
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pa")), shown);
+}
+
 void tst_WorkspaceTabs::failedSaveKeepsItsMark()
 {
     WorkspaceWindow w;
@@ -319,6 +359,37 @@ void tst_WorkspaceTabs::failedSaveKeepsItsMark()
     QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Cwheel")), QStringLiteral("wheel*"));
     QCOMPARE(w.errorTexts().size(), 1);
     QCOMPARE(w.fileBytes(), before);
+}
+
+// The "+" puts its pair into the model before the editor's save, which a cleared name refuses:
+// with the tab and its typed edits gone, the parameter's node still tells of the pair, until the
+// model is written.
+void tst_WorkspaceTabs::refusedSaveAfterThePlusKeepsThePairMarked()
+{
+    WorkspaceWindow w;
+    w.doubleClick(PROJECT, QStringLiteral("Pa"));
+    w.rename(QString());
+    wParameterArea::setConstraintBuilderRunner(
+        [](dBaseConstraintInParameter &) { return int(QDialog::Accepted); });
+    QTest::mouseClick(
+        w.tabs()->currentWidget()->findChild<QPushButton *>(QStringLiteral("btnAddConstraint")),
+        Qt::LeftButton);
+    wParameterArea::setConstraintBuilderRunner({});
+    QCOMPARE(w.errorTexts(),
+        QStringList { QStringLiteral("Наименование параметра не может быть пустым.") });
+    QCOMPARE(w.currentText(), QStringLiteral("a*"));
+
+    w.closeTab(0);
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pa")), QStringLiteral("a*"));
+    w.doubleClick(PROJECT, QStringLiteral("Pa"));
+    QCOMPARE(w.currentText(), QStringLiteral("a*"));
+
+    w.treeAction(PROJECT, QStringLiteral("Croot"), "actionTestClass");
+    w.trigger("mSaveTabProject");
+    QCOMPARE(w.errorTexts(), QStringList());
+    QCOMPARE(w.nodeText(PROJECT, QStringLiteral("Pa")), QStringLiteral("a"));
+    QVERIFY(w.fileBytes().contains("shortName=\"gen__"));
+    QVERIFY(w.boxes.isEmpty());
 }
 
 void tst_WorkspaceTabs::saveAllKeepsTheMarkOfFailedTabsOnly()
@@ -482,6 +553,8 @@ void tst_WorkspaceTabs::marksStayWithTheirTabs_data()
     QTest::addColumn<QStringList>("steps");
     // After each step: the open tabs in their order, "*" after each one that must be marked.
     QTest::addColumn<QStringList>("marks");
+    // Names the file holds at the end, and names it lacks; "<generated>" stands for the names of
+    // the relations and constraints the "+" made.
     QTest::addColumn<QStringList>("written");
     QTest::addColumn<QStringList>("unwritten");
 
@@ -518,6 +591,11 @@ void tst_WorkspaceTabs::marksStayWithTheirTabs_data()
         << model << QStringList { "edit Pa anew", "plus Pa", "edit Pb b1", "save Pb" }
         << QStringList { "Pa*", "Pa*", "Pa* Pb*", "Pa Pb" } << QStringList { "anew", "b1" }
         << QStringList();
+    // Nothing typed, the "+" still puts the pair into the model: the file lacks it until saved.
+    QTest::newRow("a parameter's \"+\" with nothing typed marks it until the pair is written")
+        << model << QStringList { "plus Pa", "edit Pb b1", "save Pa" }
+        << QStringList { "Pa*", "Pa* Pb*", "Pa Pb*" } << QStringList { "<generated>" }
+        << QStringList { "b1" };
 
     QTest::newRow("refused save of one parameter leaves both marked")
         << REFUSED_MODEL << QStringList { "edit Pa a1", "edit Pb b1", "save Pb" }
@@ -547,6 +625,7 @@ void tst_WorkspaceTabs::marksStayWithTheirTabs()
     const auto treeOf = [](const QString &n_id) {
         return n_id.startsWith('R') || n_id.startsWith('K') ? RELATIONS : PROJECT;
     };
+    QStringList generated;
     for (int step = 0; step < steps.size(); ++step) {
         const QStringList words = steps.at(step).split(' ');
         if (words.at(0) == "edit") {
@@ -568,6 +647,10 @@ void tst_WorkspaceTabs::marksStayWithTheirTabs()
                                      ->text();
             QCOMPARE(w.currentText(), name + '*');
             QCOMPARE(w.nodeText(treeOf(words.at(1)), words.at(1)), name + '*');
+            const auto *constraints = w.tabs()->currentWidget()->findChild<QTableWidget *>(
+                QStringLiteral("twLinkConstraint"));
+            const int row = constraints->rowCount() - 1;
+            generated << constraints->item(row, 0)->text() << constraints->item(row, 1)->text();
         } else if (words.at(1) == "all") {
             w.trigger("mSaveAllTabProject");
         } else {
@@ -584,9 +667,14 @@ void tst_WorkspaceTabs::marksStayWithTheirTabs()
             QVERIFY2(w.nodeText(treeOf(id), id).endsWith('*') == marked, qPrintable(where));
         }
     }
-    for (const QString &name : qAsConst(written))
+    const auto named = [&generated](QStringList n_names) {
+        if (n_names.removeAll(QStringLiteral("<generated>")) > 0)
+            n_names << generated;
+        return n_names;
+    };
+    for (const QString &name : named(written))
         QVERIFY2(w.fileBytes().contains("shortName=\"" + name.toUtf8() + "\""), qPrintable(name));
-    for (const QString &name : qAsConst(unwritten))
+    for (const QString &name : named(unwritten))
         QVERIFY2(!w.fileBytes().contains("shortName=\"" + name.toUtf8() + "\""), qPrintable(name));
     QVERIFY(w.boxes.isEmpty());
 }
