@@ -1,4 +1,5 @@
-# Debian packages Lunor needs, and a helper that installs only the missing ones.
+# Debian packages Lunor needs, and a helper that installs only the missing ones. The run, test
+# and fuzz scripts source it; run on its own (bash scripts/deps.sh) it lists the packages.
 
 # What building the program needs: the compiler and build tools, Qt and its translations.
 LUNOR_BUILD_PACKAGES=(
@@ -57,3 +58,10 @@ lunor_build_jobs() {
 lunor_test_jobs() {
     echo "${CTEST_PARALLEL_LEVEL:-$(lunor_build_jobs)}"
 }
+
+# Run on its own rather than sourced: the lists, each with the command that installs it.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    echo "Building Lunor (scripts/run.sh, scripts/test.sh): ${LUNOR_BUILD_PACKAGES[*]}"
+    echo "Running it (scripts/run.sh): ${LUNOR_RUN_PACKAGES[*]}"
+    echo "Testing it (scripts/test.sh): ${LUNOR_TEST_PACKAGES[*]}"
+fi

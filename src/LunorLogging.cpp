@@ -1,5 +1,6 @@
 // The program's logging categories. Debug messages are off unless a rule enables them, so a
-// healthy run writes nothing on the terminal.
+// healthy run writes nothing on the terminal; warnings, which reading a model file may cause,
+// are on unless a rule disables them.
 #include "LunorLogging.h"
 
 Q_LOGGING_CATEGORY(lcFormulas, "lunor.formulas", QtInfoMsg)

@@ -4,6 +4,7 @@
 #include "ConstraintModel.h"
 #include "InconsistencyDataExceptionSelko.h"
 #include "LoopExceptionSelko.h"
+#include "LunorLogging.h"
 #include "NoKnownParametersExceptionSelko.h"
 #include "NoRequiredParametersExceptionSelko.h"
 #include "ParameterModel.h"
@@ -356,7 +357,7 @@ bool StaticAlgorithm::hasValue(const ParameterPtr &n_parameter)
 
 void StaticAlgorithm::warnUnexpectedObject()
 {
-    qWarning() << "Ошибка при поиске в ширину, не должно быть";
+    qCWarning(lcRuns) << "Ошибка при поиске в ширину, не должно быть";
 }
 
 void StaticAlgorithm::addParameterConstraint(

@@ -1,6 +1,7 @@
 #include "ClassXMLSerializerOld.h"
 
 #include "InconsistencyDataExceptionSelko.h"
+#include "LunorLogging.h"
 #include "NoElementExceptionSelko.h"
 #include "PointerIsNull.h"
 #include "RelationModel.h"
@@ -194,12 +195,12 @@ void ClassXMLSerializerOld::loadFromString(const QString &n_string)
 
 void ClassXMLSerializerOld::saveToFile(QFile &) const
 {
-    qWarning() << "ClassXMLSerializerOld, method saveToFile - нет реализации";
+    qCWarning(lcFiles) << "ClassXMLSerializerOld, method saveToFile - нет реализации";
 }
 
 QString ClassXMLSerializerOld::saveToString() const
 {
-    qWarning() << "ClassXMLSerializerOld, method saveToString - нет реализации";
+    qCWarning(lcFiles) << "ClassXMLSerializerOld, method saveToString - нет реализации";
     return QString();
 }
 
@@ -290,7 +291,7 @@ QList<QSharedPointer<ISerializerClass>> ClassXMLSerializerOld::getAllClasses() c
 
 QDomElement ClassXMLSerializerOld::getXMLObject() const
 {
-    qWarning() << "ClassXMLSerializerOld, method getXMLObject - нет реализации";
+    qCWarning(lcFiles) << "ClassXMLSerializerOld, method getXMLObject - нет реализации";
     return QDomElement();
 }
 
@@ -452,12 +453,14 @@ void ClassXMLSerializerOld::warnUnplaced()
 {
     for (const SectionIndex::LinkedEntry &entry : index().rules) {
         if (!m_allRules.contains(entry.id)) {
-            qWarning() << "Правило старого формата не размещено ни в одном классе:" << entry.id;
+            qCWarning(lcFiles) << "Правило старого формата не размещено ни в одном классе:"
+                               << entry.id;
         }
     }
     for (const SectionIndex::LinkedEntry &entry : index().constraints) {
         if (!m_allConstraints.contains(entry.id)) {
-            qWarning() << "Ограничение старого формата не размещено ни в одном классе:" << entry.id;
+            qCWarning(lcFiles) << "Ограничение старого формата не размещено ни в одном классе:"
+                               << entry.id;
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "BadValueTypeExceptionSelko.h"
 #include "InconsistencyDataExceptionSelko.h"
+#include "LunorLogging.h"
 
 #include <QLocale>
 #include <QtDebug>
@@ -213,7 +214,7 @@ QVariant ISerializebleObject::readValueBoolean(const QString &n_value)
     if (ok) {
         return QVariant(number != 0);
     }
-    qWarning() << "Boolean, как значение пришла пустой";
+    qCWarning(lcFiles) << "Boolean, как значение пришла пустой";
     return QVariant(QVariant::Bool);
 }
 
@@ -224,7 +225,7 @@ QVariant ISerializebleObject::readValueInteger(const QString &n_value)
     if (ok) {
         return QVariant(number);
     }
-    qWarning() << "Int, как значение пришла пустой";
+    qCWarning(lcFiles) << "Int, как значение пришла пустой";
     return QVariant(QVariant::Int);
 }
 
@@ -235,7 +236,7 @@ QVariant ISerializebleObject::readValueDouble(const QString &n_value)
     if (ok) {
         return QVariant(number);
     }
-    qWarning() << "Double, как значение пришла пустой";
+    qCWarning(lcFiles) << "Double, как значение пришла пустой";
     return QVariant(QVariant::Double);
 }
 
@@ -251,7 +252,7 @@ QVariant ISerializebleObject::readValueList(
     const QString &n_value, const QVariant::Type &n_secondType)
 {
     if (n_value.isEmpty()) {
-        qWarning() << "Массив, как значение пришел пустым";
+        qCWarning(lcFiles) << "Массив, как значение пришел пустым";
         return QVariant(QVariant::List);
     }
     // Items read as lists would split the same text again without end.
@@ -271,10 +272,10 @@ QVariant ISerializebleObject::readValueList(
 QVariant ISerializebleObject::readValueStringList(const QString &n_value)
 {
     if (n_value.isEmpty()) {
-        qWarning() << "Массив Строк, как значение пришел пустым";
+        qCWarning(lcFiles) << "Массив Строк, как значение пришел пустым";
         return QVariant(QVariant::StringList);
     }
-    qWarning() << "Не проверенный функционал";
+    qCWarning(lcFiles) << "Не проверенный функционал";
     return QVariant(splitItems(n_value, true));
 }
 

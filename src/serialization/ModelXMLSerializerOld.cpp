@@ -1,6 +1,7 @@
 #include "ModelXMLSerializerOld.h"
 
 #include "ClassXMLSerializerOld.h"
+#include "LunorLogging.h"
 #include "NoRequiredTag.h"
 #include "RelationsStorageXMLSerializerOld.h"
 #include "XmlDocumentReader.h"
@@ -93,12 +94,12 @@ void ModelXMLSerializerOld::loadFromString(const QString &n_string)
 
 void ModelXMLSerializerOld::saveToFile(QFile &) const
 {
-    qWarning() << "ModelXMLSerializerOld, method saveToFile - нет реализации";
+    qCWarning(lcFiles) << "ModelXMLSerializerOld, method saveToFile - нет реализации";
 }
 
 QString ModelXMLSerializerOld::saveToString() const
 {
-    qWarning() << "ModelXMLSerializerOld, method saveToString - нет реализации";
+    qCWarning(lcFiles) << "ModelXMLSerializerOld, method saveToString - нет реализации";
     return QString();
 }
 
