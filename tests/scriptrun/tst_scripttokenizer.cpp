@@ -1,0 +1,174 @@
+#include "ScriptTokenizer.h"
+
+#include <QtTest>
+
+namespace {
+
+using Token = ScriptTokenizer::Token;
+using Kind = ScriptTokenizer::Kind;
+
+// A character of a token as a test writes it: line ends and U+FEFF by name, other characters
+// beyond printable ASCII by their codes.
+QString shown(QChar n_char)
+{
+    switch (n_char.unicode()) {
+    case '\n':
+        return QStringLiteral("<LF>");
+    case '\r':
+        return QStringLiteral("<CR>");
+    case 0x2028:
+        return QStringLiteral("<LS>");
+    case 0x2029:
+        return QStringLiteral("<PS>");
+    case 0xFEFF:
+        return QStringLiteral("<BOM>");
+    default:
+        break;
+    }
+    if (n_char.unicode() >= 0x20 && n_char.unicode() < 0x7F) {
+        return QString(n_char);
+    }
+    return QStringLiteral("\\u")
+        + QString::number(n_char.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+}
+
+QString shown(const QString &n_text)
+{
+    QString text;
+    for (const QChar c : n_text) {
+        text += shown(c);
+    }
+    return text;
+}
+
+// The tokens of n_text as a test writes them, one after another: a name as n:NAME (e:NAME when
+// written with an escape), its escapes decoded; a number, a text, a regular expression and what
+// the engine refuses as #, s:, r: and !: before the text they stand on; a punctuator as the
+// tokenizer names it.
+// A line ended before a token (outside a comment of the form /* */) stands as | before it, and a
+// token starting on another line than the token before ends in @ and its line.
+QString tokensOf(const QString &n_text)
+{
+    ScriptTokenizer tokenizer(n_text);
+    QStringList tokens;
+    int line = 1;
+    for (Token token = tokenizer.next(); token.kind != Kind::End; token = tokenizer.next()) {
+        if (token.lineBefore) {
+            tokens << QStringLiteral("|");
+        }
+        const QString written = shown(n_text.mid(token.start, token.end - token.start));
+        QString item;
+        switch (token.kind) {
+        case Kind::Name:
+            item
+                = (token.escaped ? QStringLiteral("e:") : QStringLiteral("n:")) + shown(token.text);
+            break;
+        case Kind::Number:
+            item = QStringLiteral("#") + written;
+            break;
+        case Kind::String:
+            item = QStringLiteral("s:") + written;
+            break;
+        case Kind::Pattern:
+            item = QStringLiteral("r:") + written;
+            break;
+        case Kind::Punctuator:
+            item = QLatin1String(token.punctuator);
+            break;
+        case Kind::Invalid:
+            item = QStringLiteral("!:") + written;
+            break;
+        case Kind::End:
+            break;
+        }
+        if (token.line != line) {
+            item += QStringLiteral("@%1").arg(token.line);
+        }
+        line = token.line;
+        tokens << item;
+    }
+    return tokens.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TestScriptTokenizer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tokensAreTheEnginesReading_data();
+    void tokensAreTheEnginesReading();
+};
+
+void TestScriptTokenizer::tokensAreTheEnginesReading_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tokens");
+    // A number ends where its form does: a dot after it reads a property of it.
+    QTest::newRow("numbers followed by a dot")
+        << "1..x 0x1.x 1e3.x 1.5.x .5.x 01.x 079.5.x"
+        << "#1. . n:x #0x1 . n:x #1e3 . n:x #1.5 . n:x #.5 . n:x #01 . n:x #079.5 . n:x";
+    QTest::newRow("numbers in every form the engine reads")
+        << "1. .5 1.e3 1e+3 1E-3 0x1F 0X1f 010 08 0779 079.5 00 09e1"
+        << "#1. #.5 #1.e3 #1e+3 #1E-3 #0x1F #0X1f #010 #08 #0779 #079.5 #00 #09e1";
+    QTest::newRow("an octal number ends before a dot") << "07.5 00.5"
+                                                       << "#07 #.5 #00 #.5";
+    QTest::newRow("numbers the engine refuses")
+        << "3in x; 1e; 1e+; 0x; 0x1g; 07e1; 1\\u0065"
+        << "!:3 n:in n:x ; !:1e ; !:1e+ ; !:0x ; !:0x1 n:g ; !:07 n:e1 ; !:1 e:e";
+    QTest::newRow("comments of every kind")
+        << "a // b\nc /* d\n e */ f <!-- g\nh\n--> i\n  --> j\nk /* l */ --> m"
+        << "n:a | n:c@2 n:f@3 | n:h@4 | n:k@7 -- > n:m";
+    QTest::newRow("a comment at the start of the text") << "--> a\nb"
+                                                        << "| n:b@2";
+    QTest::newRow("a comment without its end") << "a /* b"
+                                               << "n:a !:";
+    QTest::newRow("line ends as the engine counts them")
+        << QStringLiteral("a\r\nb\n\rc\r\rd") + QChar(0x2028) + "e" + QChar(0x2029) + "f"
+        << "n:a | n:b@2 | n:c@3 | n:d@5 | n:e@6 | n:f@7";
+    QTest::newRow("whitespace the engine takes") << QStringLiteral("a") + QChar(0xA0) + "b"
+            + QChar(0x3000) + "c\vd\fe\t" + QChar(0x2003) + "f"
+                                                 << "n:a n:b n:c n:d n:e n:f";
+    QTest::newRow("characters that are no whitespace, nor start a token")
+        << QStringLiteral("a") + QChar(0x85) + "b" + QChar(0x200B) + "c # d @ e"
+        << "n:a !:\\u0085 n:b !:\\u200B n:c !:# n:d !:@ n:e";
+    QTest::newRow("U+FEFF left out wherever it stands") << QStringLiteral("re") + QChar(0xFEFF)
+            + "turn 1" + QChar(0xFEFF) + "2 -" + QChar(0xFEFF) + "- '" + QChar(0xFEFF) + "'"
+                                                        << "n:return #1<BOM>2 -- s:'<BOM>'";
+    QTest::newRow("names with escapes")
+        << "\\u0069f i\\u0066 a\\u0030 \\u0030a a\\u002Db \\u0024 \\u0061\\u0062 \\x"
+        << "e:if e:if e:a0 !:\\u0030 n:a !:a\\u002D n:b e:$ e:ab !:\\ n:x";
+    QTest::newRow("names of letters, marks, digits and connectors")
+        << QStringLiteral("%1 %2 x%3 x%4 a%5 %6")
+               .arg(QChar(0xAA), QChar(0x2B0), QChar(0x660), QChar(0x203F), QChar(0x301),
+                   QChar(0x2163))
+        << "n:\\u00AA n:\\u02B0 n:x\\u0660 n:x\\u203F n:a\\u0301 !:\\u2163";
+    QTest::newRow("texts with escapes and continued lines")
+        << "'a\\'b' \"c\\\"d\" 'e\\\nf' 'g\\\r\nh' 'i\\\n\rj' k"
+        << "s:'a\\'b' s:\"c\\\"d\" s:'e\\<LF>f' s:'g\\<CR><LF>h'@2 s:'i\\<LF><CR>j'@3 n:k@4";
+    QTest::newRow("a text without its end") << "'a\nb"
+                                            << "!:'a | n:b@2";
+    QTest::newRow("regular expressions where a slash starts an expression")
+        << "x = /a'b/g; y = a / b / c; if (z) /}/.test(s); (w) / 2; return /[/]/; i++ / 2; {} "
+           "/x/; a = /throw '/; throw b"
+        << "n:x = r:/a'b/g ; n:y = n:a / n:b / n:c ; n:if ( n:z ) r:/}/ . n:test ( n:s ) ; ( "
+           "n:w ) / #2 ; n:return r:/[/]/ ; n:i ++ / #2 ; { } r:/x/ ; n:a = r:/throw '/ ; "
+           "n:throw n:b";
+    QTest::newRow("a regular expression without its end") << "x = /a\nb"
+                                                          << "n:x = !:/a | n:b@2";
+    QTest::newRow("punctuators, longest first")
+        << "a>>>=b>>=c>>>d===e!==f<<=g&&h||i++j--k<!l"
+        << "n:a >>>= n:b >>= n:c >>> n:d === n:e !== n:f <<= n:g && n:h || n:i ++ n:j -- n:k < "
+           "! n:l";
+}
+
+void TestScriptTokenizer::tokensAreTheEnginesReading()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, tokens);
+    QCOMPARE(tokensOf(text), tokens);
+}
+
+QTEST_GUILESS_MAIN(TestScriptTokenizer)
+#include "tst_scripttokenizer.moc"
