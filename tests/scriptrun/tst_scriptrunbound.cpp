@@ -1068,13 +1068,15 @@ void TestScriptRunBound::workEndingAfterTheBoundIsTimedOut()
 }
 
 // The copy of a statement run to find an error's line loops here: a close posted meanwhile
-// is dropped, as during the body, while other events go on.
+// is dropped, as during the body, while other events go on. The copy loops where the text is
+// read amiss: a slash after a closing brace is taken for a regular expression, as after a block,
+// where this one divides an object, and hides the catch block, which the copy then enters.
 void TestScriptRunBound::closeIsNotDeliveredWhileTheLineIsSought()
 {
     QScriptEngine engine;
     RelationVertex relation("F1",
-        "try { if (1) /} catch (q) {/;\nif (1) /{/; null.x;\n"
-        "} catch (e) { while (e === 1) {} if (1) /}/; throw e;\n} finally {\n  y = 1;\n}",
+        "try { null.x; var z = {} / 2 } catch (e) { var w = 6 / 3;\n"
+        "  while (e === 1) {} throw e;\n} finally {\n  y = 1;\n}",
         &engine);
     relation.addOutputParameterType("y", QVariant::Double);
     EventCounter receiver;

@@ -1,5 +1,10 @@
+#include "../common/AmpleScriptBound.h"
+
+#include "ScriptRunBound.h"
+#include "ScriptTextOutline.h"
 #include "ScriptTokenizer.h"
 
+#include <QScriptEngine>
 #include <QtTest>
 
 namespace {
@@ -90,6 +95,22 @@ QString tokensOf(const QString &n_text)
     return tokens.join(QLatin1Char(' '));
 }
 
+// The lines of n_text on which the outline finds a throw statement, each with the line its
+// expression ends on: "2-3 5-5".
+QString throwStatementsOf(const QString &n_text)
+{
+    const ScriptTextOutline outline(n_text, 1);
+    QStringList found;
+    const int lines = n_text.count(QLatin1Char('\n')) + 1;
+    for (int line = 1; line <= lines; ++line) {
+        int last = -1;
+        if (outline.hasThrowStatementAt(line, &last)) {
+            found << QStringLiteral("%1-%2").arg(line).arg(last);
+        }
+    }
+    return found.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 class TestScriptTokenizer : public QObject
@@ -97,9 +118,18 @@ class TestScriptTokenizer : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void tokensAreTheEnginesReading_data();
     void tokensAreTheEnginesReading();
+    void outlineFindsTheStatementsTheEngineRuns_data();
+    void outlineFindsTheStatementsTheEngineRuns();
 };
+
+// Every run here must reach its end, however loaded the machine.
+void TestScriptTokenizer::initTestCase()
+{
+    ScriptRunBound::setBoundMs(AMPLE_SCRIPT_BOUND_MS);
+}
 
 void TestScriptTokenizer::tokensAreTheEnginesReading_data()
 {
@@ -168,6 +198,55 @@ void TestScriptTokenizer::tokensAreTheEnginesReading()
     QFETCH(QString, text);
     QFETCH(QString, tokens);
     QCOMPARE(tokensOf(text), tokens);
+}
+
+// The outline finds the try and throw statements the engine runs, none in a comment or a
+// regular expression, on the lines the engine counts; so a watched run reports each error on
+// the line a bare engine reports it.
+void TestScriptTokenizer::outlineFindsTheStatementsTheEngineRuns_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("throwStatements");
+    QTest::newRow("try and throw in a comment <!--")
+        << "try {\n  null.x; <!-- try { } catch (e) { throw 'a' +\n  y = 1;\n} finally {\n"
+           "  y = 2;\n}"
+        << "";
+    QTest::newRow("try and throw after --> at a line's start")
+        << "try {\n--> try { throw 'a' +\n  null.x;\n--> } catch (e) { }\n} finally {\n"
+           "  y = 2;\n}"
+        << "";
+    QTest::newRow("regular expression holding a quote before a throw")
+        << "if (1) /'/.test(''); throw 'x' +\n  ' here';"
+        << "1-2";
+    QTest::newRow("regular expression holding throw")
+        << "if (y = 1) /throw 'a' +/.test('');\n+ 2; throw 'x' +\n  ' here';"
+        << "2-3";
+    QTest::newRow("lines ended by \\n\\r") << "y = 1;\n\rthrow 'x' +\n  ' here';"
+                                           << "2-3";
+    // A line that ends the try block and starts the catch block holds the catch block's
+    // statements alone.
+    QTest::newRow("catch block starting on the try block's last line")
+        << "try {\n  null.x;\n} catch (e) { throw e;\n} finally {\n  y = 1;\n}"
+        << "3-3";
+}
+
+void TestScriptTokenizer::outlineFindsTheStatementsTheEngineRuns()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, throwStatements);
+    QCOMPARE(throwStatementsOf(body), throwStatements);
+
+    QScriptEngine bare;
+    bare.evaluate(body);
+    QVERIFY(bare.hasUncaughtException());
+    QScriptEngine watched;
+    bool timedOut = true;
+    ScriptRunBound::evaluate(&watched, body, QString(), 1, &timedOut);
+    QVERIFY(!timedOut);
+    QVERIFY(watched.hasUncaughtException());
+    QCOMPARE(watched.uncaughtException().toString(), bare.uncaughtException().toString());
+    QCOMPARE(
+        ScriptRunBound::uncaughtExceptionLineNumber(&watched), bare.uncaughtExceptionLineNumber());
 }
 
 QTEST_GUILESS_MAIN(TestScriptTokenizer)
