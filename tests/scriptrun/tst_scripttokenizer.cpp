@@ -1,5 +1,6 @@
 #include "../common/AmpleScriptBound.h"
 
+#include "ScriptNumberSort.h"
 #include "ScriptRunBound.h"
 #include "ScriptTextOutline.h"
 #include "ScriptTokenizer.h"
@@ -111,6 +112,32 @@ QString throwStatementsOf(const QString &n_text)
     return found.join(QLatin1Char(' '));
 }
 
+// What a sort of numbers by n_comparator does: two arrays sorted, where NaN and -Infinity land
+// and whether 3, 1, 2 come in order telling whether the comparator was called; how often it read
+// the property x of a number, whose getter counts, and t, whose getter throws; and what it threw.
+// The sort stands on the body's second line.
+QString sortBody(const QString &n_comparator)
+{
+    return QStringLiteral(
+        "var n = 0, t = 0; Object.defineProperty(Number.prototype, 'x', { get: function () "
+        "{ n++; return 1; } }); Object.defineProperty(Number.prototype, 't', { get: "
+        "function () { t++; throw new Error('t read'); } }); function order(f, a) { "
+        "a.sort(f); return a.join(); }\n"
+        "var f = (%1); var r; try { r = order(f, [5, 0, NaN, -Infinity]) + ' | ' + "
+        "order(f, [3, 1, 2]); } catch (e) { r = 'threw ' + e; } r + ' x read ' + n + ' t "
+        "read ' + t;")
+        .arg(n_comparator);
+}
+
+// What the engine's own sort of numbers gives for both arrays, no property read.
+const QString SORTED_WITHOUT_CALLS = QStringLiteral("0,5,NaN,-Infinity | 1,2,3 x read 0 t read 0");
+
+QString withParentheses(int n_pairs)
+{
+    return QStringLiteral("function (p, q) { return %1p%2 - q; }")
+        .arg(QString(n_pairs, QLatin1Char('(')), QString(n_pairs, QLatin1Char(')')));
+}
+
 } // namespace
 
 class TestScriptTokenizer : public QObject
@@ -123,6 +150,8 @@ private slots:
     void tokensAreTheEnginesReading();
     void outlineFindsTheStatementsTheEngineRuns_data();
     void outlineFindsTheStatementsTheEngineRuns();
+    void comparatorIsRecognisedAsTheBareEngineSortsByIt_data();
+    void comparatorIsRecognisedAsTheBareEngineSortsByIt();
 };
 
 // Every run here must reach its end, however loaded the machine.
@@ -247,6 +276,122 @@ void TestScriptTokenizer::outlineFindsTheStatementsTheEngineRuns()
     QCOMPARE(watched.uncaughtException().toString(), bare.uncaughtException().toString());
     QCOMPARE(
         ScriptRunBound::uncaughtExceptionLineNumber(&watched), bare.uncaughtExceptionLineNumber());
+}
+
+// Each form of a comparator beside what a bare engine does with it: sorts numbers without
+// calling it, or calls it. The program reads the text the engine's Function.prototype.toString
+// gives of it and tells the same; a watched run then sorts, reads and throws as the bare engine.
+void TestScriptTokenizer::comparatorIsRecognisedAsTheBareEngineSortsByIt_data()
+{
+    QTest::addColumn<QString>("comparator");
+    QTest::addColumn<bool>("recognised");
+    const auto recognised = [](const char *n_name, const QString &n_comparator) {
+        QTest::newRow(n_name) << n_comparator << true;
+    };
+    const auto called = [](const char *n_name, const QString &n_comparator) {
+        QTest::newRow(n_name) << n_comparator << false;
+    };
+    recognised("plain difference", "function (p, q) { return p - q; }");
+    recognised("named, in parentheses", "function cmp(a, b) { return (a - b) }");
+    recognised("comments before the body and a line end in the difference",
+        "function (a, b) /* c */ { // d\n return a\n - b; }");
+    recognised("made by new Function", "new Function('p', 'q', 'return ((p) - q);')");
+    recognised(
+        "made by new Function after a number", "new Function('p', 'q', '1;\\n return p - q;;')");
+    recognised("a comment after it", "function (a, b) { return a - b; } /* after */");
+    recognised("semicolons after it", "function (p, q) { return p - q;; }");
+    recognised("an empty statement before it", "function (p, q) { ; return p - q; }");
+    recognised("use strict", "function (p, q) { 'use strict'; return p - q; }");
+    recognised("use strict ended by a line", "function (p, q) { \"use strict\"\n return p - q; }");
+    recognised("literals, debugger and the parameters before it",
+        "function (p, q) { 1; debugger; null; true; 0x1e; .5e+3; (p); q; return p - q; }");
+    recognised("debugger ended by a line", "function (p, q) { debugger\n return p - q; }");
+    recognised("debugger ended by a line before parentheses",
+        "function (p, q) { debugger\n(p); return p - q; }");
+    recognised("comments <!-- and -->",
+        "function (p, q) {\n<!-- a comment\n--> another\n return p <!-- more\n - q; }");
+    recognised("U+FEFF among it",
+        QStringLiteral("function (p, q) { return") + QChar(0xFEFF) + " p -" + QChar(0xFEFF)
+            + " q; }");
+    recognised("U+FEFF in a keyword",
+        QStringLiteral("function (p, q) { ret") + QChar(0xFEFF) + "urn p - q; }");
+    recognised("escaped names", "function (\\u0070, q) { return p - \\u0071; }");
+    recognised("a mark in a name",
+        QStringLiteral("function (p%1, q) { return p%1 - q; }").arg(QChar(0x301)));
+    recognised("first parameter named eval", "function (eval, q) { return eval - q; }");
+    recognised("second parameter named eval", "function (p, eval) { return p - eval; }");
+    recognised("a plus before the first", "function (p, q) { return +p - q; }");
+    recognised("a plus before the second", "function (p, q) { return p - +q; }");
+    recognised("pluses in parentheses", "function (p, q) { return (+p) - (+q); }");
+    recognised("a plus before parentheses", "function (p, q) { return (+(p) - q); }");
+    recognised("parentheses around all and each", "function (p, q) { return ((((p) - ((q))))); }");
+    recognised("lines ended in the difference", "function (p, q) { return p\n - q\n }");
+    recognised("negated numbers before it",
+        "function (p, q) { -1; -(1); (-1); - -1; -(-(0x10)); -1.5e3; -.5\n return p - q; }");
+    recognised("a comment /* */ with a line end after return",
+        "function (p, q) { return /* a\n */ p - q; }");
+    recognised("a parameter named true, and the literal true",
+        "function (p, \\u0074rue) { true; return p - \\u0074rue; }");
+    recognised("30 pairs of parentheses", withParentheses(30));
+    recognised("31 pairs of parentheses", withParentheses(31));
+    recognised("1000 pairs of parentheses", withParentheses(1000));
+
+    called("in a block", "function (p, q) { { return p - q; } }");
+    called("under a label", "function (p, q) { l: return p - q; }");
+    called("a variable", "function (p, q) { var r; return p - q; }");
+    called("the other difference", "function (p, q) { return q - p; }");
+    called("three parameters", "function (p, q, r) { return p - q; }");
+    called("one parameter twice", "function (a, a) { return a - a; }");
+    called("a line end after return", "function (a, b) { return\n a - b; }");
+    called("a comment // after return", "function (p, q) { return // a\n p - q; }");
+    called("a sum after the difference", "function (a, b) { return a - b + 0; }");
+    called("two pluses", "function (p, q) { return + +p - q; }");
+    called("a minus before the second", "function (p, q) { return p - -q; }");
+    called("a statement after return", "function (p, q) { return p - q; 1; }");
+    called("undefined", "function (p, q) { undefined; return p - q; }");
+    called("this", "function (p, q) { this; return p - q; }");
+    called("a sum of texts", "function (p, q) { 'a' + 'b'; return p - q; }");
+    called("a sum over lines", "function (p, q) { p\n+q\n return p - q; }");
+    called("a parameter named arguments", "function (arguments, q) { return arguments - q; }");
+    called("an if statement", "function (p, q) { if (0) {} return p - q; }");
+    called("a number made by a plus", "function (p, q) { +1; return p - q; }");
+    called("a text negated", "function (p, q) { -'s'; return p - q; }");
+    called("true negated", "function (p, q) { -true; return p - q; }");
+    called("a parameter negated", "function (p, q) { -p; return p - q; }");
+    // A number followed by a dot reads a property of it.
+    called("1..x", "function (p, q) { 1..x; return p - q; }");
+    called("0x1.x", "function (p, q) { 0x1.x; return p - q; }");
+    called("1e3.x", "function (p, q) { 1e3.x; return p - q; }");
+    called("(1.5.x)", "function (p, q) { (1.5.x); return p - q; }");
+    called("a getter that throws", "function (p, q) { 1..t; return p - q; }");
+    // The engine writes a parameter's name decoded: in the body, the keyword is no parameter.
+    called("a parameter named this, and this", "function (t\\u0068is, q) { return this - q; }");
+    // The engine reads this as the object a function is called on, even where it is escaped.
+    called("a parameter named this, escaped in the body",
+        "function (t\\u0068is, q) { return t\\u0068is - q; }");
+    called("a parameter named true, and true", "function (p, \\u0074rue) { return p - true; }");
+}
+
+void TestScriptTokenizer::comparatorIsRecognisedAsTheBareEngineSortsByIt()
+{
+    QFETCH(QString, comparator);
+    QFETCH(bool, recognised);
+    const QString body = sortBody(comparator);
+
+    QScriptEngine bare;
+    const QString bareOutcome = bare.evaluate(body).toString();
+    QVERIFY2(!bare.hasUncaughtException(), qPrintable(bareOutcome));
+    QCOMPARE(bareOutcome == SORTED_WITHOUT_CALLS, recognised);
+
+    const QString text = bare.evaluate(QStringLiteral("String(f)")).toString();
+    QCOMPARE(ScriptNumberSort::isPlainDifferenceText(text), recognised);
+
+    QScriptEngine watched;
+    ScriptRunBound::watchFromTheStart(&watched);
+    ScriptRunBound::Run run(&watched);
+    const QString watchedOutcome = run.evaluate(body).toString();
+    QVERIFY(!run.isStopped());
+    QCOMPARE(watchedOutcome, bareOutcome);
 }
 
 QTEST_GUILESS_MAIN(TestScriptTokenizer)
