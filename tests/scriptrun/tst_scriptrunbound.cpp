@@ -195,6 +195,7 @@ private slots:
     void stopLeavesTheGlobalPrototype_data();
     void stopLeavesTheGlobalPrototype();
     void numberSortCallsNoComparator();
+    void lastComparatorIsLetGoWithTheRun();
     void stoppedNumberSortLeavesTheArrayAsItWasOrSorted();
     void longArrayOfFewNumbersSortsWithinTheBound_data();
     void longArrayOfFewNumbersSortsWithinTheBound();
@@ -1214,6 +1215,28 @@ void TestScriptRunBound::numberSortCallsNoComparator()
     QVERIFY(entriesOf(numbers.arg("x.sort(function (p, q) { return q - p; });")) > filled + 20000);
     QVERIFY(entriesOf(numbers.arg("x[7] = '7'; x.sort(function (p, q) { return p - q; });"))
         > filled + 20000);
+}
+
+// The program keeps the last comparator a sort read, with whether it is a plain difference, for
+// the run alone: once the run is over, nothing of the program's holds it, nor what its closure
+// holds.
+void TestScriptRunBound::lastComparatorIsLetGoWithTheRun()
+{
+    boundHealthyWork();
+    QScriptEngine engine;
+    bool letGo = false;
+    auto *held = new QObject;
+    connect(held, &QObject::destroyed, [&letGo]() { letGo = true; });
+    engine.globalObject().setProperty(
+        "held", engine.newQObject(held, QScriptEngine::ScriptOwnership));
+    {
+        ScriptRunBound::Run run(&engine);
+        run.evaluate("(function () { var h = held; [2, 1].sort(function (p, q) { h; "
+                     "return p - q; }); })(); held = null;");
+        QVERIFY(!run.isStopped());
+    }
+    engine.collectGarbage();
+    QVERIFY(letGo);
 }
 
 // A run stopped while it sorts numbers by their difference leaves the array as it was, or sorted,
