@@ -2,6 +2,7 @@
 
 #include "ScriptBuiltinReplacement.h"
 #include "ScriptEngineWatch.h"
+#include "ScriptJoinGuard.h"
 #include "ScriptTokenizer.h"
 
 #include <QScriptEngine>
@@ -160,6 +161,26 @@ bool isParameterName(const Token &n_token)
     return n_token.kind == Kind::Name && n_token.text != QLatin1String("arguments");
 }
 
+// Whether the array's first slot holds an item that is no number, read as the engine's sort of
+// numbers reads it: the array's own item, without running script code. A property a script
+// defined on an index through a function (which the join guard notes) may stand beside the
+// array's own items, where that sort does not look, and an accessor tells its item to no read:
+// where either may be, nothing is told.
+bool holdsNoNumberFirst(const QScriptValue &n_array)
+{
+    if (ScriptJoinGuard::mayHoldDefinedIndex(n_array.engine())) {
+        return false;
+    }
+    const QString first = QStringLiteral("0");
+    const QScriptValue::PropertyFlags flags
+        = n_array.propertyFlags(first, QScriptValue::ResolveLocal);
+    if (flags & (QScriptValue::PropertyGetter | QScriptValue::PropertySetter)) {
+        return false;
+    }
+    const QScriptValue item = n_array.property(0, QScriptValue::ResolveLocal);
+    return item.isValid() && !item.isNumber();
+}
+
 } // namespace
 
 QScriptValue ScriptNumberSort::engineComparatorOf(const QScriptValue &n_engineSort)
@@ -224,8 +245,10 @@ ScriptNumberSort::Outcome ScriptNumberSort::sort(const QScriptValue &n_array,
     if (ScriptBuiltinReplacement::stopsRunIfOver(engine)) {
         return Outcome::Stopped;
     }
-    // Without it the engine would sort by the items' texts.
-    if (!n_engineComparator.isFunction()) {
+    // Without it the engine would sort by the items' texts. An array whose first item is no
+    // number is one the engine calls the comparator for: it is handed back at once, without a
+    // pass of the engine's sort over every item for a call refused at its start.
+    if (!n_engineComparator.isFunction() || holdsNoNumberFirst(n_array)) {
         return Outcome::NeedsCalls;
     }
     const ScriptEngineWatch::CallRefusal refusal(engine);

@@ -195,6 +195,7 @@ private slots:
     void stopLeavesTheGlobalPrototype_data();
     void stopLeavesTheGlobalPrototype();
     void numberSortCallsNoComparator();
+    void sortOfTextsByTheirDifferenceIsOneSortOfTheEngine();
     void lastComparatorIsLetGoWithTheRun();
     void stoppedNumberSortLeavesTheArrayAsItWasOrSorted();
     void longArrayOfFewNumbersSortsWithinTheBound_data();
@@ -1215,6 +1216,25 @@ void TestScriptRunBound::numberSortCallsNoComparator()
     QVERIFY(entriesOf(numbers.arg("x.sort(function (p, q) { return q - p; });")) > filled + 20000);
     QVERIFY(entriesOf(numbers.arg("x[7] = '7'; x.sort(function (p, q) { return p - q; });"))
         > filled + 20000);
+}
+
+// An array whose first item is no number, sorted by a comparator the engine sorts numbers by
+// without calling it, is handed to the engine's sort with that comparator at once: the engine
+// sorts it once, as it sorts it by a comparator it does not recognise, giving the same calls.
+void TestScriptRunBound::sortOfTextsByTheirDifferenceIsOneSortOfTheEngine()
+{
+    boundHealthyWork();
+    const QString texts = QStringLiteral(
+        "var x = []; for (var i = 0; i < 2000; i++) { x.push(String((i * 7919) % 2011)); } "
+        "x.sort(%1);");
+    const auto entriesOf = [](const QString &n_text) {
+        QScriptEngine engine;
+        ScriptRunBound::Run run(&engine);
+        run.evaluate(n_text);
+        return run.functionEntries();
+    };
+    QCOMPARE(entriesOf(texts.arg("function (p, q) { return p - q; }")),
+        entriesOf(texts.arg("function (p, q) { return (p - q) * 1; }")));
 }
 
 // The program keeps the last comparator a sort read, with whether it is a plain difference, for
