@@ -198,8 +198,8 @@ private slots:
     void sortOfTextsByTheirDifferenceIsOneSortOfTheEngine();
     void lastComparatorIsLetGoWithTheRun();
     void stoppedNumberSortLeavesTheArrayAsItWasOrSorted();
-    void longArrayOfFewNumbersSortsWithinTheBound_data();
-    void longArrayOfFewNumbersSortsWithinTheBound();
+    void longArrayOfFewNumbersSortsWithoutCalls_data();
+    void longArrayOfFewNumbersSortsWithoutCalls();
 };
 
 void TestScriptRunBound::init()
@@ -1304,49 +1304,51 @@ void TestScriptRunBound::stoppedNumberSortLeavesTheArrayAsItWasOrSorted()
 }
 
 // A sort of numbers by their difference costs what the array's items cost, not its slots: long
-// arrays of few items, made by a run before, sort within the real bound, as on a bare engine, in
-// a moment or a second.
-void TestScriptRunBound::longArrayOfFewNumbersSortsWithinTheBound_data()
+// arrays of few items, made by a run before, are sorted by the engine's own sort of numbers, as on
+// a bare engine, without a call of the comparator. The runs have time enough on any machine.
+void TestScriptRunBound::longArrayOfFewNumbersSortsWithoutCalls_data()
 {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("sorts");
     const QString difference = QStringLiteral("function (p, q) { return p - q; }");
     QTest::newRow("two numbers in an array of 2^26 slots, sorted twice")
         << "x = [4, 1]; x.length = 67108864;"
         << "x.sort(" + difference + "); x.sort(" + difference
-            + "); b = x[0] + ',' + x[1] + ',' + x[2] + ' ' + x.length;";
+            + "); x[0] + ',' + x[1] + ',' + x[2] + ' ' + x.length;"
+        << 2;
     QTest::newRow("six million numbers in an array of ninety million slots")
         << "x = []; for (var i = 0; i < 6000000; i++) { x[i * 10 + 20000] = i % 1000; } "
            "x.length = 90000000;"
         << "x.sort(" + difference
-            + "); b = x[0] + ' ' + x[5999] + ' ' + x[6000] + ' ' + x[5999999] + ' ' + x[6000000] "
-              "+ ' ' + x.length;";
+            + "); x[0] + ' ' + x[5999] + ' ' + x[6000] + ' ' + x[5999999] + ' ' + x[6000000] "
+              "+ ' ' + x.length;"
+        << 1;
 }
 
-void TestScriptRunBound::longArrayOfFewNumbersSortsWithinTheBound()
+void TestScriptRunBound::longArrayOfFewNumbersSortsWithoutCalls()
 {
     QFETCH(QString, setup);
     QFETCH(QString, body);
+    QFETCH(int, sorts);
     QScriptEngine bare;
     bare.evaluate(setup);
-    bare.evaluate(body);
-    const QString sorted = bare.globalObject().property("b").toString();
+    const QString sorted = bare.evaluate(body).toString();
 
     QScriptEngine engine;
-    // The array is made under a bound no loaded machine brings it near.
-    ScriptRunBound::setBoundMs(AMPLE_SCRIPT_BOUND_MS);
-    RelationVertex making("F0", setup, &engine);
-    making.addOutputParameterType("b", QVariant::String);
-    making.calculate();
-    boundHealthyWork();
-    RelationVertex sorting("F1", body, &engine);
-    sorting.addOutputParameterType("b", QVariant::String);
-    try {
-        sorting.calculate();
-    } catch (const CalculationExceptionSelko &exception) {
-        QFAIL(qPrintable(exception.getScriptExceptionMessage()));
+    {
+        ScriptRunBound::Run making(&engine, AMPLE_SCRIPT_BOUND_MS);
+        making.evaluate(setup);
+        QVERIFY(!making.isStopped());
     }
-    QCOMPARE(sorting.getOutputParameterValue("b").toString(), sorted);
+    ScriptRunBound::Run sorting(&engine, AMPLE_SCRIPT_BOUND_MS);
+    const QString result = sorting.evaluate(body).toString();
+    QVERIFY(!sorting.isStopped());
+    QCOMPARE(result, sorted);
+    // The run enters its text; each sort, the program's sort, the engine's
+    // Function.prototype.toString for a comparator not read before, and the engine's own sort. A
+    // call of the comparator would enter one function more.
+    QVERIFY2(sorting.functionEntries() <= 1 + 3 * sorts, "the comparator was called");
 }
 
 QTEST_GUILESS_MAIN(TestScriptRunBound)
