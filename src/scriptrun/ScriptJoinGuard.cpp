@@ -473,6 +473,12 @@ void ScriptJoinGuard::noteDefined(const QScriptValue &n_object, const QScriptVal
     }
 }
 
+bool ScriptJoinGuard::mayHoldDefinedIndex(const QScriptEngine *n_engine)
+{
+    const EngineKept *kept = EngineKept::of(n_engine);
+    return kept == nullptr || kept->indexDefined;
+}
+
 void ScriptJoinGuard::install(QScriptEngine *n_engine, ScriptMadeFunctions &n_made)
 {
     const QScriptValue prototype = n_engine->newArray().prototype();

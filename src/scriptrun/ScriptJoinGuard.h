@@ -44,6 +44,9 @@ public:
     // functions that define properties; a join then reads no slot on that engine as its own
     // (a property named by an index may be an accessor there) and leaves none to the engine.
     static void noteDefined(const QScriptValue &n_object, const QScriptValue &n_name);
+    // Whether a script on n_engine may have defined a property named by an index through one of
+    // those functions (noteDefined); true where the guard is not on the engine.
+    static bool mayHoldDefinedIndex(const QScriptEngine *n_engine);
 
 private:
     ScriptJoinGuard() = delete;

@@ -46,10 +46,13 @@ public:
     // calling it; n_functionText is the engine's own Function.prototype.toString.
     static bool isPlainDifference(
         const QScriptValue &n_comparator, const QScriptValue &n_functionText);
+    // Whether a bare engine sorts numbers without calling it by the function whose text the
+    // engine's Function.prototype.toString gives as n_text.
+    static bool isPlainDifferenceText(const QString &n_text);
 
     // Sorts n_array by n_engineSort, the engine's own Array.prototype.sort, with
-    // n_engineComparator, made by engineComparatorOf (invalid when it made none). When Sorted, *n_result is what the
-    // engine's sort gave (the error it raised among it).
+    // n_engineComparator, made by engineComparatorOf (invalid when it made none). When Sorted,
+    // *n_result is what the engine's sort gave (the error it raised among it).
     static Outcome sort(const QScriptValue &n_array, const QScriptValue &n_engineSort,
         const QScriptValue &n_engineComparator, QScriptValue *n_result);
 

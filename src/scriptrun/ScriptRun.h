@@ -4,6 +4,8 @@
 #include "ScriptRunClock.h"
 #include "ScriptRunStop.h"
 
+#include <QScriptValue>
+
 #include <new>
 
 class QScriptEngine;
@@ -69,6 +71,16 @@ public:
     // run is stopped.
     bool stopIfLate();
 
+    // The last comparator a sort of the run read (ScriptSortGuard), and whether the engine sorts
+    // numbers by it without calling it: a sort called again and again with one comparator reads
+    // its text once. Kept as long as the run, and let go with it, the closure it holds with it.
+    struct ReadComparator
+    {
+        QScriptValue comparator;
+        bool isPlainDifference = false;
+    };
+    ReadComparator &lastComparator() { return m_lastComparator; }
+
 protected:
     // The run on n_engine (none when it is null) is the innermost on this thread until it is
     // destroyed; it must end within n_boundMs.
@@ -82,6 +94,7 @@ private:
     qint64 m_deadlineMs;
     ScriptRunStop m_stop;
     ScriptRun *m_outer = nullptr;
+    ReadComparator m_lastComparator;
 };
 
 #endif // SCRIPTRUN_H

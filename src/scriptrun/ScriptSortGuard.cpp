@@ -2,6 +2,7 @@
 
 #include "ScriptBuiltinReplacement.h"
 #include "ScriptNumberSort.h"
+#include "ScriptRun.h"
 
 #include <QScriptContext>
 #include <QScriptEngine>
@@ -13,16 +14,13 @@ using Replacement = ScriptBuiltinReplacement;
 // What the replacement keeps in its data, beside the original: the engine's own Array.prototype,
 // which the engine sorts as it sorts an object that is no array, the engine's String and Number,
 // which make a value a text and a number as the engine's sort makes them, its
-// Function.prototype.toString, which tells a comparator's text, the program's comparator that the
-// engine sorts numbers by without calling it, and the last comparator sorted by with whether it is
-// a plain difference: a sort called again and again with one comparator reads its text once.
+// Function.prototype.toString, which tells a comparator's text, and the program's comparator that
+// the engine sorts numbers by without calling it.
 const QString ARRAY_PROTOTYPE = QStringLiteral("arrayPrototype");
 const QString TO_STRING = QStringLiteral("toString");
 const QString TO_NUMBER = QStringLiteral("toNumber");
 const QString FUNCTION_TEXT = QStringLiteral("functionText");
 const QString ENGINE_COMPARATOR = QStringLiteral("engineComparator");
-const QString LAST_COMPARATOR = QStringLiteral("lastComparator");
-const QString LAST_IS_DIFFERENCE = QStringLiteral("lastIsDifference");
 
 // The "min" sort of the engine for an object that is no array, step for step, each step a
 // call of the engine's that can fail: what the last step raised ends the sort.
@@ -152,16 +150,20 @@ private:
     QScriptValue m_failure;
 };
 
-// Whether n_comparator is one a bare engine sorts numbers by without calling it.
-bool isPlainDifference(const QScriptValue &n_comparator, QScriptValue n_data)
+// Whether n_comparator is one a bare engine sorts numbers by without calling it. The answer for
+// the last comparator is kept by the run in progress, which lets it go when it ends.
+bool isPlainDifference(
+    QScriptEngine *n_engine, const QScriptValue &n_comparator, const QScriptValue &n_data)
 {
-    if (n_comparator.strictlyEquals(n_data.property(LAST_COMPARATOR))) {
-        return n_data.property(LAST_IS_DIFFERENCE).toBool();
+    ScriptRun *run = ScriptRun::inProgressOn(n_engine);
+    if (run != nullptr && n_comparator.strictlyEquals(run->lastComparator().comparator)) {
+        return run->lastComparator().isPlainDifference;
     }
     const bool plain
         = ScriptNumberSort::isPlainDifference(n_comparator, n_data.property(FUNCTION_TEXT));
-    n_data.setProperty(LAST_COMPARATOR, n_comparator);
-    n_data.setProperty(LAST_IS_DIFFERENCE, plain);
+    if (run != nullptr) {
+        run->lastComparator() = { n_comparator, plain };
+    }
     return plain;
 }
 
@@ -172,7 +174,7 @@ QScriptValue sort(QScriptContext *n_context, QScriptEngine *n_engine, const QScr
         QScriptValue original = n_data.property(Replacement::ORIGINAL);
         // A sort without a comparator pays no look at a comparator's text.
         const QScriptValue comparator = n_context->argument(0);
-        if (comparator.isFunction() && isPlainDifference(comparator, n_data)) {
+        if (comparator.isFunction() && isPlainDifference(n_engine, comparator, n_data)) {
             QScriptValue sorted;
             switch (ScriptNumberSort::sort(
                 self, original, n_data.property(ENGINE_COMPARATOR), &sorted)) {

@@ -1,34 +1,11 @@
 #include "ScriptTextOutline.h"
 
-#include <cstring>
-
 namespace {
-
-// Multi-character punctuators, longest first; any other character is a punctuator of its own.
-const char *const LONG_MARKS[]
-    = { ">>>=", "===", "!==", ">>>", "<<=", ">>=", "==", "!=", "<=", ">=", "&&", "||", "++", "--",
-          "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<", ">>" };
-
-// Words after which an expression starts: a slash after them opens a regular expression.
-const char *const WORDS_BEFORE_EXPRESSION[] = { "return", "typeof", "instanceof", "in", "new",
-    "delete", "void", "throw", "case", "do", "else" };
 
 bool isLineTerminator(QChar n_char)
 {
     return n_char == QLatin1Char('\n') || n_char == QLatin1Char('\r') || n_char.unicode() == 0x2028
         || n_char.unicode() == 0x2029;
-}
-
-bool isIdentifierStart(QChar n_char)
-{
-    return n_char.isLetter() || n_char == QLatin1Char('$') || n_char == QLatin1Char('_')
-        || n_char == QLatin1Char('\\');
-}
-
-bool isIdentifierPart(QChar n_char)
-{
-    return isIdentifierStart(n_char) || n_char.isLetterOrNumber() || n_char.isMark()
-        || n_char.category() == QChar::Punctuation_Connector;
 }
 
 } // namespace
@@ -44,139 +21,16 @@ ScriptTextOutline::ScriptTextOutline(const QString &n_text, int n_firstLine)
 
 bool ScriptTextOutline::isWorthOutlining(const QString &n_text)
 {
-    return n_text.contains(QLatin1String("throw")) || n_text.contains(QLatin1String("finally"));
+    const QString text = ScriptTokenizer::withoutByteOrderMarks(n_text);
+    return text.contains(QLatin1String("throw")) || text.contains(QLatin1String("finally"));
 }
 
 void ScriptTextOutline::tokenize(int n_firstLine)
 {
-    const int size = m_text.size();
-    // The length of the line break at n_at, 0 when there is none; \r\n is one break.
-    const auto lineBreakAt = [&](int n_at) {
-        if (m_text.at(n_at) == QLatin1Char('\r') && n_at + 1 < size
-            && m_text.at(n_at + 1) == QLatin1Char('\n')) {
-            return 2;
-        }
-        return isLineTerminator(m_text.at(n_at)) ? 1 : 0;
-    };
-    int line = n_firstLine;
-    bool newlineBefore = false;
-    int at = 0;
-    while (at < size) {
-        const QChar c = m_text.at(at);
-        const QChar next = at + 1 < size ? m_text.at(at + 1) : QChar();
-        if (const int lineBreak = lineBreakAt(at)) {
-            at += lineBreak;
-            ++line;
-            newlineBefore = true;
-            continue;
-        }
-        if (c.isSpace() || c.unicode() == 0xFEFF) {
-            ++at;
-            continue;
-        }
-        if (c == QLatin1Char('/') && next == QLatin1Char('/')) {
-            while (at < size && !isLineTerminator(m_text.at(at))) {
-                ++at;
-            }
-            continue;
-        }
-        if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
-            at += 2;
-            while (at < size
-                && !(m_text.at(at) == QLatin1Char('*') && at + 1 < size
-                    && m_text.at(at + 1) == QLatin1Char('/'))) {
-                if (const int lineBreak = lineBreakAt(at)) {
-                    at += lineBreak;
-                    ++line;
-                    newlineBefore = true;
-                } else {
-                    ++at;
-                }
-            }
-            at = qMin(at + 2, size);
-            continue;
-        }
-
-        Token token { TokenKind::Mark, at, at, line, line, newlineBefore };
-        newlineBefore = false;
-        if (isIdentifierStart(c)) {
-            token.kind = TokenKind::Word;
-            ++at;
-            while (at < size && isIdentifierPart(m_text.at(at))) {
-                ++at;
-            }
-        } else if (c.isDigit() || (c == QLatin1Char('.') && next.isDigit())) {
-            token.kind = TokenKind::Number;
-            const bool hexadecimal
-                = c == QLatin1Char('0') && (next == QLatin1Char('x') || next == QLatin1Char('X'));
-            ++at;
-            while (at < size) {
-                const QChar d = m_text.at(at);
-                const QChar before = m_text.at(at - 1);
-                const bool exponentSign = (d == QLatin1Char('+') || d == QLatin1Char('-'))
-                    && (before == QLatin1Char('e') || before == QLatin1Char('E')) && !hexadecimal;
-                if (!d.isLetterOrNumber() && d != QLatin1Char('.') && !exponentSign) {
-                    break;
-                }
-                ++at;
-            }
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            token.kind = TokenKind::Text;
-            ++at;
-            while (at < size && m_text.at(at) != c && !isLineTerminator(m_text.at(at))) {
-                if (m_text.at(at) == QLatin1Char('\\') && at + 1 < size) {
-                    ++at;
-                    if (const int lineBreak = lineBreakAt(at)) {
-                        at += lineBreak;
-                        ++line;
-                        continue;
-                    }
-                }
-                ++at;
-            }
-            if (at < size && m_text.at(at) == c) {
-                ++at;
-            }
-        } else if (c == QLatin1Char('/') && allowsPattern(m_tokens.size() - 1)) {
-            token.kind = TokenKind::Pattern;
-            ++at;
-            bool inClass = false;
-            while (at < size && !isLineTerminator(m_text.at(at))) {
-                const QChar d = m_text.at(at);
-                if (d == QLatin1Char('\\')) {
-                    at = qMin(at + 2, size);
-                    continue;
-                }
-                if (d == QLatin1Char('/') && !inClass) {
-                    break;
-                }
-                if (d == QLatin1Char('[')) {
-                    inClass = true;
-                } else if (d == QLatin1Char(']')) {
-                    inClass = false;
-                }
-                ++at;
-            }
-            if (at < size && m_text.at(at) == QLatin1Char('/')) {
-                ++at;
-                while (at < size && isIdentifierPart(m_text.at(at))) {
-                    ++at;
-                }
-            }
-        } else {
-            int length = 1;
-            for (const char *mark : LONG_MARKS) {
-                const int markLength = int(std::strlen(mark));
-                if (m_text.midRef(at, markLength) == QLatin1String(mark)) {
-                    length = markLength;
-                    break;
-                }
-            }
-            at += length;
-        }
-        token.end = qMin(at, size);
-        token.endLine = line;
-        m_tokens.append(token);
+    ScriptTokenizer tokenizer(m_text, n_firstLine);
+    for (Token token = tokenizer.next(); token.kind != ScriptTokenizer::Kind::End;
+         token = tokenizer.next()) {
+        m_tokens.append(std::move(token));
     }
 }
 
@@ -242,7 +96,7 @@ int ScriptTextOutline::expressionEnd(int n_first) const
     for (int i = n_first; i < m_tokens.size(); ++i) {
         if (depth == 0
             && (is(i, ";")
-                || (i > n_first && m_tokens.at(i).newlineBefore && endsExpression(i - 1)
+                || (i > n_first && m_tokens.at(i).lineBefore && endsExpression(i - 1)
                     && !continuesExpression(i)))) {
             break;
         }
@@ -261,56 +115,32 @@ int ScriptTextOutline::expressionEnd(int n_first) const
 
 bool ScriptTextOutline::is(int n_token, const char *n_text) const
 {
-    if (n_token < 0 || n_token >= m_tokens.size()) {
-        return false;
-    }
-    const Token &token = m_tokens.at(n_token);
-    return m_text.midRef(token.start, token.end - token.start) == QLatin1String(n_text);
+    return n_token >= 0 && n_token < m_tokens.size() && m_tokens.at(n_token).is(n_text);
 }
 
 bool ScriptTextOutline::endsExpression(int n_token) const
 {
     // A closing brace ends a block as well as an object literal.
-    return !allowsPattern(n_token) || is(n_token, "}");
+    return ScriptTokenizer::mayEndExpression(m_tokens.at(n_token)) || is(n_token, "}");
 }
 
 bool ScriptTextOutline::continuesExpression(int n_token) const
 {
-    if (m_tokens.at(n_token).kind == TokenKind::Word) {
-        return is(n_token, "in") || is(n_token, "instanceof");
+    const Token &token = m_tokens.at(n_token);
+    if (token.kind == ScriptTokenizer::Kind::Name) {
+        return token.isKeyword("in") || token.isKeyword("instanceof");
     }
-    return m_tokens.at(n_token).kind == TokenKind::Mark && !is(n_token, "{") && !is(n_token, "}")
-        && !is(n_token, "++") && !is(n_token, "--") && !is(n_token, "!") && !is(n_token, "~");
+    return token.kind == ScriptTokenizer::Kind::Punctuator && !token.is("{") && !token.is("}")
+        && !token.is("++") && !token.is("--") && !token.is("!") && !token.is("~");
 }
 
-bool ScriptTextOutline::allowsPattern(int n_previous) const
-{
-    if (n_previous < 0) {
-        return true;
-    }
-    switch (m_tokens.at(n_previous).kind) {
-    case TokenKind::Number:
-    case TokenKind::Text:
-    case TokenKind::Pattern:
-        return false;
-    case TokenKind::Word:
-        for (const char *word : WORDS_BEFORE_EXPRESSION) {
-            if (is(n_previous, word)) {
-                return true;
-            }
-        }
-        return false;
-    case TokenKind::Mark:
-        return !is(n_previous, ")") && !is(n_previous, "]") && !is(n_previous, "++")
-            && !is(n_previous, "--");
-    }
-    return true;
-}
-
+// The lines the tokens inside the braces stand on: a line that ends one block and starts the
+// next, as "} catch (e) { throw e;" does, holds statements of the second alone.
 bool ScriptTextOutline::blockHasLine(const Block &n_block, int n_line) const
 {
-    return n_block.open >= 0 && n_line >= m_tokens.at(n_block.open).line
-        && n_line <= m_tokens.at(n_block.close).line;
+    return n_block.open >= 0 && n_block.close - n_block.open > 1
+        && n_line >= m_tokens.at(n_block.open + 1).line
+        && n_line <= m_tokens.at(n_block.close - 1).endLine;
 }
 
 bool ScriptTextOutline::blockHasToken(const Block &n_block, int n_token) const

@@ -1,12 +1,14 @@
 #ifndef SCRIPTTEXTOUTLINE_H
 #define SCRIPTTEXTOUTLINE_H
 
+#include "ScriptTokenizer.h"
+
 #include <QString>
 #include <QVector>
 
-// The try and throw statements of a script text, found from its tokens, with the lines on
-// which the script engine reports the throws that a statement hook cannot place: the hidden
-// throw at the end of a finally block that passes a pending exception on, and a throw
+// The try and throw statements of a script text, found from its tokens (ScriptTokenizer), with the
+// lines on which the script engine reports the throws that a statement hook cannot place: the
+// hidden throw at the end of a finally block that passes a pending exception on, and a throw
 // statement spanning several lines. The engine takes those lines from the code it compiled,
 // so they are asked of an engine that runs a copy of the statement made to throw at once
 // (EngineLine).
@@ -28,7 +30,7 @@ public:
     // or passed on at the end of the finally block of the try statement n_after; -1 when a
     // catch block takes it first or no handler of this text does.
     int finallyTaking(int n_line, int n_after) const;
-    // Whether n_line lies within the finally block of the try statement n_try.
+    // Whether a statement of the finally block of the try statement n_try stands on n_line.
     bool isInFinallyBlock(int n_try, int n_line) const;
     // Whether the try statement n_inner lies within the finally block of n_outer.
     bool isWithinFinallyOf(int n_inner, int n_outer) const;
@@ -43,16 +45,7 @@ public:
     int throwLine(int n_line, EngineLine n_engineLine) const;
 
 private:
-    enum class TokenKind { Word, Number, Text, Pattern, Mark };
-    struct Token
-    {
-        TokenKind kind;
-        int start;
-        int end;
-        int line;
-        int endLine;
-        bool newlineBefore;
-    };
+    using Token = ScriptTokenizer::Token;
     // A block by the tokens of its braces; open < 0 for a block the statement lacks.
     struct Block
     {
@@ -80,7 +73,6 @@ private:
     bool is(int n_token, const char *n_text) const;
     bool endsExpression(int n_token) const;
     bool continuesExpression(int n_token) const;
-    bool allowsPattern(int n_previous) const;
     bool blockHasLine(const Block &n_block, int n_line) const;
     bool blockHasToken(const Block &n_block, int n_token) const;
     int throwAt(int n_line) const;

@@ -458,6 +458,16 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
            "var x = [5, 2, o]; x.sort(f); var y = ['5', '2', '10', {}]; y.sort(f); "
            "b = log.join() + '|' + x.join() + '|' + y.join();"
         << int(QVariant::String);
+    // An array whose first item is no number goes to the calls of the comparator at once, and is
+    // sorted as a bare engine sorts it: holes and undefined last, the sparse part in the engine's
+    // order, an array of 2^32 - 1 slots left as it was.
+    QTest::newRow("texts, holes and undefined sorted by their difference")
+        << "var log = []; var f = function (p, q) { log.push(p + ':' + q); return p - q; }; "
+           "var x = ['b', , 'a', undefined, '10', 2]; x.length = 9; x[30000] = '7'; x.sort(f); "
+           "var y = []; y.length = 4294967295; y[0] = 'a'; y[5] = 3; y[4294967294] = 2; "
+           "y.sort(f); b = log.join() + '|' + x.join() + '|' + Object.keys(x) + '|' + y[0] + y[5] "
+           "+ y.length;"
+        << int(QVariant::String);
     // A bare engine sorts by these without calling them: the order of NaN and -Infinity shows
     // whether a comparator was called.
     const QString calledOrNot = QStringLiteral(

@@ -195,9 +195,11 @@ private slots:
     void stopLeavesTheGlobalPrototype_data();
     void stopLeavesTheGlobalPrototype();
     void numberSortCallsNoComparator();
+    void sortOfTextsByTheirDifferenceIsOneSortOfTheEngine();
+    void lastComparatorIsLetGoWithTheRun();
     void stoppedNumberSortLeavesTheArrayAsItWasOrSorted();
-    void longArrayOfFewNumbersSortsWithinTheBound_data();
-    void longArrayOfFewNumbersSortsWithinTheBound();
+    void longArrayOfFewNumbersSortsWithoutCalls_data();
+    void longArrayOfFewNumbersSortsWithoutCalls();
 };
 
 void TestScriptRunBound::init()
@@ -1068,13 +1070,15 @@ void TestScriptRunBound::workEndingAfterTheBoundIsTimedOut()
 }
 
 // The copy of a statement run to find an error's line loops here: a close posted meanwhile
-// is dropped, as during the body, while other events go on.
+// is dropped, as during the body, while other events go on. The copy loops where the text is
+// read amiss: a slash after a closing brace is taken for a regular expression, as after a block,
+// where this one divides an object, and hides the catch block, which the copy then enters.
 void TestScriptRunBound::closeIsNotDeliveredWhileTheLineIsSought()
 {
     QScriptEngine engine;
     RelationVertex relation("F1",
-        "try { if (1) /} catch (q) {/;\nif (1) /{/; null.x;\n"
-        "} catch (e) { while (e === 1) {} if (1) /}/; throw e;\n} finally {\n  y = 1;\n}",
+        "try { null.x; var z = {} / 2 } catch (e) { var w = 6 / 3;\n"
+        "  while (e === 1) {} throw e;\n} finally {\n  y = 1;\n}",
         &engine);
     relation.addOutputParameterType("y", QVariant::Double);
     EventCounter receiver;
@@ -1214,6 +1218,47 @@ void TestScriptRunBound::numberSortCallsNoComparator()
         > filled + 20000);
 }
 
+// An array whose first item is no number, sorted by a comparator the engine sorts numbers by
+// without calling it, is handed to the engine's sort with that comparator at once: the engine
+// sorts it once, as it sorts it by a comparator it does not recognise, giving the same calls.
+void TestScriptRunBound::sortOfTextsByTheirDifferenceIsOneSortOfTheEngine()
+{
+    boundHealthyWork();
+    const QString texts = QStringLiteral(
+        "var x = []; for (var i = 0; i < 2000; i++) { x.push(String((i * 7919) % 2011)); } "
+        "x.sort(%1);");
+    const auto entriesOf = [](const QString &n_text) {
+        QScriptEngine engine;
+        ScriptRunBound::Run run(&engine);
+        run.evaluate(n_text);
+        return run.functionEntries();
+    };
+    QCOMPARE(entriesOf(texts.arg("function (p, q) { return p - q; }")),
+        entriesOf(texts.arg("function (p, q) { return (p - q) * 1; }")));
+}
+
+// The program keeps the last comparator a sort read, with whether it is a plain difference, for
+// the run alone: once the run is over, nothing of the program's holds it, nor what its closure
+// holds.
+void TestScriptRunBound::lastComparatorIsLetGoWithTheRun()
+{
+    boundHealthyWork();
+    QScriptEngine engine;
+    bool letGo = false;
+    auto *held = new QObject;
+    connect(held, &QObject::destroyed, [&letGo]() { letGo = true; });
+    engine.globalObject().setProperty(
+        "held", engine.newQObject(held, QScriptEngine::ScriptOwnership));
+    {
+        ScriptRunBound::Run run(&engine);
+        run.evaluate("(function () { var h = held; [2, 1].sort(function (p, q) { h; "
+                     "return p - q; }); })(); held = null;");
+        QVERIFY(!run.isStopped());
+    }
+    engine.collectGarbage();
+    QVERIFY(letGo);
+}
+
 // A run stopped while it sorts numbers by their difference leaves the array as it was, or sorted,
 // never a mix of both: the next run finds every number once, in one of the two orders. The stops
 // fall at several points of sorts and copies one after another.
@@ -1259,49 +1304,51 @@ void TestScriptRunBound::stoppedNumberSortLeavesTheArrayAsItWasOrSorted()
 }
 
 // A sort of numbers by their difference costs what the array's items cost, not its slots: long
-// arrays of few items, made by a run before, sort within the real bound, as on a bare engine, in
-// a moment or a second.
-void TestScriptRunBound::longArrayOfFewNumbersSortsWithinTheBound_data()
+// arrays of few items, made by a run before, are sorted by the engine's own sort of numbers, as on
+// a bare engine, without a call of the comparator. The runs have time enough on any machine.
+void TestScriptRunBound::longArrayOfFewNumbersSortsWithoutCalls_data()
 {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("sorts");
     const QString difference = QStringLiteral("function (p, q) { return p - q; }");
     QTest::newRow("two numbers in an array of 2^26 slots, sorted twice")
         << "x = [4, 1]; x.length = 67108864;"
         << "x.sort(" + difference + "); x.sort(" + difference
-            + "); b = x[0] + ',' + x[1] + ',' + x[2] + ' ' + x.length;";
+            + "); x[0] + ',' + x[1] + ',' + x[2] + ' ' + x.length;"
+        << 2;
     QTest::newRow("six million numbers in an array of ninety million slots")
         << "x = []; for (var i = 0; i < 6000000; i++) { x[i * 10 + 20000] = i % 1000; } "
            "x.length = 90000000;"
         << "x.sort(" + difference
-            + "); b = x[0] + ' ' + x[5999] + ' ' + x[6000] + ' ' + x[5999999] + ' ' + x[6000000] "
-              "+ ' ' + x.length;";
+            + "); x[0] + ' ' + x[5999] + ' ' + x[6000] + ' ' + x[5999999] + ' ' + x[6000000] "
+              "+ ' ' + x.length;"
+        << 1;
 }
 
-void TestScriptRunBound::longArrayOfFewNumbersSortsWithinTheBound()
+void TestScriptRunBound::longArrayOfFewNumbersSortsWithoutCalls()
 {
     QFETCH(QString, setup);
     QFETCH(QString, body);
+    QFETCH(int, sorts);
     QScriptEngine bare;
     bare.evaluate(setup);
-    bare.evaluate(body);
-    const QString sorted = bare.globalObject().property("b").toString();
+    const QString sorted = bare.evaluate(body).toString();
 
     QScriptEngine engine;
-    // The array is made under a bound no loaded machine brings it near.
-    ScriptRunBound::setBoundMs(AMPLE_SCRIPT_BOUND_MS);
-    RelationVertex making("F0", setup, &engine);
-    making.addOutputParameterType("b", QVariant::String);
-    making.calculate();
-    boundHealthyWork();
-    RelationVertex sorting("F1", body, &engine);
-    sorting.addOutputParameterType("b", QVariant::String);
-    try {
-        sorting.calculate();
-    } catch (const CalculationExceptionSelko &exception) {
-        QFAIL(qPrintable(exception.getScriptExceptionMessage()));
+    {
+        ScriptRunBound::Run making(&engine, AMPLE_SCRIPT_BOUND_MS);
+        making.evaluate(setup);
+        QVERIFY(!making.isStopped());
     }
-    QCOMPARE(sorting.getOutputParameterValue("b").toString(), sorted);
+    ScriptRunBound::Run sorting(&engine, AMPLE_SCRIPT_BOUND_MS);
+    const QString result = sorting.evaluate(body).toString();
+    QVERIFY(!sorting.isStopped());
+    QCOMPARE(result, sorted);
+    // The run enters its text; each sort, the program's sort, the engine's
+    // Function.prototype.toString for a comparator not read before, and the engine's own sort. A
+    // call of the comparator would enter one function more.
+    QVERIFY2(sorting.functionEntries() <= 1 + 3 * sorts, "the comparator was called");
 }
 
 QTEST_GUILESS_MAIN(TestScriptRunBound)
