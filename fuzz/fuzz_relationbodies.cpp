@@ -13,7 +13,8 @@
 //
 // Two flags of its own, which libFuzzer passes over as it does every flag starting with "--":
 //   --print-bodies       prints the bodies of every input before they run, and how each run
-//                        ended, to reproduce a finding
+//                        ended, to reproduce a finding; an input run again at once prints only
+//                        how its runs ended
 //   --write-seeds=DIR    writes the seed inputs (RelationBodySeeds) into DIR and exits
 #include "BareEngineComparison.h"
 #include "BareEngineRun.h"
@@ -24,6 +25,7 @@
 #include "RunClock.h"
 #include "ScriptRunBound.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QHash>
 #include <QString>
@@ -55,6 +57,9 @@ const int BODY_RUN_BOUNDS = 2;
 const int HEALTHY_RUN_BOUNDS = 1;
 
 bool g_printBodies = false;
+// The last input whose bodies were printed. libFuzzer runs an input once more at once when its
+// run allocated more than it freed, to look for a leak: its bodies are those printed just before.
+QByteArray g_lastPrinted;
 
 void silenceMessages(QtMsgType, const QMessageLogContext &, const QString &) { }
 
@@ -255,7 +260,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *n_data, size_t n_size)
     FuzzChoices choices(n_data, n_size);
     const QVector<RelationBodyGrammar::Body> bodies = RelationBodyGrammar::bodies(choices);
     if (g_printBodies) {
-        printBodies(bodies);
+        const QByteArray input(reinterpret_cast<const char *>(n_data), int(n_size));
+        if (input == g_lastPrinted) {
+            std::fprintf(stderr, "--- the same input again, its bodies as above\n");
+        } else {
+            printBodies(bodies);
+            g_lastPrinted = input;
+        }
     }
     RelationBodiesModel model(bodies);
     const QString refused = model.load();

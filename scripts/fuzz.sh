@@ -29,17 +29,37 @@ cmake --build "$build" --target "${targets[@]}" --parallel "$(lunor_build_jobs)"
 
 source "$here/scripts/fuzz-env.sh"
 
+# The seed a failed run of the seeds stopped at: the last one it started and did not finish, as
+# its log tells; nothing when it failed before or between them.
+failed_seed() {
+    local log=$1 started finished
+    started=$(sed -n 's/^Running: //p' "$log" | tail -n 1)
+    finished=$(sed -n 's/^Executed \(.*\) in [0-9]* ms$/\1/p' "$log" | tail -n 1)
+    if [[ -n "$started" && "$started" != "$finished" ]]; then
+        echo "$started"
+    fi
+}
+
 # Runs every seed of the relation bodies once, with all the checks of the fuzz run, and copies
 # those quicker than quick_seed_ms into the corpus. Replayed in the share, the heavy ones (a
 # search that backtracks for a second, texts of 2^25 characters) took it whole, and nothing was
-# mutated.
+# mutated. A seed that fails is left in the findings folder under its own name: run on given
+# files, libFuzzer writes no input of a failure there itself.
 run_seeds_once() {
-    local target=$1 seeds=$2 corpus=$3 log="$2.log"
-    shift 3
+    local target=$1 seeds=$2 corpus=$3 findings=$4 log="$2.log"
+    shift 4
     local started=$SECONDS
     if ! "$build/$target" "$@" "$seeds"/* >"$log" 2>&1; then
         cat "$log" >&2
-        echo "$target failed on a seed: its output is above and in $log" >&2
+        local seed
+        seed=$(failed_seed "$log")
+        if [[ -n "$seed" ]]; then
+            cp "$seed" "$findings"/
+            echo "$target failed on the seed $(basename "$seed"), left in $findings/:" \
+                "its output is above and in $log" >&2
+        else
+            echo "$target failed running its seeds: its output is above and in $log" >&2
+        fi
         return 1
     fi
     local ms file all=0 quick=0
@@ -68,7 +88,7 @@ for target in "${targets[@]}"; do
         rm -rf "$seeds"
         "$build/$target" --write-seeds="$seeds"
         options=(-max_len=512 -len_control=0)
-        run_seeds_once "$target" "$seeds" "$corpus" "${options[@]}" "${limits[@]}"
+        run_seeds_once "$target" "$seeds" "$corpus" "$findings" "${options[@]}" "${limits[@]}"
         share=$bodies_share
     else
         cp "$here"/tests/data/*.xml "$corpus"/

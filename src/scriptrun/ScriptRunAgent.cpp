@@ -223,7 +223,7 @@ void ScriptRunAgent::functionEntry(qint64 n_scriptId)
         return;
     }
     ScriptRunTrace *trace = m_trace;
-    if (trace == nullptr || m_stopping) {
+    if (trace == nullptr || m_ownWork) {
         return;
     }
     QVarLengthArray<int, 32> &callerLines = trace->callerLines;
@@ -252,7 +252,7 @@ void ScriptRunAgent::functionExit(qint64 n_scriptId, const QScriptValue &)
         return;
     }
     ScriptRunTrace *trace = m_trace;
-    if (trace != nullptr && !m_stopping && !trace->callerLines.isEmpty()) {
+    if (trace != nullptr && !m_ownWork && !trace->callerLines.isEmpty()) {
         trace->line = trace->callerLines.last();
         trace->callerLines.removeLast();
     }
@@ -260,7 +260,7 @@ void ScriptRunAgent::functionExit(qint64 n_scriptId, const QScriptValue &)
 
 void ScriptRunAgent::checkDeadline()
 {
-    if (m_trace != nullptr && !m_stopping) {
+    if (m_trace != nullptr && !m_ownWork) {
         look(At::OtherFrame);
     }
 }
@@ -272,7 +272,7 @@ void ScriptRunAgent::positionChange(qint64, int n_lineNumber, int)
         return;
     }
     ScriptRunTrace *trace = m_trace;
-    if (trace != nullptr && !m_stopping) {
+    if (trace != nullptr && !m_ownWork) {
         trace->line = n_lineNumber;
         if (isLookDue()) {
             guarded([this]() { look(At::ScriptFrame); });
@@ -306,25 +306,27 @@ void ScriptRunAgent::exceptionThrow(
 {
     ScriptRunTrace *trace = m_trace;
     // What a refusal raises is the program's, and taken back by it.
-    if (trace == nullptr || m_stopping || trace->run->isStopped() || isRefusingCalls()) {
+    if (trace == nullptr || m_ownWork || trace->run->isStopped() || isRefusingCalls()) {
         return;
     }
     guarded([&]() {
+        // The notes run nothing of the script's: the engine's functions they call are the
+        // agent's, and a bound that passes meanwhile stops the run at its next statement or call,
+        // once the notes are whole. Stopped in their midst, the notes could no longer read a
+        // function's name quietly, and would copy it whole into every frame.
+        const QScopedValueRollback<bool> ownWork(m_ownWork, true);
         if (g_throwProbe != nullptr) {
             g_throwProbe();
         }
-        // The functions the notes call are the agent's, not the run's.
-        const int functionEntries = trace->functionEntries;
         m_notes.noteThrow(trace->throws, positionOf(*trace), n_scriptId, n_exception, n_hasHandler,
             engine(), trace->run->stop());
-        trace->functionEntries = functionEntries;
     });
 }
 
 void ScriptRunAgent::exceptionCatch(qint64 n_scriptId, const QScriptValue &n_exception)
 {
     ScriptRunTrace *trace = m_trace;
-    if (trace == nullptr || m_stopping) {
+    if (trace == nullptr || m_ownWork) {
         return;
     }
     if (trace->run->isStopped()) {
@@ -339,7 +341,7 @@ void ScriptRunAgent::exceptionCatch(qint64 n_scriptId, const QScriptValue &n_exc
 void ScriptRunAgent::stop(ScriptRunStop::Reason n_why, At n_at)
 {
     // What the engine calls for the agent's own work below is not the script's.
-    const QScopedValueRollback<bool> stopping(m_stopping, true);
+    const QScopedValueRollback<bool> ownWork(m_ownWork, true);
     QScriptEngine *scriptEngine = engine();
     if (m_trace->standIn == ScriptRunTrace::StandIn::NotPut) {
         putStandIn(*m_trace);

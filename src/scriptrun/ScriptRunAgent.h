@@ -129,9 +129,9 @@ private:
     QScriptValue m_raisedStop;
     // The tick of the clock at the last look; EVERY_CALL while each call must look.
     quint64 m_lookedAtTick = EVERY_CALL;
-    // While the agent stops a run: what the engine calls for the agent's own work meanwhile is
-    // not the script's.
-    bool m_stopping = false;
+    // While the agent does its own work, stopping a run or noting a throw: what the engine calls
+    // for it meanwhile is not the script's, and is neither followed nor stopped.
+    bool m_ownWork = false;
 };
 
 #endif // SCRIPTRUNAGENT_H

@@ -3,6 +3,8 @@
 #include "CalculationExceptionSelko.h"
 #include "MModel.h"
 #include "RelationVertex.h"
+#include "ScriptRun.h"
+#include "ScriptRunAgent.h"
 #include "ScriptRunBound.h"
 #include "ScriptRunClock.h"
 
@@ -10,8 +12,12 @@
 #include <QScriptEngine>
 #include <QtTest>
 
+#include <malloc.h>
+
+#include <chrono>
 #include <ctime>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -34,6 +40,34 @@ void boundHostileWork()
 void boundHealthyWork()
 {
     ScriptRunBound::setBoundMs(0);
+}
+
+// The bound of a run that must reach its throw before the bound passes, however loaded the
+// machine: the throw takes a millisecond of work.
+const int THROW_REACHED_BOUND_MS = 2000;
+// Whether the run reached its throw before its bound passed (waitPastTheBound).
+bool g_throwReachedInTime = false;
+
+// Holds the watch at a throw until the bound of the run has passed and the clock's moves have
+// been counted since: the notes of the throw are taken with the bound past.
+void waitPastTheBound()
+{
+    const ScriptRun *run = ScriptRun::innermost();
+    g_throwReachedInTime = !run->isPastDeadline();
+    while (!run->isPastDeadline()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const quint64 tick = ScriptRunClock::ticks();
+    while (ScriptRunClock::ticks() == tick) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// The bytes of the heap in use, large blocks included.
+qint64 heapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return qint64(heap.uordblks) + qint64(heap.hblkhd);
 }
 
 QSharedPointer<MParameter> bound(const QString &n_id, const QVariant &n_value = QVariant())
@@ -185,6 +219,7 @@ private slots:
     void scriptErrorIsReportedAsTheEngineDoes();
     void throwNotesRunNoScriptCode_data();
     void throwNotesRunNoScriptCode();
+    void boundPassingWhileAThrowIsNotedStopsTheRunAfterTheNotes();
     void arrayMadeTextByTheEngineListsOneFrameMore_data();
     void arrayMadeTextByTheEngineListsOneFrameMore();
     void codeAroundTheBodyIsBounded_data();
@@ -835,6 +870,42 @@ void TestScriptRunBound::throwNotesRunNoScriptCode()
         engine.globalObject().property("c").toInt32(), bare.globalObject().property("c").toInt32());
     QVERIFY(engine.hasUncaughtException());
     QVERIFY(engine.uncaughtException().strictlyEquals(thrown));
+}
+
+// The notes of a throw run nothing of the script's, so the bound passing meanwhile stops the run
+// once they are whole. Stopped in their midst, they read no function's name without copying it
+// and held a copy of the name for every frame: 400 MB for a recursion of a function named by 2^21
+// characters, and seconds of copying.
+void TestScriptRunBound::boundPassingWhileAThrowIsNotedStopsTheRunAfterTheNotes()
+{
+    boundHealthyWork();
+    QScriptEngine engine;
+    ScriptRunBound::evaluate(&engine,
+        "var s = 'x'; for (var i = 0; i < 21; i++) { s = s + s; }\n"
+        "var f = eval('(function ' + s + '(n) { if (n > 0) { return arguments.callee(n - 1); } "
+        "throw 1; })');");
+    QVERIFY(!engine.hasUncaughtException());
+
+    ScriptRunBound::setBoundMs(THROW_REACHED_BOUND_MS);
+    g_throwReachedInTime = false;
+    ScriptRunAgent::setThrowProbe(waitPastTheBound);
+    const auto noProbe = qScopeGuard([]() { ScriptRunAgent::setThrowProbe(nullptr); });
+    const qint64 heapBefore = heapInUse();
+    qint64 heapAfterTheThrow = 0;
+    {
+        ScriptRunBound::Run run(&engine);
+        run.evaluate("f(150);");
+        heapAfterTheThrow = heapInUse();
+        QVERIFY(g_throwReachedInTime);
+        QVERIFY(run.timedOut());
+    }
+    const qint64 held = heapAfterTheThrow - heapBefore;
+    QVERIFY2(held < 64 * 1024 * 1024, qPrintable(QStringLiteral("%1 MB held").arg(held >> 20)));
+
+    boundHealthyWork();
+    bool timedOut = false;
+    QCOMPARE(ScriptRunBound::evaluate(&engine, "f.length", QString(), 1, &timedOut).toInt32(), 1);
+    QVERIFY(!timedOut);
 }
 
 // Where the engine makes an array a text on its own, the program's join is a function of its
