@@ -1,5 +1,7 @@
 #include "ScriptProgramCache.h"
 
+#include "ScriptTokenizer.h"
+
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
@@ -37,12 +39,20 @@ EnginePrograms::~EnginePrograms()
     g_byEngine->remove(m_engine);
 }
 
+// The engine reads a text as if its U+FEFF were not there, but places the end of a function
+// written with one before its closing brace amiss: calling such a function ends the program. The
+// text without them is the same program to the engine, placed right.
+QScriptProgram compiled(const QString &n_code)
+{
+    return QScriptProgram(ScriptTokenizer::withoutByteOrderMarks(n_code), QString(), 1);
+}
+
 } // namespace
 
 QScriptProgram ScriptProgramCache::program(QScriptEngine *n_engine, const QString &n_code)
 {
     if (n_engine == nullptr) {
-        return QScriptProgram(n_code, QString(), 1);
+        return compiled(n_code);
     }
     const QMutexLocker locker(&g_lock);
     EnginePrograms *&programs = (*g_byEngine)[n_engine];
@@ -51,7 +61,7 @@ QScriptProgram ScriptProgramCache::program(QScriptEngine *n_engine, const QStrin
     }
     auto it = programs->programs.find(n_code);
     if (it == programs->programs.end()) {
-        it = programs->programs.insert(n_code, QScriptProgram(n_code, QString(), 1));
+        it = programs->programs.insert(n_code, compiled(n_code));
     }
     return it.value();
 }

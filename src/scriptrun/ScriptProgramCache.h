@@ -8,7 +8,9 @@ class QScriptEngine;
 
 // Compiled script texts of one engine, one per distinct text: relations with the same body
 // share the compiled program, so a model whose rules share bodies compiles each body once.
-// A program lives as long as its engine.
+// A program lives as long as its engine. A text is compiled without its U+FEFF, which the engine
+// reads as if it were not there but which, before a function's closing brace, makes a call of
+// that function end the program.
 class ScriptProgramCache
 {
 public:

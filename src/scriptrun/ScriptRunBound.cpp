@@ -1,6 +1,7 @@
 #include "ScriptRunBound.h"
 
 #include "ScriptRunAgent.h"
+#include "ScriptTokenizer.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -283,7 +284,8 @@ QScriptValue ScriptRunBound::Run::evaluate(
 {
     return evaluateWith([&]() {
         m_trace.throws.startEvaluation();
-        return engine()->evaluate(n_program, n_fileName, n_lineNumber);
+        return engine()->evaluate(
+            ScriptTokenizer::withoutByteOrderMarks(n_program), n_fileName, n_lineNumber);
     });
 }
 

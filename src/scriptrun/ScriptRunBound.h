@@ -78,7 +78,8 @@ public:
         ~Run() override;
 
         // Evaluates within the bound; a stopped evaluation returns an invalid value and
-        // leaves no uncaught exception in the engine.
+        // leaves no uncaught exception in the engine. A text is evaluated without its U+FEFF,
+        // as a program of ScriptProgramCache is compiled.
         QScriptValue evaluate(const QScriptProgram &n_program);
         QScriptValue evaluate(
             const QString &n_program, const QString &n_fileName = QString(), int n_lineNumber = 1);

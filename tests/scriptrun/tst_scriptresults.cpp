@@ -984,6 +984,19 @@ void TestScriptResults::hostileBodiesEndAndTheEngineGoesOn_data()
         = QStringLiteral("{ get: function () { return 1; }, configurable: true }");
     QTest::newRow("error named by itself, thrown") << "" << selfNamed + "throw e;" << number
                                                    << tooDeep;
+    // A bare engine reads U+FEFF as if it were not there, but ends the program at the call of a
+    // function written with one before its closing brace, and leaves that brace out of its text.
+    const QString byteOrderMark = QString(QChar(0xFEFF));
+    QTest::newRow("U+FEFF before a function's closing brace, the function called")
+        << "" << "var f = function () { return 3; " + byteOrderMark + "}; b = f();" << number
+        << "value:3";
+    QTest::newRow("U+FEFF before a function's closing brace, the function's text")
+        << "" << "var f = function (p) { return p; " + byteOrderMark + "}; b = String(f);" << text
+        << "value:function (p) { return p; }";
+    QTest::newRow("U+FEFF in a name, a number and a text")
+        << "" << "var n" + byteOrderMark + "m = 1" + byteOrderMark + "2; b = n" + "m + '"
+            + byteOrderMark + "'.length;"
+        << number << "value:12";
     QTest::newRow("error named by itself, the result") << "" << selfNamed + "b = e;" << text
                                                        << "value:";
     QTest::newRow("error named by itself, an argument of a failing call")
