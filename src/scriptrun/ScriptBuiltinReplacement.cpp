@@ -1,6 +1,6 @@
 #include "ScriptBuiltinReplacement.h"
 
-#include "ScriptEngineWatch.h"
+#include "ScriptEngineAgent.h"
 #include "ScriptRun.h"
 #include "ScriptValueText.h"
 
@@ -18,7 +18,7 @@ ScriptMadeFunctions::Made madeOf(const QScriptValue &n_function)
     if (!n_function.isFunction()) {
         return ScriptMadeFunctions::Made();
     }
-    const ScriptEngineWatch *watch = ScriptEngineWatch::of(n_function.engine());
+    const ScriptEngineAgent *watch = ScriptEngineAgent::of(n_function.engine());
     return watch != nullptr ? watch->madeFunctions().find(n_function) : ScriptMadeFunctions::Made();
 }
 

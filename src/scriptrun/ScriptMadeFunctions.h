@@ -9,8 +9,8 @@ class QScriptContext;
 class QScriptEngine;
 
 // The native functions the program made on one engine (ScriptBuiltinReplacement), each with what
-// its calls do and the data they are given, which no script reaches. The engine's watch
-// (ScriptEngineWatch) holds them. Each function is held here as long as the engine lives, so
+// its calls do and the data they are given, which no script reaches. The engine's agent
+// (ScriptEngineAgent) holds them. Each function is held here as long as the engine lives, so
 // that its id is never another object's.
 class ScriptMadeFunctions
 {

@@ -1,7 +1,7 @@
 #include "ScriptNumberSort.h"
 
 #include "ScriptBuiltinReplacement.h"
-#include "ScriptEngineWatch.h"
+#include "ScriptEngineAgent.h"
 #include "ScriptJoinGuard.h"
 #include "ScriptTokenizer.h"
 
@@ -192,7 +192,7 @@ QScriptValue ScriptNumberSort::engineComparatorOf(const QScriptValue &n_engineSo
     QScriptValue numbers = engine->newArray(2);
     numbers.setProperty(0, 2);
     numbers.setProperty(1, 1);
-    const ScriptEngineWatch::CallRefusal refusal(engine);
+    const ScriptEngineAgent::CallRefusal refusal(engine);
     QScriptValue(n_engineSort).call(numbers, QScriptValueList() << comparator);
     if (refusal.refused() || engine->hasUncaughtException()) {
         engine->clearExceptions();
@@ -251,7 +251,7 @@ ScriptNumberSort::Outcome ScriptNumberSort::sort(const QScriptValue &n_array,
     if (!n_engineComparator.isFunction() || holdsNoNumberFirst(n_array)) {
         return Outcome::NeedsCalls;
     }
-    const ScriptEngineWatch::CallRefusal refusal(engine);
+    const ScriptEngineAgent::CallRefusal refusal(engine);
     *n_result = QScriptValue(n_engineSort).call(n_array, QScriptValueList() << n_engineComparator);
     if (refusal.refused()) {
         // The engine's sort, its comparator refused at its first call, compared each pair after

@@ -63,7 +63,7 @@ public:
     qint64 remainingMs() const;
 
     // Stops the run for n_reason (ScriptRunStop tells which reason a report gives) and stops the
-    // script code its engine runs. A watch of statements (ScriptRunAgent) takes the stop up at
+    // script code its engine runs. A watch of statements (ScriptRunWatch) takes the stop up at
     // the next statement or call and keeps the run stopped.
     void stopFor(ScriptRunStop::Reason n_reason) noexcept;
     // Counts the run as stopped at its bound once the bound has passed, without stopping the

@@ -1,6 +1,6 @@
 #include "ScriptRunBound.h"
 
-#include "ScriptRunAgent.h"
+#include "ScriptRunWatch.h"
 #include "ScriptTokenizer.h"
 
 #include <QAbstractEventDispatcher>
@@ -152,7 +152,7 @@ ScriptRunBound::Run::Run(QScriptEngine *n_engine, int n_boundMs, Watch n_watch)
     }
     watchDispatcher();
     if (n_watch == Watch::Statements) {
-        m_agent = ScriptRunAgent::install(scriptEngine);
+        m_watch = ScriptRunWatch::install(scriptEngine);
     }
     m_previousInterval = scriptEngine->processEventsInterval();
     int interval = qBound(1, n_boundMs / 10, LONGEST_EVENTS_INTERVAL_MS);
@@ -160,9 +160,9 @@ ScriptRunBound::Run::Run(QScriptEngine *n_engine, int n_boundMs, Watch n_watch)
         interval = m_previousInterval;
     }
     scriptEngine->setProcessEventsInterval(interval);
-    if (m_agent != nullptr) {
+    if (m_watch != nullptr) {
         m_ticking.start();
-        m_agent->start(*this, m_trace);
+        m_watch->start(*this, m_trace);
     }
 }
 
@@ -172,8 +172,8 @@ ScriptRunBound::Run::~Run()
     if (scriptEngine == nullptr) {
         return;
     }
-    if (m_agent != nullptr) {
-        m_agent->finish(m_trace);
+    if (m_watch != nullptr) {
+        m_watch->finish(m_trace);
     }
     scriptEngine->setProcessEventsInterval(m_previousInterval);
     if (m_blocker) {
@@ -192,8 +192,8 @@ ScriptRunBound::Run::~Run()
 
 void ScriptRunBound::Run::whenStopped() noexcept
 {
-    if (m_agent != nullptr) {
-        m_agent->lookAtNextCall();
+    if (m_watch != nullptr) {
+        m_watch->lookAtNextCall();
     }
 }
 
@@ -222,7 +222,7 @@ const QScriptValue &ScriptRunBound::Run::globalObject()
 
 void ScriptRunBound::watchFromTheStart(QScriptEngine *n_engine)
 {
-    ScriptRunAgent::install(n_engine);
+    ScriptRunWatch::install(n_engine);
 }
 
 QScriptValue ScriptRunBound::globalObjectOf(QScriptEngine *n_engine)
@@ -235,8 +235,8 @@ QScriptValue ScriptRunBound::globalObjectOf(QScriptEngine *n_engine)
 
 void ScriptRunBound::Run::checkDeadline()
 {
-    if (m_agent != nullptr) {
-        m_agent->checkDeadline();
+    if (m_watch != nullptr) {
+        m_watch->checkDeadline();
     } else if (isOver()) {
         // A stopped evaluation may still be running one of the engine's own functions.
         stopFor(ScriptRunStop::Reason::AtBound);
@@ -251,8 +251,8 @@ void ScriptRunBound::Run::settleStop()
         return;
     }
     // Also after a stop the watch put on once the run was already found late.
-    if (m_agent != nullptr) {
-        m_agent->restoreGlobal(m_trace);
+    if (m_watch != nullptr) {
+        m_watch->restoreGlobal(m_trace);
     }
     m_global = QScriptValue();
     engine()->clearExceptions();
@@ -321,12 +321,12 @@ QScriptValue ScriptRunBound::evaluate(
     return result;
 }
 
-// Where the agent of n_engine saw the engine's uncaught exception thrown, when it saw it.
+// Where the watch of n_engine saw the engine's uncaught exception thrown, when it saw it.
 bool ScriptRunBound::notedException(QScriptEngine *n_engine, int *n_line, QStringList *n_backtrace)
 {
-    ScriptRunAgent *agent = ScriptRunAgent::find(n_engine);
-    return n_engine->hasUncaughtException() && agent != nullptr
-        && agent->lastUncaughtException(n_line, n_backtrace, &probedEngineLine);
+    ScriptRunWatch *watch = ScriptRunWatch::find(n_engine);
+    return n_engine->hasUncaughtException() && watch != nullptr
+        && watch->lastUncaughtException(n_line, n_backtrace, &probedEngineLine);
 }
 
 // Should the outline have misread the text, the copy could run anything, for ever. An engine

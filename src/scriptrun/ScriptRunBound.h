@@ -15,13 +15,13 @@
 
 class QObject;
 class QScriptEngine;
-class ScriptRunAgent;
+class ScriptRunWatch;
 
 // The time bound on the script code of one run: code still running when the bound has passed
 // is stopped with QScriptEngine::abortEvaluation and the run reports it. The engine stays
 // usable for the next run.
 //
-// The deadline is looked at before the statements and calls the script runs (ScriptRunAgent),
+// The deadline is looked at before the statements and calls the script runs (ScriptRunWatch),
 // each time the clock has moved on, so the script is stopped within a few milliseconds of the
 // bound whatever it does between two statements: loops whose iterations are slow, and
 // recursion without a loop. No catch or
@@ -41,11 +41,11 @@ class ScriptRunAgent;
 // The room around it: ScriptRun is one run as every part sees it (its engine, its deadline, its
 // stop, and the stop of the engine's script code); ScriptRunClock the clock runs are timed by,
 // with the tick thread that counts the clock's moves every millisecond while watched runs are in
-// progress; ScriptRunAgent the watch of statements and calls, which keeps its notes of a run in
+// progress; ScriptRunWatch the watch of statements and calls, which keeps its notes of a run in
 // ScriptRunTrace and ScriptThrowNotes; ScriptJoinGuard, ScriptSortGuard (with ScriptNumberSort)
 // and ScriptAccessorGuard the built-in functions replaced where the engine's own could not be
 // stopped or mishandle a value (ScriptBuiltinReplacement, their table ScriptMadeFunctions held by
-// the watch as ScriptEngineWatch, the originals kept in ScriptBuiltins); ScriptValueText,
+// the watch as ScriptEngineAgent, the originals kept in ScriptBuiltins); ScriptValueText,
 // ScriptBacktrace and ScriptResultConversion the program's own walks over values, which look at
 // the bound between items.
 class ScriptRunBound
@@ -121,10 +121,10 @@ public:
         void checkDeadline();
         void settleStop();
 
-        ScriptRunAgent *m_agent = nullptr;
+        ScriptRunWatch *m_watch = nullptr;
         // Counts the clock's moves while a watch of statements follows the run.
         ScriptRunClock::Ticking m_ticking;
-        // What the agent notes of the run, when there is one.
+        // What the watch notes of the run, when there is one.
         ScriptRunTrace m_trace;
         int m_previousInterval = -1;
         std::unique_ptr<QObject> m_blocker;

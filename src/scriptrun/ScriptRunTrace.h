@@ -8,12 +8,12 @@
 
 class ScriptRun;
 
-// What the watch of statements (ScriptRunAgent) keeps of one run while it follows it: where the
+// What the watch of statements (ScriptRunWatch) keeps of one run while it follows it: where the
 // run is, what it threw, and the engine's global object while a stand-in replaces it. Kept by
-// the run (ScriptRunBound::Run), written by the agent.
+// the run (ScriptRunBound::Run), written by the watch.
 struct ScriptRunTrace
 {
-    // The stand-in global object the agent puts on at the stop: not put yet, on, or taken off
+    // The stand-in global object the watch puts on at the stop: not put yet, on, or taken off
     // again once the stop was settled (a run is stopped once; it is not put on again).
     enum class StandIn { NotPut, On, TakenOff };
 

@@ -15,7 +15,7 @@ class ScriptRunStop;
 
 // Notes where the first throw of a run that no handler catches took place: its line and its
 // backtrace, as an engine tells them when nothing watches its statements. An engine that has
-// an agent (ScriptRunAgent) no longer notes them itself; the agent hands its reports of
+// the watch (ScriptRunWatch) no longer notes them itself; the watch hands its reports of
 // throws and catches here. Noting runs no code of the script's: the frames of the backtrace
 // are taken as they stand (ScriptBacktrace), and its lines, where an argument's text may be
 // the script's own code, are made once the throw is over, when they are first asked for

@@ -6,7 +6,7 @@
 #include "ScriptBacktrace.h"
 #include "ScriptBuiltinReplacement.h"
 #include "ScriptResultConversion.h"
-#include "ScriptRunAgent.h"
+#include "ScriptRunWatch.h"
 #include "ScriptRunBound.h"
 #include "ScriptValueText.h"
 
@@ -933,14 +933,14 @@ void TestScriptResults::hostileResultsAndErrorsAreRefused()
     relation.addOutputParameterType(output, static_cast<QVariant::Type>(outputType));
     relation.setInputParameterValue("a", 2.0);
     if (failWork) {
-        ScriptRunAgent::setThrowProbe(failTheWork);
+        ScriptRunWatch::setThrowProbe(failTheWork);
     }
     try {
         relation.calculate();
-        ScriptRunAgent::setThrowProbe(nullptr);
+        ScriptRunWatch::setThrowProbe(nullptr);
         QFAIL("the result must be refused");
     } catch (const CalculationExceptionSelko &exception) {
-        ScriptRunAgent::setThrowProbe(nullptr);
+        ScriptRunWatch::setThrowProbe(nullptr);
         const QString message = exception.getScriptExceptionMessage();
         QVERIFY2(message.contains(reason), qPrintable(message.left(200)));
         QVERIFY(message.size() <= ScriptValueText::MAX_MESSAGE + ScriptValueText::CUT.size());

@@ -4,7 +4,7 @@
 #include "MModel.h"
 #include "RelationVertex.h"
 #include "ScriptRun.h"
-#include "ScriptRunAgent.h"
+#include "ScriptRunWatch.h"
 #include "ScriptRunBound.h"
 #include "ScriptRunClock.h"
 
@@ -888,8 +888,8 @@ void TestScriptRunBound::boundPassingWhileAThrowIsNotedStopsTheRunAfterTheNotes(
 
     ScriptRunBound::setBoundMs(THROW_REACHED_BOUND_MS);
     g_throwReachedInTime = false;
-    ScriptRunAgent::setThrowProbe(waitPastTheBound);
-    const auto noProbe = qScopeGuard([]() { ScriptRunAgent::setThrowProbe(nullptr); });
+    ScriptRunWatch::setThrowProbe(waitPastTheBound);
+    const auto noProbe = qScopeGuard([]() { ScriptRunWatch::setThrowProbe(nullptr); });
     const qint64 heapBefore = heapInUse();
     qint64 heapAfterTheThrow = 0;
     {

@@ -1,7 +1,7 @@
-#ifndef SCRIPTRUNAGENT_H
-#define SCRIPTRUNAGENT_H
+#ifndef SCRIPTRUNWATCH_H
+#define SCRIPTRUNWATCH_H
 
-#include "ScriptEngineWatch.h"
+#include "ScriptEngineAgent.h"
 #include "ScriptRunStop.h"
 #include "ScriptTextOutline.h"
 #include "ScriptThrowNotes.h"
@@ -19,27 +19,27 @@ struct ScriptRunTrace;
 // stops the run at its deadline, whatever each statement does: a loop with slow iterations or a
 // recursion without a loop is stopped when its next statement or call starts, and no handler
 // of the script catches the stop. The clock is looked at only once it has moved on since the
-// last look (ScriptRunClock::ticks), so a statement or a call costs the agent a few
+// last look (ScriptRunClock::ticks), so a statement or a call costs the watch a few
 // instructions. Once the run is stopped, every later statement and call raises the stop again
-// at once, at no more cost. An agent is put on an engine at its first bounded run, or when a
+// at once, at no more cost. The watch is put on an engine at its first bounded run, or when a
 // model's engine is made (ScriptRunBound::watchFromTheStart), and kept as long as the engine
-// lives (the engine deletes it): only code compiled while an agent is installed reports its
-// statements. While the program refuses script calls (ScriptEngineWatch::CallRefusal), the
-// agent raises at the entry of every script function and at each of its statements, and notes
+// lives (the engine deletes it): only code compiled while the watch is on reports its
+// statements. While the program refuses script calls (ScriptEngineAgent::CallRefusal), the
+// watch raises at the entry of every script function and at each of its statements, and notes
 // nothing of it.
 //
-// While an agent is installed the engine no longer notes where its uncaught exception was
-// thrown; the agent hands what it sees of throws to ScriptThrowNotes, which notes it.
-class ScriptRunAgent final : public ScriptEngineWatch
+// While the watch is on, the engine no longer notes where its uncaught exception was
+// thrown; the watch hands what it sees of throws to ScriptThrowNotes, which notes it.
+class ScriptRunWatch final : public ScriptEngineAgent
 {
 public:
-    // The agent of n_engine, installed when the engine has none yet; nullptr when the engine
+    // The watch of n_engine, installed when the engine has no agent yet; nullptr when the engine
     // carries an agent of another kind, which this one cannot stand beside.
-    static ScriptRunAgent *install(QScriptEngine *n_engine);
-    // The agent of n_engine, or nullptr when none was installed.
-    static ScriptRunAgent *find(QScriptEngine *n_engine);
+    static ScriptRunWatch *install(QScriptEngine *n_engine);
+    // The watch of n_engine, or nullptr when none was installed.
+    static ScriptRunWatch *find(QScriptEngine *n_engine);
 
-    ~ScriptRunAgent() override;
+    ~ScriptRunWatch() override;
 
     // Watches n_run, noting what it sees in n_trace, until finish(n_trace).
     void start(ScriptRun &n_run, ScriptRunTrace &n_trace);
@@ -48,20 +48,20 @@ public:
     // Puts back the engine's own global object once the run is stopped, so that what follows
     // the stop (the names reset after a run) reaches it.
     void restoreGlobal(ScriptRunTrace &n_trace);
-    // Stops the run in progress once its deadline has passed. The agent looks itself at
+    // Stops the run in progress once its deadline has passed. The watch looks itself at
     // statements and calls; a loop with an empty body runs neither, so whoever gets control
     // while such a loop runs calls it.
     void checkDeadline();
     // Makes the next statement or call look at the run in progress: it was stopped by another
-    // (the program's own work in it failed), and the agent keeps it stopped from there.
+    // (the program's own work in it failed), and the watch keeps it stopped from there.
     void lookAtNextCall() { m_lookedAtTick = EVERY_CALL; }
 
-    // Called first in the agent's work when the engine reports a throw; a test sets it to
+    // Called first in the watch's work when the engine reports a throw; a test sets it to
     // raise there what that work may raise (std::bad_alloc). Null by default.
     static void setThrowProbe(void (*n_probe)());
 
     // Where the uncaught exception of the run in progress, or else of the last finished run,
-    // was thrown, as the engine tells it when no agent is installed; false when the run noted
+    // was thrown, as the engine tells it when no agent is installed on it; false when the run noted
     // no such exception. The texts of the backtrace's arguments, which may be script code,
     // are made when first asked for, or else at the end of the run; a line the engine takes
     // from the code it compiled is asked of n_engineLine.
@@ -83,12 +83,12 @@ private:
 
     // What the engine is given before its first watched run.
     void guardBuiltins();
-    explicit ScriptRunAgent(QScriptEngine *n_engine);
-    static ScriptRunAgent *ours(QScriptEngineAgent *n_agent);
+    explicit ScriptRunWatch(QScriptEngine *n_engine);
+    static ScriptRunWatch *ours(QScriptEngineAgent *n_agent);
 
-    // Runs the agent's work for a call of the engine: an exception it raises fails the run.
+    // Runs the watch's work for a call of the engine: an exception it raises fails the run.
     template <typename Work> void guarded(Work &&n_work) noexcept;
-    // Stops the run in progress for n_failure of the agent's own work; nothing without a run.
+    // Stops the run in progress for n_failure of the watch's own work; nothing without a run.
     void failRun(ScriptRunStop::Reason n_failure) noexcept;
 
     // A tick the clock never reaches: every call looks.
@@ -97,7 +97,7 @@ private:
     // Whether the run in progress is due a look: the clock has moved on since the last one,
     // or every call must look.
     inline bool isLookDue() const;
-    // Where the engine calls the agent: in a frame of the script's code, whose this the agent
+    // Where the engine calls the watch: in a frame of the script's code, whose this the watch
     // may set, or elsewhere (at one of the engine's own functions, in the event loop), where
     // the frame the engine tells need not be one whose this can be set.
     enum class At { ScriptFrame, OtherFrame };
@@ -129,9 +129,9 @@ private:
     QScriptValue m_raisedStop;
     // The tick of the clock at the last look; EVERY_CALL while each call must look.
     quint64 m_lookedAtTick = EVERY_CALL;
-    // While the agent does its own work, stopping a run or noting a throw: what the engine calls
+    // While the watch does its own work, stopping a run or noting a throw: what the engine calls
     // for it meanwhile is not the script's, and is neither followed nor stopped.
     bool m_ownWork = false;
 };
 
-#endif // SCRIPTRUNAGENT_H
+#endif // SCRIPTRUNWATCH_H

@@ -1,4 +1,4 @@
-#include "ScriptRunAgent.h"
+#include "ScriptRunWatch.h"
 
 #include "ScriptAccessorGuard.h"
 #include "ScriptBuiltins.h"
@@ -25,12 +25,12 @@ void (*g_throwProbe)() = nullptr;
 // it, and every property of this, stops the run again: the lookup raises the stop itself
 // instead of an error the script could catch. Outside a stopped run it is an empty object,
 // should the script have kept it.
-class ScriptRunAgent::StoppingGlobal : public QScriptClass
+class ScriptRunWatch::StoppingGlobal : public QScriptClass
 {
 public:
-    StoppingGlobal(QScriptEngine *n_engine, ScriptRunAgent *n_agent)
+    StoppingGlobal(QScriptEngine *n_engine, ScriptRunWatch *n_watch)
         : QScriptClass(n_engine)
-        , m_agent(n_agent)
+        , m_watch(n_watch)
     {
     }
 
@@ -40,52 +40,52 @@ public:
         if (!isStopping()) {
             return QueryFlags();
         }
-        m_agent->raiseStop();
+        m_watch->raiseStop();
         return n_flags;
     }
 
     QScriptValue property(const QScriptValue &, const QScriptString &, uint) override
     {
-        m_agent->raiseStop();
+        m_watch->raiseStop();
         return QScriptValue();
     }
 
     void setProperty(QScriptValue &, const QScriptString &, uint, const QScriptValue &) override
     {
-        m_agent->raiseStop();
+        m_watch->raiseStop();
     }
 
 private:
     bool isStopping() const
     {
-        return m_agent->m_trace != nullptr && m_agent->m_trace->run->isStopped();
+        return m_watch->m_trace != nullptr && m_watch->m_trace->run->isStopped();
     }
 
-    ScriptRunAgent *m_agent;
+    ScriptRunWatch *m_watch;
 };
 
-ScriptRunAgent::ScriptRunAgent(QScriptEngine *n_engine)
-    : ScriptEngineWatch(n_engine)
+ScriptRunWatch::ScriptRunWatch(QScriptEngine *n_engine)
+    : ScriptEngineAgent(n_engine)
 {
 }
 
-bool ScriptRunAgent::isLookDue() const
+bool ScriptRunWatch::isLookDue() const
 {
     return ScriptRunClock::ticks() != m_lookedAtTick;
 }
 
-template <typename Work> void ScriptRunAgent::guarded(Work &&n_work) noexcept
+template <typename Work> void ScriptRunWatch::guarded(Work &&n_work) noexcept
 {
     ScriptRun::guarded(std::forward<Work>(n_work),
         [this](ScriptRunStop::Reason n_failure) { failRun(n_failure); });
 }
 
-void ScriptRunAgent::setThrowProbe(void (*n_probe)())
+void ScriptRunWatch::setThrowProbe(void (*n_probe)())
 {
     g_throwProbe = n_probe;
 }
 
-void ScriptRunAgent::failRun(ScriptRunStop::Reason n_failure) noexcept
+void ScriptRunWatch::failRun(ScriptRunStop::Reason n_failure) noexcept
 {
     if (m_trace == nullptr) {
         return;
@@ -98,9 +98,9 @@ void ScriptRunAgent::failRun(ScriptRunStop::Reason n_failure) noexcept
     }
 }
 
-ScriptRunAgent::~ScriptRunAgent() = default;
+ScriptRunWatch::~ScriptRunWatch() = default;
 
-ScriptRunAgent *ScriptRunAgent::install(QScriptEngine *n_engine)
+ScriptRunWatch *ScriptRunWatch::install(QScriptEngine *n_engine)
 {
     QScriptEngineAgent *current = n_engine->agent();
     if (current == nullptr) {
@@ -109,17 +109,17 @@ ScriptRunAgent *ScriptRunAgent::install(QScriptEngine *n_engine)
         // recognises a comparator of numbers by with the first code it compiles, and under a
         // watch only a reference made under one matches the program's comparator
         // (ScriptNumberSort). No script runs until the guards are in place.
-        auto *agent = new ScriptRunAgent(n_engine);
-        n_engine->setAgent(agent);
-        agent->guardBuiltins();
-        return agent;
+        auto *watch = new ScriptRunWatch(n_engine);
+        n_engine->setAgent(watch);
+        watch->guardBuiltins();
+        return watch;
     }
     return ours(current);
 }
 
 // The one place the order of the guards lives; no run starts on the engine before it is done,
 // so no run is watched without them. No script has run under a watch yet.
-void ScriptRunAgent::guardBuiltins()
+void ScriptRunWatch::guardBuiltins()
 {
     QScriptEngine *scriptEngine = engine();
     // 1. The join and the sort are replaced before the originals are kept: an array's text is
@@ -134,20 +134,20 @@ void ScriptRunAgent::guardBuiltins()
     ScriptAccessorGuard::install(scriptEngine, m_madeFunctions);
 }
 
-ScriptRunAgent *ScriptRunAgent::find(QScriptEngine *n_engine)
+ScriptRunWatch *ScriptRunWatch::find(QScriptEngine *n_engine)
 {
     return ours(n_engine->agent());
 }
 
 // Asked at every run: the exact type is told faster than a cast through the hierarchy.
-ScriptRunAgent *ScriptRunAgent::ours(QScriptEngineAgent *n_agent)
+ScriptRunWatch *ScriptRunWatch::ours(QScriptEngineAgent *n_agent)
 {
-    return n_agent != nullptr && typeid(*n_agent) == typeid(ScriptRunAgent)
-        ? static_cast<ScriptRunAgent *>(n_agent)
+    return n_agent != nullptr && typeid(*n_agent) == typeid(ScriptRunWatch)
+        ? static_cast<ScriptRunWatch *>(n_agent)
         : nullptr;
 }
 
-void ScriptRunAgent::start(ScriptRun &n_run, ScriptRunTrace &n_trace)
+void ScriptRunWatch::start(ScriptRun &n_run, ScriptRunTrace &n_trace)
 {
     n_trace.run = &n_run;
     n_trace.outer = m_trace;
@@ -155,7 +155,7 @@ void ScriptRunAgent::start(ScriptRun &n_run, ScriptRunTrace &n_trace)
     m_lookedAtTick = ScriptRunClock::isTicking() ? ScriptRunClock::ticks() : EVERY_CALL;
 }
 
-void ScriptRunAgent::finish(ScriptRunTrace &n_trace)
+void ScriptRunWatch::finish(ScriptRunTrace &n_trace)
 {
     // The texts of the backtrace's arguments may be script code: made while the run's bound
     // still holds, and before a stop they may cause is settled.
@@ -169,7 +169,7 @@ void ScriptRunAgent::finish(ScriptRunTrace &n_trace)
     m_lookedAtTick = EVERY_CALL;
 }
 
-void ScriptRunAgent::restoreGlobal(ScriptRunTrace &n_trace)
+void ScriptRunWatch::restoreGlobal(ScriptRunTrace &n_trace)
 {
     if (n_trace.standIn != ScriptRunTrace::StandIn::On) {
         return;
@@ -184,7 +184,7 @@ void ScriptRunAgent::restoreGlobal(ScriptRunTrace &n_trace)
     n_trace.standIn = ScriptRunTrace::StandIn::TakenOff;
 }
 
-bool ScriptRunAgent::lastUncaughtException(
+bool ScriptRunWatch::lastUncaughtException(
     int *n_line, QStringList *n_backtrace, ScriptTextOutline::EngineLine n_engineLine)
 {
     ScriptRunTrace *trace = m_trace;
@@ -199,13 +199,13 @@ bool ScriptRunAgent::lastUncaughtException(
     return noted;
 }
 
-void ScriptRunAgent::scriptLoad(
+void ScriptRunWatch::scriptLoad(
     qint64 n_scriptId, const QString &n_program, const QString &, int n_baseLineNumber)
 {
     guarded([&]() { m_notes.scriptLoaded(n_scriptId, n_program, n_baseLineNumber); });
 }
 
-void ScriptRunAgent::scriptUnload(qint64 n_scriptId)
+void ScriptRunWatch::scriptUnload(qint64 n_scriptId)
 {
     guarded([&]() { m_notes.scriptUnloaded(n_scriptId); });
 }
@@ -216,7 +216,7 @@ void ScriptRunAgent::scriptUnload(qint64 n_scriptId)
 // functions instead (the error's constructor): the look is taken there too. One of the
 // engine's own functions that the program itself calls, outside the script's code, is the
 // program's work and is never stopped.
-void ScriptRunAgent::functionEntry(qint64 n_scriptId)
+void ScriptRunWatch::functionEntry(qint64 n_scriptId)
 {
     if (isRefusingCalls() && n_scriptId != -1) {
         refuseCall();
@@ -237,7 +237,7 @@ void ScriptRunAgent::functionEntry(qint64 n_scriptId)
     enterSlowly(scriptsWork, n_scriptId != -1 ? At::ScriptFrame : At::OtherFrame);
 }
 
-void ScriptRunAgent::enterSlowly(bool n_scriptsWork, At n_at)
+void ScriptRunWatch::enterSlowly(bool n_scriptsWork, At n_at)
 {
     guarded([this]() { m_trace->callerLines.append(m_trace->line); });
     if (n_scriptsWork && isLookDue()) {
@@ -245,7 +245,7 @@ void ScriptRunAgent::enterSlowly(bool n_scriptsWork, At n_at)
     }
 }
 
-void ScriptRunAgent::functionExit(qint64 n_scriptId, const QScriptValue &)
+void ScriptRunWatch::functionExit(qint64 n_scriptId, const QScriptValue &)
 {
     // A refused call was never entered.
     if (isRefusingCalls() && n_scriptId != -1) {
@@ -258,14 +258,14 @@ void ScriptRunAgent::functionExit(qint64 n_scriptId, const QScriptValue &)
     }
 }
 
-void ScriptRunAgent::checkDeadline()
+void ScriptRunWatch::checkDeadline()
 {
     if (m_trace != nullptr && !m_ownWork) {
         look(At::OtherFrame);
     }
 }
 
-void ScriptRunAgent::positionChange(qint64, int n_lineNumber, int)
+void ScriptRunWatch::positionChange(qint64, int n_lineNumber, int)
 {
     if (isRefusingCalls()) {
         refuseStatement();
@@ -280,7 +280,7 @@ void ScriptRunAgent::positionChange(qint64, int n_lineNumber, int)
     }
 }
 
-void ScriptRunAgent::look(At n_at)
+void ScriptRunWatch::look(At n_at)
 {
     const ScriptRun &run = *m_trace->run;
     if (run.isStopped() && m_trace->standIn != ScriptRunTrace::StandIn::NotPut) {
@@ -290,18 +290,18 @@ void ScriptRunAgent::look(At n_at)
     // The tick is taken first: the clock read after it is at least as late.
     m_lookedAtTick = ScriptRunClock::isTicking() ? ScriptRunClock::ticks() : EVERY_CALL;
     // A run stopped by another (found late once its work ended, or failed in the program's own
-    // work) is stopped here at its next call as the agent stops it.
+    // work) is stopped here at its next call as the watch stops it.
     if (run.isOver()) {
         stop(ScriptRunStop::Reason::AtBound, n_at);
     }
 }
 
-ScriptThrowNotes::Position ScriptRunAgent::positionOf(const ScriptRunTrace &n_trace)
+ScriptThrowNotes::Position ScriptRunWatch::positionOf(const ScriptRunTrace &n_trace)
 {
     return { n_trace.line, n_trace.callerLines.size() };
 }
 
-void ScriptRunAgent::exceptionThrow(
+void ScriptRunWatch::exceptionThrow(
     qint64 n_scriptId, const QScriptValue &n_exception, bool n_hasHandler)
 {
     ScriptRunTrace *trace = m_trace;
@@ -311,7 +311,7 @@ void ScriptRunAgent::exceptionThrow(
     }
     guarded([&]() {
         // The notes run nothing of the script's: the engine's functions they call are the
-        // agent's, and a bound that passes meanwhile stops the run at its next statement or call,
+        // watch's, and a bound that passes meanwhile stops the run at its next statement or call,
         // once the notes are whole. Stopped in their midst, the notes could no longer read a
         // function's name quietly, and would copy it whole into every frame.
         const QScopedValueRollback<bool> ownWork(m_ownWork, true);
@@ -323,7 +323,7 @@ void ScriptRunAgent::exceptionThrow(
     });
 }
 
-void ScriptRunAgent::exceptionCatch(qint64 n_scriptId, const QScriptValue &n_exception)
+void ScriptRunWatch::exceptionCatch(qint64 n_scriptId, const QScriptValue &n_exception)
 {
     ScriptRunTrace *trace = m_trace;
     if (trace == nullptr || m_ownWork) {
@@ -338,9 +338,9 @@ void ScriptRunAgent::exceptionCatch(qint64 n_scriptId, const QScriptValue &n_exc
         [&]() { m_notes.noteCatch(trace->throws, positionOf(*trace), n_scriptId, n_exception); });
 }
 
-void ScriptRunAgent::stop(ScriptRunStop::Reason n_why, At n_at)
+void ScriptRunWatch::stop(ScriptRunStop::Reason n_why, At n_at)
 {
-    // What the engine calls for the agent's own work below is not the script's.
+    // What the engine calls for the watch's own work below is not the script's.
     const QScopedValueRollback<bool> ownWork(m_ownWork, true);
     QScriptEngine *scriptEngine = engine();
     if (m_trace->standIn == ScriptRunTrace::StandIn::NotPut) {
@@ -359,7 +359,7 @@ void ScriptRunAgent::stop(ScriptRunStop::Reason n_why, At n_at)
 
 // Cheap, as it may come for every statement and call of a comparator that one of the engine's
 // own functions calls on and on after the stop: no clock, no new value of the engine's.
-void ScriptRunAgent::keepStopped(At n_at)
+void ScriptRunWatch::keepStopped(At n_at)
 {
     makeStandInThis(n_at);
     raiseStop();
@@ -367,7 +367,7 @@ void ScriptRunAgent::keepStopped(At n_at)
 
 // What holds for the names the script finds through the global object holds for a method that
 // calls itself through this: in a frame of the script's code, the stand-in becomes its this.
-void ScriptRunAgent::makeStandInThis(At n_at)
+void ScriptRunWatch::makeStandInThis(At n_at)
 {
     QScriptContext *frame = engine()->currentContext();
     if (n_at == At::ScriptFrame && frame->parentContext() != nullptr
@@ -376,7 +376,7 @@ void ScriptRunAgent::makeStandInThis(At n_at)
     }
 }
 
-void ScriptRunAgent::raiseStop()
+void ScriptRunWatch::raiseStop()
 {
     QScriptEngine *scriptEngine = engine();
     // Once the engine stopped an evaluation, it stops every loop of it until the next one
@@ -388,7 +388,7 @@ void ScriptRunAgent::raiseStop()
     ScriptRun::abortEvaluation(scriptEngine);
 }
 
-void ScriptRunAgent::putStandIn(ScriptRunTrace &n_trace)
+void ScriptRunWatch::putStandIn(ScriptRunTrace &n_trace)
 {
     // A call between script functions that find each other through the global object never
     // looks for a pending stop, so such a recursion would run on. Under the stand-in every

@@ -1,5 +1,5 @@
-#ifndef SCRIPTENGINEWATCH_H
-#define SCRIPTENGINEWATCH_H
+#ifndef SCRIPTENGINEAGENT_H
+#define SCRIPTENGINEAGENT_H
 
 #include "ScriptMadeFunctions.h"
 
@@ -7,13 +7,15 @@
 
 class QScriptEngine;
 
-// The program's watch on one engine, as the program's own functions on that engine find it: the
-// engine's agent, made once per engine, which holds the functions the program made there. A
-// call of one of them finds them through the engine's agent at once.
-class ScriptEngineWatch : public QScriptEngineAgent
+// The program's agent on one engine: holds the functions the program made there, and refuses
+// script calls while the program asks it to.
+//
+// It is the engine's agent, made once per engine, so that a call of one of those functions finds
+// them through the engine at once. The watch of runs (ScriptRunWatch) is made as one.
+class ScriptEngineAgent : public QScriptEngineAgent
 {
 public:
-    // While one lives, the watch refuses every call of a script function on its engine: the
+    // While one lives, the agent refuses every call of a script function on its engine: the
     // call raises an error at its entry, and the refusal notes it. The program hands one of the
     // engine's own functions a function of the program's that the engine is meant never to call;
     // that it called it all the same is seen here. The engine runs the first statement of a
@@ -24,7 +26,7 @@ public:
     class CallRefusal
     {
     public:
-        // Refuses the calls on n_engine; nothing is refused when n_engine has no watch.
+        // Refuses the calls on n_engine; nothing is refused when n_engine has no such agent.
         explicit CallRefusal(QScriptEngine *n_engine);
         ~CallRefusal();
         CallRefusal(const CallRefusal &) = delete;
@@ -34,18 +36,18 @@ public:
         bool refused() const;
 
     private:
-        ScriptEngineWatch *m_watch;
+        ScriptEngineAgent *m_agent;
     };
 
-    // The watch of n_engine; nullptr when the engine carries an agent of another kind, or none.
-    static const ScriptEngineWatch *of(const QScriptEngine *n_engine);
+    // The agent of n_engine; nullptr when the engine carries an agent of another kind, or none.
+    static const ScriptEngineAgent *of(const QScriptEngine *n_engine);
 
     // The native functions the program made on the engine, replacements of its built-in
     // functions among them.
     const ScriptMadeFunctions &madeFunctions() const { return m_madeFunctions; }
 
 protected:
-    explicit ScriptEngineWatch(QScriptEngine *n_engine);
+    explicit ScriptEngineAgent(QScriptEngine *n_engine);
 
     // Whether a call of a script function entered now is refused; asked at every entry, so
     // it costs one load.
@@ -63,4 +65,4 @@ private:
     Refusal m_refusal = Refusal::Off;
 };
 
-#endif // SCRIPTENGINEWATCH_H
+#endif // SCRIPTENGINEAGENT_H

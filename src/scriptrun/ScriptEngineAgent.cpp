@@ -1,0 +1,54 @@
+#include "ScriptEngineAgent.h"
+
+#include <QScriptContext>
+#include <QScriptEngine>
+#include <QScriptValueIterator>
+
+ScriptEngineAgent::ScriptEngineAgent(QScriptEngine *n_engine)
+    : QScriptEngineAgent(n_engine)
+{
+}
+
+const ScriptEngineAgent *ScriptEngineAgent::of(const QScriptEngine *n_engine)
+{
+    return dynamic_cast<const ScriptEngineAgent *>(n_engine->agent());
+}
+
+void ScriptEngineAgent::refuseCall()
+{
+    m_refusal = Refusal::Refused;
+    engine()->currentContext()->throwValue(QScriptValue(QScriptValue::NullValue));
+}
+
+void ScriptEngineAgent::refuseStatement()
+{
+    QScriptContext *call = engine()->currentContext();
+    QScriptValue locals = call->activationObject();
+    const QScriptValue undefined(QScriptValue::UndefinedValue);
+    for (QScriptValueIterator local(locals); local.hasNext();) {
+        local.next();
+        locals.setProperty(local.scriptName(), undefined);
+    }
+    refuseCall();
+}
+
+ScriptEngineAgent::CallRefusal::CallRefusal(QScriptEngine *n_engine)
+    : m_agent(dynamic_cast<ScriptEngineAgent *>(n_engine->agent()))
+{
+    if (m_agent != nullptr) {
+        Q_ASSERT(m_agent->m_refusal == Refusal::Off);
+        m_agent->m_refusal = Refusal::On;
+    }
+}
+
+ScriptEngineAgent::CallRefusal::~CallRefusal()
+{
+    if (m_agent != nullptr) {
+        m_agent->m_refusal = Refusal::Off;
+    }
+}
+
+bool ScriptEngineAgent::CallRefusal::refused() const
+{
+    return m_agent != nullptr && m_agent->m_refusal == Refusal::Refused;
+}
