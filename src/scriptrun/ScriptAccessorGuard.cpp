@@ -1,3 +1,4 @@
+// The accessor guard's replacements of the functions that define accessors or tell their setters.
 #include "ScriptAccessorGuard.h"
 
 #include "ScriptBuiltinReplacement.h"
@@ -232,8 +233,7 @@ void ScriptAccessorGuard::install(QScriptEngine *n_engine, ScriptMadeFunctions &
     creating.setProperty(DEFINE_PROPERTIES, object.property(QStringLiteral("defineProperties")));
     creating.setProperty(INHERITING_GLOBAL,
         n_engine->evaluate(INHERITING_GLOBAL_MAKER)
-            .call(QScriptValue(),
-                QScriptValueList() << object.property(QStringLiteral("create"))));
+            .call(QScriptValue(), QScriptValueList() << object.property(QStringLiteral("create"))));
     Replacement::replace<defineProperty>(
         n_made, n_engine, object, QStringLiteral("defineProperty"), 3, dataFor());
     Replacement::replace<defineProperties>(

@@ -1,3 +1,4 @@
+// Takes a script error's frames at the throw and writes them as the engine's backtrace lines.
 #include "ScriptBacktrace.h"
 
 #include "ScriptBuiltinReplacement.h"

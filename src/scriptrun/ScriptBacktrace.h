@@ -1,3 +1,4 @@
+// The backtrace of a script error, taken at the throw and written as the engine writes it.
 #ifndef SCRIPTBACKTRACE_H
 #define SCRIPTBACKTRACE_H
 
@@ -10,24 +11,19 @@
 
 class QScriptContext;
 
-// The backtrace of a script error as the engine writes it (QScriptContext::backtrace): one
-// line per frame, innermost first, each the function's name, its arguments and its line. The
-// engine copies every argument's text in full, so a deep recursion or a call with thousands of
-// long arguments would take gigabytes; here at most MAX_FRAMES frames are kept, the arguments
-// of a frame take at most MAX_FRAME_TEXT characters and a whole line MAX_LINE_TEXT. What passes
-// a limit is left out and "..." stands in its place; an argument too long for the frame is left
-// out without its text being made (ScriptValueText). Within the limits the lines are the
-// engine's, character for character.
+// The backtrace of a script error as the engine writes it (QScriptContext::backtrace): one line
+// per frame, innermost first, each the function's name, its arguments and its line, within limits
+// the engine does not keep: at most MAX_FRAMES frames, MAX_FRAME_TEXT characters of arguments a
+// frame and MAX_LINE_TEXT a line, "..." standing for what passes a limit. An argument too long for
+// its frame is left out without its text being made (ScriptValueText). Within the limits the lines
+// are the engine's, character for character: a frame of a built-in function that keeps no
+// arguments for it (join, defineProperty, forEach, and so a replacement of one,
+// ScriptBuiltinReplacement) has an empty slot for each argument passed, and an array being joined
+// at the throw has an empty text.
 //
-// The frames are taken where the error is thrown (at), running no script code: their names,
-// lines and argument values, and the arrays being joined then. The lines are made from them
-// afterwards (lines), where an argument's text may be its own script code. The engine makes
-// them at the throw: an argument the script changes in between (after a throw in a callback
-// that a handler around the callback's caller catches) is written as it is when they are made.
-// As the engine writes them, a frame of one of its built-in functions that keep no arguments
-// for it (join, defineProperty, forEach), and so of a replacement of one
-// (ScriptBuiltinReplacement), has an empty slot for each argument passed, and an array being
-// joined at the throw has an empty text.
+// The frames are taken where the error is thrown (at), running no script code; the lines are made
+// from them afterwards (lines), as an argument's text may be its own script code
+// (docs/relation-runs.md, "A thrown value's line, and the backtrace's arguments").
 class ScriptBacktrace
 {
 public:

@@ -1,3 +1,4 @@
+// Makes the program's native functions and replacements on an engine, and guards their calls.
 #include "ScriptBuiltinReplacement.h"
 
 #include "ScriptEngineAgent.h"
@@ -62,8 +63,9 @@ private:
 // the engine names there is given by the function's name.
 QScriptValue notAConstructor(QScriptContext *n_context)
 {
-    const QString name
-        = n_context->callee().property(QStringLiteral("name"), QScriptValue::ResolveLocal).toString();
+    const QString name = n_context->callee()
+                             .property(QStringLiteral("name"), QScriptValue::ResolveLocal)
+                             .toString();
     return n_context->throwError(QScriptContext::TypeError,
         QStringLiteral("Result of expression '%1' [function %1() {\n    [native code]\n}] is not "
                        "a constructor.")
@@ -99,7 +101,8 @@ void keepOrder(QScriptEngine *n_engine, QScriptValue &n_holder, const QStringLis
 {
     const QStringList after = ownNamesOf(n_engine, n_holder);
     int first = 0;
-    while (first < n_before.size() && first < after.size() && n_before.at(first) == after.at(first)) {
+    while (
+        first < n_before.size() && first < after.size() && n_before.at(first) == after.at(first)) {
         ++first;
     }
     for (int i = first; i < n_before.size(); ++i) {

@@ -1,3 +1,4 @@
+// The native functions the program gives an engine, replacements of its built-ins among them.
 #ifndef SCRIPTBUILTINREPLACEMENT_H
 #define SCRIPTBUILTINREPLACEMENT_H
 
@@ -12,25 +13,20 @@ class QScriptContext;
 // The native functions the program gives the engine, and what the replacements of the engine's
 // built-in functions among them share: each replacement is put where the engine's own function
 // was, under its name and length, keeps that function in its data (under ORIGINAL) and calls it
-// as the engine would have been called.
-//
-// A function's data stays on the program's side, out of every script's reach: a script that
-// could read it would find the engine's unguarded originals there, and one that could change it
-// would turn the guards against the program. Each function looks as the engine's own natives
-// look to a script: its own names are name and length alone, it has no prototype, and new on it
-// fails with a TypeError.
+// as the engine would have been called. Each looks to a script as the engine's own natives do, and
+// its data stays on the program's side: a script that could read it would find the engine's
+// originals unguarded there, and one that could change it would turn the guards against the
+// program.
 //
 // Every such function runs its work under one guard (newFunction). The engine gives a function
-// that its own functions call (the text of an array's item, asked for by join; a value made
-// text by +; a setter run by an assignment) a frame of its own only where its stack has room
-// for one. Right after a script caught a stack overflow it may have none; the engine then hands
-// on the context of whatever runs around, whose callee, this and arguments are not the call's,
-// says nothing, and afterwards takes that context's frame off its stack. A call without a frame
-// of its own does no work: it fails with the engine's error for a stack without room,
-// "RangeError: Maximum call stack size exceeded.". And the engine cannot carry a C++ exception
-// through its frames: one that leaves the work (the memory ran out) fails the run in progress,
-// as a failure of the watch's own work does (ScriptRunStop), or stops the script code where no
-// run is in progress, and the function gives undefined.
+// that its own functions call (an item's text asked for by join, a setter run by an assignment) a
+// frame of its own only where its stack has room; right after a script caught a stack overflow it
+// may have none, and then hands on the context of whatever runs around, whose callee, this and
+// arguments are not the call's, says nothing, and afterwards takes that context's frame off its
+// stack. A call without a frame of its own does no work: it fails with "RangeError: Maximum call
+// stack size exceeded.". A C++ exception that leaves the work (the memory ran out) fails the run in
+// progress (ScriptRunStop), or stops the script code where no run is in progress, and the function
+// gives undefined (docs/relation-runs.md, "The replaced built-in functions").
 class ScriptBuiltinReplacement
 {
 public:

@@ -1,3 +1,4 @@
+// Keeps an engine's built-ins as they were before any script ran, and reads script values by them.
 #include "ScriptBuiltins.h"
 
 #include <QScriptContext>

@@ -1,3 +1,4 @@
+// The engine's own built-ins, kept before any script runs, through which the program reads values.
 #ifndef SCRIPTBUILTINS_H
 #define SCRIPTBUILTINS_H
 

@@ -1,3 +1,4 @@
+// The program's agent on a script engine: how it is found, and how it refuses script calls.
 #include "ScriptEngineAgent.h"
 
 #include <QScriptContext>

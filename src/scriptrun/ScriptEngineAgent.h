@@ -1,3 +1,4 @@
+// The program's agent on an engine: the functions the program made there, and its refusal of calls.
 #ifndef SCRIPTENGINEAGENT_H
 #define SCRIPTENGINEAGENT_H
 

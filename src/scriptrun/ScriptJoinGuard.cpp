@@ -1,3 +1,4 @@
+// The program's join, step for step as the engine's, and the joins it leaves to the engine.
 #include "ScriptJoinGuard.h"
 
 #include "ScriptBuiltinReplacement.h"

@@ -1,3 +1,4 @@
+// The table of the native functions the program made on one engine, with what each does.
 #ifndef SCRIPTMADEFUNCTIONS_H
 #define SCRIPTMADEFUNCTIONS_H
 

@@ -1,3 +1,4 @@
+// Recognises a comparator of numbers by its text, and hands its sort to the engine's own.
 #include "ScriptNumberSort.h"
 
 #include "ScriptBuiltinReplacement.h"

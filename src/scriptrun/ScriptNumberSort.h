@@ -1,3 +1,4 @@
+// The engine's own sort of numbers by a comparator of their difference, reached under the watch.
 #ifndef SCRIPTNUMBERSORT_H
 #define SCRIPTNUMBERSORT_H
 
@@ -6,24 +7,16 @@
 class QScriptEngine;
 
 // The engine's sort of an array of numbers by a comparator that returns the difference of its two
-// arguments, such as function (x, y) { return x - y; }, reached under the program's watch.
-//
-// A bare engine recognises such a comparator by the code it compiles it to, and sorts the numbers
-// its array holds in its own code, without calling it, in a fraction of the time the calls take.
-// Under a watch the code of a function holds the lines of its statements, so the engine recognises
+// arguments, such as function (x, y) { return x - y; }, reached under the program's watch. A bare
+// engine recognises such a comparator by the code it compiles it to and sorts the numbers without
+// calling it; under a watch that code holds the lines of its statements, so the engine recognises
 // only a comparator written on the line its own reference was compiled at. Here the comparator is
-// recognised as a bare engine would recognise it, by its text: its two parameters, a body that
-// returns the first minus the second, either of them perhaps made a number by a unary +, in
-// parentheses or not, and before that only statements the engine compiles to nothing (an empty
-// statement, a literal, a negated number, a parameter's name, debugger), comments, escapes and the
-// marks of a name aside. The engine is then handed the program's own comparator in its place,
-// written as the engine's reference is, which the engine recognises: the engine reads and sorts the
-// array itself, as a bare engine does. Where the engine would call the comparator after all (an
-// item is no number, undefined among them), the watch refuses that call before it reads an item,
-// and the sort is handed to the engine with the script's own comparator, from where the engine had
-// got: that sort calls it, as on a bare engine. The engine makes its reference once, with the first
-// code it compiles; under the watch that must be code compiled under it, so the watch is put on an
-// engine before it runs anything.
+// recognised by its text, as a bare engine would recognise it, and the engine is handed in its
+// place the program's own comparator, written as the engine's reference is. Where the engine would
+// call the comparator after all (an item is no number), the watch refuses that call before it reads
+// an item, and the array goes to the engine with the script's own comparator. The engine makes its
+// reference with the first code it compiles, so the watch is put on an engine before it runs
+// anything (docs/relation-runs.md, "The time bound").
 class ScriptNumberSort
 {
 public:

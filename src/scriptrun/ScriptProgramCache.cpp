@@ -1,3 +1,4 @@
+// The compiled programs of each engine, one for each distinct script text, compiled without U+FEFF.
 #include "ScriptProgramCache.h"
 
 #include "ScriptTokenizer.h"

@@ -1,3 +1,4 @@
+// The compiled programs of each engine, one for each distinct script text.
 #ifndef SCRIPTPROGRAMCACHE_H
 #define SCRIPTPROGRAMCACHE_H
 
@@ -10,7 +11,8 @@ class QScriptEngine;
 // share the compiled program, so a model whose rules share bodies compiles each body once.
 // A program lives as long as its engine. A text is compiled without its U+FEFF, which the engine
 // reads as if it were not there but which, before a function's closing brace, makes a call of
-// that function end the program.
+// that function end the program (docs/relation-runs.md, "What ends the program inside the
+// engine").
 class ScriptProgramCache
 {
 public:

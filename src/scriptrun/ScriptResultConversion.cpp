@@ -1,3 +1,4 @@
+// The walk that takes a relation's result out of the engine item by item, within the limits.
 #include "ScriptResultConversion.h"
 
 #include "ScriptBuiltins.h"

@@ -1,3 +1,4 @@
+// One bounded run on a script engine: the runs nested on a thread, the run's deadline and its stop.
 #include "ScriptRun.h"
 
 #include <QScriptEngine>

@@ -1,3 +1,4 @@
+// One bounded run on a script engine, as every part of the room sees it.
 #ifndef SCRIPTRUN_H
 #define SCRIPTRUN_H
 

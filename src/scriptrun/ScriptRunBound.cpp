@@ -1,3 +1,5 @@
+// Bounded runs and their evaluations, the looks at their deadline from the event loop, the input
+// dropped meanwhile, and the probes of a throw's line.
 #include "ScriptRunBound.h"
 
 #include "ScriptRunWatch.h"

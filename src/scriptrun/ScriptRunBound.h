@@ -1,3 +1,4 @@
+// The time bound on the script code of a run, and the bounded runs and evaluations that keep it.
 #ifndef SCRIPTRUNBOUND_H
 #define SCRIPTRUNBOUND_H
 
@@ -17,37 +18,27 @@ class QObject;
 class QScriptEngine;
 class ScriptRunWatch;
 
-// The time bound on the script code of one run: code still running when the bound has passed
-// is stopped with QScriptEngine::abortEvaluation and the run reports it. The engine stays
-// usable for the next run.
+// The time bound on the script code of one run: code still running when the bound has passed is
+// stopped with QScriptEngine::abortEvaluation, no catch or finally block of the script running for
+// the stop, and the run reports it; the engine stays usable for the next run. The deadline is
+// looked at before the statements and calls the script runs (ScriptRunWatch), and where the engine
+// looks at the event queue, which stops a loop whose body runs no statement and needs the thread's
+// event dispatcher (a QCoreApplication or a QThread); user input and close requests reaching the
+// application are dropped meanwhile. A single long call of a built-in function is not interrupted:
+// the script is stopped at its next statement, and work of a run that ends after the bound counts
+// as stopped (stopIfLate). An engine that carries an agent of another kind cannot be watched;
+// there the evaluation simply runs (docs/relation-runs.md, "The time bound" and "What is not
+// stopped").
 //
-// The deadline is looked at before the statements and calls the script runs (ScriptRunWatch),
-// each time the clock has moved on, so the script is stopped within a few milliseconds of the
-// bound whatever it does between two statements: loops whose iterations are slow, and
-// recursion without a loop. No catch or
-// finally block of the script runs for the stop. A single call of a built-in function that
-// itself runs long (a regular expression that backtracks, a join or an eval of gigabytes) is
-// not interrupted; the script is stopped at its next statement, and an evaluation that ends
-// after the bound counts as stopped, as does other work of a run found to have ended after it
-// (stopIfLate). An engine that carries an agent of another kind
-// cannot be watched; there the evaluation simply runs.
-//
-// While a bounded script loops, the engine also processes events at short intervals. The
-// deadline is looked at there too, which stops a loop whose body runs no statement; that
-// needs the thread's event dispatcher (a QCoreApplication or a QThread). User input and close
-// requests reaching the application are dropped meanwhile, so that no handler changes what
-// the script is working on.
-//
-// The room around it: ScriptRun is one run as every part sees it (its engine, its deadline, its
-// stop, and the stop of the engine's script code); ScriptRunClock the clock runs are timed by,
-// with the tick thread that counts the clock's moves every millisecond while watched runs are in
-// progress; ScriptRunWatch the watch of statements and calls, which keeps its notes of a run in
+// The room around it: ScriptRun is one run as every part sees it, and ScriptRunClock the clock runs
+// are timed by; ScriptRunWatch the watch of statements and calls, which keeps its notes of a run in
 // ScriptRunTrace and ScriptThrowNotes; ScriptJoinGuard, ScriptSortGuard (with ScriptNumberSort)
 // and ScriptAccessorGuard the built-in functions replaced where the engine's own could not be
 // stopped or mishandle a value (ScriptBuiltinReplacement, their table ScriptMadeFunctions held by
 // the watch as ScriptEngineAgent, the originals kept in ScriptBuiltins); ScriptValueText,
 // ScriptBacktrace and ScriptResultConversion the program's own walks over values, which look at
-// the bound between items.
+// the bound between items; ScriptTokenizer the one reader of script text, for ScriptTextOutline
+// and ScriptNumberSort; ScriptProgramCache the compiled bodies of each engine.
 class ScriptRunBound
 {
 public:

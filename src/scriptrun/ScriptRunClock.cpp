@@ -1,3 +1,4 @@
+// The clock bounded runs are timed by, and the tick thread counting its moves during watched runs.
 #include "ScriptRunClock.h"
 
 #include <QElapsedTimer>

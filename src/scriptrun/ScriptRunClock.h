@@ -1,3 +1,4 @@
+// The clock bounded runs are timed by, and the count of its moves while watched runs go on.
 #ifndef SCRIPTRUNCLOCK_H
 #define SCRIPTRUNCLOCK_H
 

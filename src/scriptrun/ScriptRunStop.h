@@ -1,3 +1,4 @@
+// Whether a bounded run was stopped, and why.
 #ifndef SCRIPTRUNSTOP_H
 #define SCRIPTRUNSTOP_H
 

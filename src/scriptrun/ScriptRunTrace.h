@@ -1,3 +1,4 @@
+// What the watch keeps of one run while it follows it.
 #ifndef SCRIPTRUNTRACE_H
 #define SCRIPTRUNTRACE_H
 

@@ -1,3 +1,4 @@
+// The watch of an engine's runs: its looks at the deadline, its stop of a run, its stand-in global.
 #include "ScriptRunWatch.h"
 
 #include "ScriptAccessorGuard.h"

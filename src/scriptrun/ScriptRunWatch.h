@@ -1,3 +1,4 @@
+// The watch on an engine that follows a run's statements and calls, and stops it at its deadline.
 #ifndef SCRIPTRUNWATCH_H
 #define SCRIPTRUNWATCH_H
 
@@ -29,7 +30,8 @@ struct ScriptRunTrace;
 // nothing of it.
 //
 // While the watch is on, the engine no longer notes where its uncaught exception was
-// thrown; the watch hands what it sees of throws to ScriptThrowNotes, which notes it.
+// thrown; the watch hands what it sees of throws to ScriptThrowNotes, which notes it
+// (docs/relation-runs.md, "The time bound").
 class ScriptRunWatch final : public ScriptEngineAgent
 {
 public:

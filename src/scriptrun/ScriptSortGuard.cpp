@@ -1,3 +1,5 @@
+// The replacement of Array.prototype.sort: an object that is no array sorted step for step as the
+// engine sorts it, and a sort of numbers handed to the engine.
 #include "ScriptSortGuard.h"
 
 #include "ScriptBuiltinReplacement.h"
@@ -62,8 +64,7 @@ public:
                 }
                 // An undefined item is never the least, and any item is less than an
                 // undefined one, without a comparison.
-                if (item.isUndefined()
-                    || (!leastItem.isUndefined() && !isLess(item, leastItem))) {
+                if (item.isUndefined() || (!leastItem.isUndefined() && !isLess(item, leastItem))) {
                     if (failed()) {
                         return m_failure;
                     }

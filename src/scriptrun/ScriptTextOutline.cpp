@@ -1,3 +1,4 @@
+// Finds a script text's try and throw statements, and asks an engine the lines of their throws.
 #include "ScriptTextOutline.h"
 
 namespace {

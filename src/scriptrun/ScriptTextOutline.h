@@ -1,3 +1,4 @@
+// The try and throw statements of a script text, and the lines the engine reports for their throws.
 #ifndef SCRIPTTEXTOUTLINE_H
 #define SCRIPTTEXTOUTLINE_H
 
@@ -13,7 +14,8 @@
 // so they are asked of an engine that runs a copy of the statement made to throw at once
 // (EngineLine).
 //
-// Lines are counted as the engine counts them, from the line number the text was given.
+// Lines are counted as the engine counts them, from the line number the text was given
+// (docs/relation-runs.md, "The reading of script text").
 class ScriptTextOutline
 {
 public:

@@ -1,3 +1,4 @@
+// Notes where a watched run's first uncaught throw took place, and makes its line and backtrace.
 #include "ScriptThrowNotes.h"
 
 #include "ScriptBuiltins.h"

@@ -1,3 +1,4 @@
+// Where the first uncaught throw of a watched run took place: its line and its backtrace.
 #ifndef SCRIPTTHROWNOTES_H
 #define SCRIPTTHROWNOTES_H
 
@@ -20,7 +21,8 @@ class ScriptRunStop;
 // are taken as they stand (ScriptBacktrace), and its lines, where an argument's text may be
 // the script's own code, are made once the throw is over, when they are first asked for
 // (lastUncaughtException) or at the end of the run (makeBacktrace). What that code throws
-// meanwhile is no throw of the run's and is not noted.
+// meanwhile is no throw of the run's and is not noted (docs/relation-runs.md, "A thrown value's
+// line, and the backtrace's arguments").
 class ScriptThrowNotes
 {
 public:

@@ -1,3 +1,4 @@
+// Reads the tokens of a script text as the script engine's lexer reads them.
 #include "ScriptTokenizer.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// The one reader of script text: its tokens as the script engine's lexer reads them.
 #ifndef SCRIPTTOKENIZER_H
 #define SCRIPTTOKENIZER_H
 
@@ -8,13 +9,7 @@
 //
 // Every part of the program that reads script text reads it here, so that all of them agree
 // with the engine on where a comment, a text, a regular expression, a number or a name starts
-// and ends, and on the line each stands on: whitespace as the engine takes it (the ASCII spaces
-// and tabs and every Unicode space separator), U+FEFF left out wherever it stands, line ends
-// (\n, \r, U+2028, U+2029, and \r\n or \n\r as one), comments (//, /* */, <!-- to the line's end
-// and --> at the start of a line), texts with their escapes and continued lines, numbers in
-// every form the engine reads (decimal, hexadecimal, octal), names with their \uXXXX escapes
-// decoded, the engine's punctuators, longest first, and regular expression literals where a
-// slash starts an expression.
+// and ends, and on the line each stands on (docs/relation-runs.md, "The reading of script text").
 class ScriptTokenizer
 {
 public:

@@ -1,3 +1,4 @@
+// Puts a script value's text together as the engine does, within a limit and the run's bound.
 #include "ScriptValueText.h"
 
 #include "ScriptBuiltins.h"

@@ -1,3 +1,4 @@
+// The text of a script value as the engine makes it, measured first and taken up to a limit.
 #ifndef SCRIPTVALUETEXT_H
 #define SCRIPTVALUETEXT_H
 
@@ -8,29 +9,17 @@
 class QScriptString;
 
 // The text of a script value, as QScriptValue::toString() gives it, taken only as far as a
-// number of characters and measured before it is made: a string's length is read without
-// copying its characters, an array's text is put together item by item as the engine joins
-// it and an error's from its name and message as the engine puts them together (neither text is
-// ever asked of the engine as a whole), and any other object's text is the value its own
-// toString or valueOf gives, measured in turn. A toString, a name or a message whose reading
-// throws gives the text of what it threw, as the engine has it. Nothing longer than the limit
-// is ever copied out of the engine, and a text cut at the limit keeps no half of a character.
-//
-// The walk follows arrays inside arrays as deep as the engine joins them (MAX_TEXT_NESTING),
-// and errors and arrays inside one another MAX_TEXT_DEPTH deep in all; deeper, the text is the
-// engine's for an array nested too deep, "RangeError: Maximum call stack size exceeded.". So
-// no value ends the walk, however it refers to itself. Where the engine goes on, the texts
-// differ: an error named or described by a chain of errors deeper than MAX_TEXT_DEPTH (the
-// engine follows it until it runs out of stack, and an error named by itself ends it), and an
-// array whose item's toString joins that same array again (the engine knows the array is being
-// joined and adds nothing for it; a walk cannot tell that the item's code joins it).
-//
-// The engine may still do work of its own on its side: a string built piece by piece is joined
-// into one before its first characters can be read (at most MAX_MADE_TEXT characters of it). An
-// object's text runs its own script code, so these are meant to run within the bound of a run: the
-// walk looks at the bound before each step that may run such code (a toString, a valueOf, a
-// getter of an item, a name or a message), and goes no further once the run is over. An error the
-// script raises meanwhile is cleared again when the engine had none before.
+// number of characters and measured before it is made: nothing longer than the limit is copied out
+// of the engine, and a text cut at the limit keeps no half of a character. An array's text is put
+// together item by item as the engine joins it and an error's from its name and message, neither
+// asked of the engine as a whole; any other object's text is what its toString or valueOf gives;
+// a reading that throws gives the text of what it threw, as the engine has it. Arrays inside
+// arrays are followed MAX_TEXT_NESTING deep and errors and arrays inside one another
+// MAX_TEXT_DEPTH deep; deeper, the text is the engine's for an array nested too deep, so no value
+// ends the walk. An object's text runs its own script code: the walk looks at the run's bound
+// before each step that may run it and goes no further once the run is over, and an error the
+// script raises meanwhile is cleared again when the engine had none before
+// (docs/relation-runs.md, "Arrays made text, and the stack").
 class ScriptValueText
 {
 public:
