@@ -1,16 +1,6 @@
 // Finds a script text's try and throw statements, and asks an engine the lines of their throws.
 #include "ScriptTextOutline.h"
 
-namespace {
-
-bool isLineTerminator(QChar n_char)
-{
-    return n_char == QLatin1Char('\n') || n_char == QLatin1Char('\r') || n_char.unicode() == 0x2028
-        || n_char.unicode() == 0x2029;
-}
-
-} // namespace
-
 ScriptTextOutline::ScriptTextOutline(const QString &n_text, int n_firstLine)
     : m_text(n_text)
     , m_firstLine(n_firstLine)
@@ -253,7 +243,7 @@ QString ScriptTextOutline::keptOnly(int n_from, int n_to) const
 {
     QString kept = m_text;
     for (int i = 0; i < kept.size(); ++i) {
-        if ((i < n_from || i >= n_to) && !isLineTerminator(kept.at(i))) {
+        if ((i < n_from || i >= n_to) && !ScriptTokenizer::isLineEnd(kept.at(i))) {
             kept[i] = QLatin1Char(' ');
         }
     }

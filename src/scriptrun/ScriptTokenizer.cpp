@@ -73,12 +73,6 @@ bool isWhitespace(QChar n_char)
     return n_char.category() == QChar::Separator_Space;
 }
 
-bool isLineEnd(QChar n_char)
-{
-    const ushort code = n_char.unicode();
-    return code == '\n' || code == '\r' || code == 0x2028 || code == 0x2029;
-}
-
 bool isDecimalDigit(QChar n_char)
 {
     return n_char >= QLatin1Char('0') && n_char <= QLatin1Char('9');
@@ -151,6 +145,12 @@ QString ScriptTokenizer::withoutByteOrderMarks(const QString &n_text)
     QString text = n_text;
     text.remove(QChar(BYTE_ORDER_MARK));
     return text;
+}
+
+bool ScriptTokenizer::isLineEnd(QChar n_char)
+{
+    const ushort code = n_char.unicode();
+    return code == '\n' || code == '\r' || code == 0x2028 || code == 0x2029;
 }
 
 bool ScriptTokenizer::isReservedWord(const QString &n_word)

@@ -69,6 +69,8 @@ public:
     // The next token; End at the end of the text, and for ever after.
     Token next();
 
+    // Whether the engine ends a line at n_char.
+    static bool isLineEnd(QChar n_char);
     // Whether n_word is one of the engine's reserved words, which written without an escape is
     // never a name.
     static bool isReservedWord(const QString &n_word);
