@@ -162,24 +162,43 @@ bool isParameterName(const Token &n_token)
     return n_token.kind == Kind::Name && n_token.text != QLatin1String("arguments");
 }
 
-// Whether the array's first slot holds an item that is no number, read as the engine's sort of
-// numbers reads it: the array's own item, without running script code. A property a script
-// defined on an index through a function (which the join guard notes) may stand beside the
-// array's own items, where that sort does not look, and an accessor tells its item to no read:
-// where either may be, nothing is told.
-bool holdsNoNumberFirst(const QScriptValue &n_array)
+// The longest array whose items the engine holds in its storage alone: it keeps an item of a
+// higher index apart, where a script wrote it far from the others.
+const quint32 LONGEST_STORED_ARRAY = 10000;
+
+// Whether the engine would call the comparator for n_array and finds it packed: its first item is
+// no number, and every slot below its length holds an item of its own that is not undefined, in
+// the engine's storage. Before it calls a comparator, the engine's sort of numbers packs the array
+// (holes go, undefined moves to the end, items held apart move in); a packed array it leaves as
+// it is, so that its sort by calls is the one it would have begun with. Every slot is read as the
+// engine holds it, without running script code. A property a script defined on an index through
+// a function (which the join guard notes) may stand beside the array's own items, where that sort
+// does not look, and an accessor tells its item to no read: where either may be, nothing is told.
+bool isPackedWithNoNumberFirst(const QScriptValue &n_array)
 {
     if (ScriptJoinGuard::mayHoldDefinedIndex(n_array.engine())) {
         return false;
     }
-    const QString first = QStringLiteral("0");
+    const quint32 length = n_array.property(QStringLiteral("length")).toUInt32();
+    if (length == 0 || length > LONGEST_STORED_ARRAY) {
+        return false;
+    }
     const QScriptValue::PropertyFlags flags
-        = n_array.propertyFlags(first, QScriptValue::ResolveLocal);
+        = n_array.propertyFlags(QStringLiteral("0"), QScriptValue::ResolveLocal);
     if (flags & (QScriptValue::PropertyGetter | QScriptValue::PropertySetter)) {
         return false;
     }
-    const QScriptValue item = n_array.property(0, QScriptValue::ResolveLocal);
-    return item.isValid() && !item.isNumber();
+    const QScriptValue first = n_array.property(0, QScriptValue::ResolveLocal);
+    if (!first.isValid() || first.isUndefined() || first.isNumber()) {
+        return false;
+    }
+    for (quint32 i = 1; i < length; ++i) {
+        const QScriptValue item = n_array.property(i, QScriptValue::ResolveLocal);
+        if (!item.isValid() || item.isUndefined()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -246,17 +265,19 @@ ScriptNumberSort::Outcome ScriptNumberSort::sort(const QScriptValue &n_array,
     if (ScriptBuiltinReplacement::stopsRunIfOver(engine)) {
         return Outcome::Stopped;
     }
-    // Without it the engine would sort by the items' texts. An array whose first item is no
-    // number is one the engine calls the comparator for: it is handed back at once, without a
-    // pass of the engine's sort over every item for a call refused at its start.
-    if (!n_engineComparator.isFunction() || holdsNoNumberFirst(n_array)) {
+    // Without it the engine would sort by the items' texts. A packed array whose first item is no
+    // number is one the engine calls the comparator for as it stands: it is handed back at once,
+    // without a pass of the engine's sort over every item for a call refused at its start.
+    if (!n_engineComparator.isFunction() || isPackedWithNoNumberFirst(n_array)) {
         return Outcome::NeedsCalls;
     }
     const ScriptEngineAgent::CallRefusal refusal(engine);
     *n_result = QScriptValue(n_engineSort).call(n_array, QScriptValueList() << n_engineComparator);
     if (refusal.refused()) {
-        // The engine's sort, its comparator refused at its first call, compared each pair after
-        // as greater, and so left the items in the order it had read them from their slots.
+        // The engine's sort packed the array, as it does before any call, and then, its
+        // comparator refused at its first call, compared each pair after as greater: the items
+        // are left packed, in the order it had read them from their slots, as a bare engine
+        // holds them when it first calls the script's comparator.
         engine->clearExceptions();
         return Outcome::NeedsCalls;
     }

@@ -16,7 +16,7 @@ class QScriptEngine;
 // call the comparator after all (an item is no number), the watch refuses that call before it reads
 // an item, and the array goes to the engine with the script's own comparator. The engine makes its
 // reference with the first code it compiles, so the watch is put on an engine before it runs
-// anything (docs/relation-runs.md, "The time bound").
+// anything (docs/relation-runs.md, "The time bound" and "The sort of an array").
 class ScriptNumberSort
 {
 public:

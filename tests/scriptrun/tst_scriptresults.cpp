@@ -10,6 +10,7 @@
 #include "ScriptRunBound.h"
 #include "ScriptValueText.h"
 
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QScriptContext>
 #include <QScriptEngine>
@@ -81,6 +82,102 @@ QString programsOutcome(const QString &n_body)
     }
 }
 
+// The text of b after n_body ran on a bare engine, or "error:" and what it threw.
+QString bareOutcome(const QString &n_body)
+{
+    QScriptEngine engine;
+    engine.evaluate(n_body);
+    if (engine.hasUncaughtException()) {
+        return QStringLiteral("error:") + engine.uncaughtException().toString();
+    }
+    return engine.globalObject().property("b").toString();
+}
+
+// An item of a generated array, as script text.
+QString itemText(QRandomGenerator &n_random, bool n_first)
+{
+    const int value = n_random.bounded(-50, 50);
+    switch (n_random.bounded(n_first ? 7 : 12)) {
+    case 0:
+        return QStringLiteral("undefined");
+    case 1:
+        return QStringLiteral("null");
+    case 2:
+        return QStringLiteral("NaN");
+    case 3:
+        return QStringLiteral("true");
+    case 4:
+    case 5:
+        return QStringLiteral("item(%1)").arg(value);
+    case 6:
+    case 7:
+    case 8:
+        return QStringLiteral("'%1'").arg(value);
+    default:
+        return QString::number(value);
+    }
+}
+
+// A body that sorts an array of a generated shape by the difference of its items, on its second
+// line: of 1 to 20 slots or about 10,000, filled forwards, from its end or made by new Array,
+// with holes, items that are no numbers, undefined among them and one item written far beyond
+// the others, each item's valueOf reading the array or throwing at a given call. What the sort
+// leaves, what the valueOf calls read and what was thrown make b.
+QString generatedSort(QRandomGenerator &n_random)
+{
+    static const int LENGTHS[] = { 1, 2, 3, 5, 8, 20, 9999, 10000, 10001, 12000 };
+    static const qint64 FAR[] = { -1, -1, 0, 15000, 100000, 4294967294LL };
+    const int length = LENGTHS[n_random.bounded(int(std::size(LENGTHS)))];
+    const bool longArray = length > 20;
+    QString body = QStringLiteral("var log = [], calls = 0, a; function item(v) { return { "
+                                  "valueOf: function () { calls++; ");
+    switch (n_random.bounded(3)) {
+    case 0:
+        body += QStringLiteral("if (calls < 40) { log.push(String(a[%1]) + '/' + a.length); } ")
+                    .arg(n_random.bounded(length + 2));
+        break;
+    case 1:
+        body += QStringLiteral("if (calls == %1) { throw 'boom'; } ").arg(n_random.bounded(1, 6));
+        break;
+    default:
+        break;
+    }
+    body += QStringLiteral("return v; }, toString: function () { return 'o' + v; } }; } ");
+    const int fill = n_random.bounded(3);
+    body += fill == 2 ? QStringLiteral("a = new Array(%1); ").arg(length) : QStringLiteral("a = []; ");
+    if (longArray) {
+        body += fill == 1 ? QStringLiteral("for (var i = %1; i >= 0; i--) ").arg(length - 1)
+                          : QStringLiteral("for (var i = 0; i < %1; i++) ").arg(length);
+        body += QStringLiteral("{ var v = (i * 7919) % 2011; a[i] = (i % 3) ? String(v) : v; } ");
+        body += QStringLiteral("a[0] = %1; ").arg(itemText(n_random, true));
+        for (int special = n_random.bounded(6); special > 0; --special) {
+            body += QStringLiteral("a[%1] = %2; ")
+                        .arg(n_random.bounded(1, length))
+                        .arg(itemText(n_random, false));
+        }
+    } else {
+        for (int i = 0; i < length; ++i) {
+            const int at = fill == 1 ? length - 1 - i : i;
+            body += QStringLiteral("a[%1] = %2; ").arg(at).arg(itemText(n_random, at == 0));
+        }
+    }
+    for (int hole = n_random.bounded(-2, 4); hole > 0; --hole) {
+        body += QStringLiteral("delete a[%1]; ").arg(n_random.bounded(length));
+    }
+    const qint64 far = FAR[n_random.bounded(int(std::size(FAR)))];
+    if (far >= 0) {
+        body += QStringLiteral("a[%1] = %2; ")
+                    .arg(far == 0 ? length + 5 : far)
+                    .arg(itemText(n_random, false));
+    }
+    return body
+        + QStringLiteral(
+            "\nvar r; try { a.sort(function (p, q) { return p - q; }); r = 'sorted'; } catch (e) "
+            "{ r = 'threw ' + e; } var keys = Object.keys(a); b = r + ' ' + calls + ' ' + "
+            "log.join(';') + ' | ' + a.length + ' ' + keys.length + ' ' + a.slice(0, 30).join() "
+            "+ ' ' + keys.slice(-5).join() + ' ' + a[keys[keys.length - 1]];");
+}
+
 // Which call of the program's native functions fails, and how; counted from 1.
 int g_failingCall = 0;
 bool g_failsForMemory = true;
@@ -106,6 +203,10 @@ private slots:
     void cleanupTestCase();
     void ordinaryResultsConvertAsBefore_data();
     void ordinaryResultsConvertAsBefore();
+    void sortsOfEveryShapeAnswerAsABareEngine_data();
+    void sortsOfEveryShapeAnswerAsABareEngine();
+    void sortsAnswerOtherwiseWhereTheDocsSay_data();
+    void sortsAnswerOtherwiseWhereTheDocsSay();
     void replacedBuiltinsShowWhatEveryNativeOfTheToolkitShows();
     void errorTextsAreTheEngines_data();
     void errorTextsAreTheEngines();
@@ -458,15 +559,65 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
            "var x = [5, 2, o]; x.sort(f); var y = ['5', '2', '10', {}]; y.sort(f); "
            "b = log.join() + '|' + x.join() + '|' + y.join();"
         << int(QVariant::String);
-    // An array whose first item is no number goes to the calls of the comparator at once, and is
-    // sorted as a bare engine sorts it: holes and undefined last, the sparse part in the engine's
-    // order, an array of 2^32 - 1 slots left as it was.
+    // Before it calls the comparator, a bare engine packs the array: holes go, undefined moves to
+    // the end and items stored apart move in. An item's valueOf finds the array so, whatever the
+    // array's first item, and what it writes or throws has the same effect.
+    QTest::newRow("an item's valueOf writing a slot that packing filled")
+        << "var done = false, a = []; function item(v) { return { valueOf: function () { "
+           "if (!done) { done = true; a[2] = 7; } return v; }, toString: function () { "
+           "return 'o' + v; } }; } a[0] = item(3); a[1] = item(1); a[3] = item(2);\n"
+           "a.sort(function (p, q) { return p - q; }); b = a.join() + ' ' + a.length;"
+        << int(QVariant::String);
+    QTest::newRow("undefined stored apart beside an item whose valueOf throws")
+        << "var n = 0; var o = { valueOf: function () { n++; throw 'boom'; } }; var x = [o]; "
+           "x[100000] = undefined; var r;\ntry { x.sort(function (p, q) { return p - q; }); "
+           "r = 'sorted'; } catch (e) { r = 'threw ' + e; } b = r + ' ' + n;"
+        << int(QVariant::String);
+    QTest::newRow("holes, undefined and items stored apart, each valueOf reading the array")
+        << "var log = []; function V(n) { this.n = n; } V.prototype.valueOf = function () { "
+           "log.push(this.n + '@' + x.indexOf(this) + '/' + x.length + String(x[3]) + "
+           "String(x[4])); return this.n; }; V.prototype.toString = function () { return 'v' + "
+           "this.n; }; var x = ['b', , new V(2), undefined, '10', new V(1)]; x.length = 9; "
+           "x[30000] = new V(7); x[40000] = new V(0);\nx.sort(function (p, q) { return p - q; }); "
+           "b = log.join() + '|' + x.slice(0, 12).join() + '|' + Object.keys(x) + '|' + x.length;"
+        << int(QVariant::String);
+    QTest::newRow("a number first, a hole and an item whose valueOf reads the array")
+        << "var log = []; function V(n) { this.n = n; } V.prototype.valueOf = function () { "
+           "log.push(this.n + ':' + x.join('.')); return this.n; }; var x = [5, , new V(2), "
+           "undefined, new V(1)];\nx.sort(function (p, q) { return p - q; }); "
+           "b = log.join() + '|' + x.join() + '|' + x.length;"
+        << int(QVariant::String);
+    // A packed array whose first item is no number is sorted by the calls as it stands; above
+    // 10,000 slots it is packed all the same, whatever the order it was filled in.
+    QTest::newRow("a packed array whose first item is no number, each valueOf reading it")
+        << "var log = []; function V(n) { this.n = n; } V.prototype.valueOf = function () { "
+           "log.push(this.n + '@' + x.indexOf(this) + ':' + x.join('')); return this.n; }; "
+           "var x = [new V(3), 'b', new V(2), '10', new V(1)];\n"
+           "x.sort(function (p, q) { return p - q; }); b = log.join() + '|' + x.join();"
+        << int(QVariant::String);
+    for (const int length : { 10000, 10001 }) {
+        QTest::newRow(qPrintable(QStringLiteral("a packed array of %1 slots filled from its end")
+                                     .arg(length)))
+            << QStringLiteral(
+                   "var log = []; function V(n) { this.n = n; } V.prototype.valueOf = function () "
+                   "{ if (log.length < 20) { log.push(this.n + ':' + x.length + String(x[%1]) + "
+                   "String(x[%2])); } return this.n; }; var x = []; for (var i = %2; i > 0; i--) "
+                   "{ x[i] = String(i % 7); } x[0] = new V(3); x[5000] = new V(1);\n"
+                   "x.sort(function (p, q) { return p - q; }); b = log.join() + '|' + "
+                   "x.slice(0, 12).join() + '|' + x.length;")
+                   .arg(length - 2)
+                   .arg(length - 1)
+            << int(QVariant::String);
+    }
+    // Holes and undefined last, the part stored apart in the engine's order, an array of
+    // 2^32 - 1 slots left as it was.
     QTest::newRow("texts, holes and undefined sorted by their difference")
-        << "var log = []; var f = function (p, q) { log.push(p + ':' + q); return p - q; }; "
-           "var x = ['b', , 'a', undefined, '10', 2]; x.length = 9; x[30000] = '7'; x.sort(f); "
-           "var y = []; y.length = 4294967295; y[0] = 'a'; y[5] = 3; y[4294967294] = 2; "
-           "y.sort(f); b = log.join() + '|' + x.join() + '|' + Object.keys(x) + '|' + y[0] + y[5] "
-           "+ y.length;"
+        << "var log = []; function V(n) { this.n = n; } V.prototype.valueOf = function () { "
+           "log.push(this.n); return this.n; }; var f = function (p, q) { return p - q; }; "
+           "var x = ['b', , 'a', undefined, '10', new V(2)]; x.length = 9; x[30000] = '7'; "
+           "x.sort(f); var y = []; y.length = 4294967295; y[0] = 'a'; y[5] = new V(3); "
+           "y[4294967294] = 2;\ny.sort(f); b = log.join() + '|' + x.join() + '|' + Object.keys(x) "
+           "+ '|' + y[0] + y[5] + y.length;"
         << int(QVariant::String);
     // A bare engine sorts by these without calling them: the order of NaN and -Infinity shows
     // whether a comparator was called.
@@ -551,6 +702,62 @@ void TestScriptResults::ordinaryResultsConvertAsBefore()
     const QVariant before = engineReading(body);
     QCOMPARE(value.type(), before.type());
     QCOMPARE(value, before);
+}
+
+// Sorts by the difference of the items, of arrays of generated shapes, each beside a bare
+// engine. Only what the docs give as answered otherwise is left out: undefined among several
+// items stored apart (one item is stored apart here at the most), and a valueOf that changes the
+// array while it is sorted, which the engine's own sort does not survive.
+void TestScriptResults::sortsOfEveryShapeAnswerAsABareEngine_data()
+{
+    QTest::addColumn<QString>("body");
+    QRandomGenerator random(20261215);
+    for (int row = 0; row < 300; ++row) {
+        QTest::newRow(qPrintable(QStringLiteral("generated %1").arg(row))) << generatedSort(random);
+    }
+}
+
+void TestScriptResults::sortsOfEveryShapeAnswerAsABareEngine()
+{
+    QFETCH(QString, body);
+    QCOMPARE(programsOutcome(body), bareOutcome(body));
+}
+
+// Where the docs say a sort answers otherwise than a bare engine, it answers as they say.
+void TestScriptResults::sortsAnswerOtherwiseWhereTheDocsSay_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("bare");
+    QTest::addColumn<QString>("program");
+    QTest::newRow("undefined among the items stored apart")
+        << "var log = []; function V(n) { this.n = n; } V.prototype.valueOf = function () { "
+           "log.push(this.n + '@' + x.indexOf(this) + String(x[4])); return this.n; }; "
+           "V.prototype.toString = function () { return 'v' + this.n; }; var x = ['b', , "
+           "new V(2), undefined, '10', new V(1)]; x[30000] = new V(7); "
+           "x[40000] = undefined;\nx.sort(function (p, q) { return p - q; }); "
+           "b = log.join() + '|' + x.slice(0, 8).join();"
+        << "2@1undefined,2@1undefined,1@3undefined,2@1undefined,1@3undefined,7@5undefined,"
+           "2@1undefined,7@5undefined|b,v1,v2,v7,10,,,"
+        << "2@1v7,2@1v7,1@3v7,2@1v7,1@3v7,7@4v7,2@1v7,7@4v7|b,v1,v2,v7,10,,,";
+    QTest::newRow("a match array not read before")
+        << "b = Array.prototype.sort.call(/(\\d)(\\d)(\\d)/.exec('312'), function (p, q) { "
+           "return p - q; }).join();"
+        << "312,3,1,2"
+        << "1,2,3,312";
+    QTest::newRow("a match array read before")
+        << "var m = /(\\d)(\\d)(\\d)/.exec('312'); m.length; b = m.sort(function (p, q) { "
+           "return p - q; }).join();"
+        << "1,2,3,312"
+        << "1,2,3,312";
+}
+
+void TestScriptResults::sortsAnswerOtherwiseWhereTheDocsSay()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, bare);
+    QFETCH(QString, program);
+    QCOMPARE(bareOutcome(body), bare);
+    QCOMPARE(programsOutcome(body), program);
 }
 
 namespace {

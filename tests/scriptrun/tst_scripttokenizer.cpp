@@ -281,15 +281,22 @@ void TestScriptTokenizer::outlineFindsTheStatementsTheEngineRuns()
 // Each form of a comparator beside what a bare engine does with it: sorts numbers without
 // calling it, or calls it. The program reads the text the engine's Function.prototype.toString
 // gives of it and tells the same; a watched run then sorts, reads and throws as the bare engine.
+// Where the program does not read a comparator as the plain difference, it calls it, also where a
+// bare engine sorts without calls, as the docs say.
 void TestScriptTokenizer::comparatorIsRecognisedAsTheBareEngineSortsByIt_data()
 {
     QTest::addColumn<QString>("comparator");
     QTest::addColumn<bool>("recognised");
+    QTest::addColumn<bool>("bareSortsWithoutCalls");
     const auto recognised = [](const char *n_name, const QString &n_comparator) {
-        QTest::newRow(n_name) << n_comparator << true;
+        QTest::newRow(n_name) << n_comparator << true << true;
     };
     const auto called = [](const char *n_name, const QString &n_comparator) {
-        QTest::newRow(n_name) << n_comparator << false;
+        QTest::newRow(n_name) << n_comparator << false << false;
+    };
+    const auto calledHereOnly = [](const char *n_name, const QString &n_statement) {
+        QTest::newRow(n_name) << QStringLiteral("function (p, q) { %1 }").arg(n_statement)
+                              << false << true;
     };
     recognised("plain difference", "function (p, q) { return p - q; }");
     recognised("named, in parentheses", "function cmp(a, b) { return (a - b) }");
@@ -370,18 +377,42 @@ void TestScriptTokenizer::comparatorIsRecognisedAsTheBareEngineSortsByIt_data()
     called("a parameter named this, escaped in the body",
         "function (t\\u0068is, q) { return t\\u0068is - q; }");
     called("a parameter named true, and true", "function (p, \\u0074rue) { return p - true; }");
+
+    calledHereOnly("an object in parentheses", "({}); return p - q;");
+    calledHereOnly("void of an object", "void {}; return p - q;");
+    calledHereOnly("an empty block", "{} return p - q;");
+    calledHereOnly("a block of a number", "{ 1; } return p - q;");
+    calledHereOnly("a number under a label", "a: 1; return p - q;");
+    calledHereOnly("an empty block under a label", "a: { } return p - q;");
+    calledHereOnly("a parameter assigned itself", "p = p; return p - q;");
+    calledHereOnly("a parameter assigned a comma expression", "q = (1, q); return p - q;");
+    calledHereOnly("void of a text", "void \"s\"; return p - q;");
+    calledHereOnly("a comma expression of literals", "(\"s\", 1); return p - q;");
+    calledHereOnly("a regular expression", "/a/; return p - q;");
+    calledHereOnly("this written with an escape", "t\\u0068is; return p - q;");
+    calledHereOnly("a difference of numbers", "-1 - 2; return p - q;");
+    calledHereOnly("a product of numbers", "1 * 2; return p - q;");
+    calledHereOnly("a number inverted", "~1; return p - q;");
+    calledHereOnly("void 0", "void 0; return p - q;");
+    calledHereOnly("typeof a parameter", "typeof p; return p - q;");
+    calledHereOnly("a number continued on the next line", "1\n- -2; return p - q;");
+    calledHereOnly("a comma expression returned", "return 1, p - q;");
+    calledHereOnly("a comma expression as the first", "return (q, p) - q;");
+    calledHereOnly("an assignment as the first", "return (p = p) - q;");
+    calledHereOnly("each multiplied by one", "return p * 1 - q * 1;");
 }
 
 void TestScriptTokenizer::comparatorIsRecognisedAsTheBareEngineSortsByIt()
 {
     QFETCH(QString, comparator);
     QFETCH(bool, recognised);
+    QFETCH(bool, bareSortsWithoutCalls);
     const QString body = sortBody(comparator);
 
     QScriptEngine bare;
     const QString bareOutcome = bare.evaluate(body).toString();
     QVERIFY2(!bare.hasUncaughtException(), qPrintable(bareOutcome));
-    QCOMPARE(bareOutcome == SORTED_WITHOUT_CALLS, recognised);
+    QCOMPARE(bareOutcome == SORTED_WITHOUT_CALLS, bareSortsWithoutCalls);
 
     const QString text = bare.evaluate(QStringLiteral("String(f)")).toString();
     QCOMPARE(ScriptNumberSort::isPlainDifferenceText(text), recognised);
@@ -391,7 +422,15 @@ void TestScriptTokenizer::comparatorIsRecognisedAsTheBareEngineSortsByIt()
     ScriptRunBound::Run run(&watched);
     const QString watchedOutcome = run.evaluate(body).toString();
     QVERIFY(!run.isStopped());
-    QCOMPARE(watchedOutcome, bareOutcome);
+    if (recognised == bareSortsWithoutCalls) {
+        QCOMPARE(watchedOutcome, bareOutcome);
+    } else {
+        // Called as a bare engine calls a comparator it does not tell.
+        QScriptEngine calling;
+        QCOMPARE(watchedOutcome,
+            calling.evaluate(sortBody("function (p, q) { var r; return p - q; }")).toString());
+        QVERIFY(watchedOutcome != SORTED_WITHOUT_CALLS);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestScriptTokenizer)
