@@ -185,6 +185,31 @@ bool SelkoClass::isSelfOrAncestorOf(const SelkoClass *n_class) const
     return false;
 }
 
+// A class taken as a child here must not bring the tree deeper than it may be: the deepest level
+// of its subtree then lies one below this class.
+void SelkoClass::checkDepthCanTake(SelkoClassPtr n_classPtr, const QString &n_methodName) const
+{
+    if (levelsAbove() + 1 + n_classPtr->levelsBelow() > MAX_CLASS_DEPTH)
+        throw BadNewObjectParent(n_classPtr->getId(), getId(), CLASS_NAME, n_methodName);
+}
+
+int SelkoClass::levelsAbove() const
+{
+    int levels = 0;
+    for (SelkoClassPtr holder = parentClass(); !holder.isNull(); holder = holder->parentClass())
+        ++levels;
+    return levels;
+}
+
+// Read as deep as the tree is, which its bound keeps shallow.
+int SelkoClass::levelsBelow() const
+{
+    int levels = 0;
+    for (const SelkoClassPtr &child : m_ownClasses)
+        levels = qMax(levels, 1 + child->levelsBelow());
+    return levels;
+}
+
 void SelkoClass::checkChainCanTake(ParameterPtr n_parameterPtr, bool n_sameObjectAllowed) const
 {
     const QString id = n_parameterPtr->getId();
@@ -637,6 +662,7 @@ void SelkoClass::addClass(SelkoClassPtr n_childClass)
     if ((!owner.isNull() && owner != me) || n_childClass->isSelfOrAncestorOf(this))
         throw BadNewObjectParent(n_childClass->getId(), getId(), CLASS_NAME, ADD_CLASS);
     checkChainCanTake(n_childClass, false);
+    checkDepthCanTake(n_childClass, ADD_CLASS);
 
     m_ownClasses.insert(n_childClass->getId(), n_childClass);
     n_childClass->setParent(me);
@@ -1004,6 +1030,7 @@ void SelkoClass::changeParent(SelkoClassPtr n_classPtr, SelkoClassPtr n_newParen
     if (n_newParent->m_ownClasses.contains(n_classPtr->getId()))
         throw ElementAlreadyExistExceptionSelko(n_classPtr->getId(), CLASS_NAME, ADD_CLASS);
     n_newParent->checkChainCanTake(n_classPtr, true);
+    n_newParent->checkDepthCanTake(n_classPtr, method);
 
     deleteChildClass(n_classPtr, false);
     n_newParent->addClass(n_classPtr);

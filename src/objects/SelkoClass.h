@@ -37,6 +37,11 @@ public:
     typedef QSharedPointer<ConstraintModel> ConstraintPtr;
     typedef QSharedPointer<RelationModel> RelationPtr;
 
+    // How many levels of classes a tree holds below its top class at the most. Every way a tree
+    // grows (adding a class, moving one, loading a file) refuses to go deeper, and the reader of
+    // model files takes every document such a tree is written as (XmlDocumentReader).
+    static constexpr int MAX_CLASS_DEPTH = 255;
+
     SelkoClass(const QString &n_id, QSharedPointer<RelationsStorage> n_relationsStorage);
     explicit SelkoClass(QSharedPointer<RelationsStorage> n_relationsStorage);
     ~SelkoClass() override;
@@ -217,6 +222,9 @@ private:
     void checkChainCanTake(RulePtr n_rulePtr, bool n_sameObjectAllowed) const;
     void checkChainCanTake(ConstraintPtr n_constrPtr, bool n_sameObjectAllowed) const;
     void checkChainCanTake(SelkoClassPtr n_classPtr, bool n_sameObjectAllowed) const;
+    void checkDepthCanTake(SelkoClassPtr n_classPtr, const QString &n_methodName) const;
+    int levelsAbove() const;
+    int levelsBelow() const;
     void cutExternalEdges(ParameterPtr n_parameterPtr, const QSet<RulePtr> &n_producing,
         const QSet<RulePtr> &n_consuming);
     void saveAfterCheck(ISerializerClass &n_object) const;

@@ -6,6 +6,7 @@
 #include "PointerIsNull.h"
 #include "RelationModel.h"
 #include "RuleVertexPtrConnData.h"
+#include "SelkoClass.h"
 #include "XmlDocumentReader.h"
 #include "XmlElementFields.h"
 
@@ -30,8 +31,6 @@ const QString ClassXMLSerializerOld::ATTRIBUTE_NAME_CLASS_INTERNAL_RULES
     = QStringLiteral("internal_rules");
 const QString ClassXMLSerializerOld::ATTRIBUTE_NAME_RULE_INIT_ID = QStringLiteral("initId");
 const QString ClassXMLSerializerOld::ATTRIBUTE_NAME_RULE_RESULT_ID = QStringLiteral("resultId");
-
-const int ClassXMLSerializerOld::MAX_CLASS_DEPTH = 200;
 
 namespace {
 
@@ -415,8 +414,9 @@ void ClassXMLSerializerOld::buildTree(const QStringList &n_ancestorIds)
 {
     const QString classId = getFieldValue(ISerializerObject::ATTRIBUTE_NAME_ID).toString();
     // A levelUID chain that comes back to one of its own classes would rebuild the same
-    // subtree forever; such a document is damaged, not merely unusual.
-    if (n_ancestorIds.contains(classId) || n_ancestorIds.size() >= MAX_CLASS_DEPTH) {
+    // subtree forever, and one deeper than a class tree may be is refused before it is rebuilt:
+    // such a document is damaged, not merely unusual.
+    if (n_ancestorIds.contains(classId) || n_ancestorIds.size() > SelkoClass::MAX_CLASS_DEPTH) {
         throw InconsistencyDataExceptionSelko(
             "ClassXMLSerializerOld", SET_XML_OBJECT_METHOD, QSharedPointer<ExceptionSelko>());
     }

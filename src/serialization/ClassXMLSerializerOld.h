@@ -34,9 +34,6 @@ public:
     static const QString ATTRIBUTE_NAME_RULE_INIT_ID;
     static const QString ATTRIBUTE_NAME_RULE_RESULT_ID;
 
-    // Deepest class tree the reader rebuilds; deeper chains are refused as damaged.
-    static const int MAX_CLASS_DEPTH;
-
     typedef QHash<QString, QSharedPointer<ObjectXMLSerializer>> ObjectsHash;
     typedef QHash<QString, QSharedPointer<ClassXMLSerializerOld>> ClassesHash;
 

@@ -2,6 +2,7 @@
 
 #include "FileCantOpenExceptionSelko.h"
 #include "FileNotExistExceptionSelko.h"
+#include "SelkoClass.h"
 #include "XMLParseExceptionSelko.h"
 
 #include <QTextCodec>
@@ -9,16 +10,19 @@
 
 #include <cstring>
 
-const int XmlDocumentReader::MAX_ELEMENT_DEPTH = 512;
-
 namespace {
 
 const int UTF8_MIB = 106;
 
+// The nesting of the deepest model a tree of classes may hold, so that every model the program
+// writes opens again: the model, its top class, a section and a class for every level below it,
+// and a section of the deepest class with an item in it.
+constexpr int MAX_ELEMENT_DEPTH = 2 + 2 * SelkoClass::MAX_CLASS_DEPTH + 2;
+
 QString tooDeepMessage()
 {
     return QString("Elements are nested deeper than %1 levels")
-        .arg(XmlDocumentReader::MAX_ELEMENT_DEPTH);
+        .arg(MAX_ELEMENT_DEPTH);
 }
 
 // Walks the raw text of a document once, markup only, and finds the first start tag that lies
@@ -79,7 +83,7 @@ template <typename Char> bool findTooDeep(const Char *n_data, int n_size, int &n
                 --depth;
             } else if (n_data[j - 1] != Char('/')) {
                 ++depth;
-                if (depth > XmlDocumentReader::MAX_ELEMENT_DEPTH) {
+                if (depth > MAX_ELEMENT_DEPTH) {
                     n_tooDeepAt = i;
                     return true;
                 }
@@ -117,7 +121,7 @@ void checkWithStreamReader(
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
-            if (++depth > XmlDocumentReader::MAX_ELEMENT_DEPTH) {
+            if (++depth > MAX_ELEMENT_DEPTH) {
                 throw XMLParseExceptionSelko(tooDeepMessage(), int(reader.lineNumber()),
                     int(reader.columnNumber()), n_className, n_methodName,
                     QSharedPointer<ExceptionSelko>());

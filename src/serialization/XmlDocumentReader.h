@@ -12,8 +12,6 @@
 class XmlDocumentReader
 {
 public:
-    static const int MAX_ELEMENT_DEPTH;
-
     static void parse(QDomDocument &n_document, const QByteArray &n_bytes,
         const QString &n_className, const QString &n_methodName);
     static void parse(QDomDocument &n_document, const QString &n_text, const QString &n_className,

@@ -6,6 +6,7 @@
 #include "RelationModel.h"
 #include "RelationsStorage.h"
 #include "RuleModel.h"
+#include "SelkoClass.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -43,6 +44,37 @@ SelkoModel::SelkoModelSharedPtr loadFile(ModelManager &n_manager, const QString 
     return n_manager.getActiveModel();
 }
 
+const QString SMALLEST_MODEL
+    = QStringLiteral("<model formatXmlVersion=\"2.0\" id=\"M\"><class id=\"C\"/><relations/></model>");
+
+// n_levels classes added one below the other under n_top, through the class tree's own calls;
+// the last of them.
+SelkoClass::SelkoClassPtr addChain(
+    const SelkoClass::SelkoClassPtr &n_top, int n_levels, const QString &n_prefix)
+{
+    SelkoClass::SelkoClassPtr last = n_top;
+    for (int level = 1; level <= n_levels; ++level) {
+        const SelkoClass::SelkoClassPtr child = SelkoClass::SelkoClassPtr::create(
+            n_prefix + QString::number(level), n_top->getRelationsStorage());
+        child->setShortName(child->getId());
+        last->addClass(child);
+        last = child;
+    }
+    return last;
+}
+
+// A file of the older format whose classes stand in a chain n_levels deep below the root.
+QString legacyChain(int n_levels)
+{
+    QString text = "<root><relations/><classes>";
+    for (int i = 0; i < n_levels; ++i) {
+        text += QString("<class id=\"C%1\" levelUID=\"%2\"/>")
+                    .arg(i)
+                    .arg(i == 0 ? QString("0") : "C" + QString::number(i - 1));
+    }
+    return text + "</classes></root>";
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<ModelPartialXMLSerializer::serializerParts>)
@@ -63,6 +95,10 @@ private slots:
     void hostileDocumentIsRefused();
     void hugeAttributeLoadsAndRoundTrips();
     void repeatedLegacyClassEntriesBuildOneClass();
+    void deepestTreeIsWrittenAndOpensAgain_data();
+    void deepestTreeIsWrittenAndOpensAgain();
+    void treeGrowsNoDeeperThanItMay_data();
+    void treeGrowsNoDeeperThanItMay();
     void wideEncodedFile_data();
     void wideEncodedFile();
     void failedSaveKeepsOldFile_data();
@@ -231,14 +267,20 @@ void TestModelFiles::hostileDocumentIsRefused_data()
     }
     QTest::newRow("classes nested 100000 deep") << deepClasses << 537;
 
-    QString deepLegacy = "<root><relations/><classes>";
-    for (int i = 0; i < 5000; ++i) {
-        deepLegacy += QString("<class id=\"C%1\" levelUID=\"%2\"/>")
-                          .arg(i)
-                          .arg(i == 0 ? QString("0") : "C" + QString::number(i - 1));
+    QTest::newRow("older format chain 5000 deep") << legacyChain(5000) << 501;
+    QTest::newRow("older format chain a level deeper than a tree may be")
+        << legacyChain(SelkoClass::MAX_CLASS_DEPTH + 1) << 501;
+    // Within the nesting the reader takes, yet a level deeper than a tree may grow.
+    QString tooDeepTree = "<model formatXmlVersion=\"2.0\" id=\"M\"><class id=\"C\"><classes>";
+    for (int level = 1; level <= SelkoClass::MAX_CLASS_DEPTH; ++level) {
+        tooDeepTree += QString("<class id=\"L%1\"><classes>").arg(level);
     }
-    deepLegacy += "</classes></root>";
-    QTest::newRow("older format chain 5000 deep") << deepLegacy << 501;
+    tooDeepTree += "<class id=\"L\"/>";
+    for (int level = 0; level <= SelkoClass::MAX_CLASS_DEPTH; ++level) {
+        tooDeepTree += "</classes></class>";
+    }
+    QTest::newRow("classes a level deeper than a tree may be")
+        << tooDeepTree + "<relations/></model>" << 509;
 
     const QString laughs
         = "<!DOCTYPE model [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"
@@ -288,6 +330,87 @@ void TestModelFiles::repeatedLegacyClassEntriesBuildOneClass()
     ModelManager manager;
     manager.loadModel(text);
     QCOMPARE(manager.getActiveModel()->getRootClass()->getAllClassesSet().size(), 40);
+}
+
+// The deepest tree the class tree lets grow, with an element in its deepest class, is written
+// as a file that opens again, whichever format it was read from.
+void TestModelFiles::deepestTreeIsWrittenAndOpensAgain_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("levelsToAdd");
+    QTest::newRow("built by the class tree's calls") << SMALLEST_MODEL << SelkoClass::MAX_CLASS_DEPTH;
+    QTest::newRow("read from the older format") << legacyChain(SelkoClass::MAX_CLASS_DEPTH) << 0;
+}
+
+void TestModelFiles::deepestTreeIsWrittenAndOpensAgain()
+{
+    QFETCH(QString, text);
+    QFETCH(int, levelsToAdd);
+    ModelManager manager;
+    manager.loadModel(text);
+    const SelkoModel::SelkoModelSharedPtr model = manager.getActiveModel();
+    const SelkoClass::SelkoClassPtr root = model->getRootClass();
+    addChain(root, levelsToAdd, "L");
+    QCOMPARE(root->getAllClassesCount(), SelkoClass::MAX_CLASS_DEPTH);
+    SelkoClass::SelkoClassPtr deepest = root;
+    while (deepest->getOwnClassesCount() > 0) {
+        deepest = deepest->getOwnClassesSet().values().first();
+    }
+    deepest->addParameter(ParameterModel::ParameterModelPtr::create(
+        "P", QVariant::Double, QVariant(), QSharedPointer<SelkoClass>()));
+    const QString dump = ModelDump::describe(*model);
+
+    QTemporaryDir dir;
+    QFile saved(dir.filePath("deep.xml"));
+    manager.saveModelInFile(model, saved);
+    QCOMPARE(ModelDump::describe(*loadFile(manager, saved.fileName())), dump);
+}
+
+// A class that would lie deeper than a tree may be is refused where the tree grows, with the
+// tree left as it was, and the model still writes a file that opens.
+void TestModelFiles::treeGrowsNoDeeperThanItMay_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("a class added below the deepest") << 0;
+    QTest::newRow("a class with a child added below the last but one") << 1;
+    QTest::newRow("a class with a child moved below the last but one") << 2;
+}
+
+void TestModelFiles::treeGrowsNoDeeperThanItMay()
+{
+    QFETCH(int, way);
+    ModelManager manager;
+    manager.loadModel(SMALLEST_MODEL);
+    const SelkoModel::SelkoModelSharedPtr model = manager.getActiveModel();
+    const SelkoClass::SelkoClassPtr root = model->getRootClass();
+    const SelkoClass::SelkoClassPtr deepest = addChain(root, SelkoClass::MAX_CLASS_DEPTH - 1, "L");
+    const SelkoClass::SelkoClassPtr withChild
+        = SelkoClass::SelkoClassPtr::create("S", root->getRelationsStorage());
+    withChild->setShortName("S");
+    addChain(withChild, 1, "S");
+    if (way == 0) {
+        addChain(deepest, 1, "D");
+    } else if (way == 2) {
+        root->addClass(withChild);
+    }
+    const QString dump = ModelDump::describe(*model);
+
+    const int code = ExceptionCode::of([&] {
+        if (way == 0) {
+            addChain(deepest->getOwnClassesSet().values().first(), 1, "E");
+        } else if (way == 1) {
+            deepest->addClass(withChild);
+        } else {
+            root->changeParent(withChild, deepest);
+        }
+    });
+    QCOMPARE(code, 509);
+    QCOMPARE(ModelDump::describe(*model), dump);
+
+    QTemporaryDir dir;
+    QFile saved(dir.filePath("deep.xml"));
+    manager.saveModelInFile(model, saved);
+    QCOMPARE(ModelDump::describe(*loadFile(manager, saved.fileName())), dump);
 }
 
 void TestModelFiles::hostileDocumentIsRefused()
