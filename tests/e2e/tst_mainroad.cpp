@@ -293,10 +293,15 @@ void tst_MainRoad::buildSaveReopenTestAndPrint()
         QTest::keyClick(nameEdit, Qt::Key_Return);
     });
     typist.start(10);
+    // What the real dialog keeps, its history and last folder, goes into the suite's own home.
+    const QString kept = QStringLiteral(LUNOR_TEST_HOME "/.config/QtProject.conf");
+    QFile::remove(kept);
     triggerMain("mSaveTabProject");
     QVERIFY(!typist.isActive());
     const QString path = m_dir->filePath(QStringLiteral("road.xml"));
     QVERIFY2(QFile::exists(path), qPrintable(m_boxes.join(QLatin1Char('\n'))));
+    QCOMPARE(QDir::homePath(), QStringLiteral(LUNOR_TEST_HOME));
+    QVERIFY(QFile::exists(kept));
     QVERIFY(findByText(projectTree(), QStringLiteral("Engine")));
 
     // Two number parameters, a formula relation and a rule binding them.
