@@ -94,10 +94,10 @@ QString bareOutcome(const QString &n_body)
 }
 
 // An item of a generated array, as script text.
-QString itemText(QRandomGenerator &n_random, bool n_first)
+QString itemText(QRandomGenerator &n_random)
 {
     const int value = n_random.bounded(-50, 50);
-    switch (n_random.bounded(n_first ? 7 : 12)) {
+    switch (n_random.bounded(12)) {
     case 0:
         return QStringLiteral("undefined");
     case 1:
@@ -149,16 +149,16 @@ QString generatedSort(QRandomGenerator &n_random)
         body += fill == 1 ? QStringLiteral("for (var i = %1; i >= 0; i--) ").arg(length - 1)
                           : QStringLiteral("for (var i = 0; i < %1; i++) ").arg(length);
         body += QStringLiteral("{ var v = (i * 7919) % 2011; a[i] = (i % 3) ? String(v) : v; } ");
-        body += QStringLiteral("a[0] = %1; ").arg(itemText(n_random, true));
+        body += QStringLiteral("a[0] = %1; ").arg(itemText(n_random));
         for (int special = n_random.bounded(6); special > 0; --special) {
             body += QStringLiteral("a[%1] = %2; ")
                         .arg(n_random.bounded(1, length))
-                        .arg(itemText(n_random, false));
+                        .arg(itemText(n_random));
         }
     } else {
         for (int i = 0; i < length; ++i) {
             const int at = fill == 1 ? length - 1 - i : i;
-            body += QStringLiteral("a[%1] = %2; ").arg(at).arg(itemText(n_random, at == 0));
+            body += QStringLiteral("a[%1] = %2; ").arg(at).arg(itemText(n_random));
         }
     }
     for (int hole = n_random.bounded(-2, 4); hole > 0; --hole) {
@@ -168,7 +168,7 @@ QString generatedSort(QRandomGenerator &n_random)
     if (far >= 0) {
         body += QStringLiteral("a[%1] = %2; ")
                     .arg(far == 0 ? length + 5 : far)
-                    .arg(itemText(n_random, false));
+                    .arg(itemText(n_random));
     }
     return body
         + QStringLiteral(
