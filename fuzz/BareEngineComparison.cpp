@@ -239,6 +239,16 @@ QString BareEngineComparison::difference(
     return QString();
 }
 
+bool BareEngineComparison::enginesAgree(
+    const RelationRunOutcome &n_one, const RelationRunOutcome &n_other)
+{
+    if (n_one.kind != n_other.kind) {
+        return false;
+    }
+    return n_one.kind == Kind::ScriptError ? n_one.message == n_other.message
+                                           : sameValue(n_one.value, n_other.value);
+}
+
 QString BareEngineComparison::describe(const RelationRunOutcome &n_outcome)
 {
     switch (n_outcome.kind) {

@@ -17,6 +17,9 @@ public:
     // Empty when the outcomes agree, else what differs.
     static QString difference(
         const RelationRunOutcome &n_program, const RelationRunOutcome &n_bare);
+    // Whether two engines, neither of them the program's, ended a run alike: the same value,
+    // item by item and the sourceId left out, or the same error text.
+    static bool enginesAgree(const RelationRunOutcome &n_one, const RelationRunOutcome &n_other);
     // An outcome as a report shows it, long texts and lists cut.
     static QString describe(const RelationRunOutcome &n_outcome);
 

@@ -477,11 +477,6 @@ QString RelationBodyGrammar::accessor(const Scope &n_inner)
     }
     const auto name = static_cast<MemberName>(m_choices->pick(ComputedMember));
     const QString named = key(name);
-    if (name == LineNumberMember && form != SetterOnly && form != LegacySetter) {
-        // Where its statements are watched, the engine itself reads the line of every value
-        // thrown, and what a getter throws there replaces the value thrown.
-        risk(QStringLiteral("a getter of a thrown value's line, which a watched engine reads"));
-    }
     // Defining a property again assigns it.
     const bool free = writable(keyName(name), n_inner);
     QString defined;

@@ -26,13 +26,18 @@ class FuzzChoices;
 // engine in one call of its own (which no bound stops). So is a body with errors named or
 // described by errors, whose text the engine makes by recursing without a bound of its own, and
 // every body after it, which may reach them through a prototype (Error.prototype.name): the
-// program takes such a text, the script never asks for it. Two shapes that end the engine itself,
-// whoever runs the body, are never written: a text doubled past 2^30 characters (the engine's
-// count of its characters wraps) and a second assignment to a property of an object literal
-// that has a getter and no setter (the program gives a setter to every accessor defined through
-// the built-in functions, but not to these). Nor is one that only another process could stop: a
-// function that finds itself through the names of the functions around it and calls itself
-// again from a finally block alone, once its stack has run out.
+// program takes such a text, the script never asks for it. Three shapes that end the engine
+// itself, whoever runs the body, are never written: a text doubled past 2^30 characters (the
+// engine's count of its characters wraps); a second assignment to a property of an object
+// literal that has a getter and no setter (the program gives a setter to every accessor defined
+// through the built-in functions, but not to these); and an array sorted by a comparator the
+// engine calls whose comparator, or an item's valueOf or toString, shortens the array, replaces
+// or deletes an item the sort has read, or writes items far past its end (the engine's sort goes
+// on with items it no longer holds). So the arrays the grammar sorts by calls are a literal of
+// numbers, or a local of a function of its own with a comparator of its own, which no statement
+// of the body reaches. Nor is one written that only another process could stop: a function that
+// finds itself through the names of the functions around it and calls itself again from a
+// finally block alone, once its stack has run out.
 //
 // Texts stay well inside the fuzzer's memory limit, should the program wrongly make them whole:
 // one body of an input may hold a text of 2^27 characters, the others 2^25 at the most.

@@ -142,6 +142,9 @@ struct Seed
     Choices choices;
     // The statements each body must be written with, after the prologue.
     QStringList texts;
+    // Whether the first body must be compared with a bare engine, its comparison being what
+    // the seed tries.
+    bool compared = false;
 };
 
 // What ends a body the first few seeds leave stalling until the bound.
@@ -488,6 +491,35 @@ QVector<Seed> seeds()
                     throwing(slot(2)) }) }),
             { QStringLiteral("v2.sourceId = { valueOf: function (p, q) { v2.message = 'inner'; "
                              "return 1; } };\nthrow v2;") } },
+        // A watched engine, as the program's is, makes the thrown value's lineNumber a number at
+        // the throw, running its valueOf, and makes no texts of a backtrace for an error leaving
+        // a callback that is caught; a bare engine runs the arguments' toString there. Compared
+        // with an engine carrying an agent that does nothing.
+        { "lineNumber-whose-valueOf-changes-the-thrown-error",
+            listOf({ body(G::NumberOutput,
+                { Choices { G::SetMember } + slotTarget(2) + Choices { G::LineNumberMember }
+                        + Choices { G::ObjectValue, G::ObjectWithValueOf,
+                            G::FunctionRunsAndReturns }
+                        + listOf({ Choices { G::SetMember } + slotTarget(2)
+                            + Choices { G::MessageMember } + text("'inner'") })
+                        + number("1"),
+                    throwing(slot(2)) }) }),
+            { QStringLiteral("v2.lineNumber = { valueOf: function (p, q) { v2.message = 'inner'; "
+                             "return 1; } };\nthrow v2;") },
+            true },
+        { "backtrace-argument-whose-toString-changes-a-slot-thrown-from-a-callback-and-caught",
+            listOf({ body(G::TextOutput,
+                { Choices {
+                      G::Push, 1, G::ObjectValue, G::ObjectWithToString, G::FunctionRunsAndReturns }
+                        + listOf({ setSlot(3, text("'inner'")) }) + text("'x'"),
+                    Choices { G::Try, G::TryCatch }
+                        + listOf({ Choices { G::Callback, G::ForEachOfSlot, 1 }
+                            + listOf({ throwing(slot(2)) }) })
+                        + listOf({ setOutput(slot(3)) }) }) }),
+            { QStringLiteral("v1.push({ toString: function (p, q) { v3 = 'inner'; return 'x'; } "
+                             "});\ntry { v1.forEach(function (x, i) { throw v2; }); } catch (e) "
+                             "{ b = v3; }") },
+            true },
 
         // What a run leaves on the names of the model's relations costs no later run: the
         // reset at the start of every run puts them back to null and runs none of it.
@@ -715,6 +747,21 @@ QVector<Seed> seeds()
                 "eval - q\u0301; }); var s = []; for (var i = 0; i < 12; i++) { "
                 "s.push(1 / x[i], 1 / x[x.length - 1 - i]); } return s.join() + ' ' + "
                 "x.length; })();") } },
+        // The program hands its engine the body without U+FEFF: the excerpt of the expression
+        // in the error of the failing call after it is compared with a bare engine given the
+        // same text.
+        { "failing-call-after-U+FEFF-in-a-comparator",
+            listOf({ body(G::TextOutput,
+                { setOutput({ G::SortedNumbers, 0,
+                      of(G::SORT_COMPARATORS,
+                          "function (eval, q\u0301) { return\uFEFF eval - q\u0301; }") }),
+                    { G::Call, 3, of(G::CALL_COUNTS, "0") } }) }),
+            { QStringLiteral(
+                "b = (function () { var x = [0, -0, NaN, 1, -0, NaN, 0, -1, 2, NaN, -0, 1e308, "
+                "-Infinity, 0.5]; x.sort(function (eval, q\u0301) { return\uFEFF eval - "
+                "q\u0301; }); var s = []; for (var i = 0; i < 12; i++) { s.push(1 / x[i], 1 / "
+                "x[x.length - 1 - i]); } return s.join() + ' ' + x.length; })();\nv3(0);") },
+            true },
         { "few-numbers-in-2-to-the-26-slots-sorted-by-a-difference-of-escaped-names",
             listOf({ body(G::TextOutput,
                 { setOutput({ G::SortedNumbers, 6,
@@ -797,6 +844,12 @@ bool RelationBodySeeds::write(const QString &n_directory)
             std::fprintf(stderr, "The seed %s writes\n%s\ninstead of\n%s\n", seed.name,
                 qPrintable(texts.join(QStringLiteral("\n---\n"))),
                 qPrintable(seed.texts.join(QStringLiteral("\n---\n"))));
+            written = false;
+            continue;
+        }
+        if (seed.compared && !bodies.first().bareRisk.isEmpty()) {
+            std::fprintf(stderr, "The seed %s is not compared with a bare engine: %s\n", seed.name,
+                qPrintable(bodies.first().bareRisk));
             written = false;
             continue;
         }

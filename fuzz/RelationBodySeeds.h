@@ -11,7 +11,8 @@ class RelationBodySeeds
 {
 public:
     // Writes one file per seed into n_directory; false, with the difference printed, when a
-    // seed does not write its text or a file cannot be written.
+    // seed does not write its text, a seed meant to be compared with a bare engine is not, or a
+    // file cannot be written.
     static bool write(const QString &n_directory);
 
 private:

@@ -6,10 +6,10 @@
 // bounds by more than a margin; the reset at the start of a run failing; the healthy rule
 // failing, giving another value, working longer than one bound and the margin, or running a
 // search a body wrote (an accessor that stalls, left on a name its run should have reset); a
-// run leaving the
-// global object another prototype, where no body that ran so far may give it one in that run; the
-// first body's result or error text differing from a bare engine's, where the bare engine can
-// run the body without crashing or running unbounded.
+// run leaving the global object another prototype, where no body that ran so far may give it one
+// in that run; the first body's result or error text differing from a bare engine's, where the
+// bare engine can run the body without crashing or running unbounded, unless an engine watched
+// by an agent that does nothing answers otherwise than the bare one and as the program does.
 //
 // Two flags of its own, which libFuzzer passes over as it does every flag starting with "--":
 //   --print-bodies       prints the bodies of every input before they run, and how each run
@@ -214,6 +214,10 @@ RelationRunOutcome runAll(
     return first;
 }
 
+// The program's engine is watched, and a watched engine runs other script code at a throw than a
+// bare one (BareEngineRun::Engine): where an engine carrying an agent that does nothing answers
+// otherwise than a bare engine, the program is to answer as the watched one. Both are given the
+// text the program gives its engine.
 void compareWithBareEngine(const RelationBodiesModel &n_model,
     const QVector<RelationBodyGrammar::Body> &n_bodies, const RelationRunOutcome &n_first)
 {
@@ -221,18 +225,31 @@ void compareWithBareEngine(const RelationBodiesModel &n_model,
     if (!n_bodies.first().bareRisk.isEmpty() || n_first.kind == RelationRunOutcome::Kind::Stopped) {
         return;
     }
-    const RunClock clock;
+    using Engine = BareEngineRun::Engine;
+    const auto runOn = [&](Engine n_engine, const QString &n_run) {
+        const RunClock clock;
+        const RelationRunOutcome outcome = BareEngineRun::run(
+            n_bodies.first(), n_model.declaredNames(), RelationBodiesModel::INPUT, n_engine);
+        printRun(n_run, BareEngineComparison::describe(outcome), clock);
+        return outcome;
+    };
     const RelationRunOutcome bare
-        = BareEngineRun::run(n_bodies.first(), n_model.declaredNames(), RelationBodiesModel::INPUT);
-    printRun(QStringLiteral("the bare engine's run of body 0"),
-        BareEngineComparison::describe(bare), clock);
+        = runOn(Engine::Bare, QStringLiteral("the bare engine's run of body 0"));
     const QString difference = BareEngineComparison::difference(n_first, bare);
-    if (!difference.isEmpty()) {
-        report(QStringLiteral("body 0: %1\n  program: %2\n  bare engine: %3")
-                   .arg(difference, BareEngineComparison::describe(n_first),
-                       BareEngineComparison::describe(bare)),
-            n_bodies);
+    if (difference.isEmpty()) {
+        return;
     }
+    const RelationRunOutcome watched = runOn(Engine::WithEmptyAgent,
+        QStringLiteral("the run of body 0 on an engine with an empty agent"));
+    const bool watchMatters = !BareEngineComparison::enginesAgree(bare, watched);
+    if (watchMatters && BareEngineComparison::difference(n_first, watched).isEmpty()) {
+        return;
+    }
+    report(QStringLiteral(
+               "body 0: %1\n  program: %2\n  bare engine: %3\n  engine with an empty agent: %4")
+               .arg(difference, BareEngineComparison::describe(n_first),
+                   BareEngineComparison::describe(bare), BareEngineComparison::describe(watched)),
+        n_bodies);
 }
 
 } // namespace
