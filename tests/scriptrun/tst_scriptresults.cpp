@@ -8,12 +8,14 @@
 #include "ScriptResultConversion.h"
 #include "ScriptRunWatch.h"
 #include "ScriptRunBound.h"
+#include "ScriptTokenizer.h"
 #include "ScriptValueText.h"
 
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QScriptContext>
 #include <QScriptEngine>
+#include <QScriptEngineAgent>
 #include <QtTest>
 
 #include <memory>
@@ -82,10 +84,14 @@ QString programsOutcome(const QString &n_body)
     }
 }
 
-// The text of b after n_body ran on a bare engine, or "error:" and what it threw.
-QString bareOutcome(const QString &n_body)
+// The text of b after n_body ran on a bare engine, or on one carrying an agent that does nothing,
+// or "error:" and what it threw.
+QString bareOutcome(const QString &n_body, bool n_withEmptyAgent = false)
 {
     QScriptEngine engine;
+    if (n_withEmptyAgent) {
+        engine.setAgent(new QScriptEngineAgent(&engine));
+    }
     engine.evaluate(n_body);
     if (engine.hasUncaughtException()) {
         return QStringLiteral("error:") + engine.uncaughtException().toString();
@@ -210,6 +216,8 @@ private slots:
     void replacedBuiltinsShowWhatEveryNativeOfTheToolkitShows();
     void errorTextsAreTheEngines_data();
     void errorTextsAreTheEngines();
+    void bodiesAnswerAsTheEngineTheirKindNames_data();
+    void bodiesAnswerAsTheEngineTheirKindNames();
     void workAfterACaughtStackOverflowIsTheEnginesOrFails_data();
     void workAfterACaughtStackOverflowIsTheEnginesOrFails();
     void setterWithoutRoomAfterACaughtStackOverflowFails();
@@ -707,7 +715,8 @@ void TestScriptResults::ordinaryResultsConvertAsBefore()
 // Sorts by the difference of the items, of arrays of generated shapes, each beside a bare
 // engine. Only what the docs give as answered otherwise is left out: undefined among several
 // items stored apart (one item is stored apart here at the most), and a valueOf that changes the
-// array while it is sorted, which the engine's own sort does not survive.
+// array while it is sorted (shortens it, replaces or deletes an item, or writes items far past its
+// end), which the engine's own sort does not survive.
 void TestScriptResults::sortsOfEveryShapeAnswerAsABareEngine_data()
 {
     QTest::addColumn<QString>("body");
@@ -739,6 +748,22 @@ void TestScriptResults::sortsAnswerOtherwiseWhereTheDocsSay_data()
         << "2@1undefined,2@1undefined,1@3undefined,2@1undefined,1@3undefined,7@5undefined,"
            "2@1undefined,7@5undefined|b,v1,v2,v7,10,,,"
         << "2@1v7,2@1v7,1@3v7,2@1v7,1@3v7,7@4v7,2@1v7,7@4v7|b,v1,v2,v7,10,,,";
+    // The items stay referenced elsewhere, so that replacing one the sort has read is safe.
+    const QString writing = QStringLiteral(
+        "var log = [], w = 0, keep = []; function V(n) { this.n = n; keep.push(this); } "
+        "V.prototype.valueOf = function () { if (!w++) { x[%1] = 'w'; } log.push(this.n + '@' + "
+        "x.indexOf(this)); return this.n; }; V.prototype.toString = function () { return 'v' + "
+        "this.n; }; var x = ['b', , new V(2), undefined, '10', new V(1)]; x[30000] = new V(7); "
+        "x[40000] = undefined;\nx.sort(function (p, q) { return p - q; }); b = log.join() + '|' "
+        "+ x.slice(0, 8).join() + '|' + x.length;");
+    QTest::newRow("undefined among the items stored apart, written where it stands")
+        << writing.arg(4)
+        << "2@1,2@1,1@3,2@1,1@3,2@1,7@5,2@1,7@5|b,v1,v2,v7,10,w,,|40001"
+        << "2@1,2@1,1@3,2@1,1@3,2@1|b,v1,v2,10,w,,,|40001";
+    QTest::newRow("undefined among the items stored apart, written one slot higher")
+        << writing.arg(5)
+        << "2@1,2@1,1@3,2@1,1@3,2@1|b,v1,v2,10,w,,,|40001"
+        << "2@1,2@1,1@3,2@1,1@3,7@4,2@1,7@4,2@1|b,v1,v2,v7,10,w,,|40001";
     QTest::newRow("a match array not read before")
         << "b = Array.prototype.sort.call(/(\\d)(\\d)(\\d)/.exec('312'), function (p, q) { "
            "return p - q; }).join();"
@@ -960,6 +985,72 @@ void TestScriptResults::errorTextsAreTheEngines()
     } catch (const CalculationExceptionSelko &exception) {
         QCOMPARE(exception.getScriptExceptionMessage(), expected);
     }
+}
+
+// Where the program answers otherwise than a bare engine given the body as written, by design,
+// it answers as the engine its kind names: a watched engine, as the program's is, which makes the
+// thrown value's lineNumber a number at each throw (running a getter there, and the valueOf or
+// toString of what it gives) and makes no texts of a backtrace for a throw caught in the run; or a
+// bare engine given the text the program gives its engine, without U+FEFF. A watched engine is
+// one carrying an agent that does nothing.
+void TestScriptResults::bodiesAnswerAsTheEngineTheirKindNames_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("watched");
+
+    const QString prologue
+        = QStringLiteral("var v0 = {}, v1 = [1, 2], v2 = new Error('m'), v3 = 'x';\n");
+    QTest::newRow("thrown error's lineNumber whose valueOf changes its message")
+        << prologue
+            + "v2.lineNumber = { valueOf: function (p, q) { v2.message = 'inner'; return 1; } "
+              "};\nthrow v2;"
+        << true;
+    QTest::newRow("thrown object's lineNumber whose toString counts, caught")
+        << "var n = 0; var o = { lineNumber: { toString: function () { n++; return '1'; } } }; "
+           "try { throw o; } catch (e) {} try { [1].forEach(function () { throw o; }); } "
+           "catch (e) {} b = n;"
+        << true;
+    QTest::newRow("getter of every error's lineNumber, caught")
+        << "var n = 0; Error.prototype.__defineGetter__('lineNumber', function () { n++; "
+           "return 7; }); try { throw new TypeError('t'); } catch (e) {} try { null.x; } "
+           "catch (e) {} b = n;"
+        << true;
+    const QString counted = QStringLiteral(
+        "var n = 0; var o = { valueOf: function () { throw 'v'; }, toString: function () { n++; "
+        "return 'o'; } }; ");
+    QTest::newRow("argument's text in the backtrace of a sort by the difference, caught")
+        << counted + "try { [3, o].sort(function (p, q) { return p - q; }); } catch (e) {} b = n;"
+        << true;
+    QTest::newRow("argument's text in the backtrace of a function's call, caught")
+        << counted + "function g(p) { return p - 1; } try { g(o); } catch (e) {} b = n;" << true;
+    QTest::newRow("argument's text in the backtrace of a callback, caught")
+        << prologue
+            + "v1.push({ toString: function (p, q) { v3 = 'inner'; return 'x'; } });\ntry { "
+              "v1.forEach(function (x, i) { throw v2; }); } catch (e) { b = v3; }"
+        << true;
+    const QString byteOrderMark = QString(QChar(0xFEFF));
+    QTest::newRow("failing call after U+FEFF in a comparator's return")
+        << "var v3 = 1;\nvar f = function (p, q) { return" + byteOrderMark + " p - q; };\nv3(0);"
+        << false;
+    QTest::newRow("failing call after U+FEFF in a sort's comparator and texts")
+        << prologue
+            + "b = (function () { var x = [0, -0, NaN, 1]; x.sort(function (eval, q\u0301) { "
+              "return" + byteOrderMark + " eval - q\u0301; }); return x.join('" + byteOrderMark
+            + "'); })();\nv3(0);"
+        << false;
+}
+
+void TestScriptResults::bodiesAnswerAsTheEngineTheirKindNames()
+{
+    QFETCH(QString, body);
+    QFETCH(bool, watched);
+    const QString program = programsOutcome(body);
+    const QString engineOfItsKind = watched
+        ? bareOutcome(body, true)
+        : bareOutcome(ScriptTokenizer::withoutByteOrderMarks(body));
+    QCOMPARE(program, engineOfItsKind);
+    // Else the row would try no rule.
+    QVERIFY2(bareOutcome(body) != program, qPrintable(program));
 }
 
 // Right after a script caught a stack overflow, the engine has room left for few calls of a
