@@ -180,6 +180,17 @@ QVector<Seed> seeds()
         + listOf({ Choices { G::Callback, G::ForEachOfList } + listOf({ throwing(slot(2)) }) });
     const QString callbackAndCaught
         = QStringLiteral("try { [1, 2, 3].forEach(function (x, i) { throw v2; }); } catch (e) { ");
+    // A member of v2 given an object whose valueOf changes v2's message.
+    const auto memberChangingTheMessage = [&](G::MemberName n_name) {
+        const Choices changing = Choices { G::SetMember } + slotTarget(2)
+            + Choices { G::MessageMember } + text("'inner'");
+        const Choices object
+            = Choices { G::ObjectValue, G::ObjectWithValueOf, G::FunctionRunsAndReturns }
+            + listOf({ changing }) + number("1");
+        return Choices { G::SetMember } + slotTarget(2) + Choices { n_name } + object;
+    };
+    const QString changingTheMessage
+        = QStringLiteral("{ valueOf: function (p, q) { v2.message = 'inner'; return 1; } }");
 
     return {
         // The texts and values the program takes from a result or a thrown value run script
@@ -482,30 +493,18 @@ QVector<Seed> seeds()
                              "});\nthrow v0;") } },
         { "sourceId-whose-valueOf-changes-the-thrown-error",
             listOf({ body(G::NumberOutput,
-                { Choices { G::SetMember } + slotTarget(2) + Choices { G::SourceIdMember }
-                        + Choices { G::ObjectValue, G::ObjectWithValueOf,
-                            G::FunctionRunsAndReturns }
-                        + listOf({ Choices { G::SetMember } + slotTarget(2)
-                            + Choices { G::MessageMember } + text("'inner'") })
-                        + number("1"),
-                    throwing(slot(2)) }) }),
-            { QStringLiteral("v2.sourceId = { valueOf: function (p, q) { v2.message = 'inner'; "
-                             "return 1; } };\nthrow v2;") } },
+                { memberChangingTheMessage(G::SourceIdMember), throwing(slot(2)) }) }),
+            { QStringLiteral("v2.sourceId = ") + changingTheMessage
+                + QStringLiteral(";\nthrow v2;") } },
         // A watched engine, as the program's is, makes the thrown value's lineNumber a number at
         // the throw, running its valueOf, and makes no texts of a backtrace for an error leaving
         // a callback that is caught; a bare engine runs the arguments' toString there. Compared
         // with an engine carrying an agent that does nothing.
         { "lineNumber-whose-valueOf-changes-the-thrown-error",
             listOf({ body(G::NumberOutput,
-                { Choices { G::SetMember } + slotTarget(2) + Choices { G::LineNumberMember }
-                        + Choices { G::ObjectValue, G::ObjectWithValueOf,
-                            G::FunctionRunsAndReturns }
-                        + listOf({ Choices { G::SetMember } + slotTarget(2)
-                            + Choices { G::MessageMember } + text("'inner'") })
-                        + number("1"),
-                    throwing(slot(2)) }) }),
-            { QStringLiteral("v2.lineNumber = { valueOf: function (p, q) { v2.message = 'inner'; "
-                             "return 1; } };\nthrow v2;") },
+                { memberChangingTheMessage(G::LineNumberMember), throwing(slot(2)) }) }),
+            { QStringLiteral("v2.lineNumber = ") + changingTheMessage
+                + QStringLiteral(";\nthrow v2;") },
             true },
         { "backtrace-argument-whose-toString-changes-a-slot-thrown-from-a-callback-and-caught",
             listOf({ body(G::TextOutput,
