@@ -83,6 +83,11 @@ ScriptBacktrace ScriptBacktrace::at(QScriptContext *n_context)
     ScriptBacktrace backtrace;
     for (QScriptContext *context = n_context; context != nullptr;
          context = context->parentContext()) {
+        // The context the program calls script code from between evaluations is none of the
+        // engine's frames.
+        if (ScriptRun::isRunsOwnFrame(context)) {
+            continue;
+        }
         const QScriptValue callee = context->callee();
         if (backtrace.m_frames.size() < std::size_t(MAX_FRAMES)) {
             backtrace.m_frames.push_back(frameAt(context));

@@ -9,6 +9,7 @@
 
 #include <new>
 
+class QScriptContext;
 class QScriptEngine;
 
 // One bounded run on an engine, as every part of the room sees it: its engine, its one
@@ -35,6 +36,9 @@ public:
     static bool isInnermostOver();
     // Stops the script code n_engine is running, also when native code made it run.
     static void abortEvaluation(QScriptEngine *n_engine);
+    // Whether n_context is the context a run in progress on this thread holds between its
+    // evaluations (enterOwnFrame): no frame of the script's, and no line of a backtrace.
+    static bool isRunsOwnFrame(const QScriptContext *n_context);
 
     // Runs n_work, which no C++ exception may leave (it runs within a call of the engine, which
     // cannot carry one through its frames); one that does is handed to n_fail as the reason of
@@ -90,8 +94,20 @@ protected:
     // Called once stopFor has stopped the run: the watch of the run learns of it here.
     virtual void whenStopped() noexcept { }
 
+    // The script code the program itself makes the engine run between the run's evaluations
+    // (a setter of an input, a getter or the text of a result, the text of a thrown value or of
+    // a backtrace's argument) runs outside every evaluation, where the engine takes a stop only
+    // within a context of the program's. Once that code has caught a stack overflow, no context
+    // can be pushed until it returns, so the run pushes its own first and stays in it between
+    // its evaluations: enterOwnFrame when the engine evaluates nothing (a run begun inside an
+    // evaluation has that evaluation's), leaveOwnFrame before an evaluation, which must run in
+    // the engine's global context, and before the run ends.
+    void enterOwnFrame();
+    void leaveOwnFrame();
+
 private:
     QScriptEngine *m_engine;
+    QScriptContext *m_ownFrame = nullptr;
     qint64 m_deadlineMs;
     ScriptRunStop m_stop;
     ScriptRun *m_outer = nullptr;

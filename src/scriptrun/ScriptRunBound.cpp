@@ -166,6 +166,9 @@ ScriptRunBound::Run::Run(QScriptEngine *n_engine, int n_boundMs, Watch n_watch)
         m_ticking.start();
         m_watch->start(*this, m_trace);
     }
+    // Entered once the watch is on: the guards it puts on a new engine compile code of their own
+    // in the global context.
+    enterOwnFrame();
 }
 
 ScriptRunBound::Run::~Run()
@@ -174,9 +177,11 @@ ScriptRunBound::Run::~Run()
     if (scriptEngine == nullptr) {
         return;
     }
+    // The texts the watch makes as it finishes may be script code, run in the run's own context.
     if (m_watch != nullptr) {
         m_watch->finish(m_trace);
     }
+    leaveOwnFrame();
     scriptEngine->setProcessEventsInterval(m_previousInterval);
     if (m_blocker) {
         if (QCoreApplication *application = QCoreApplication::instance()) {
@@ -265,7 +270,10 @@ template <typename Evaluation> QScriptValue ScriptRunBound::Run::evaluateWith(Ev
     if (engine() == nullptr || isStopped()) {
         return QScriptValue();
     }
+    // A body runs in the engine's global context, where its declarations are global.
+    leaveOwnFrame();
     QScriptValue result = n_evaluate();
+    enterOwnFrame();
     if (stopIfLate()) {
         settleStop();
         result = QScriptValue();

@@ -63,6 +63,30 @@ void waitPastTheBound()
     }
 }
 
+// Keeps what is written to the log while it lives, instead of writing it: a run writes nothing.
+class MessagesKept
+{
+public:
+    MessagesKept() { s_previous = qInstallMessageHandler(&keep); }
+    ~MessagesKept() { qInstallMessageHandler(s_previous); }
+    MessagesKept(const MessagesKept &) = delete;
+    MessagesKept &operator=(const MessagesKept &) = delete;
+
+    static QStringList &kept()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext &, const QString &n_message)
+    {
+        kept().append(n_message);
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
 // The bytes of the heap in use, large blocks included.
 qint64 heapInUse()
 {
@@ -1039,6 +1063,56 @@ void TestScriptRunBound::codeAroundTheBodyIsBounded_data()
         << "var o = { length: 4e6 }; for (var i = 0; i < 200; i++) { "
            "o.__defineGetter__('p' + i, Array.prototype.indexOf); } b = o;"
         << "a" << "b" << number << true;
+
+    // Script code the program runs outside the body's evaluation that catches a stack overflow
+    // and then loops: the engine has no room for a context until that code returns, so the stop
+    // takes the context the run holds there.
+    const QString overflowCaught
+        = QStringLiteral("(function f() { try { f(); } catch (e) { } })(); ");
+    const QString looping
+        = "{ toString: function () { " + overflowCaught + "for (;;) {} } }";
+    const QString loopingInTheCatch = QStringLiteral(
+        "{ toString: function () { (function f() { try { f(); } catch (e) { for (;;) {} } })(); "
+        "return 'o'; } }");
+    QTest::newRow("text of the result, after a caught stack overflow")
+        << "" << "b = " + looping + ";" << "a" << "b" << number << true;
+    QTest::newRow("text of a thrown object, after a caught stack overflow")
+        << "" << "throw " + looping + ";" << "a" << "b" << number << true;
+    QTest::newRow("text of a thrown array's item, after a caught stack overflow")
+        << "" << "throw [1, [" + looping + "]];" << "a" << "b" << number << true;
+    QTest::newRow("text of a backtrace's argument, after a caught stack overflow")
+        << "" << "(function (p) { null.y; })(" + looping + ");" << "a" << "b" << number << true;
+    QTest::newRow("text of an argument of a function that throws deeper")
+        << ""
+        << "function g(p) { (function () { throw new Error('e'); })(); } g([" + looping + "]);"
+        << "a" << "b" << number << true;
+    QTest::newRow("text of an argument of a callback of the engine's sort, looping in the catch")
+        << ""
+        << "[3, { valueOf: function () { throw 1; }, toString: "
+           "function () { (function f() { try { f(); } catch (e) { for (;;) {} } })(); "
+           "return 'o'; } }].sort(function (p, q) { return p - q; });"
+        << "a" << "b" << number << true;
+    QTest::newRow("text of an argument of a callback of forEach, looping in the catch")
+        << "" << "[" + loopingInTheCatch + "].forEach(function (p) { null.y; });" << "a" << "b"
+        << number << true;
+    QTest::newRow("getter of a result's member, after a caught stack overflow")
+        << "" << "b = [{ get x() { " + overflowCaught + "for (;;) {} } }];" << "a" << "b" << list
+        << true;
+    QTest::newRow("getter of the result, after a caught stack overflow")
+        << "" << "this.__defineGetter__('b', function () { " + overflowCaught + "for (;;) {} });"
+        << "a" << "b" << number << true;
+    QTest::newRow("getter of a thrown error's message, after a caught stack overflow")
+        << ""
+        << "var e = new Error('x'); e.__defineGetter__('message', function () { "
+            + overflowCaught + "for (;;) {} }); throw e;"
+        << "a" << "b" << number << true;
+    QTest::newRow("setter of the next relation's input, after a caught stack overflow")
+        << "this.__defineSetter__('z', function (v) { " + overflowCaught + "for (;;) {} }); b = a;"
+        << "c = z * 2;" << "z" << "c" << number << true;
+    QTest::newRow("setter on an input's name met at the reset, after a caught stack overflow")
+        << ""
+        << "this.__defineSetter__('a', function (v) { " + overflowCaught + "for (;;) {} }); b = 1;"
+        << "a" << "b" << number << true;
 }
 
 void TestScriptRunBound::codeAroundTheBodyIsBounded()
@@ -1068,25 +1142,32 @@ void TestScriptRunBound::codeAroundTheBodyIsBounded()
     hostile.setInputParameterValue(input, 2.0);
     QElapsedTimer clock;
     clock.start();
-    try {
-        hostile.calculate();
-        QFAIL("the run must fail");
-    } catch (const CalculationExceptionSelko &exception) {
-        QCOMPARE(exception.getRelationId(), QString("F1"));
-        QCOMPARE(exception.getScriptExceptionMessage() == ScriptRunBound::timedOutMessage(),
-            timesOut);
+    MessagesKept::kept().clear();
+    qint64 elapsed = 0;
+    {
+        const MessagesKept messages;
+        try {
+            hostile.calculate();
+            QFAIL("the run must fail");
+        } catch (const CalculationExceptionSelko &exception) {
+            QCOMPARE(exception.getRelationId(), QString("F1"));
+            QCOMPARE(exception.getScriptExceptionMessage() == ScriptRunBound::timedOutMessage(),
+                timesOut);
+        }
+        elapsed = clock.elapsed();
+        // Resetting the names, as every test run does first, ends as well.
+        try {
+            hostile.resetAllValues();
+        } catch (const CalculationExceptionSelko &exception) {
+            QCOMPARE(exception.getScriptExceptionMessage(), ScriptRunBound::timedOutMessage());
+        }
     }
-    const qint64 elapsed = clock.elapsed();
     QVERIFY2(elapsed < SHORT_BOUND_MS + MARGIN_MS, qPrintable(QString::number(elapsed)));
     qInfo("stopped after %lld ms", elapsed);
-    // Resetting the names, as every test run does first, ends as well.
-    try {
-        hostile.resetAllValues();
-    } catch (const CalculationExceptionSelko &exception) {
-        QCOMPARE(exception.getScriptExceptionMessage(), ScriptRunBound::timedOutMessage());
-    }
     QVERIFY2(clock.elapsed() < 2 * SHORT_BOUND_MS + MARGIN_MS,
         qPrintable(QString::number(clock.elapsed())));
+    // Neither the stop nor the engine writes anything meanwhile.
+    QVERIFY2(MessagesKept::kept().isEmpty(), qPrintable(MessagesKept::kept().join('\n')));
 
     boundHealthyWork();
     RelationVertex healthy("F2", "y = Math.abs(q) * 3;", &engine);
