@@ -338,6 +338,10 @@ void tst_FormulaChecker::neverEndingFormulaIsStopped_data()
     QTest::newRow("loop in a clause branch") << "y = 1; while (a) {}" << true;
     QTest::newRow("loop in the text of a thrown object")
         << "y = x; throw { toString: function () { while (x) {} } }" << false;
+    QTest::newRow("loop in the text of a thrown object, after a caught stack overflow")
+        << "y = x; throw { toString: function () { "
+           "(function f() { try { f(); } catch (e) { } })(); while (x) {} } }"
+        << false;
 }
 
 void tst_FormulaChecker::neverEndingFormulaIsStopped()
