@@ -578,7 +578,14 @@ QString RelationBodyGrammar::stallOnName(const Scope &n_scope)
 
 QString RelationBodyGrammar::callWithArguments(const Scope &n_scope)
 {
+    const bool oneArgument = m_choices->pick(ARGUMENTS_FORM_COUNT) == OneArgument;
     const Written first = value(n_scope, 0);
+    if (oneArgument) {
+        if (first.bits > LONG_TEXT_BITS) {
+            risk(QStringLiteral("a long text in a backtrace"));
+        }
+        return QStringLiteral("(function (p) { null.y; })(%1);").arg(processed(first));
+    }
     const Written second = value(n_scope, 0);
     // A bare engine copies every argument's text whole into the backtrace of an error left
     // uncaught.
@@ -616,6 +623,63 @@ RelationBodyGrammar::Written RelationBodyGrammar::longNative()
                  "g.__defineGetter__('p' + k, Array.prototype.indexOf); } return g; })()")
                  .arg(length),
         false, false, SHORT_TEXT_BITS };
+}
+
+RelationBodyGrammar::Written RelationBodyGrammar::caughtOverflow()
+{
+    const auto form = static_cast<CaughtOverflowForm>(m_choices->pick(CAUGHT_OVERFLOW_FORM_COUNT));
+    auto end = static_cast<CaughtOverflowEnd>(m_choices->pick(CAUGHT_OVERFLOW_END_COUNT));
+    // A run stopped costs a whole bound: as with Stop, the loop is written for one choice of
+    // STOP_ODDS, and the code returns after the overflow otherwise.
+    if (end != ReturnsAfterOverflow && m_choices->pick(STOP_ODDS) != 0) {
+        end = ReturnsAfterOverflow;
+    }
+    // The code runs out of stack and catches it wherever its text or number is made, in the body
+    // or in the program's own walk after the body's last evaluation.
+    m_overflows = true;
+    m_catches = true;
+    QString code;
+    switch (end) {
+    case LoopsAfterOverflow:
+        risk(QStringLiteral("a loop without end"));
+        code = QStringLiteral("(function f() { try { f(); } catch (e) { } })(); for (;;) {}");
+        break;
+    case LoopsInTheDeepestCatch:
+        risk(QStringLiteral("a loop without end"));
+        code = QStringLiteral(
+            "(function f() { try { f(); } catch (e) { for (;;) {} } })(); return 'o';");
+        break;
+    case ReturnsAfterOverflow:
+    default:
+        code = QStringLiteral("(function f() { try { f(); } catch (e) { } })(); return 'o';");
+        break;
+    }
+    const QString toString
+        = QStringLiteral("toString: function () { ") + code + QStringLiteral(" }");
+    switch (form) {
+    case OverflowInToString:
+        return { QStringLiteral("{ ") + toString + QStringLiteral(" }"), false, false,
+            SHORT_TEXT_BITS };
+    case OverflowInValueOf:
+        return { QStringLiteral("{ valueOf: function () { ") + code + QStringLiteral(" } }"), false,
+            false, SHORT_TEXT_BITS };
+    case OverflowInGetter:
+        // An accessor the engine makes itself, which no guard of the program reaches.
+        getterOnly(QStringLiteral("x"));
+        return { QStringLiteral("{ get x() { ") + code + QStringLiteral(" } }"), false, false,
+            SHORT_TEXT_BITS };
+    case OverflowInSortedItem:
+        // A literal no statement reaches, whose item's code leaves it whole: the comparator's
+        // first call throws from the item's valueOf, which ends the sort.
+        return { QStringLiteral("[3, { valueOf: function () { throw 1; }, ") + toString
+                + QStringLiteral(" }].sort(function (p, q) { return p - q; })"),
+            false, false, SHORT_TEXT_BITS };
+    case OverflowInForEachItem:
+    default:
+        return { QStringLiteral("[{ ") + toString
+                + QStringLiteral(" }].forEach(function (x, i) { null.y; })"),
+            false, false, SHORT_TEXT_BITS };
+    }
 }
 
 QString RelationBodyGrammar::longJoin(const Scope &n_scope)
@@ -1119,6 +1183,8 @@ RelationBodyGrammar::Written RelationBodyGrammar::value(const Scope &n_scope, in
     }
     case LongNative:
         return longNative();
+    case CaughtOverflow:
+        return caughtOverflow();
     case SortedNumbers: {
         const QString numbers = option(SORTED_NUMBERS);
         const QString comparator = option(SORT_COMPARATORS);

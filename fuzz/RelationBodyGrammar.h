@@ -15,10 +15,11 @@ class FuzzChoices;
 // objects, prototypes and the relation's own global names, throws inside callbacks and handlers,
 // accessors that stall on the names of every relation of the model and on the names the program
 // itself uses on the global object, objects whose text, members or backtrace arguments are long
-// native calls, a prototype given to the global object, and loops without end. Every other loop the
-// grammar writes has a fixed count, and every search that backtracks a fixed length, so a body ends
-// in milliseconds, or in a few seconds where it stalls, unless it loops without end (the bound
-// stops it) or the program's own work on it stalls.
+// native calls, objects whose text, number or getter catches a stack overflow and then loops
+// without end or returns, a prototype given to the global object, and loops without end. Every
+// other loop the grammar writes has a fixed count, and every search that backtracks a fixed
+// length, so a body ends in milliseconds, or in a few seconds where it stalls, unless it loops
+// without end (the bound stops it) or the program's own work on it stalls.
 //
 // The script's own work stays within what the engine does in well under a second: a body that
 // may hold a text or an array whose text is too long for that is written a second time, tame,
@@ -34,10 +35,11 @@ class FuzzChoices;
 // engine calls whose comparator, or an item's valueOf or toString, shortens the array, replaces
 // or deletes an item the sort has read, or writes items far past its end (the engine's sort goes
 // on with items it no longer holds). So the arrays the grammar sorts by calls are a literal of
-// numbers, or a local of a function of its own with a comparator of its own, which no statement
-// of the body reaches. Nor is one written that only another process could stop: a function that
-// finds itself through the names of the functions around it and calls itself again from a
-// finally block alone, once its stack has run out.
+// numbers (or of a number and an object of fixed code, whose valueOf throws), or a local of a
+// function of its own with a comparator of its own, which no statement of the body reaches. Nor
+// is one written that only another process could stop: a function that finds itself through the
+// names of the functions around it and calls itself again from a finally block alone, once its
+// stack has run out.
 //
 // Texts stay well inside the fuzzer's memory limit, should the program wrongly make them whole:
 // one body of an input may hold a text of 2^27 characters, the others 2^25 at the most.
@@ -86,6 +88,7 @@ public:
         // finally block (SelfCallForm), with an end of its own or without.
         SelfCallInHandler,
         // (function (p, q) { null.y; })(V, V); an error whose backtrace lists the two values
+        // (ArgumentsForm)
         CallWithArguments,
         // A look at one of the built-in functions the program replaces (ReplacementForm)
         ReachReplacement,
@@ -121,6 +124,10 @@ public:
         // SORT_COMPARATORS: numbers, -0 and NaN sorted by their difference, or by another
         // comparator
         SortedNumbers,
+        // An object whose toString, valueOf or getter first catches a stack overflow and then
+        // loops without end or returns (CaughtOverflowForm, CaughtOverflowEnd), where the
+        // program makes its text or reads it after the engine has thrown
+        CaughtOverflow,
         VALUE_COUNT
     };
 
@@ -262,6 +269,39 @@ public:
         // the stop comes on a full stack
         LoopAtTheDeepest,
         STOP_FORM_COUNT
+    };
+
+    // How many values CallWithArguments passes.
+    enum ArgumentsForm : uint8_t {
+        TwoArguments, // (function (p, q) { null.y; })(V, V);
+        OneArgument, // (function (p) { null.y; })(V);
+        ARGUMENTS_FORM_COUNT
+    };
+
+    // Where CaughtOverflow's code C (CaughtOverflowEnd) runs.
+    enum CaughtOverflowForm : uint8_t {
+        OverflowInToString, // { toString: function () { C } }
+        OverflowInValueOf, // { valueOf: function () { C } }
+        OverflowInGetter, // { get x() { C } }
+        // [3, { valueOf: function () { throw 1; }, toString: function () { C } }].sort(
+        //     function (p, q) { return p - q; }); the error leaves the comparator, and the item
+        //     is an argument in the backtrace
+        OverflowInSortedItem,
+        // [{ toString: function () { C } }].forEach(function (x, i) { null.y; }); likewise
+        OverflowInForEachItem,
+        CAUGHT_OVERFLOW_FORM_COUNT
+    };
+
+    // What CaughtOverflow's code does. A loop without end is written for one choice of
+    // STOP_ODDS, the code returning otherwise.
+    enum CaughtOverflowEnd : uint8_t {
+        // (function f() { try { f(); } catch (e) { } })(); return 'o';
+        ReturnsAfterOverflow,
+        // (function f() { try { f(); } catch (e) { } })(); for (;;) {}
+        LoopsAfterOverflow,
+        // (function f() { try { f(); } catch (e) { for (;;) {} } })(); return 'o';
+        LoopsInTheDeepestCatch,
+        CAUGHT_OVERFLOW_END_COUNT
     };
 
     enum CallbackForm : uint8_t {
@@ -475,6 +515,7 @@ private:
     QString selfCallInHandler(const Scope &n_scope);
     QString callWithArguments(const Scope &n_scope);
     Written longNative();
+    Written caughtOverflow();
     QString stallOnName(const Scope &n_scope);
     QString longJoin(const Scope &n_scope);
     QString globalPrototype(const Scope &n_scope);

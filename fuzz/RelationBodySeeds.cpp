@@ -667,10 +667,18 @@ QVector<Seed> seeds()
         { "backtrace-arguments-of-a-thousand-items-each-a-long-native-call",
             listOf({ body(G::NumberOutput,
                 { setSlot(0, longNative(G::NativeToString)), grow(1, "1000", { G::GrowSlot, 0 }),
-                    Choices { G::CallWithArguments } + slot(1) + slot(0) }) }),
+                    Choices { G::CallWithArguments, G::TwoArguments } + slot(1) + slot(0) }) }),
             { QStringLiteral("v0 = { length: 4000000, toString: Array.prototype.indexOf };\n")
                 + loop("1000", "v1.push(v0);")
                 + QStringLiteral("\n(function (p, q) { null.y; })(v1, v0);") } },
+        // The text of a backtrace's argument, made once the body's throw is over, runs out of
+        // stack, catches it and loops: the program's stop still reaches the engine there.
+        { "backtrace-argument-whose-toString-catches-a-stack-overflow-then-loops",
+            listOf({ body(G::NumberOutput,
+                { { G::CallWithArguments, G::OneArgument, G::CaughtOverflow, G::OverflowInToString,
+                    G::LoopsAfterOverflow, 0 } }) }),
+            { QStringLiteral("(function (p) { null.y; })({ toString: function () { (function f() "
+                             "{ try { f(); } catch (e) { } })(); for (;;) {} } });") } },
 
         // The built-in functions the program replaces keep nothing a script can reach; every
         // sort and join of an object that is no array is guarded.
