@@ -367,12 +367,15 @@ void ScriptRunWatch::keepStopped(At n_at)
 }
 
 // What holds for the names the script finds through the global object holds for a method that
-// calls itself through this: in a frame of the script's code, the stand-in becomes its this.
+// calls itself through this: in a frame of the script's code, the stand-in becomes its this. So it
+// does while the stand-in waits to be put on for a stack without room to read the global object's
+// prototype: a method made by eval that calls itself again from a finally block through this
+// keeps that stack full, and would otherwise never let it unwind.
 void ScriptRunWatch::makeStandInThis(At n_at)
 {
     QScriptContext *frame = engine()->currentContext();
-    if (n_at == At::ScriptFrame && frame->parentContext() != nullptr
-        && m_trace->standIn == ScriptRunTrace::StandIn::On) {
+    if (n_at == At::ScriptFrame && frame->parentContext() != nullptr && m_standIn.isValid()
+        && m_trace->standIn != ScriptRunTrace::StandIn::TakenOff) {
         frame->setThisObject(m_standIn);
     }
 }
@@ -398,6 +401,12 @@ void ScriptRunWatch::putStandIn(ScriptRunTrace &n_trace)
     // looks there too. Nothing of the script's runs meanwhile: the global object is not
     // written, and its prototype is read as the engine holds it.
     QScriptEngine *scriptEngine = engine();
+    // Made first, needing no room on the stack: it becomes the this of the script's frames also
+    // while it waits to be put on (makeStandInThis).
+    if (!m_stoppingGlobal) {
+        m_stoppingGlobal = std::make_unique<StoppingGlobal>(scriptEngine, this);
+        m_standIn = scriptEngine->newObject(m_stoppingGlobal.get());
+    }
     const QScriptValue global = scriptEngine->globalObject();
     // The prototype a script gave the global object, which the engine's stand-in for it does
     // not tell, and which taking the stand-in off gives back. Where it cannot be told (a stack
@@ -410,10 +419,6 @@ void ScriptRunWatch::putStandIn(ScriptRunTrace &n_trace)
     }
     n_trace.ownGlobal = global;
     n_trace.ownPrototype = prototype;
-    if (!m_stoppingGlobal) {
-        m_stoppingGlobal = std::make_unique<StoppingGlobal>(scriptEngine, this);
-        m_standIn = scriptEngine->newObject(m_stoppingGlobal.get());
-    }
     scriptEngine->setGlobalObject(m_standIn);
     n_trace.standIn = ScriptRunTrace::StandIn::On;
 }

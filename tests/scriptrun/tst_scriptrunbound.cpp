@@ -1292,6 +1292,17 @@ void TestScriptRunBound::stopLeavesTheGlobalPrototype_data()
            "Object.prototype.__proto__ = this; "
            "define.call(this, '__proto__', function () { return null; }); } b = a * a;"
         << "var o = {}; k = String(o.missing) === 'undefined' ? h * h : -1;" << deepest;
+    // A method made by eval that calls itself through this from its try and finally blocks keeps
+    // the stack full once it has run out: the prototype cannot be read there, and the stand-in,
+    // made this of every call, is what lets the stack unwind.
+    QTest::newRow("prototype holding a function, __proto__ read by a getter, stopped in a method "
+                  "made by eval calling itself from finally")
+        << "if (typeof sq != 'function') { var lib = { sq: function (x) { return x * x; } }; "
+           "lib.__proto__ = Object.prototype; this.__proto__ = lib; "
+           "this.__defineGetter__('__proto__', function () { return null; }); } b = sq(a);"
+        << "k = sq(h);"
+        << "var o = eval('({ m: function (n) { try { this.m(n); } finally { this.m(n); } } })'); "
+           "o.m(1); d = c;";
 }
 
 
