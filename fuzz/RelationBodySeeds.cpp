@@ -808,6 +808,19 @@ QVector<Seed> seeds()
                              "function () { return null; }); }\nb = 1;"),
                 QStringLiteral("(function f() { try { f(); } catch (e) { for (;;) {} } })();"),
                 QStringLiteral("b = (v0).x;") } },
+        // A stop on a full stack where the global object's prototype cannot be read: the
+        // program's object becomes the this of each call of the method, which finds itself there.
+        { "eval-calling-itself-as-a-method-from-its-finally-block-beside-a-getter-on-__proto__",
+            listOf({ body(G::TruthOutput,
+                { { G::GivePrototype, G::ObjectPrototypeInheritsGlobal },
+                    { G::SelfCallInHandler, G::CallsAsMethod, G::MadeByEval, G::WithoutEnd,
+                        G::TryFinally, of(G::RECURSION_DEPTHS, "150") } }) }),
+            { QStringLiteral("if (Object.getPrototypeOf(this) !== null) { var define = "
+                             "Object.prototype.__defineGetter__; this.__proto__ = null; "
+                             "Object.prototype.__proto__ = this; define.call(this, '__proto__', "
+                             "function () { return null; }); }\nvar f0 = eval('({ m: function "
+                             "(n) { try { this.m(n); } finally { this.m(n); } } })'); "
+                             "f0.m(150);") } },
 
         { "name-getter-that-throws",
             listOf({ body(G::NumberOutput,
