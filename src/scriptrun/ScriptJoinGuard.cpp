@@ -39,6 +39,11 @@ constexpr quint64 LONGEST_TEXT = 1073741810;
 // measured, or script code and a join, which are left to the program's own walk.
 constexpr qint64 ENGINE_WALK_LOOKUPS = 4194304;
 constexpr qint64 ENGINE_TEXT = 4194304;
+// The most prototypes followed to count those lookups; a longer chain is left to the program's
+// walk, which reads the slots as the engine does. The program sees the global object as the
+// engine's stand-in of it, whose prototypes are not the global object's: where Object.prototype
+// inherits the global object, the chain the program sees leads back to Object.prototype, for ever.
+constexpr int LONGEST_PROTOTYPE_CHAIN = 1024;
 
 // How many slots are measured between two looks at the bound.
 constexpr quint32 MEASURED_BETWEEN_LOOKS = 4096;
@@ -135,9 +140,13 @@ qint64 quietLengthOf(const QScriptValue &n_joined)
 bool isEngineWalkShort(const QScriptValue &n_joined, quint32 n_count)
 {
     qint64 lookups = n_count;
+    int prototypes = 0;
     for (QScriptValue prototype = n_joined.prototype();
          prototype.isObject() && lookups <= ENGINE_WALK_LOOKUPS;
          prototype = prototype.prototype()) {
+        if (++prototypes > LONGEST_PROTOTYPE_CHAIN) {
+            return false;
+        }
         lookups += n_count;
     }
     return lookups <= ENGINE_WALK_LOOKUPS;

@@ -258,6 +258,11 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
     QTest::newRow("text") << "b = 'Привет, ' + a;" << int(QVariant::String);
     QTest::newRow("text spelling no number") << "b = 'NaN';" << int(QVariant::String);
     QTest::newRow("boolean") << "b = a > 1;" << int(QVariant::Bool);
+    // Seen from the program, the global object's prototypes lead back to Object.prototype here.
+    QTest::newRow("arrays joined where Object.prototype inherits the global object")
+        << "this.__proto__ = null; Object.prototype.__proto__ = this; "
+           "b = '<' + [] + '|' + [1, 2] + '|' + [[], [3]].join('-') + '|' + String([a]) + '>';"
+        << int(QVariant::String);
     QTest::newRow("sort of an object that is no array")
         << "var o = { length: 5, 0: 3, 1: 1, 2: 5, 3: 2, 4: 4 }; Array.prototype.sort.call(o, "
            "function (x, y) { return y - x; }); b = [o[0], o[1], o[2], o[3], o[4]].join(' ');"
