@@ -821,6 +821,17 @@ QVector<Seed> seeds()
                              "function () { return null; }); }\nvar f0 = eval('({ m: function "
                              "(n) { try { this.m(n); } finally { this.m(n); } } })'); "
                              "f0.m(150);") } },
+        // The program counts the prototypes of the array it joins, and the global object it sees
+        // there leads back to Object.prototype: the count stops where the join ends alone.
+        { "array-made-text-where-Object.prototype-inherits-the-global-object",
+            listOf({ body(G::TextOutput,
+                { { G::GivePrototype, G::ObjectPrototypeInheritsGlobal },
+                    setOutput(Choices { G::TextOf, G::StringOf } + slot(1)) }) }),
+            { QStringLiteral("if (Object.getPrototypeOf(this) !== null) { var define = "
+                             "Object.prototype.__defineGetter__; this.__proto__ = null; "
+                             "Object.prototype.__proto__ = this; define.call(this, '__proto__', "
+                             "function () { return null; }); }\nb = String(v1);") },
+            true },
 
         { "name-getter-that-throws",
             listOf({ body(G::NumberOutput,
