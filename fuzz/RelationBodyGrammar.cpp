@@ -761,7 +761,6 @@ QString RelationBodyGrammar::globalPrototype(const Scope &n_scope)
             + QStringLiteral(" Object.prototype.__defineGetter__('__proto__', function () { "
                              "return null; });");
     case ObjectPrototypeInheritsGlobal:
-    default:
         if (!writable(protoName, n_scope)) {
             return QStringLiteral("this.__proto__ = null;");
         }
@@ -770,7 +769,37 @@ QString RelationBodyGrammar::globalPrototype(const Scope &n_scope)
             "if (Object.getPrototypeOf(this) !== null) { var define = "
             "Object.prototype.__defineGetter__; this.__proto__ = null; Object.prototype.__proto__ "
             "= this; define.call(this, '__proto__', function () { return null; }); }");
+    case LibraryUnderGlobalProtoAccessor:
+    default:
+        return library + QLatin1Char(' ') + globalProtoAccessor(n_scope);
     }
+}
+
+QString RelationBodyGrammar::globalProtoAccessor(const Scope &n_scope)
+{
+    const QString protoName = PROGRAM_NAMES.last();
+    const QString getter = QStringLiteral("function () { return null; }");
+    const auto form = static_cast<ProtoAccessorForm>(m_choices->pick(PROTO_ACCESSOR_FORM_COUNT));
+    if (form == ProtoSetter) {
+        return QStringLiteral("this.__defineSetter__('__proto__', function (w) { });");
+    }
+    if (form == ProtoAccessors) {
+        return QStringLiteral("Object.defineProperty(this, '__proto__', { get: %1, set: "
+                              "function (w) { }, configurable: true });")
+            .arg(getter);
+    }
+    // Defining the getter again assigns it.
+    if (!writable(protoName, n_scope)) {
+        return QString();
+    }
+    m_guardedGetters.insert(protoName);
+    if (form == ProtoGetter) {
+        return QStringLiteral("this.__defineGetter__('__proto__', %1);").arg(getter);
+    }
+    return QStringLiteral("var p%1 = {}; Object.defineProperty(p%1, '__proto__', { value: { get: "
+                          "%2, configurable: true }, enumerable: true }); "
+                          "Object.defineProperties(this, p%1);")
+        .arg(QString::number(n_scope.depth), getter);
 }
 
 QString RelationBodyGrammar::tried(const Scope &n_inner)

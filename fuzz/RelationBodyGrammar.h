@@ -236,7 +236,24 @@ public:
         //     define.call(this, '__proto__', function () { return null; }); }
         // Object.prototype inheriting the global object, which hides its prototype
         ObjectPrototypeInheritsGlobal,
+        // LibraryPrototype, then an accessor of the global object's own under __proto__
+        // (ProtoAccessorForm), which hides its prototype from a read of that name
+        LibraryUnderGlobalProtoAccessor,
         PROTOTYPE_FORM_COUNT
+    };
+
+    // The accessor LibraryUnderGlobalProtoAccessor puts under __proto__ on the global object.
+    enum ProtoAccessorForm : uint8_t {
+        ProtoSetter, // this.__defineSetter__('__proto__', function (w) { });
+        ProtoGetter, // this.__defineGetter__('__proto__', function () { return null; });
+        // Object.defineProperty(this, '__proto__', { get: function () { return null; },
+        //     set: function (w) { }, configurable: true });
+        ProtoAccessors,
+        // var pD = {}; Object.defineProperty(pD, '__proto__', { value: { get: function () {
+        //     return null; }, configurable: true }, enumerable: true });
+        // Object.defineProperties(this, pD);
+        ProtoGetterAmongDescriptors,
+        PROTO_ACCESSOR_FORM_COUNT
     };
 
     // How JoinLong makes the text of its array.
@@ -519,6 +536,7 @@ private:
     QString stallOnName(const Scope &n_scope);
     QString longJoin(const Scope &n_scope);
     QString globalPrototype(const Scope &n_scope);
+    QString globalProtoAccessor(const Scope &n_scope);
     QString reachReplacement(const Scope &n_scope);
     QString stop();
     Written value(const Scope &n_scope, int n_depth);

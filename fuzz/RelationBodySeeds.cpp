@@ -821,6 +821,21 @@ QVector<Seed> seeds()
                              "function () { return null; }); }\nvar f0 = eval('({ m: function "
                              "(n) { try { this.m(n); } finally { this.m(n); } } })'); "
                              "f0.m(150);") } },
+        // A stop on a full stack beside an accessor under __proto__ on the global object: the
+        // prototype is read as the engine holds it, and the program's global object then raises
+        // the stop at each lookup of the function's global name.
+        { "new-Function-calling-itself-by-a-global-name-from-finally-beside-a-setter-on-__proto__",
+            listOf({ body(G::NumberOutput,
+                         { { G::GivePrototype, G::LibraryUnderGlobalProtoAccessor, G::ProtoSetter },
+                             setOutput(number("1")) }),
+                body(G::NumberOutput,
+                    { { G::SelfCallInHandler, G::CallsByName, G::MadeByNewFunction, G::WithEnd,
+                        G::TryFinally, of(G::RECURSION_DEPTHS, "100000") } }) }),
+            { QStringLiteral("if (typeof sq != 'function') { var lib = { sq: function (x) { return "
+                             "x * x; } }; lib.__proto__ = Object.prototype; this.__proto__ = lib; "
+                             "} this.__defineSetter__('__proto__', function (w) { });\nb = 1;"),
+                QStringLiteral("var f0 = new Function('n', 'try { if (n > 0) { f0(n - 1); } } "
+                               "finally { if (n > 0) { f0(n - 1); } }'); f0(100000);") } },
         // The program counts the prototypes of the array it joins, and the global object it sees
         // there leads back to Object.prototype: the count stops where the join ends alone.
         { "array-made-text-where-Object.prototype-inherits-the-global-object",

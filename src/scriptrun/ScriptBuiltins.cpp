@@ -1,7 +1,6 @@
 // Keeps an engine's built-ins as they were before any script ran, and reads script values by them.
 #include "ScriptBuiltins.h"
 
-#include <QScriptContext>
 #include <QScriptEngine>
 
 namespace {
@@ -19,13 +18,9 @@ public:
     const ScriptBuiltins builtins;
 };
 
-// Takes the engine's own global object where script code finds it, as this, before any script
-// has run: the engine hands the program only its stand-in.
-const QString GLOBAL_PROTOTYPE_READER_MAKER
-    = QStringLiteral("(function (getPrototypeOf) {\n"
-                     "    var global = this;\n"
-                     "    return function () { return getPrototypeOf(global); };\n"
-                     "})");
+// Script code finds the engine's own global object as this, where the program is handed only
+// the engine's stand-in.
+const QString OWN_GLOBAL_HELD = QStringLiteral("[this]");
 
 const KeptBuiltins *keptOf(const QScriptEngine *n_engine)
 {
@@ -76,12 +71,13 @@ void ScriptBuiltins::keepOriginals(QScriptEngine *n_engine)
         return;
     }
     ScriptBuiltins kept = current(n_engine);
-    kept.globalPrototypeReader
-        = n_engine->evaluate(GLOBAL_PROTOTYPE_READER_MAKER)
-              .call(QScriptValue(),
-                  QScriptValueList() << n_engine->globalObject()
-                                            .property(QStringLiteral("Object"))
-                                            .property(QStringLiteral("getPrototypeOf")));
+    const QScriptValue global = n_engine->globalObject();
+    kept.prototypeOf
+        = global.property(QStringLiteral("Object")).property(QStringLiteral("getPrototypeOf"));
+    kept.apply = global.property(QStringLiteral("Function"))
+                     .property(QStringLiteral("prototype"))
+                     .property(QStringLiteral("apply"));
+    kept.ownGlobalHeld = n_engine->evaluate(OWN_GLOBAL_HELD);
     // The engine deletes its children with itself.
     new KeptBuiltins(n_engine, kept);
 }
@@ -109,37 +105,18 @@ bool ScriptBuiltins::hasAccessor(const QScriptValue &n_object, const QString &n_
             && call(lookupGetter, n_object, QScriptValueList() << n_name).isFunction());
 }
 
-QScriptValue ScriptBuiltins::globalPrototypeOf(const QScriptValue &n_global) const
+QScriptValue ScriptBuiltins::globalPrototype() const
 {
-    const QString protoName = QStringLiteral("__proto__");
-    // The name reads as the prototype unless the global object has an accessor of its own under
-    // it, whatever its prototypes hold there; told without a call, for which a full stack may
-    // have no room.
-    const QScriptValue::PropertyFlags accessor
-        = QScriptValue::PropertyGetter | QScriptValue::PropertySetter;
-    if (!(n_global.propertyFlags(protoName, QScriptValue::ResolveLocal) & accessor)) {
-        const QScriptValue read = n_global.property(protoName, QScriptValue::ResolveLocal);
-        if (read.isObject() || read.isNull()) {
-            return read;
-        }
-    }
-    if (!globalPrototypeReader.isFunction()) {
+    if (!apply.isFunction() || !ownGlobalHeld.isArray()) {
         return QScriptValue();
     }
-    QScriptEngine *engine = n_global.engine();
-    const bool pending = engine->hasUncaughtException();
-    const QScriptValue exception = engine->uncaughtException();
-    const QScriptValue asked = QScriptValue(globalPrototypeReader).call();
-    if (engine->hasUncaughtException()
-        && !(pending && engine->uncaughtException().strictlyEquals(exception))) {
-        // What the reader raised (no room left on the stack) replaces no error of the script's.
-        engine->clearExceptions();
-        if (pending) {
-            engine->currentContext()->throwValue(exception);
-        }
-        return QScriptValue();
-    }
-    return asked.isObject() || asked.isNull() ? asked : QScriptValue();
+    // A call of one of the engine's own functions from native code takes no room on the engine's
+    // stack, so the prototype is told also on a stack a recursion has filled; and apply hands
+    // getPrototypeOf the global object the array holds, not the engine's stand-in for it. Neither
+    // reads __proto__, so no accessor a script put under that name runs.
+    const QScriptValue prototype = QScriptValue(apply).call(
+        prototypeOf, QScriptValueList() << QScriptValue(QScriptValue::NullValue) << ownGlobalHeld);
+    return prototype.isObject() || prototype.isNull() ? prototype : QScriptValue();
 }
 
 void ScriptBuiltins::defineGlobalValue(
@@ -149,7 +126,7 @@ void ScriptBuiltins::defineGlobalValue(
     // for the time of the assignment. Setting __proto__ sets the prototype, whatever a script put
     // under that name.
     const QString protoName = QStringLiteral("__proto__");
-    const QScriptValue prototype = globalPrototypeOf(n_global);
+    const QScriptValue prototype = globalPrototype();
     if (!prototype.isObject() && !prototype.isNull()) {
         return;
     }

@@ -34,11 +34,14 @@ public:
     // setting a property runs a function.
     QScriptValue lookupGetter;
     QScriptValue lookupSetter;
-    // A function of the program's own that gives the prototype of the engine's own global object,
-    // which the engine hands to the program only as a stand-in of its own (QScriptEngine::
-    // globalObject()) whose prototype is not the script's. Made by keepOriginals; invalid on an
+    // Object.getPrototypeOf and Function.prototype.apply, with an array that holds the engine's
+    // own global object, which the engine hands to the program only as a stand-in of its own
+    // (QScriptEngine::globalObject()) whose prototype is not the script's: the array was made by
+    // script code, which holds the global object itself. Made by keepOriginals; invalid on an
     // engine never handed to it.
-    QScriptValue globalPrototypeReader;
+    QScriptValue prototypeOf;
+    QScriptValue apply;
+    QScriptValue ownGlobalHeld;
 
     // The built-ins of n_engine as its global object holds them now.
     static ScriptBuiltins current(QScriptEngine *n_engine);
@@ -59,11 +62,11 @@ public:
     bool hasSetter(const QScriptValue &n_object, const QString &n_name) const;
     // Whether n_object's property n_name, its own or a prototype's, has a getter or a setter.
     bool hasAccessor(const QScriptValue &n_object, const QString &n_name) const;
-    // The prototype of n_global, the engine's global object, running no script code: read from its
-    // __proto__, or, where a script put an accessor of that name on the global object itself,
-    // asked of the engine (globalPrototypeReader). An invalid value when neither can tell it (the
-    // engine's stack has no room left for the reader).
-    QScriptValue globalPrototypeOf(const QScriptValue &n_global) const;
+    // The prototype of the engine's global object as the engine holds it: asked of the
+    // engine's own functions alone, with no script code run, whatever a script put under
+    // __proto__, and with no room needed on the engine's stack. An invalid value on an engine
+    // whose built-ins were never kept.
+    QScriptValue globalPrototype() const;
     // Makes n_name an own value n_value of n_global, the engine's global object, which has no own
     // property of that name, running no setter of its prototypes as an assignment would. Nothing
     // when its prototype cannot be told.

@@ -367,15 +367,14 @@ void ScriptRunWatch::keepStopped(At n_at)
 }
 
 // What holds for the names the script finds through the global object holds for a method that
-// calls itself through this: in a frame of the script's code, the stand-in becomes its this. So it
-// does while the stand-in waits to be put on for a stack without room to read the global object's
-// prototype: a method made by eval that calls itself again from a finally block through this
-// keeps that stack full, and would otherwise never let it unwind.
+// calls itself through this: in a frame of the script's code, the stand-in becomes its this. A
+// method made by eval that calls itself again from a finally block through this keeps the stack
+// full, and would otherwise never let it unwind.
 void ScriptRunWatch::makeStandInThis(At n_at)
 {
     QScriptContext *frame = engine()->currentContext();
-    if (n_at == At::ScriptFrame && frame->parentContext() != nullptr && m_standIn.isValid()
-        && m_trace->standIn != ScriptRunTrace::StandIn::TakenOff) {
+    if (n_at == At::ScriptFrame && frame->parentContext() != nullptr
+        && m_trace->standIn == ScriptRunTrace::StandIn::On) {
         frame->setThisObject(m_standIn);
     }
 }
@@ -399,25 +398,21 @@ void ScriptRunWatch::putStandIn(ScriptRunTrace &n_trace)
     // lookup of them raises the stop. Putting it on changes the global object's shape, so code
     // made by eval or new Function, which keeps where it last found a global name until then,
     // looks there too. Nothing of the script's runs meanwhile: the global object is not
-    // written, and its prototype is read as the engine holds it.
+    // written, and its prototype is read as the engine holds it, also on a full stack.
     QScriptEngine *scriptEngine = engine();
-    // Made first, needing no room on the stack: it becomes the this of the script's frames also
-    // while it waits to be put on (makeStandInThis).
+    // The prototype a script gave the global object, which the engine's stand-in for it does
+    // not tell, and which taking the stand-in off gives back: the global object never loses its
+    // prototype, nor gets one that closes a circle of prototypes, in which every later lookup of
+    // a missing name would run without end.
+    const QScriptValue prototype = ScriptBuiltins::original(scriptEngine).globalPrototype();
+    if (!prototype.isObject() && !prototype.isNull()) {
+        return;
+    }
     if (!m_stoppingGlobal) {
         m_stoppingGlobal = std::make_unique<StoppingGlobal>(scriptEngine, this);
         m_standIn = scriptEngine->newObject(m_stoppingGlobal.get());
     }
-    const QScriptValue global = scriptEngine->globalObject();
-    // The prototype a script gave the global object, which the engine's stand-in for it does
-    // not tell, and which taking the stand-in off gives back. Where it cannot be told (a stack
-    // without room for the engine's answer), the stand-in waits for a later look, when the
-    // stack has unwound: the global object would lose its prototype, or get one that closes a
-    // circle of prototypes, in which every later lookup of a missing name runs without end.
-    const QScriptValue prototype = ScriptBuiltins::original(scriptEngine).globalPrototypeOf(global);
-    if (!prototype.isObject() && !prototype.isNull()) {
-        return;
-    }
-    n_trace.ownGlobal = global;
+    n_trace.ownGlobal = scriptEngine->globalObject();
     n_trace.ownPrototype = prototype;
     scriptEngine->setGlobalObject(m_standIn);
     n_trace.standIn = ScriptRunTrace::StandIn::On;

@@ -1303,6 +1303,57 @@ void TestScriptRunBound::stopLeavesTheGlobalPrototype_data()
         << "k = sq(h);"
         << "var o = eval('({ m: function (n) { try { this.m(n); } finally { this.m(n); } } })'); "
            "o.m(1); d = c;";
+
+    // A function that calls itself again from its finally block keeps the stack full once it has
+    // run out, and its work doubles at every level it returns to unless each lookup of it raises
+    // the stop: through a global name that is the stand-in global object's doing, which needs
+    // the global object's prototype read first, whatever the script put under __proto__.
+    const QString library = QStringLiteral(
+        "if (typeof sq != 'function') { var lib = { sq: function (x) { return x * x; }, "
+        "r: function () { try { r(); } finally { r(); } } }; lib.__proto__ = Object.prototype; "
+        "this.__proto__ = lib; %1 } b = sq(a);");
+    const QString byName = QStringLiteral("function h() { try { h(); } finally { h(); } } h();");
+    const QString byNewFunction = QStringLiteral(
+        "var f0 = new Function('n', 'try { if (n > 0) { f0(n - 1); } } finally { if (n > 0) { "
+        "f0(n - 1); } }'); f0(100000);");
+    const struct
+    {
+        const char *name;
+        QString definition;
+    } accessors[] = {
+        { "no accessor under __proto__", QString() },
+        { "a setter under __proto__",
+            QStringLiteral("this.__defineSetter__('__proto__', function (w) { });") },
+        { "a getter under __proto__",
+            QStringLiteral("this.__defineGetter__('__proto__', function () { return null; });") },
+        { "a getter and a setter under __proto__ by defineProperty",
+            QStringLiteral("Object.defineProperty(this, '__proto__', { get: function () { "
+                           "return null; }, set: function (w) { }, configurable: true });") },
+        { "a getter under __proto__ by defineProperties",
+            QStringLiteral("var d = {}; Object.defineProperty(d, '__proto__', { value: { get: "
+                           "function () { return null; } }, enumerable: true }); "
+                           "Object.defineProperties(this, d);") },
+    };
+    for (const auto &accessor : accessors) {
+        const QString setup = library.arg(accessor.definition);
+        QTest::addRow("calling itself by its global name from finally, %s", accessor.name)
+            << setup << "k = sq(h);" << byName;
+        QTest::addRow("made by new Function, calling itself by a global name from finally, %s",
+            accessor.name)
+            << setup << "k = sq(h);" << byNewFunction;
+    }
+    const QString setter = library.arg(accessors[1].definition);
+    const QString getter = library.arg(accessors[2].definition);
+    QTest::newRow("calling itself by its global name from finally after a statement, a getter "
+                  "under __proto__")
+        << getter << "k = sq(h);"
+        << "function h() { try { h(); } finally { var x = 1; h(); } } h();";
+    QTest::newRow("found through the global object's prototype, calling itself from finally, a "
+                  "setter under __proto__")
+        << setter << "k = sq(h);" << "r();";
+    QTest::newRow("calling itself through arguments.callee from finally, a setter under __proto__")
+        << setter << "k = sq(h);"
+        << "(function () { try { arguments.callee(); } finally { arguments.callee(); } })();";
 }
 
 
@@ -1334,12 +1385,15 @@ void TestScriptRunBound::stopLeavesTheGlobalPrototype()
     QCOMPARE(probing->getOutputParameterValue("k").toDouble(), 16.0);
     boundHostileWork();
     endless->setInputParameterValue("c", 9.0);
+    QElapsedTimer clock;
+    clock.start();
     try {
         endless->calculate();
         QFAIL("the endless run must be stopped");
     } catch (const CalculationExceptionSelko &exception) {
         QCOMPARE(exception.getScriptExceptionMessage(), ScriptRunBound::timedOutMessage());
     }
+    QVERIFY2(clock.elapsed() < LATE_MS, qPrintable(QString::number(clock.elapsed())));
     boundHealthyWork();
     probing->setInputParameterValue("h", 5.0);
     try {
