@@ -142,7 +142,7 @@ QScriptValue ScriptBuiltins::globalPrototypeOf(const QScriptValue &n_global) con
     return asked.isObject() || asked.isNull() ? asked : QScriptValue();
 }
 
-void ScriptBuiltins::defineGlobalValue(
+bool ScriptBuiltins::defineGlobalValue(
     QScriptValue &n_global, const QString &n_name, const QScriptValue &n_value) const
 {
     // Object.defineProperty assigns too on the global object, so the prototypes are taken off
@@ -151,11 +151,12 @@ void ScriptBuiltins::defineGlobalValue(
     const QString protoName = QStringLiteral("__proto__");
     const QScriptValue prototype = globalPrototypeOf(n_global);
     if (!prototype.isObject() && !prototype.isNull()) {
-        return;
+        return false;
     }
     n_global.setProperty(protoName, n_global.engine()->nullValue());
     n_global.setProperty(n_name, n_value);
     n_global.setProperty(protoName, prototype);
+    return true;
 }
 
 QScriptValue ScriptBuiltins::quietProperty(
