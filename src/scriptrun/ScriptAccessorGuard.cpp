@@ -3,11 +3,9 @@
 
 #include "ScriptBuiltinReplacement.h"
 #include "ScriptBuiltins.h"
-#include "ScriptEngineAgent.h"
 #include "ScriptJoinGuard.h"
 #include "ScriptValueText.h"
 
-#include <QHash>
 #include <QScriptContext>
 #include <QScriptEngine>
 
@@ -19,7 +17,11 @@ using Replacement = ScriptBuiltinReplacement;
 const QString TO_STRING = QStringLiteral("toString");
 const QString DEFINE_SETTER = QStringLiteral("defineSetter");
 const QString KEYS = QStringLiteral("keys");
-// What a setter of the guard keeps in its data: the name it is the setter of.
+// The prototype of every setter of the guard's, by which they are told, an object no script
+// reaches; it holds the setter the next accessor is given.
+const QString SETTERS = QStringLiteral("setters");
+const QString NEXT = QStringLiteral("next");
+// What a setter of the guard's holds: the name it is the setter of.
 const QString SETS = QStringLiteral("sets");
 // What the replacement of Object.create keeps beside those: the engine's defineProperties, and
 // a function that makes an object inheriting the global object.
@@ -34,18 +36,18 @@ const QString INHERITING_GLOBAL_MAKER
                      "    return function () { return create(global); };\n"
                      "})");
 
-// The guard's setter of one name. The engine calls it, with the object written to as this, at a
-// write of the name to the accessor's holder, which keeps its getter, and to every object
-// inheriting the accessor, which gets the name as a value of its own, writable, enumerable and
+// The guard's setter of one accessor, n_setter. The engine calls it, with the object written to
+// as this, at a write of the accessor's name to its holder, which keeps its getter, and to every
+// object inheriting it, which gets the name as a value of its own, writable, enumerable and
 // deletable, as a bare engine gives it. The value is defined, running no setter; on the global
 // object, where the engine assigns what is defined and so would meet this setter again, with the
 // global object's prototypes taken off for the time.
 QScriptValue writeOwn(
-    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_setter)
 {
     const QScriptValue undefined(QScriptValue::UndefinedValue);
     QScriptValue object = n_context->thisObject();
-    const QString name = n_data.property(SETS).toString();
+    const QString name = n_setter.property(SETS, QScriptValue::ResolveLocal).toString();
     // The flags are the guard's accessor's where the object is the holder: they tell no value the
     // engine corrupted.
     if (!object.isObject()
@@ -66,57 +68,17 @@ QScriptValue writeOwn(
     return undefined;
 }
 
-// The guard's setters on one engine, one for each name a getter without a setter was defined
-// under, each made at the first such getter and kept as long as the engine lives, with the other
-// functions the program made there; a child of the engine, so that they go with it.
-class GuardSetters : public QObject
+// A setter of the guard's, to be given an accessor: made one for each, so that it goes with the
+// accessor.
+QScriptValue newSetter(QScriptEngine *n_engine, const QScriptValue &n_setters)
 {
-public:
-    GuardSetters(QScriptEngine *n_engine, ScriptMadeFunctions &n_made)
-        : QObject(n_engine)
-        , m_engine(n_engine)
-        , m_made(n_made)
-    {
-    }
+    return Replacement::newMarkedFunction<writeOwn>(n_engine, n_setters, 1);
+}
 
-    static GuardSetters *of(QScriptEngine *n_engine)
-    {
-        for (QObject *child : n_engine->children()) {
-            if (auto *setters = dynamic_cast<GuardSetters *>(child)) {
-                return setters;
-            }
-        }
-        return nullptr;
-    }
-
-    QScriptValue setterOf(const QString &n_name)
-    {
-        const auto found = m_setters.constFind(n_name);
-        if (found != m_setters.constEnd()) {
-            return found.value();
-        }
-        QScriptValue data = m_engine->newObject();
-        // No accessor a script put on Object.prototype meets the name's setting.
-        data.setPrototype(m_engine->nullValue());
-        data.setProperty(SETS, n_name);
-        return *m_setters.insert(
-            n_name, Replacement::newFunction<writeOwn>(m_made, m_engine, 1, data));
-    }
-
-private:
-    QScriptEngine *m_engine;
-    ScriptMadeFunctions &m_made;
-    QHash<QString, QScriptValue> m_setters;
-};
-
-// Whether n_setter is one of the guard's setters.
-bool isGuardSetter(const QScriptValue &n_setter)
+// Whether n_setter is one of the guard's setters, which n_data tells.
+bool isGuardSetter(const QScriptValue &n_data, const QScriptValue &n_setter)
 {
-    if (!n_setter.isFunction()) {
-        return false;
-    }
-    const ScriptEngineAgent *agent = ScriptEngineAgent::of(n_setter.engine());
-    return agent != nullptr && agent->madeFunctions().find(n_setter).work == &writeOwn;
+    return n_setter.isFunction() && n_setter.prototype().strictlyEquals(n_data.property(SETTERS));
 }
 
 // Gives n_object's property n_name the guard's setter of its name when it has a getter and no
@@ -128,20 +90,22 @@ void giveSetter(
     if (!n_object.isObject()) {
         return;
     }
-    QScriptEngine *engine = n_object.engine();
     ScriptJoinGuard::noteDefined(n_object, n_name);
-    const ScriptBuiltins builtins = ScriptBuiltins::original(engine);
+    const ScriptBuiltins builtins = ScriptBuiltins::original(n_object.engine());
     const QScriptValueList name = QScriptValueList() << n_name;
-    GuardSetters *setters = GuardSetters::of(engine);
-    if (setters == nullptr
-        || !ScriptBuiltins::call(builtins.lookupGetter, n_object, name).isFunction()
+    if (!ScriptBuiltins::call(builtins.lookupGetter, n_object, name).isFunction()
         || !ScriptBuiltins::call(builtins.lookupSetter, n_object, name).isUndefined()) {
         return;
     }
+    QScriptValue setters = n_data.property(SETTERS);
+    QScriptValue setter = setters.property(NEXT, QScriptValue::ResolveLocal);
+    setter.setProperty(SETS, n_name.toString());
     // The engine's __defineSetter__ sets the setter of the accessor in place, whatever its
     // flags, and copies no name.
-    n_data.property(DEFINE_SETTER)
-        .call(n_object, QScriptValueList() << n_name << setters->setterOf(n_name.toString()));
+    n_data.property(DEFINE_SETTER).call(n_object, QScriptValueList() << n_name << setter);
+    // Making a function sets its member prototype, which would meet a getter without a setter of
+    // that name: the next setter is made once this accessor has its own.
+    setters.setProperty(NEXT, newSetter(n_object.engine(), setters));
 }
 
 // The names of the own enumerable properties of n_descriptors, which the engine's functions
@@ -278,7 +242,7 @@ QScriptValue ownPropertyDescriptor(
     const QString set = QStringLiteral("set");
     // The descriptor is a new object of the engine's, its set a value of its own.
     if (!Replacement::threw(n_engine, descriptor) && descriptor.isObject()
-        && isGuardSetter(descriptor.property(set, QScriptValue::ResolveLocal))) {
+        && isGuardSetter(n_data, descriptor.property(set, QScriptValue::ResolveLocal))) {
         descriptor.setProperty(set, QScriptValue(QScriptValue::UndefinedValue));
     }
     return descriptor;
@@ -291,7 +255,7 @@ QScriptValue lookupSetter(
     const QScriptValue setter
         = n_data.property(Replacement::ORIGINAL)
               .call(Replacement::thisOf(n_context, n_engine), Replacement::argumentsOf(n_context));
-    return isGuardSetter(setter) ? QScriptValue(QScriptValue::UndefinedValue) : setter;
+    return isGuardSetter(n_data, setter) ? QScriptValue(QScriptValue::UndefinedValue) : setter;
 }
 
 } // namespace
@@ -304,15 +268,16 @@ void ScriptAccessorGuard::install(QScriptEngine *n_engine, ScriptMadeFunctions &
     if (!object.isObject() || !prototype.isObject()) {
         return;
     }
-    // The engine deletes its children with itself. Making a function sets its prototype, which
-    // would meet a getter without a setter of that name: the setter of that name is made before
-    // any script runs.
-    (new GuardSetters(n_engine, n_made))->setterOf(QStringLiteral("prototype"));
+    QScriptValue setters = n_engine->newObject();
+    setters.setPrototype(n_engine->nullValue());
+    n_made.addMark(setters, &writeOwn);
+    setters.setProperty(NEXT, newSetter(n_engine, setters));
     const auto dataFor = [&]() {
         QScriptValue data = n_engine->newObject();
         data.setProperty(TO_STRING, global.property(QStringLiteral("String")));
         data.setProperty(DEFINE_SETTER, prototype.property(QStringLiteral("__defineSetter__")));
         data.setProperty(KEYS, object.property(QStringLiteral("keys")));
+        data.setProperty(SETTERS, setters);
         return data;
     };
     QScriptValue creating = dataFor();

@@ -14,12 +14,12 @@ class ScriptMadeFunctions;
 // the engine writes an assignment to such an accessor over it, keeping its flags, and ends the
 // program at the next assignment to it or look at its flags. The engine calls that setter for a
 // write of the name to the accessor's holder, which keeps its getter, and to every object
-// inheriting it, which gets the name as a value of its own, as the engine makes it where it meets
-// no setter. The setter of each name is one function, made at the first such accessor of that
-// name, that no script reaches: Object.getOwnPropertyDescriptor and
-// Object.prototype.__lookupSetter__ are replaced too and tell no setter, so nothing one run puts on
-// it reaches the accessors of a later run. An accessor of an object literal is the engine's own
-// making and stays unguarded (docs/relation-runs.md, "The accessor guard").
+// inheriting it, which gets the name as a value of its own, as a bare engine makes it. Each
+// accessor is given a setter of its own, which goes with it, that no script reaches:
+// Object.getOwnPropertyDescriptor and Object.prototype.__lookupSetter__ are replaced too and tell
+// no setter, so nothing one run puts on one reaches the accessors of a later run. An accessor of
+// an object literal is the engine's own making and stays unguarded (docs/relation-runs.md, "The
+// accessor guard").
 class ScriptAccessorGuard
 {
 public:

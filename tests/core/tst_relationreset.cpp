@@ -155,8 +155,9 @@ void TestRelationReset::guardsKeepNothingOfARun_data()
               "if (s) { Object.defineProperty(s, 'left', { value: 1 }); } b = 1;";
 }
 
-// The setter the program gives a getter without one is the same function for every accessor of
-// its name: what one run could put on it would show on the accessors of every later run.
+// The setters the program gives getters without one share a prototype of the program's: what one
+// run could put on a setter, or through it on that prototype, would show on the accessors of every
+// later run.
 void TestRelationReset::guardsKeepNothingOfARun()
 {
     QFETCH(QString, body);
