@@ -81,9 +81,9 @@ bool isGuardSetter(const QScriptValue &n_data, const QScriptValue &n_setter)
     return n_setter.isFunction() && n_setter.prototype().strictlyEquals(n_data.property(SETTERS));
 }
 
-// Gives n_object's property n_name the guard's setter of its name when it has a getter and no
-// setter, and tells the join guard of the name defined. The name is no object: the replacements
-// hand on an object's text.
+// Gives n_object's property n_name a setter of the guard's when it has a getter and no setter,
+// and tells the join guard of the name defined. The name is no object: the replacements hand on
+// an object's text.
 void giveSetter(
     const QScriptValue &n_data, const QScriptValue &n_object, const QScriptValue &n_name)
 {
