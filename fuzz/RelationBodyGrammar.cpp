@@ -125,6 +125,16 @@ const qint64 LONG_JOINED_TEXT = 16777216;
 // Calls nested this deep run the engine out of stack.
 const int DEEPEST_RECURSION = 100000;
 
+// The objects no slot of a body holds, whose getters only the objects inheriting them meet.
+const QStringList BUILT_IN_PROTOTYPES
+    = { QStringLiteral("Object.prototype"), QStringLiteral("Error.prototype"),
+          QStringLiteral("Array.prototype"), QStringLiteral("String.prototype") };
+// The names every body may write to objects it makes, whatever its choices: the members of its
+// object literals, and of the objects its sorts and long native calls make.
+const QStringList MADE_MEMBERS = { QStringLiteral("x"), QStringLiteral("toString"),
+    QStringLiteral("valueOf"), QStringLiteral("name"), QStringLiteral("message"),
+    QStringLiteral("a"), QStringLiteral("length"), QStringLiteral("0") };
+
 // The first texts of the four slots: "[object Object]", "1,2", "Error: m" and "x".
 const int FIRST_SLOT_BITS[RelationBodyGrammar::SLOT_COUNT] = { 4, 2, 3, 0 };
 
@@ -281,6 +291,7 @@ QString RelationBodyGrammar::body()
         // of its built-in functions, which fail where the engine's own would not.
         risk(QStringLiteral("a stack overflow the body may catch"));
     }
+    noteGuardedWrites();
     return PROLOGUE + statements.join(QLatin1Char('\n'));
 }
 
@@ -313,9 +324,10 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
             linked(n_scope, assigned.bits);
         }
         m_longestBits = qMax(m_longestBits, assigned.bits);
-        if (!writable(outputName(), n_scope)) {
+        if (!writableBesideLiteralGetters(outputName(), n_scope)) {
             return QStringLiteral("void (") + assigned.text + QStringLiteral(");");
         }
+        m_outputAssigned = true;
         return outputName() + QStringLiteral(" = ") + assigned.text + QLatin1Char(';');
     }
     case SetSlot: {
@@ -416,6 +428,8 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         return selfCallInHandler(n_scope);
     case CallWithArguments:
         return callWithArguments(n_scope);
+    case WriteNewObject:
+        return newObject(n_scope);
     case JoinLong:
     default:
         return longJoin(n_scope);
@@ -461,6 +475,55 @@ QString RelationBodyGrammar::reachReplacement(const Scope &n_scope)
         assign(name, { QString(), false, false, SHORT_TEXT_BITS }, n_scope);
         return QStringLiteral("%1 = new %2(v0, 'x', {});").arg(slotName(name), replaced);
     }
+    }
+}
+
+QString RelationBodyGrammar::newObject(const Scope &n_scope)
+{
+    const int form = m_choices->pick(NEW_OBJECT_FORM_COUNT);
+    const int name = slot();
+    // On purpose a name the body gave a getter without a setter, where it gave one, else any
+    // member's name.
+    QString written;
+    if (!m_guardedGetters.isEmpty() && m_choices->pick(2) == 0) {
+        written = m_guardedGetters.keys().at(m_choices->pick(m_guardedGetters.size()));
+    } else {
+        written = keyName(static_cast<MemberName>(m_choices->pick(ComputedMember)));
+    }
+    const QString named = quoted(written);
+    m_newObjectMembers.insert(written);
+    const QString inherited = form == AssignedMember ? target(n_scope) : QString();
+    const Written assigned = form == EvalLiteralMember
+        ? Written { option(NUMBERS), true, false, SHORT_TEXT_BITS }
+        : value(n_scope, 0);
+    if (!writableBesideLiteralGetters(written, n_scope)) {
+        return QStringLiteral("void (") + assigned.text + QStringLiteral(");");
+    }
+    // An object named or described by an error is written as an error is.
+    MemberName member = XMember;
+    if (written == keyName(NameMember) || written == keyName(MessageMember)) {
+        member = written == keyName(NameMember) ? NameMember : MessageMember;
+    }
+    noteSetMember(member, assigned, n_scope);
+    const QString slotText = slotName(name);
+    switch (static_cast<NewObjectForm>(form)) {
+    case LiteralMember:
+        assign(name, { QString(), false, !assigned.primitive, SHORT_TEXT_BITS }, n_scope);
+        return QStringLiteral("%1 = { %2: %3 };").arg(slotText, named, assigned.text);
+    case AssignedMember:
+        // The object's text is its prototype's.
+        assign(name, { QString(), false, !assigned.primitive, longestBits() }, n_scope);
+        return QStringLiteral("%1 = Object.create(%2); %1[%3] = %4;")
+            .arg(slotText, inherited, named, assigned.text);
+    case ConstructorMember:
+        assign(name, { QString(), false, !assigned.primitive, SHORT_TEXT_BITS }, n_scope);
+        return QStringLiteral("%1 = new (function (w) { this[%2] = w; })(%3);")
+            .arg(slotText, named, assigned.text);
+    case EvalLiteralMember:
+    default:
+        assign(name, { QString(), false, false, SHORT_TEXT_BITS }, n_scope);
+        return QStringLiteral("%1 = eval(%2);")
+            .arg(slotText, quoted(QStringLiteral("({ %1: %2 })").arg(named, assigned.text)));
     }
 }
 
@@ -522,11 +585,15 @@ QString RelationBodyGrammar::accessor(const Scope &n_inner)
     if (!free) {
         return QStringLiteral("void 0;");
     }
+    if (form == RefusedPartWay) {
+        // The name is a member of the descriptors' literal.
+        m_newObjectMembers.insert(keyName(name));
+    }
     if (form == GetterOnly || form == ConfigurableGetter || form == LegacyGetter
         || form == RefusedPartWay) {
         // The program gives such an accessor a setter (ScriptAccessorGuard); a bare engine
-        // corrupts it at the first assignment and crashes at the second.
-        m_guardedGetters.insert(keyName(name));
+        // corrupts it at the first assignment to its holder and crashes at the second.
+        guardedGetter(keyName(name), where, form == LegacyGetter);
     }
     return defined;
 }
@@ -566,7 +633,7 @@ QString RelationBodyGrammar::stallOnName(const Scope &n_scope)
                               "set: function (w) { %3; }, configurable: true });")
             .arg(where, named, stall);
     case GetterStalls:
-        m_guardedGetters.insert(name);
+        guardedGetter(name, where, true);
         return QStringLiteral("%1.__defineGetter__(%2, function () { return %3; });")
             .arg(where, named, stall);
     case SetterStalls:
@@ -756,7 +823,7 @@ QString RelationBodyGrammar::globalPrototype(const Scope &n_scope)
         if (!writable(protoName, n_scope)) {
             return library;
         }
-        m_guardedGetters.insert(protoName);
+        guardedGetter(protoName, QStringLiteral("Object.prototype"), true);
         return library
             + QStringLiteral(" Object.prototype.__defineGetter__('__proto__', function () { "
                              "return null; });");
@@ -764,7 +831,7 @@ QString RelationBodyGrammar::globalPrototype(const Scope &n_scope)
         if (!writable(protoName, n_scope)) {
             return QStringLiteral("this.__proto__ = null;");
         }
-        m_guardedGetters.insert(protoName);
+        guardedGetter(protoName, QStringLiteral("this"), true);
         return QStringLiteral(
             "if (Object.getPrototypeOf(this) !== null) { var define = "
             "Object.prototype.__defineGetter__; this.__proto__ = null; Object.prototype.__proto__ "
@@ -1651,6 +1718,11 @@ bool RelationBodyGrammar::writable(const QString &n_name, const Scope &n_scope)
     if (m_guardedGetters.contains(n_name)) {
         risk(QStringLiteral("an assignment to a getter without a setter"));
     }
+    return writableBesideLiteralGetters(n_name, n_scope);
+}
+
+bool RelationBodyGrammar::writableBesideLiteralGetters(const QString &n_name, const Scope &n_scope)
+{
     const auto name = m_input->getterOnly.find(n_name);
     if (name == m_input->getterOnly.end()) {
         return true;
@@ -1666,6 +1738,33 @@ void RelationBodyGrammar::getterOnly(const QString &n_name)
 {
     if (!m_input->getterOnly.contains(n_name)) {
         m_input->getterOnly.insert(n_name, 1);
+    }
+}
+
+void RelationBodyGrammar::guardedGetter(
+    const QString &n_name, const QString &n_holder, bool n_byDefineGetter)
+{
+    GuardedGetter &getter = m_guardedGetters[n_name];
+    getter.onAnyObject = getter.onAnyObject || !BUILT_IN_PROTOTYPES.contains(n_holder);
+    getter.byDefineGetter = getter.byDefineGetter || n_byDefineGetter;
+}
+
+void RelationBodyGrammar::noteGuardedWrites()
+{
+    // Looked at once the whole body is written: a write written before the getter may run after
+    // it, in a loop or a function.
+    for (auto it = m_guardedGetters.cbegin(); it != m_guardedGetters.cend(); ++it) {
+        const bool madeMember
+            = MADE_MEMBERS.contains(it.key()) || m_newObjectMembers.contains(it.key());
+        if (it->byDefineGetter && madeMember) {
+            // It may stand in place of a value the holder held.
+            risk(QStringLiteral("a new object's member named as a getter of __defineGetter__"));
+        }
+        if ((it->onAnyObject || it->byDefineGetter) && m_outputAssigned
+            && it.key() == outputName()) {
+            // The global object may hold it.
+            risk(QStringLiteral("an assignment to a getter without a setter"));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #define RELATIONBODYGRAMMAR_H
 
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QVector>
@@ -29,9 +30,9 @@ class FuzzChoices;
 // every body after it, which may reach them through a prototype (Error.prototype.name): the
 // program takes such a text, the script never asks for it. Three shapes that end the engine
 // itself, whoever runs the body, are never written: a text doubled past 2^30 characters (the
-// engine's count of its characters wraps); a second assignment to a property of an object
-// literal that has a getter and no setter (the program gives a setter to every accessor defined
-// through the built-in functions, but not to these); and an array sorted by a comparator the
+// engine's count of its characters wraps); a second write of a name an object literal gave a
+// getter and no setter, to it or an object inheriting it (the program guards accessors defined
+// through the built-in functions, but not these); and an array sorted by a comparator the
 // engine calls whose comparator, or an item's valueOf or toString, shortens the array, replaces
 // or deletes an item the sort has read, or writes items far past its end (the engine's sort goes
 // on with items it no longer holds). So the arrays the grammar sorts by calls are a literal of
@@ -92,6 +93,9 @@ public:
         CallWithArguments,
         // A look at one of the built-in functions the program replaces (ReplacementForm)
         ReachReplacement,
+        // A name written to a new object (NewObjectForm), on purpose one the body gave a getter
+        // without a setter, which the new object inherits or not
+        WriteNewObject,
         STATEMENT_COUNT
     };
 
@@ -277,6 +281,17 @@ public:
         ReplacementData, // R.__qt_data__.original(v0, 'x', {}); the engine's TypeError
         ReplacementConstructed, // vK = new R(v0, 'x', {}); the engine's TypeError
         REPLACEMENT_FORM_COUNT
+    };
+
+    // How WriteNewObject writes K and V to a new object kept in vK: K is one of the names the
+    // body gave a getter without a setter (where it gave one, a first choice of two picks them),
+    // or a member's name.
+    enum NewObjectForm : uint8_t {
+        LiteralMember, // vK = { K: V };
+        AssignedMember, // vK = Object.create(T); vK[K] = V;
+        ConstructorMember, // vK = new (function (w) { this[K] = w; })(V);
+        EvalLiteralMember, // vK = eval('({ K: N })'); N of NUMBERS
+        NEW_OBJECT_FORM_COUNT
     };
 
     // How Stop stops.
@@ -538,6 +553,7 @@ private:
     QString globalPrototype(const Scope &n_scope);
     QString globalProtoAccessor(const Scope &n_scope);
     QString reachReplacement(const Scope &n_scope);
+    QString newObject(const Scope &n_scope);
     QString stop();
     Written value(const Scope &n_scope, int n_depth);
     // A value written around other values or a block, n_depth deep.
@@ -576,11 +592,22 @@ private:
     QString processed(const Written &n_value) const;
     QString processedSlot(int n_slot) const;
 
-    // Whether the body may assign n_name here. The engine crashes on the second assignment to
-    // a property that has a getter and no setter, whoever makes it, so a name given one is
-    // assigned once more at the most, and never where the assignment may run again.
+    // Whether the body may assign n_name here, on any object. A bare engine writes over a getter
+    // without a setter that the program guards, where the program keeps it, so such an
+    // assignment is not compared.
     bool writable(const QString &n_name, const Scope &n_scope);
+    // Whether the body may write n_name here beside the getters of object literals. The engine
+    // crashes on the second write to a property that has a getter and no setter, or to an
+    // object inheriting it, whoever makes it, so a name given one is written once more at the
+    // most, and never where the write may run again.
+    bool writableBesideLiteralGetters(const QString &n_name, const Scope &n_scope);
     void getterOnly(const QString &n_name);
+    // Notes a getter without a setter that the program guards, given n_name on n_holder, by
+    // __defineGetter__ or by the other built-in functions.
+    void guardedGetter(const QString &n_name, const QString &n_holder, bool n_byDefineGetter);
+    // Where the names the body wrote reach a getter it guards on an object a bare engine answers
+    // for otherwise (see GuardedGetter): the body is then not compared.
+    void noteGuardedWrites();
 
     void risk(const QString &n_reason);
     void noteSetMember(MemberName n_name, const Written &n_value, const Scope &n_scope);
@@ -613,9 +640,24 @@ private:
     bool m_overflows = false;
     bool m_catches = false;
     Body::GlobalPrototype m_globalPrototype = Body::Kept;
-    // The names given a getter without a setter through the built-in functions, which the
-    // program gives a setter and a bare engine does not.
-    QSet<QString> m_guardedGetters;
+    // A getter without a setter given through the built-in functions, which the program gives a
+    // setter and a bare engine does not. A write of its name to an object inheriting it makes the
+    // name that object's own on both, but where __defineGetter__ put it in place of a value the
+    // holder held: a bare engine then refuses every write of the name. A write to the holder
+    // leaves the getter here, where a bare engine writes over it.
+    struct GuardedGetter
+    {
+        // Whether an object other than the built-in prototypes may hold it: the global object
+        // among them.
+        bool onAnyObject = false;
+        bool byDefineGetter = false;
+    };
+    // The names given such a getter, in order.
+    QMap<QString, GuardedGetter> m_guardedGetters;
+    // The names the body wrote to new objects beside those every body's literals may write
+    // (MADE_MEMBERS), and whether it assigned its output.
+    QSet<QString> m_newObjectMembers;
+    bool m_outputAssigned = false;
 };
 
 #endif // RELATIONBODYGRAMMAR_H

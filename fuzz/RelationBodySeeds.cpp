@@ -131,6 +131,12 @@ Choices longNative(G::LongNativeForm n_form)
     return { G::LongNative, n_form, of(G::LONG_CALL_LENGTHS, "4000000") };
 }
 
+// The one name the body gave a getter without a setter, written to a new object kept in n_slot.
+Choices newObjectOfTheGuardedName(G::NewObjectForm n_form, int n_slot, const Choices &n_value)
+{
+    return Choices { G::WriteNewObject, n_form, n_slot, 0 } + n_value;
+}
+
 Choices body(G::Output n_output, std::initializer_list<Choices> n_statements)
 {
     return Choices { n_output } + listOf(n_statements);
@@ -846,6 +852,37 @@ QVector<Seed> seeds()
                              "Object.prototype.__defineGetter__; this.__proto__ = null; "
                              "Object.prototype.__proto__ = this; define.call(this, '__proto__', "
                              "function () { return null; }); }\nb = String(v1);") },
+            true },
+        // A fuzz run found the program losing a literal's member whose name a getter without a
+        // setter on Object.prototype had.
+        { "literal's-member-named-as-a-getter-without-a-setter-on-Object.prototype",
+            listOf({ body(G::NumberOutput,
+                { accessor(G::GetterOnly, { G::ObjectPrototype }, G::ValueOfMember,
+                      Choices { G::GetterReturns } + number("1")),
+                    setOutput(Choices { G::ObjectValue, G::ObjectWithValueOf }
+                        + functionReturning(number("2.5"))) }) }),
+            { QStringLiteral("Object.defineProperty(Object.prototype, 'valueOf', { get: function "
+                             "() { return 1; } });\nb = { valueOf: function (p, q) { return 2.5; "
+                             "} };") },
+            true },
+        { "names-written-to-objects-inheriting-a-getter-without-a-setter",
+            listOf({ body(G::ListOutput,
+                { accessor(G::ConfigurableGetter, { G::ObjectPrototype }, G::OutputMember,
+                      Choices { G::GetterReturns } + number("1")),
+                    { G::Delete, G::DeleteOutput },
+                    newObjectOfTheGuardedName(G::LiteralMember, 0, text("'x'")),
+                    newObjectOfTheGuardedName(
+                        G::AssignedMember, 1, Choices { G::ObjectPrototype } + number("0")),
+                    newObjectOfTheGuardedName(G::ConstructorMember, 2, number("2.5")),
+                    newObjectOfTheGuardedName(G::EvalLiteralMember, 3, { of(G::NUMBERS, "-1") }),
+                    setOutput(Choices { G::ArrayValue, G::ArrayOfTwo } + slot(0)
+                        + Choices { G::ArrayValue, G::ArrayOfTwo } + slot(1)
+                        + Choices { G::ArrayValue, G::ArrayOfTwo } + slot(2) + slot(3)) }) }),
+            { QStringLiteral("Object.defineProperty(Object.prototype, 'b', { get: function () { "
+                             "return 1; }, configurable: true });\ndelete b;\nv0 = { 'b': 'x' "
+                             "};\nv1 = Object.create(Object.prototype); v1['b'] = 0;\nv2 = new "
+                             "(function (w) { this['b'] = w; })(2.5);\nv3 = eval('({ \\'b\\': "
+                             "-1 })');\nb = [v0, [v1, [v2, v3]]];") },
             true },
 
         { "name-getter-that-throws",

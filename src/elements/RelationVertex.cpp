@@ -614,9 +614,9 @@ void RelationVertex::failIfLate(const QString &n_method)
 // the program. A look at the flags before setting a name would therefore not help. The
 // accessor guard (ScriptAccessorGuard), put on the engine before its first run, gives every
 // accessor a script defines a setter, so setting a name here reaches a value, a setter of the
-// script's (run within the bound), or the guard's setter, which leaves the getter as it is, as
-// an assignment does by the language's rules. A name the script made read-only is set anyway,
-// as setProperty does whatever the flags.
+// script's (run within the bound), or the guard's setter, which leaves a getter of the global
+// object as it is and makes a name whose getter the global object inherits its own null. A name
+// the script made read-only is set anyway, as setProperty does whatever the flags.
 bool RelationVertex::nullEngineNames()
 {
     ScriptRunBound::RunInProgressOrOwn run(m_engine.data());

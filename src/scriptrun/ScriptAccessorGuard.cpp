@@ -17,7 +17,12 @@ using Replacement = ScriptBuiltinReplacement;
 const QString TO_STRING = QStringLiteral("toString");
 const QString DEFINE_SETTER = QStringLiteral("defineSetter");
 const QString KEYS = QStringLiteral("keys");
-const QString NOTHING = QStringLiteral("nothing");
+// The prototype of every setter of the guard's, by which they are told, an object no script
+// reaches; it holds the setter the next accessor is given.
+const QString SETTERS = QStringLiteral("setters");
+const QString NEXT = QStringLiteral("next");
+// What a setter of the guard's holds: the name it is the setter of.
+const QString SETS = QStringLiteral("sets");
 // What the replacement of Object.create keeps beside those: the engine's defineProperties, and
 // a function that makes an object inheriting the global object.
 const QString DEFINE_PROPERTIES = QStringLiteral("defineProperties");
@@ -31,13 +36,54 @@ const QString INHERITING_GLOBAL_MAKER
                      "    return function () { return create(global); };\n"
                      "})");
 
-QScriptValue doNothing(QScriptContext *, QScriptEngine *, const QScriptValue &)
+// The guard's setter of one accessor, n_setter. The engine calls it, with the object written to
+// as this, at a write of the accessor's name to its holder, which keeps its getter, and to every
+// object inheriting it, which gets the name as a value of its own, writable, enumerable and
+// deletable, as a bare engine gives it. The value is defined, running no setter; on the global
+// object, where the engine assigns what is defined and so would meet this setter again, with the
+// global object's prototypes taken off for the time.
+QScriptValue writeOwn(
+    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_setter)
 {
-    return QScriptValue(QScriptValue::UndefinedValue);
+    const QScriptValue undefined(QScriptValue::UndefinedValue);
+    QScriptValue object = n_context->thisObject();
+    const QString name = n_setter.property(SETS, QScriptValue::ResolveLocal).toString();
+    // The flags are the guard's accessor's where the object is the holder: they tell no value the
+    // engine corrupted.
+    if (!object.isObject()
+        || object.propertyFlags(name, QScriptValue::ResolveLocal)
+               .testFlag(QScriptValue::PropertySetter)) {
+        return undefined;
+    }
+    const QScriptValue value = n_context->argument(0);
+    if (!object.strictlyEquals(n_engine->globalObject())) {
+        object.setProperty(name, value, QScriptValue::PropertyFlags());
+        return undefined;
+    }
+    // The global object's prototype is told by a call where a script put an accessor under
+    // __proto__ on it, for which a stack with no room left has none.
+    if (!ScriptBuiltins::original(n_engine).defineGlobalValue(object, name, value)) {
+        return n_context->throwError(QScriptContext::RangeError, ScriptValueText::TOO_DEEP);
+    }
+    return undefined;
 }
 
-// Gives n_object's property n_name a setter that does nothing when it has a getter and no
-// setter, and tells the join guard of the name defined.
+// A setter of the guard's, to be given an accessor: made one for each, so that it goes with the
+// accessor.
+QScriptValue newSetter(QScriptEngine *n_engine, const QScriptValue &n_setters)
+{
+    return Replacement::newMarkedFunction<writeOwn>(n_engine, n_setters, 1);
+}
+
+// Whether n_setter is one of the guard's setters, which n_data tells.
+bool isGuardSetter(const QScriptValue &n_data, const QScriptValue &n_setter)
+{
+    return n_setter.isFunction() && n_setter.prototype().strictlyEquals(n_data.property(SETTERS));
+}
+
+// Gives n_object's property n_name a setter of the guard's when it has a getter and no setter,
+// and tells the join guard of the name defined. The name is no object: the replacements hand on
+// an object's text.
 void giveSetter(
     const QScriptValue &n_data, const QScriptValue &n_object, const QScriptValue &n_name)
 {
@@ -51,10 +97,15 @@ void giveSetter(
         || !ScriptBuiltins::call(builtins.lookupSetter, n_object, name).isUndefined()) {
         return;
     }
+    QScriptValue setters = n_data.property(SETTERS);
+    QScriptValue setter = setters.property(NEXT, QScriptValue::ResolveLocal);
+    setter.setProperty(SETS, n_name.toString());
     // The engine's __defineSetter__ sets the setter of the accessor in place, whatever its
     // flags, and copies no name.
-    n_data.property(DEFINE_SETTER)
-        .call(n_object, QScriptValueList() << n_name << n_data.property(NOTHING));
+    n_data.property(DEFINE_SETTER).call(n_object, QScriptValueList() << n_name << setter);
+    // Making a function sets its member prototype, which would meet a getter without a setter of
+    // that name: the next setter is made once this accessor has its own.
+    setters.setProperty(NEXT, newSetter(n_object.engine(), setters));
 }
 
 // The names of the own enumerable properties of n_descriptors, which the engine's functions
@@ -191,8 +242,7 @@ QScriptValue ownPropertyDescriptor(
     const QString set = QStringLiteral("set");
     // The descriptor is a new object of the engine's, its set a value of its own.
     if (!Replacement::threw(n_engine, descriptor) && descriptor.isObject()
-        && descriptor.property(set, QScriptValue::ResolveLocal)
-               .strictlyEquals(n_data.property(NOTHING))) {
+        && isGuardSetter(n_data, descriptor.property(set, QScriptValue::ResolveLocal))) {
         descriptor.setProperty(set, QScriptValue(QScriptValue::UndefinedValue));
     }
     return descriptor;
@@ -205,9 +255,7 @@ QScriptValue lookupSetter(
     const QScriptValue setter
         = n_data.property(Replacement::ORIGINAL)
               .call(Replacement::thisOf(n_context, n_engine), Replacement::argumentsOf(n_context));
-    return setter.strictlyEquals(n_data.property(NOTHING))
-        ? QScriptValue(QScriptValue::UndefinedValue)
-        : setter;
+    return isGuardSetter(n_data, setter) ? QScriptValue(QScriptValue::UndefinedValue) : setter;
 }
 
 } // namespace
@@ -220,13 +268,16 @@ void ScriptAccessorGuard::install(QScriptEngine *n_engine, ScriptMadeFunctions &
     if (!object.isObject() || !prototype.isObject()) {
         return;
     }
-    const QScriptValue nothing = Replacement::newFunction<doNothing>(n_made, n_engine, 1);
+    QScriptValue setters = n_engine->newObject();
+    setters.setPrototype(n_engine->nullValue());
+    n_made.addMark(setters, &writeOwn);
+    setters.setProperty(NEXT, newSetter(n_engine, setters));
     const auto dataFor = [&]() {
         QScriptValue data = n_engine->newObject();
         data.setProperty(TO_STRING, global.property(QStringLiteral("String")));
         data.setProperty(DEFINE_SETTER, prototype.property(QStringLiteral("__defineSetter__")));
         data.setProperty(KEYS, object.property(QStringLiteral("keys")));
-        data.setProperty(NOTHING, nothing);
+        data.setProperty(SETTERS, setters);
         return data;
     };
     QScriptValue creating = dataFor();

@@ -1,4 +1,4 @@
-// Gives the getters that scripts define through the engine's functions a setter that does nothing.
+// Gives the getters that scripts define through the engine's functions a setter of the program's.
 #ifndef SCRIPTACCESSORGUARD_H
 #define SCRIPTACCESSORGUARD_H
 
@@ -10,13 +10,16 @@ class ScriptMadeFunctions;
 // Object.defineProperty, Object.defineProperties, Object.create and
 // Object.prototype.__defineGetter__ are replaced by functions (keeping their names and lengths)
 // that call the engine's own and then give each accessor that has a getter and no setter a setter
-// that does nothing, also where defineProperties refused a property after it had defined others:
+// of the program's, also where defineProperties refused a property after it had defined others:
 // the engine writes an assignment to such an accessor over it, keeping its flags, and ends the
-// program at the next assignment to it or look at its flags. The one setter given to every such
-// accessor is out of every script's reach: Object.getOwnPropertyDescriptor and
-// Object.prototype.__lookupSetter__ are replaced too and tell no setter, so nothing one run puts on
-// it reaches the accessors of a later run. An accessor of an object literal is the engine's own
-// making and stays unguarded (docs/relation-runs.md, "The accessor guard").
+// program at the next assignment to it or look at its flags. The engine calls that setter for a
+// write of the name to the accessor's holder, which keeps its getter, and to every object
+// inheriting it, which gets the name as a value of its own, as a bare engine makes it. Each
+// accessor is given a setter of its own, which goes with it, that no script reaches:
+// Object.getOwnPropertyDescriptor and Object.prototype.__lookupSetter__ are replaced too and tell
+// no setter, so nothing one run puts on one reaches the accessors of a later run. An accessor of
+// an object literal is the engine's own making and stays unguarded (docs/relation-runs.md, "The
+// accessor guard").
 class ScriptAccessorGuard
 {
 public:

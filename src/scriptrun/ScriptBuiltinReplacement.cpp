@@ -159,6 +159,14 @@ QScriptValue ScriptBuiltinReplacement::guardedFunction(ScriptMadeFunctions &n_ma
     return function;
 }
 
+QScriptValue ScriptBuiltinReplacement::markedFunction(QScriptEngine *n_engine,
+    QScriptEngine::FunctionSignature n_guarded, const QScriptValue &n_mark, int n_length)
+{
+    QScriptValue function = n_engine->newFunction(n_guarded, QScriptValue(), n_length);
+    function.setPrototype(n_mark);
+    return function;
+}
+
 void ScriptBuiltinReplacement::putInPlace(ScriptMadeFunctions &n_made, QScriptEngine *n_engine,
     QScriptValue n_holder, const QString &n_name, QScriptEngine::FunctionSignature n_guarded,
     Work n_work, int n_length, QScriptValue n_data)

@@ -45,6 +45,16 @@ public:
     {
         return guardedFunction(n_made, n_engine, &guarded<W>, W, n_length, n_data);
     }
+    // A native function of n_length arguments whose every call runs Work under the guard, as
+    // newFunction's do, made for one use and gone with whatever holds it: no table holds it, its
+    // prototype is n_mark, a mark of W's (ScriptMadeFunctions::addMark), and its calls are given
+    // the function itself as their data.
+    template <Work W>
+    static QScriptValue newMarkedFunction(
+        QScriptEngine *n_engine, const QScriptValue &n_mark, int n_length)
+    {
+        return markedFunction(n_engine, &guarded<W>, n_mark, n_length);
+    }
     // Puts a function made by newFunction<W> in place of n_holder's function n_name, with
     // n_data, to which the original is added; nothing when n_holder holds no such function.
     template <Work W>
@@ -96,6 +106,8 @@ private:
         QScriptContext *n_context, QScriptEngine *n_engine, Work n_work) noexcept;
     static QScriptValue guardedFunction(ScriptMadeFunctions &n_made, QScriptEngine *n_engine,
         QScriptEngine::FunctionSignature n_guarded, Work n_work, int n_length, QScriptValue n_data);
+    static QScriptValue markedFunction(QScriptEngine *n_engine,
+        QScriptEngine::FunctionSignature n_guarded, const QScriptValue &n_mark, int n_length);
     static void putInPlace(ScriptMadeFunctions &n_made, QScriptEngine *n_engine,
         QScriptValue n_holder, const QString &n_name, QScriptEngine::FunctionSignature n_guarded,
         Work n_work, int n_length, QScriptValue n_data);

@@ -119,7 +119,7 @@ QScriptValue ScriptBuiltins::globalPrototype() const
     return prototype.isObject() || prototype.isNull() ? prototype : QScriptValue();
 }
 
-void ScriptBuiltins::defineGlobalValue(
+bool ScriptBuiltins::defineGlobalValue(
     QScriptValue &n_global, const QString &n_name, const QScriptValue &n_value) const
 {
     // Object.defineProperty assigns too on the global object, so the prototypes are taken off
@@ -128,11 +128,12 @@ void ScriptBuiltins::defineGlobalValue(
     const QString protoName = QStringLiteral("__proto__");
     const QScriptValue prototype = globalPrototype();
     if (!prototype.isObject() && !prototype.isNull()) {
-        return;
+        return false;
     }
     n_global.setProperty(protoName, n_global.engine()->nullValue());
     n_global.setProperty(n_name, n_value);
     n_global.setProperty(protoName, prototype);
+    return true;
 }
 
 QScriptValue ScriptBuiltins::quietProperty(

@@ -68,9 +68,9 @@ public:
     // whose built-ins were never kept.
     QScriptValue globalPrototype() const;
     // Makes n_name an own value n_value of n_global, the engine's global object, which has no own
-    // property of that name, running no setter of its prototypes as an assignment would. Nothing
-    // when its prototype cannot be told.
-    void defineGlobalValue(
+    // property of that name, running no setter of its prototypes as an assignment would. False,
+    // and nothing done, when its prototype cannot be told.
+    bool defineGlobalValue(
         QScriptValue &n_global, const QString &n_name, const QScriptValue &n_value) const;
     // The value of n_object's property n_name when reading it runs no script code: a data
     // property of the object or of its prototypes, or undefined when there is none. An

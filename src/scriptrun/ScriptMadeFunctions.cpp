@@ -8,7 +8,24 @@ void ScriptMadeFunctions::add(
     m_made.insert(n_function.objectId(), Made { n_work, n_data });
 }
 
+void ScriptMadeFunctions::addMark(const QScriptValue &n_mark, Work n_work)
+{
+    m_marks.append(Made { n_work, n_mark });
+}
+
 ScriptMadeFunctions::Made ScriptMadeFunctions::find(const QScriptValue &n_function) const
 {
-    return m_made.value(n_function.objectId());
+    const auto made = m_made.constFind(n_function.objectId());
+    if (made != m_made.constEnd()) {
+        return made.value();
+    }
+    if (!m_marks.isEmpty()) {
+        const QScriptValue prototype = n_function.prototype();
+        for (const Made &mark : m_marks) {
+            if (prototype.strictlyEquals(mark.data)) {
+                return Made { mark.work, n_function };
+            }
+        }
+    }
+    return Made();
 }

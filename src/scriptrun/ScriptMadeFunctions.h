@@ -12,7 +12,8 @@ class QScriptEngine;
 // The native functions the program made on one engine (ScriptBuiltinReplacement), each with what
 // its calls do and the data they are given, which no script reaches. The engine's agent
 // (ScriptEngineAgent) holds them. Each function is held here as long as the engine lives, so
-// that its id is never another object's.
+// that its id is never another object's. Functions made one for each use, which go with what
+// holds them, are told instead by their prototype, a mark no script reaches.
 class ScriptMadeFunctions
 {
 public:
@@ -27,12 +28,17 @@ public:
     };
 
     void add(const QScriptValue &n_function, Work n_work, const QScriptValue &n_data);
+    // Tells every function whose prototype is n_mark as one whose calls run n_work, given the
+    // function itself as their data.
+    void addMark(const QScriptValue &n_mark, Work n_work);
     // What n_function was made with; an empty entry when it is none of these.
     Made find(const QScriptValue &n_function) const;
 
 private:
     QList<QScriptValue> m_functions;
     QHash<qint64, Made> m_made;
+    // Each mark as the data of the work it tells.
+    QList<Made> m_marks;
 };
 
 #endif // SCRIPTMADEFUNCTIONS_H

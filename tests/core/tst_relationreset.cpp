@@ -9,7 +9,8 @@
 // Resetting the relations of a container empties every value and sets every declared
 // variable's global to null on the engine of each relation, names shared by many relations
 // and relations on another engine included. The reset runs none of the script's code: a name
-// that holds an accessor a script left becomes a plain null.
+// that holds an accessor a script left becomes a plain null. A name written over a getter the
+// global object inherits becomes its own, for the later relations as on a bare engine.
 class TestRelationReset : public QObject
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ private slots:
     void accessorsLeftByOneRunCostNoLaterRun();
     void guardsKeepNothingOfARun_data();
     void guardsKeepNothingOfARun();
+    void namesOverInheritedGettersAnswerAsTheEngineAcrossRelations_data();
+    void namesOverInheritedGettersAnswerAsTheEngineAcrossRelations();
 };
 
 void TestRelationReset::cleanup()
@@ -152,8 +155,9 @@ void TestRelationReset::guardsKeepNothingOfARun_data()
               "if (s) { Object.defineProperty(s, 'left', { value: 1 }); } b = 1;";
 }
 
-// The setter the program gives a getter without one is the same function for every accessor:
-// what one run could put on it would show on the accessors of every later run.
+// The setters the program gives getters without one share a prototype of the program's: what one
+// run could put on a setter, or through it on that prototype, would show on the accessors of every
+// later run.
 void TestRelationReset::guardsKeepNothingOfARun()
 {
     QFETCH(QString, body);
@@ -182,6 +186,62 @@ void TestRelationReset::guardsKeepNothingOfARun()
     later->setInputParameterValue("h", 1.0);
     later->calculate();
     QCOMPARE(later->getOutputParameterValue("k"), QVariant(2.0));
+}
+
+void TestRelationReset::namesOverInheritedGettersAnswerAsTheEngineAcrossRelations_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("later");
+
+    QTest::newRow("the output, over a getter on Object.prototype")
+        << "delete b; Object.prototype.__defineGetter__('b', function () { return 9; }); b = 4;"
+        << "b = a * 2;";
+    QTest::newRow("the later relation's input, over a getter on Object.prototype")
+        << "delete h; Object.prototype.__defineGetter__('h', function () { return 9; }); b = 1;"
+        << "b = h * 2;";
+    QTest::newRow("the output set to null after the run, over a getter on Object.prototype")
+        << "delete b; Object.defineProperty(Object.prototype, 'b', { get: function () { return "
+           "9; } }); b = 4;"
+        << "b = b === null ? a * 3 : -1;";
+}
+
+// A test run of two rules on one engine, F1 (a -> b) and F2 (a, h -> b), where F1 leaves a
+// getter without a setter on Object.prototype, which the global object inherits: the names the
+// program writes on the global object, the later rule's and the reset's among them, and those the
+// scripts write become the global object's own, as on a bare engine given the same values by
+// assignments.
+void TestRelationReset::namesOverInheritedGettersAnswerAsTheEngineAcrossRelations()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, later);
+    QScriptEngine engine;
+    IRelationData data;
+    const auto earlier = QSharedPointer<RelationModel>::create("F1", first, &engine);
+    earlier->addInputParameterType("a", QVariant::Double);
+    earlier->addOutputParameterType("b", QVariant::Double);
+    const auto next = QSharedPointer<RelationModel>::create("F2", later, &engine);
+    next->addInputParameterType("a", QVariant::Double);
+    next->addInputParameterType("h", QVariant::Double);
+    next->addOutputParameterType("b", QVariant::Double);
+    data.addRelationPtr(earlier);
+    data.addRelationPtr(next);
+
+    data.resetRelations();
+    earlier->setInputParameterValue("a", 1.0);
+    earlier->calculate();
+    next->setInputParameterValue("a", 1.0);
+    next->setInputParameterValue("h", 1.0);
+    next->calculate();
+    const QString programs = earlier->getOutputParameterValue("b").toString() + ' '
+        + next->getOutputParameterValue("b").toString();
+
+    QScriptEngine bare;
+    bare.evaluate("a = null; b = null; h = null; a = 1;");
+    bare.evaluate(first);
+    const QString firstValue = bare.globalObject().property("b").toString();
+    bare.evaluate("a = null; b = null; a = 1; h = 1;");
+    bare.evaluate(later);
+    QCOMPARE(programs, firstValue + ' ' + bare.globalObject().property("b").toString());
 }
 
 QTEST_GUILESS_MAIN(TestRelationReset)

@@ -218,8 +218,11 @@ private slots:
     void errorTextsAreTheEngines();
     void bodiesAnswerAsTheEngineTheirKindNames_data();
     void bodiesAnswerAsTheEngineTheirKindNames();
+    void namesWrittenOverInheritedGettersAnswerAsTheEngine_data();
+    void namesWrittenOverInheritedGettersAnswerAsTheEngine();
     void workAfterACaughtStackOverflowIsTheEnginesOrFails_data();
     void workAfterACaughtStackOverflowIsTheEnginesOrFails();
+    void setterWithoutRoomAfterACaughtStackOverflowFails_data();
     void setterWithoutRoomAfterACaughtStackOverflowFails();
     void hostileResultsAndErrorsAreRefused_data();
     void hostileResultsAndErrorsAreRefused();
@@ -1058,6 +1061,125 @@ void TestScriptResults::bodiesAnswerAsTheEngineTheirKindNames()
     QVERIFY2(bareOutcome(body) != program, qPrintable(program));
 }
 
+// A name written to an object that inherits a getter without a setter (which the program gives
+// a setter of its own) becomes that object's own value, as on a bare engine, whichever way it is
+// written and whatever the object; the holder of the getter keeps it. Each row's b shows the
+// values, and whether and with which flags the objects hold them. A row with the program's answer
+// is one where a bare engine ends, or answers otherwise as docs/relation-runs.md says.
+void TestScriptResults::namesWrittenOverInheritedGettersAnswerAsTheEngine_data()
+{
+    QTest::addColumn<QString>("body");
+    // Empty where the program answers as a bare engine.
+    QTest::addColumn<QString>("programs");
+
+    const QString legacy
+        = QStringLiteral("Object.prototype.__defineGetter__('zz', function () { return 1; }); ");
+    const QString defined = QStringLiteral("Object.defineProperty(Object.prototype, 'zz', { get: "
+                                           "function () { return 1; }, configurable: true }); ");
+    // The value, whether it is the object's own, and its flags.
+    const auto own = [](const QString &n_object, const QString &n_name = QStringLiteral("zz")) {
+        return QStringLiteral("[%1[%2], %1.hasOwnProperty(%2), "
+                              "JSON.stringify(Object.getOwnPropertyDescriptor(%1, %2))].join(' ')")
+            .arg(n_object, QLatin1Char('\'') + n_name + QLatin1Char('\''));
+    };
+    QTest::newRow("a literal's member") << legacy + "var o = { zz: 5 }; b = " + own("o") + ";"
+                                        << "";
+    QTest::newRow("a literal's member named by a built-in getter defineProperty replaced")
+        << "Object.defineProperty(Object.prototype, 'valueOf', { get: function () { return "
+           "function () { return 1; }; } }); var o = { valueOf: function (p, q) { return 42; } "
+           "}; b = [o + 1, " + own("o", "valueOf") + "].join(' ');"
+        << "";
+    QTest::newRow("an assignment") << defined + "var o = {}; o.zz = 3; b = " + own("o") + ";"
+                                   << "";
+    QTest::newRow("assignments that read the getter first")
+        << legacy + "var o = {}, p = {}; o.zz += 3; p.zz++; b = " + own("o") + " + ' ' + "
+            + own("p") + ";"
+        << "";
+    QTest::newRow("a for-in target, a write inside with, a computed name")
+        << legacy + "var o = {}, p = {}, q = {}; for (o.zz in { k: 1 }); with (p) { zz = 7; } "
+                    "q['z' + 'z'] = 8; b = " + own("o") + " + ' ' + " + own("p") + " + ' ' + "
+            + own("q") + ";"
+        << "";
+    QTest::newRow("a constructor's member, its prototype holding the getter")
+        << "function C(v) { this.zz = v; } Object.defineProperty(C.prototype, 'zz', { get: "
+           "function () { return 1; } }); var c = new C(5); b = " + own("c")
+            + " + ' ' + C.prototype.zz;"
+        << "";
+    QTest::newRow("an object made by Object.create from a prototype with the getter")
+        << "var p = {}; Object.defineProperty(p, 'v', { get: function () { return 'pv'; } }); "
+           "var o = Object.create(p); o.v = 'own'; b = " + own("o", "v") + " + ' ' + p.v;"
+        << "";
+    QTest::newRow("a literal made by eval")
+        << legacy + "var o = eval('({ zz: 8 })'); eval('o.yy = 1; var q = {}; q.zz = 9;'); b = "
+            + own("o") + " + ' ' + " + own("q") + ";"
+        << "";
+    QTest::newRow("descriptors given to Object.create and defineProperties as literals")
+        << "Object.defineProperty(Object.prototype, 'enumerable', { get: function () { return "
+           "false; } }); Object.prototype.__defineGetter__('value', function () { return 'g'; }); "
+           "var o = Object.create({}, { x: { value: 1, enumerable: true } }); "
+           "Object.defineProperties(o, { y: { value: 2, enumerable: true } }); b = [o.x, o.y, "
+           "Object.keys(o)].join(' ');"
+        << "";
+    QTest::newRow("the global object's names: assigned, declared, a member of this")
+        << "['p1', 'p2', 'p3'].forEach(function (n) { Object.prototype.__defineGetter__(n, "
+           "function () { return 1; }); }); p1 = 2; var p2 = 3; this.p3 = 4; b = "
+            + own("this", "p1") + " + ' ' + " + own("this", "p2") + " + ' ' + "
+            + own("this", "p3") + " + ' ' + Object.getPrototypeOf(this).hasOwnProperty('p1');"
+        << "";
+    QTest::newRow("the global object's name beside a getter of its __proto__")
+        << "this.__defineGetter__('__proto__', function () { return null; }); " + legacy
+            + "zz = 3; b = " + own("this")
+            + " + ' ' + (Object.getPrototypeOf(this) === Object.prototype);"
+        << "";
+    QTest::newRow("an object inheriting the global object, which holds the getter")
+        << "this.__defineGetter__('zz', function () { return 1; }); var o = Object.create(this); "
+           "o.zz = 3; b = " + own("o") + " + ' ' + zz;"
+        << "";
+    QTest::newRow("an array, a function, arguments, a String object, Math, a text")
+        << defined
+            + "var a = [1]; a.zz = 2; function f() {} f.zz = 3; var g = (function () { "
+              "arguments.zz = 4; return arguments; })(); var s = new String('s'); s.zz = 5; "
+              "Math.zz = 6; var t = 'x'; t.zz = 7; b = [" + own("a") + ", " + own("f") + ", "
+            + own("g") + ", " + own("s") + ", " + own("Math") + ", t.zz, a.length].join(' ');"
+        << "";
+    QTest::newRow("members listed in the order written")
+        << legacy + "var o = { a: 1 }; o.zz = 2; o.c = 3; var k = []; for (var n in o) { "
+                    "k.push(n); } b = k.join() + ' ' + JSON.stringify(o);"
+        << "";
+    QTest::newRow("a name written, deleted and written again")
+        << defined + "var o = {}; o.zz = 2; delete o.zz; var before = o.zz; o.zz = 3; b = before "
+                     "+ ' ' + " + own("o") + ";"
+        << "";
+    QTest::newRow("an inherited setter of the script's")
+        << legacy + "Object.prototype.__defineSetter__('zz', function (v) { this.w = v; }); var o "
+                    "= { zz: 2 }; o.zz = 3; b = [o.zz, o.w, o.hasOwnProperty('zz')].join(' ');"
+        << "";
+    QTest::newRow("a setter of the script's between the object and the getter")
+        << legacy + "var log = [], p = {}; p.__defineSetter__('zz', function (v) { log.push(v); "
+                    "}); var o = Object.create(p); o.zz = 3; b = [o.zz, log, "
+                    "o.hasOwnProperty('zz')].join(' ');"
+        << "";
+    QTest::newRow("the holder written twice, then an object inheriting it")
+        << legacy + "Object.prototype.zz = 2; Object.prototype.zz = 3; var o = {}; o.zz = 4; b = "
+                    "Object.prototype.zz + ' ' + " + own("o") + ";"
+        << "1 4 true {\"value\":4,\"writable\":true,\"enumerable\":true,\"configurable\":true}";
+    QTest::newRow("a getter __defineGetter__ put in place of a value, inherited")
+        << "Object.prototype.zz = 2; " + legacy + "var o = { zz: 5 }; b = " + own("o") + ";"
+        << "5 true {\"value\":5,\"writable\":true,\"enumerable\":true,\"configurable\":true}";
+}
+
+void TestScriptResults::namesWrittenOverInheritedGettersAnswerAsTheEngine()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, programs);
+    const QString program = programsOutcome(body);
+    if (programs.isEmpty()) {
+        QCOMPARE(program, bareOutcome(body));
+        return;
+    }
+    QCOMPARE(program, programs);
+}
+
 // Right after a script caught a stack overflow, the engine has room left for few calls of a
 // function of the program's own (the text of an array, a property defined) made from one of
 // its own. Where the room is missing, the work fails with the engine's error for a stack
@@ -1108,19 +1230,42 @@ void TestScriptResults::workAfterACaughtStackOverflowIsTheEnginesOrFails()
 // The setter the program gives a getter without a setter is a function of the program's own:
 // right after a caught stack overflow, where the engine has no room for its frame, it refuses
 // with the engine's error for a stack without room instead of running in the frame of another
-// call, which the engine would take off its stack afterwards.
+// call, which the engine would take off its stack afterwards; so it does where it would need a
+// call to tell the global object's prototype. Given room, it works as anywhere else.
+void TestScriptResults::setterWithoutRoomAfterACaughtStackOverflowFails_data()
+{
+    QTest::addColumn<QString>("before");
+    // Run in a function called with 'k' and 'l' as x and y.
+    QTest::addColumn<QString>("work");
+    QTest::addColumn<QString>("withRoom");
+
+    const QString inherited = QStringLiteral("Object.defineProperty(Object.prototype, 'zz', { "
+                                             "get: function () { return 'G'; } }); ");
+    QTest::newRow("the getter's holder written")
+        << "Object.defineProperty(v0, 'g', { get: function () { return 'G'; } }); "
+        << "v0.g = 5; b = x + y + v0.g;" << "klG";
+    QTest::newRow("an object inheriting the getter written")
+        << inherited << "var o = {}; o.zz = 5; b = x + y + o.zz;" << "kl5";
+    QTest::newRow("the global object written") << inherited << "zz = 5; b = x + y + zz;" << "kl5";
+    QTest::newRow("the global object written beside a getter of its __proto__")
+        << "this.__defineGetter__('__proto__', function () { return null; }); " + inherited
+        << "zz = 5; b = x + y + zz + (Object.getPrototypeOf(this) === Object.prototype);"
+        << "kl5true";
+}
+
 void TestScriptResults::setterWithoutRoomAfterACaughtStackOverflowFails()
 {
-    const QString getterOnly
-        = QStringLiteral("Object.defineProperty(v0, 'g', { get: function () { return 'G'; } }); ");
+    QFETCH(QString, before);
+    QFETCH(QString, work);
+    QFETCH(QString, withRoom);
     int refused = 0;
     for (int size = 0; size < OVERFLOWING_SIZES; ++size) {
         const QString outcome = programsOutcome(afterACaughtOverflow(
-            size, getterOnly, "(function (x, y) { v0.g = 5; b = x + y; })('k', 'l');"));
+            size, before, "(function (x, y) { " + work + " })('k', 'l');"));
         if (outcome == QStringLiteral("error:RangeError: Maximum call stack size exceeded.")) {
             ++refused;
         } else {
-            QCOMPARE(outcome, QStringLiteral("kl"));
+            QCOMPARE(outcome, withRoom);
         }
     }
     QVERIFY(refused > 0);
@@ -1332,12 +1477,6 @@ void TestScriptResults::hostileBodiesEndAndTheEngineGoesOn_data()
         << "'x'.__defineGetter__('b', function () { return 1; }); b = 3; "
            "(1).__defineGetter__('c', function () { return 1; }); b = b + typeof c;"
         << text << "value:3undefined";
-    // The language's answer: the assignment runs the inherited setter, which does nothing.
-    QTest::newRow("getter without a setter an object inherits, assigned")
-        << ""
-        << "var p = {}; Object.defineProperty(p, 'v', { get: function () { return 'pv'; } }); "
-           "var o = Object.create(p); o.v = 'own'; b = o.v + ' ' + o.hasOwnProperty('v');"
-        << text << "value:pv false";
     QTest::newRow("getter without a setter on an object, assigned twice")
         << ""
         << "var o = Object.create({}, { x: " + getterOnly + " }); o.x = 2; o.x = 3; b = o.x;"
