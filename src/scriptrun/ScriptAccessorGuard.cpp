@@ -60,8 +60,8 @@ QScriptValue writeOwn(
         object.setProperty(name, value, QScriptValue::PropertyFlags());
         return undefined;
     }
-    // The global object's prototype is told by a call where a script put an accessor under
-    // __proto__ on it, for which a stack with no room left has none.
+    // The global object's prototype is told on every engine the guard is put on, whose built-ins
+    // are kept first; where it could not be, the write fails rather than meet this setter again.
     if (!ScriptBuiltins::original(n_engine).defineGlobalValue(object, name, value)) {
         return n_context->throwError(QScriptContext::RangeError, ScriptValueText::TOO_DEEP);
     }
