@@ -859,7 +859,7 @@ QString RelationBodyGrammar::globalProtoAccessor(const Scope &n_scope)
     if (!writable(protoName, n_scope)) {
         return QString();
     }
-    m_guardedGetters.insert(protoName);
+    guardedGetter(protoName, QStringLiteral("this"), form == ProtoGetter);
     if (form == ProtoGetter) {
         return QStringLiteral("this.__defineGetter__('__proto__', %1);").arg(getter);
     }
