@@ -1230,8 +1230,8 @@ void TestScriptResults::workAfterACaughtStackOverflowIsTheEnginesOrFails()
 // The setter the program gives a getter without a setter is a function of the program's own:
 // right after a caught stack overflow, where the engine has no room for its frame, it refuses
 // with the engine's error for a stack without room instead of running in the frame of another
-// call, which the engine would take off its stack afterwards; so it does where it would need a
-// call to tell the global object's prototype. Given room, it works as anywhere else.
+// call, which the engine would take off its stack afterwards. Given room, it works as anywhere
+// else, also on the global object beside a getter of its __proto__.
 void TestScriptResults::setterWithoutRoomAfterACaughtStackOverflowFails_data()
 {
     QTest::addColumn<QString>("before");
