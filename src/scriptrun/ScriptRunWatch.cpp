@@ -411,6 +411,12 @@ void ScriptRunWatch::putStandIn(ScriptRunTrace &n_trace)
     if (!m_stoppingGlobal) {
         m_stoppingGlobal = std::make_unique<StoppingGlobal>(scriptEngine, this);
         m_standIn = scriptEngine->newObject(m_stoppingGlobal.get());
+        // While the stand-in is on, the engine gives the global object the stand-in's prototype.
+        // Object.prototype there would close a circle where a script made Object.prototype
+        // inherit the global object, and each write of a name no object on it holds, which the
+        // engine looks up along the prototypes and the program's own work makes too (a function
+        // it makes is given its prototype member), would run without end.
+        m_standIn.setPrototype(scriptEngine->nullValue());
     }
     n_trace.ownGlobal = scriptEngine->globalObject();
     n_trace.ownPrototype = prototype;

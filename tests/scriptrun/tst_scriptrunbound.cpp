@@ -1292,9 +1292,20 @@ void TestScriptRunBound::stopLeavesTheGlobalPrototype_data()
            "Object.prototype.__proto__ = this; "
            "define.call(this, '__proto__', function () { return null; }); } b = a * a;"
         << "var o = {}; k = String(o.missing) === 'undefined' ? h * h : -1;" << deepest;
+    // While the stand-in is on, the global object has the stand-in's prototype. A comparator the
+    // engine calls after the stop runs its first statement at every comparison left, and a write
+    // there of a name no object holds looks along the prototypes: had the stand-in
+    // Object.prototype, which inherits the global object, it would never end.
+    QTest::newRow("no prototype, Object.prototype inheriting the global object, a name written "
+                  "to a new object at each comparison after the stop")
+        << "if (Object.getPrototypeOf(this) !== null) { this.__proto__ = null; "
+           "Object.prototype.__proto__ = this; } b = a * a;"
+        << "var o = {}; k = String(o.missing) === 'undefined' ? h * h : -1;"
+        << "var x = []; for (var i = 0; i < 200000; i++) { x.push(i % 7); } "
+           "x.sort(function (p, q) { ({}).zz = 1; return p - q; }); d = c;";
     // A method made by eval that calls itself through this from its try and finally blocks keeps
-    // the stack full once it has run out: the prototype cannot be read there, and the stand-in,
-    // made this of every call, is what lets the stack unwind.
+    // the stack full once it has run out: the stand-in, made this of every call, is what lets the
+    // stack unwind.
     QTest::newRow("prototype holding a function, __proto__ read by a getter, stopped in a method "
                   "made by eval calling itself from finally")
         << "if (typeof sq != 'function') { var lib = { sq: function (x) { return x * x; } }; "
