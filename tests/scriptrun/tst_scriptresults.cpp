@@ -184,6 +184,71 @@ QString generatedSort(QRandomGenerator &n_random)
             "+ ' ' + keys.slice(-5).join() + ' ' + a[keys[keys.length - 1]];");
 }
 
+// A body that gives a generated name a getter without a setter on a prototype, and then writes
+// the name, or lets the engine's array functions write it, on an object of a generated shape
+// that inherits the getter: a plain object, arrays dense, sparse, huge with few items, a
+// function, arguments or a String object. Names are plain, escaped, array indexes up to the
+// greatest, and texts that look like numbers but are no indexes; values are texts long and
+// short, numbers and objects. The value, whether and with which flags the object holds it, its
+// length, items and keys, and the holder's getter make b. The names a prototype holds a value of
+// before its getter is defined are left out: a bare engine refuses every later write of them.
+QString generatedWriteOverGetter(QRandomGenerator &n_random)
+{
+    static const char *const NAMES[] = { "zz", "0", "1", "2", "7", "100", "4294967294",
+        "4294967295", "-1", "1.5", "", "a b", "\\u00e9", "01", "1e3", "-0" };
+    static const char *const HOLDERS[] = { "Object.prototype", "Array.prototype", "P" };
+    static const char *const GETTERS[] = { "H.__defineGetter__(N, function () { return 'G'; });",
+        "Object.defineProperty(H, N, { get: function () { return 'G'; } });",
+        "Object.defineProperty(H, N, { get: function () { return 'G'; }, configurable: true });" };
+    static const char *const OBJECTS[] = { "{}", "[1, 2, 3]",
+        "(function () { var a = []; a[100] = 1; a[3] = 'c'; return a; })()",
+        "(function () { var a = [9]; a.length = 4294967295; return a; })()",
+        "(function () { var a = []; a[4294967294] = 'e'; return a; })()", "Object.create(H)",
+        "(function () {})", "(function () { return arguments; })(1, 2)", "new String('abc')" };
+    static const char *const VALUES[]
+        = { "'v'", "-2.5", "new Array(20001).join('ab')", "{ k: 1 }", "undefined" };
+    static const char *const WRITES[] = { "o[N] = V;", "o[N] += V;", "o[N] = 1; o[N]++;",
+        "for (o[N] in { k: 1 });", "var w = V; with (o) { eval(N + ' = w'); }",
+        "o = { 'LITERAL': V };", "o = eval(\"({ 'LITERAL': 5 })\");", "o.push(V, 'w');",
+        "o.unshift(V);", "o.sort();",
+        "o.sort(function (x, y) { return String(y) < String(x) ? -1 : 1; });", "o.reverse();",
+        "o.splice(1, 1, V, 't');" };
+    // The writes from o.push on are the engine's array functions, run on arrays of few items:
+    // over 2^32 - 1 items they never end on a bare engine.
+    const int withWrite = 4;
+    const int firstArrayWrite = 7;
+    const int arrays[] = { 1, 2 };
+
+    const QString name = NAMES[n_random.bounded(int(std::size(NAMES)))];
+    const QString holder = HOLDERS[n_random.bounded(int(std::size(HOLDERS)))];
+    int write = n_random.bounded(int(std::size(WRITES)));
+    // A name written inside with is an identifier.
+    if (write == withWrite && name != QStringLiteral("zz")
+        && !name.startsWith(QLatin1Char('\\'))) {
+        write = 0;
+    }
+    const QString object = write >= firstArrayWrite
+        ? OBJECTS[arrays[n_random.bounded(int(std::size(arrays)))]]
+        : OBJECTS[n_random.bounded(int(std::size(OBJECTS)))];
+    const QString value = VALUES[n_random.bounded(int(std::size(VALUES)))];
+    QString written = WRITES[write];
+    written.replace(QStringLiteral("LITERAL"), name).replace(QLatin1Char('V'), value);
+    QString body = QStringLiteral("var P = {}; var N = '%1'; %2 var o = %3; ")
+                       .arg(name, GETTERS[n_random.bounded(int(std::size(GETTERS)))], object);
+    if (holder == QStringLiteral("P")) {
+        body += QStringLiteral("if (o instanceof Array) { P.__proto__ = Array.prototype; } if (!(o "
+                               "instanceof String)) { o.__proto__ = P; } ");
+    }
+    body += written
+        + QStringLiteral(" var d = Object.getOwnPropertyDescriptor(o, N), k = Object.keys(o); b "
+                         "= [String(o[N]).length < 40 ? String(o[N]) : String(o[N]).length, "
+                         "Object.prototype.hasOwnProperty.call(o, N), d ? [String(d.value).length, "
+                         "d.writable, d.enumerable, d.configurable].join('/') : 'none', o.length, "
+                         "o instanceof Array && o.length < 50 ? o.join('|').length : '-', "
+                         "k.length < 50 ? k.join('|') : k.length, String(H[N])].join(' ; ');");
+    return body.replace(QLatin1Char('H'), holder);
+}
+
 // Which call of the program's native functions fails, and how; counted from 1.
 int g_failingCall = 0;
 bool g_failsForMemory = true;
@@ -1065,7 +1130,9 @@ void TestScriptResults::bodiesAnswerAsTheEngineTheirKindNames()
 // a setter of its own) becomes that object's own value, as on a bare engine, whichever way it is
 // written and whatever the object; the holder of the getter keeps it. Each row's b shows the
 // values, and whether and with which flags the objects hold them. A row with the program's answer
-// is one where a bare engine ends, or answers otherwise as docs/relation-runs.md says.
+// is one where a bare engine ends, or answers otherwise as docs/relation-runs.md says. Generated
+// rows add names, objects, values and writes of every shape, the engine's array functions among
+// the writes.
 void TestScriptResults::namesWrittenOverInheritedGettersAnswerAsTheEngine_data()
 {
     QTest::addColumn<QString>("body");
@@ -1166,6 +1233,11 @@ void TestScriptResults::namesWrittenOverInheritedGettersAnswerAsTheEngine_data()
     QTest::newRow("a getter __defineGetter__ put in place of a value, inherited")
         << "Object.prototype.zz = 2; " + legacy + "var o = { zz: 5 }; b = " + own("o") + ";"
         << "5 true {\"value\":5,\"writable\":true,\"enumerable\":true,\"configurable\":true}";
+    QRandomGenerator random(20261216);
+    for (int row = 0; row < 200; ++row) {
+        QTest::newRow(qPrintable(QStringLiteral("generated %1").arg(row)))
+            << generatedWriteOverGetter(random) << "";
+    }
 }
 
 void TestScriptResults::namesWrittenOverInheritedGettersAnswerAsTheEngine()
