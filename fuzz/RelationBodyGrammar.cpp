@@ -124,6 +124,14 @@ const qint64 LONG_SEPARATOR = 30000;
 const qint64 LONG_JOINED_TEXT = 16777216;
 // Calls nested this deep run the engine out of stack.
 const int DEEPEST_RECURSION = 100000;
+// Code a run may run again and again without a count the grammar wrote (a function, which any
+// code may call, or a callback of a long walk) runs at most some millions of times before the
+// bound stops it.
+const int RUN_BITS = 22;
+// What such code appends at every run adds up to at most this many characters before the bound
+// stops it (a loop appending eight characters made 2^24 in the bound, on a fast machine with
+// neither sanitizers nor the program's watch).
+const int APPENDED_BITS = 25;
 
 // The objects no slot of a body holds, whose getters only the objects inheriting them meet.
 const QStringList BUILT_IN_PROTOTYPES
@@ -232,19 +240,47 @@ QVector<RelationBodyGrammar::Body> RelationBodyGrammar::bodies(FuzzChoices &n_ch
         const auto output = static_cast<Output>(n_choices.pick(OUTPUT_COUNT));
         const size_t start = n_choices.position();
         const InputState before = input;
-        const bool tame = input.errorsNamedByErrors;
+        bool tame = input.errorsNamedByErrors;
         RelationBodyGrammar grammar(n_choices, output, tame, &input);
         QString text = grammar.body();
-        if (!tame
-            && (grammar.longestBits() > MOST_TEXT_BITS || grammar.m_huge
-                || grammar.m_errorsNamedByErrors)) {
+        for (;;) {
+            const bool tamer = !tame
+                && (grammar.longestBits() > MOST_TEXT_BITS || grammar.m_huge
+                    || grammar.m_errorsNamedByErrors || grammar.m_accumulates);
+            // A join of huge length by the engine's own toString, which a deletion of the
+            // program's puts back, anywhere in the body (a loop may run the deletion first).
+            const bool engineJoin = grammar.m_hugeJoinByToString && grammar.m_deletesArrayToString
+                && !grammar.m_engineToString;
+            if (!tamer && !engineJoin) {
+                break;
+            }
             // The same choices again, so that the bodies after this one stay as they were.
+            tame = tame || tamer;
+            const bool engineToString = grammar.m_engineToString || engineJoin;
             n_choices.rewind(start);
             input = before;
-            grammar = RelationBodyGrammar(n_choices, output, true, &input);
+            grammar = RelationBodyGrammar(n_choices, output, tame, &input);
+            grammar.m_engineToString = engineToString;
             text = grammar.body();
         }
         input.errorsNamedByErrors = input.errorsNamedByErrors || grammar.m_errorsNamedByErrors;
+        input.arrayToStringDeleted = input.arrayToStringDeleted || grammar.m_deletesArrayToString;
+        if (grammar.m_sharedWrites) {
+            // A text it wrote there, or whatever an object it made may hold, and any function it
+            // made may give.
+            const int made = qMax(grammar.m_containerBits, grammar.m_heldBits);
+            input.leftTextBits = qMax(input.leftTextBits,
+                grammar.m_sharesMadeText ? qMax(made, grammar.m_sharedTextBits)
+                                         : grammar.m_sharedTextBits);
+            input.leftMemberBits = qMax(input.leftMemberBits,
+                grammar.m_sharesMadeMember ? qMax(made, grammar.m_sharedMemberBits)
+                                           : grammar.m_sharedMemberBits);
+            input.leftGivesBackState = grammar.m_givesBackState;
+            input.leftJoinsState = grammar.m_joinsState;
+            input.leftSlotWrites = grammar.m_slotWrites;
+            input.leftIndexes = grammar.m_indexes;
+            input.leftAppendingCode = grammar.m_appendingCode;
+        }
         Body body;
         body.output = output;
         body.text = text;
@@ -261,12 +297,24 @@ RelationBodyGrammar::RelationBodyGrammar(
     , m_input(n_input)
     , m_output(n_output)
     , m_tame(n_tame)
-    , m_containerBits(SHORT_TEXT_BITS)
+    , m_containerBits(qMax(SHORT_TEXT_BITS, n_input->leftTextBits))
     , m_longestBits(SHORT_TEXT_BITS)
+    , m_textBits(SHORT_TEXT_BITS)
+    , m_heldBits(SHORT_TEXT_BITS)
+    // An error inherits what the bodies before left on Error.prototype.
+    , m_errorTextBits(qMax(SHORT_TEXT_BITS, n_input->leftTextBits))
+    , m_givesBackState(n_input->leftGivesBackState)
+    , m_joinsState(n_input->leftJoinsState)
+    , m_slotWrites(n_input->leftSlotWrites)
+    , m_indexes(n_input->leftIndexes)
+    , m_appendingCode(n_input->leftAppendingCode)
+    , m_engineToString(n_input->arrayToStringDeleted)
 {
     for (int i = 0; i < SLOT_COUNT; ++i) {
         m_slotBits[i] = FIRST_SLOT_BITS[i];
-        m_slotPrimitive[i] = i == SLOT_COUNT - 1;
+        // Code an earlier body left may put any value in a slot it writes.
+        m_slotFound[i] = (m_slotWrites >> i & 1) != 0;
+        m_slotPrimitive[i] = i == SLOT_COUNT - 1 && !m_slotFound[i];
     }
 }
 
@@ -285,6 +333,10 @@ QString RelationBodyGrammar::body()
     }
     if (m_huge) {
         risk(QStringLiteral("an array whose text no engine makes"));
+    }
+    if (m_accumulates) {
+        // A bare engine makes the texts, or joins the values, that grow at every run whole.
+        risk(QStringLiteral("texts joined again and again"));
     }
     if (m_overflows && m_catches) {
         // Until the body ends, the engine may then have no room for the program's replacements
@@ -343,9 +395,12 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         return QStringLiteral("throw ") + value(n_scope, 0).text + QLatin1Char(';');
     case SetMember: {
         const QString where = target(n_scope);
+        const bool shared = m_targetShared;
         MemberName name = XMember;
         const QString what = member(n_scope, &name);
         const Written assigned = value(n_scope, 0);
+        m_targetShared = shared;
+        noteTargetWrite(name, assigned);
         noteSetMember(name, assigned, n_scope);
         // A computed name may be any name.
         if (name == ComputedMember && !m_guardedGetters.isEmpty()) {
@@ -366,7 +421,9 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         return callback(inner);
     case Loop: {
         const QString count = option(LOOP_COUNTS);
-        return loopHead(n_scope, count) + block(repeated) + QStringLiteral(" }");
+        Scope looped = repeated;
+        looped.runBits += bitsOf(count.toInt());
+        return loopHead(n_scope, count) + block(looped) + QStringLiteral(" }");
     }
     case Double:
         return doubling(n_scope);
@@ -383,13 +440,17 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         if (length.toLongLong() >= HUGE_LENGTH) {
             m_huge = true;
         } else {
-            contain(bitsOf(length.toLongLong()));
+            // Its commas, and what its holes read.
+            const int bits = withHoles(bitsOf(length.toLongLong()));
+            noteSlotWrite(name, { QString(), true, false, bits });
+            contain(bits);
         }
         return slotName(name) + QStringLiteral(".length = ") + length + QLatin1Char(';');
     }
     case Push: {
         const int name = slot();
         const Written pushed = value(n_scope, 0);
+        noteSlotWrite(name, pushed);
         linked(n_scope, pushed.bits);
         return slotName(name) + QStringLiteral(".push(") + pushed.text + QStringLiteral(");");
     }
@@ -404,6 +465,7 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         Scope function = repeated;
         function.inFunction = true;
         const QString depthOfCalls = option(RECURSION_DEPTHS);
+        function.runBits += bitsOf(depthOfCalls.toInt() + 1);
         m_overflows = m_overflows || depthOfCalls.toInt() >= DEEPEST_RECURSION;
         return QStringLiteral("(function r%1(n) { if (n > 0) { r%1(n - 1); } ").arg(depth)
             + block(function) + QStringLiteral(" })(") + depthOfCalls + QStringLiteral(");");
@@ -414,7 +476,12 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         }
         const QString where = target(n_scope);
         MemberName name = XMember;
-        return QStringLiteral("delete ") + where + member(n_scope, &name) + QLatin1Char(';');
+        const QString deleted = member(n_scope, &name);
+        if (where == QLatin1String("Array.prototype") && name == ToStringMember) {
+            // The program's own toString goes, and arrays are made text by the engine's.
+            m_deletesArrayToString = true;
+        }
+        return QStringLiteral("delete ") + where + deleted + QLatin1Char(';');
     }
     case StallOnName:
         return stallOnName(n_scope);
@@ -532,8 +599,10 @@ QString RelationBodyGrammar::accessor(const Scope &n_inner)
     Scope function = n_inner;
     function.repeated = true;
     function.inFunction = true;
+    function.runBits = RUN_BITS;
     const int form = m_choices->pick(ACCESSOR_FORM_COUNT);
     const QString where = target(n_inner);
+    const bool shared = m_targetShared;
     const bool global = where == QLatin1String("this");
     if (global) {
         risk(QStringLiteral("an accessor on a global name"));
@@ -585,6 +654,9 @@ QString RelationBodyGrammar::accessor(const Scope &n_inner)
     if (!free) {
         return QStringLiteral("void 0;");
     }
+    m_targetShared = shared;
+    // Functions the body made.
+    noteTargetWrite(name, { QString(), false, false, 0 });
     if (form == RefusedPartWay) {
         // The name is a member of the descriptors' literal.
         m_newObjectMembers.insert(keyName(name));
@@ -613,6 +685,8 @@ QString RelationBodyGrammar::stallOnName(const Scope &n_scope)
     if (global) {
         risk(QStringLiteral("an accessor on a global name"));
     }
+    // Accessors of short values on an object every body reaches.
+    m_sharedWrites = true;
     // Defining a property again assigns it.
     if (!writable(name, n_scope)) {
         return QStringLiteral("void 0;");
@@ -651,7 +725,7 @@ QString RelationBodyGrammar::callWithArguments(const Scope &n_scope)
         if (first.bits > LONG_TEXT_BITS) {
             risk(QStringLiteral("a long text in a backtrace"));
         }
-        return QStringLiteral("(function (p) { null.y; })(%1);").arg(processed(first));
+        return QStringLiteral("(function (p) { null.y; })(%1);").arg(madeText(first, n_scope));
     }
     const Written second = value(n_scope, 0);
     // A bare engine copies every argument's text whole into the backtrace of an error left
@@ -660,7 +734,7 @@ QString RelationBodyGrammar::callWithArguments(const Scope &n_scope)
         risk(QStringLiteral("a long text in a backtrace"));
     }
     return QStringLiteral("(function (p, q) { null.y; })(%1, %2);")
-        .arg(processed(first), processed(second));
+        .arg(madeText(first, n_scope), madeText(second, n_scope));
 }
 
 RelationBodyGrammar::Written RelationBodyGrammar::longNative()
@@ -674,7 +748,8 @@ RelationBodyGrammar::Written RelationBodyGrammar::longNative()
             risk(QStringLiteral("an array whose text no engine makes"));
         }
         return { QStringLiteral("{ length: %1, toString: Array.prototype.join }").arg(joined),
-            false, false, commas > std::numeric_limits<qint32>::max() ? 0 : bitsOf(commas) };
+            false, false,
+            commas > std::numeric_limits<qint32>::max() ? 0 : withHoles(bitsOf(commas)) };
     }
     const QString length = option(LONG_CALL_LENGTHS);
     if (length == LONG_CALL_LENGTHS.last()) {
@@ -754,7 +829,18 @@ QString RelationBodyGrammar::longJoin(const Scope &n_scope)
     const int form = m_choices->pick(JOIN_FORM_COUNT);
     if (static_cast<JoinForm>(form) == JoinOfLongTexts) {
         const QString textLength = option(JOIN_TEXT_LENGTHS);
-        const QString copies = option(JOIN_TEXT_COPIES);
+        QString copies = option(JOIN_TEXT_COPIES);
+        if (m_indexes) {
+            // Each copy is a join whose holes may read long texts: the copies are kept as few
+            // as leave the whole within the longest text a body makes, which the program would
+            // otherwise make wherever the holes read less than the most.
+            const int itemBits = withHoles(bitsOf(textLength.toLongLong() - 1));
+            const qint64 most = qint64(1) << qMax(0, LONGEST_TEXT_BITS - itemBits);
+            if (copies.toLongLong() > most) {
+                copies = QString::number(most);
+            }
+            noteText(itemBits);
+        }
         const qint64 characters = (textLength.toLongLong() - 1) * copies.toLongLong();
         if (characters > std::numeric_limits<qint32>::max()) {
             risk(QStringLiteral("an array whose text no engine makes"));
@@ -765,7 +851,17 @@ QString RelationBodyGrammar::longJoin(const Scope &n_scope)
                               "%1 = %1.concat(%1); } %1.length = %3; void (%1.join(''));")
             .arg(QStringLiteral("h") + QString::number(n_scope.depth), textLength, copies);
     }
-    const QString length = option(JOIN_LENGTHS);
+    QString length = option(JOIN_LENGTHS);
+    if ((form == JoinByPlus || form == JoinByString) && length.toLongLong() >= HUGE_LENGTH) {
+        if (m_engineToString) {
+            // The engine's own toString, where a body deleted the program's, makes the text of
+            // any length it is given until it ends the program: instead, more slots than the
+            // engine's join walks in a moment.
+            length = JOIN_LENGTHS.last();
+        } else {
+            m_hugeJoinByToString = true;
+        }
+    }
     const QString separator = form == JoinWithSeparator || form == JoinOfObject
         ? option(JOIN_SEPARATORS)
         : JOIN_SEPARATORS.first();
@@ -781,6 +877,9 @@ QString RelationBodyGrammar::longJoin(const Scope &n_scope)
     } else if (length.toLongLong() >= HUGE_LENGTH) {
         // A bare engine walks every slot, for minutes.
         risk(QStringLiteral("a join of billions of empty slots"));
+    } else if (form == JoinOfObject) {
+        // The object's holes read what the indexes every object inherits hold.
+        noteText(withHoles(bitsOf(characters)));
     }
     QString text;
     switch (static_cast<JoinForm>(form)) {
@@ -896,9 +995,13 @@ QString RelationBodyGrammar::callback(const Scope &n_inner)
     Scope function = n_inner;
     function.repeated = true;
     function.inFunction = true;
+    // A walk of a list of its own calls it a few times; the others, as often as the walk goes.
+    Scope fewTimes = function;
+    fewTimes.runBits += 2;
+    function.runBits = RUN_BITS;
     switch (static_cast<CallbackForm>(m_choices->pick(CALLBACK_FORM_COUNT))) {
     case ForEachOfList:
-        return QStringLiteral("[1, 2, 3].forEach(function (x, i) { ") + block(function)
+        return QStringLiteral("[1, 2, 3].forEach(function (x, i) { ") + block(fewTimes)
             + QStringLiteral(" });");
     case ForEachOfSlot: {
         // A list of huge length is walked in one call of the engine.
@@ -907,10 +1010,10 @@ QString RelationBodyGrammar::callback(const Scope &n_inner)
             + QStringLiteral(" });");
     }
     case SortOfList:
-        return QStringLiteral("[3, 1, 2].sort(function (p, q) { ") + block(function)
+        return QStringLiteral("[3, 1, 2].sort(function (p, q) { ") + block(fewTimes)
             + QStringLiteral(" return p - q; });");
     case ReplaceInText:
-        return QStringLiteral("'abcb'.replace(/b/g, function (m) { ") + block(function)
+        return QStringLiteral("'abcb'.replace(/b/g, function (m) { ") + block(fewTimes)
             + QStringLiteral(" return m; });");
     case SortOfObject: {
         const QString length = option(OBJECT_SORT_LENGTHS);
@@ -986,10 +1089,16 @@ QString RelationBodyGrammar::doubling(const Scope &n_scope)
     }
     if (n_scope.repeated || count < 1) {
         // Doublings repeated by an outer loop would make texts past any memory.
-        assign(name, { QString(), true, false, slotBits(name) }, n_scope);
+        if (!m_slotPrimitive[name]) {
+            noteMadeOfState(n_scope);
+        }
+        assign(name, { QString(), true, false, slotBits(name), true }, n_scope);
         return named + QStringLiteral(" = ") + named + QStringLiteral(" + 'x';");
     }
-    assign(name, { QString(), true, false, slotBits(name) + count }, n_scope);
+    if (!m_slotPrimitive[name]) {
+        noteMadeOfState(n_scope);
+    }
+    assign(name, { QString(), true, false, slotBits(name) + count, true }, n_scope);
     if (slotBits(name) > MOST_TEXT_BITS) {
         m_input->longText = true;
     }
@@ -1028,7 +1137,9 @@ QString RelationBodyGrammar::nesting(const Scope &n_scope)
         bits = joined(bits, bitsOf(8 * qint64(count.toInt())));
         break;
     }
-    assign(name, { QString(), false, true, bits }, n_scope);
+    // An array or an object around the slot's value adds nothing to its text; an error named by
+    // it adds its message.
+    assign(name, { QString(), false, true, bits, true, false, form != NestAsErrorName }, n_scope);
     return loopHead(n_scope, count) + step + QStringLiteral(" }");
 }
 
@@ -1041,13 +1152,17 @@ QString RelationBodyGrammar::growing(const Scope &n_scope)
     if (n_scope.repeated) {
         count = GROW_COUNTS.first();
     }
-    // Names of ten thousand characters: a thousand of them are ten million.
-    if (form == GrowByLongMember && count.toInt() > 1000) {
-        count = QStringLiteral("1000");
+    // Names of ten thousand characters, and of what the holes of their join read: a thousand
+    // of the first are ten million; together they stay within the longest text a body makes.
+    const int nameBits = withHoles(bitsOf(10000));
+    const int mostNames = 1 << qMax(0, MOST_TEXT_BITS - nameBits);
+    if (form == GrowByLongMember && count.toInt() > qMin(1000, mostNames)) {
+        count = QString::number(qMin(1000, mostNames));
     }
     const QString index = QStringLiteral("i") + QString::number(n_scope.depth);
     QString item;
     int itemBits = SHORT_TEXT_BITS;
+    Written itemValue = { QString(), true, false, SHORT_TEXT_BITS };
     switch (static_cast<GrowValue>(added)) {
     case GrowNumber:
         item = index;
@@ -1060,6 +1175,7 @@ QString RelationBodyGrammar::growing(const Scope &n_scope)
         const int held = slot();
         item = slotName(held);
         itemBits = slotBits(held);
+        itemValue = { QString(), m_slotPrimitive[held], false, itemBits, true, m_slotFound[held] };
         if (n_scope.repeated) {
             linked(n_scope, itemBits);
         }
@@ -1072,7 +1188,10 @@ QString RelationBodyGrammar::growing(const Scope &n_scope)
     if (count.toInt() >= 100000) {
         risk(QStringLiteral("a bare engine's conversion of many items"));
     }
-    contain(itemBits + bitsOf(count.toInt()));
+    // Run again and again, the items add up at every run.
+    contain(qMax(itemBits + bitsOf(count.toInt()),
+        n_scope.repeated ? qMin(itemBits + bitsOf(count.toInt()) + n_scope.runBits, APPENDED_BITS)
+                         : 0));
     const QString named = slotName(name);
     QString step;
     switch (static_cast<GrowForm>(form)) {
@@ -1085,9 +1204,12 @@ QString RelationBodyGrammar::growing(const Scope &n_scope)
     case GrowByLongMember:
     default:
         step = QStringLiteral("%1[%3 + new Array(10001).join('x')] = %2;").arg(named, item, index);
-        contain(bitsOf(10000 * qint64(count.toInt())));
+        contain(
+            m_indexes ? bitsOf(count.toInt()) + nameBits : bitsOf(10000 * qint64(count.toInt())));
+        noteText(nameBits);
         break;
     }
+    noteSlotWrite(name, itemValue);
     return loopHead(n_scope, count) + step + QStringLiteral(" }");
 }
 
@@ -1099,6 +1221,7 @@ QString RelationBodyGrammar::namedFunction(const Scope &n_scope)
     ++own.depth;
     own.repeated = true;
     own.inFunction = true;
+    own.runBits = RUN_BITS;
     const QString inside = block(own);
     // The function's text holds its name.
     assign(name, { QString(), false, false, qMax(functionName.bits + 1, FUNCTION_TEXT_BITS) },
@@ -1107,7 +1230,8 @@ QString RelationBodyGrammar::namedFunction(const Scope &n_scope)
         // A bare engine copies the name of every frame of an error's backtrace whole.
         risk(QStringLiteral("a function of a long name in a backtrace"));
     }
-    return slotName(name) + QStringLiteral(" = eval('(function ' + ") + processed(functionName)
+    return slotName(name) + QStringLiteral(" = eval('(function ' + ")
+        + madeText(functionName, n_scope)
         + QStringLiteral(" + '(n) { if (n > 0) { return arguments.callee(n - 1); } ' + ")
         + quoted(inside) + QStringLiteral(" + ' })');");
 }
@@ -1229,14 +1353,34 @@ QString RelationBodyGrammar::selfCallInHandler(const Scope &n_scope)
 
 RelationBodyGrammar::Written RelationBodyGrammar::value(const Scope &n_scope, int n_depth)
 {
-    const int kind = m_choices->pick(VALUE_COUNT);
-    if (isCompound(kind)) {
+    const int reads = m_stateReads;
+    Written written = valueOfKind(m_choices->pick(VALUE_COUNT), n_scope, n_depth);
+    written.state = written.state || m_stateReads != reads;
+    if (written.primitive) {
+        noteText(written.bits);
+    } else {
+        // Its text is made when the body runs, by whatever script code the object meets then.
+        written.bits = qMax(written.bits, objectBits());
+    }
+    return written;
+}
+
+RelationBodyGrammar::Written RelationBodyGrammar::valueOfKind(
+    int n_kind, const Scope &n_scope, int n_depth)
+{
+    // What the body finds when it runs, rather than makes: its text is counted as any text it
+    // holds then.
+    const auto found = [&](const QString &n_text) {
+        ++m_stateReads;
+        return Written { n_text, false, false, foundBits(), true, true, true };
+    };
+    if (isCompound(n_kind)) {
         if (n_depth >= MAX_VALUE_DEPTH || n_scope.depth >= MAX_BLOCK_DEPTH) {
             return { QStringLiteral("0"), true, false, SHORT_TEXT_BITS };
         }
-        return compound(kind, n_scope, n_depth + 1);
+        return compound(n_kind, n_scope, n_depth + 1);
     }
-    switch (static_cast<Value>(kind)) {
+    switch (static_cast<Value>(n_kind)) {
     case Number:
         return { option(NUMBERS), true, false, SHORT_TEXT_BITS };
     case Text:
@@ -1248,34 +1392,43 @@ RelationBodyGrammar::Written RelationBodyGrammar::value(const Scope &n_scope, in
             count = LONG_TEXT_COUNTS.at(2);
         }
         const int bits = bitsOf(count.toInt()) + (fill == LONG_TEXT_FILLS.first() ? 0 : 1);
-        return { QStringLiteral("new Array(%1).join(%2)").arg(count, fill), true, false, bits };
+        Written text { QStringLiteral("new Array(%1).join(%2)").arg(count, fill), true, false,
+            withHoles(bits) };
+        if (m_indexes) {
+            // Its holes read whatever the indexes every array inherits hold when it runs: the
+            // same at every run, unless code gives them what the body reads.
+            text.state = true;
+            text.copy = !m_givesBackState;
+            noteMadeOfState(n_scope);
+        }
+        return text;
     }
     case Slot: {
         const int name = slot();
-        return { slotName(name), m_slotPrimitive[name], false, slotBits(name) };
+        ++m_stateReads;
+        return { slotName(name), m_slotPrimitive[name], false, slotBits(name), true,
+            m_slotFound[name], true };
     }
     case Input:
-        return { m_output == ConditionOutput ? CONDITION_INPUT : RULE_INPUT, false, false,
-            longestBits() };
+        return found(m_output == ConditionOutput ? CONDITION_INPUT : RULE_INPUT);
     case OutputValue:
-        return { outputName(), false, false, longestBits() };
+        return found(outputName());
     case Caught:
         if (n_scope.caught) {
-            return { QStringLiteral("e"), false, false, longestBits() };
+            return found(QStringLiteral("e"));
         }
         globalObject();
-        return { QStringLiteral("this"), false, false, longestBits() };
+        return found(QStringLiteral("this"));
     case This:
         globalObject();
-        return { QStringLiteral("this"), false, false, longestBits() };
+        return found(QStringLiteral("this"));
     case DateValue:
         return { option(DATES), false, false, 6 };
     case RegExpValue:
         return { option(REG_EXPS), false, false, 5 };
     case CallValue: {
         const QString name = processedSlot(slot());
-        return { name + QLatin1Char('(') + option(CALL_COUNTS) + QLatin1Char(')'), false, false,
-            longestBits() };
+        return found(name + QLatin1Char('(') + option(CALL_COUNTS) + QLatin1Char(')'));
     }
     case LongNative:
         return longNative();
@@ -1313,7 +1466,7 @@ RelationBodyGrammar::Written RelationBodyGrammar::compound(
         if (n_scope.inFunction && !n_value.primitive) {
             risk(QStringLiteral("a value made text inside a function"));
         }
-        return processed(n_value);
+        return this->madeText(n_value, n_scope);
     };
 
     switch (static_cast<Value>(n_kind)) {
@@ -1325,34 +1478,45 @@ RelationBodyGrammar::Written RelationBodyGrammar::compound(
         case ArrayOfOne: {
             const Written item = value(n_scope, n_depth);
             return { QLatin1Char('[') + item.text + QLatin1Char(']'), false, !item.primitive,
-                item.bits };
+                item.bits, false, false, copiedText(item) };
         }
         case ArrayOfTwo:
         case ArrayWithHole: {
             const Written first = value(n_scope, n_depth);
             const Written second = value(n_scope, n_depth);
+            noteJoin(first, second, n_scope);
             const QString between
                 = form == ArrayOfTwo ? QStringLiteral(", ") : QStringLiteral(", , ");
+            const int bits = joined(first.bits, second.bits);
             return { QLatin1Char('[') + first.text + between + second.text + QLatin1Char(']'),
-                false, !first.primitive || !second.primitive, joined(first.bits, second.bits) };
+                false, !first.primitive || !second.primitive,
+                form == ArrayOfTwo ? bits : withHoles(bits) };
         }
         case ArrayOfHole:
         default:
-            return { QStringLiteral("[, ]"), false, false, 1 };
+            return { QStringLiteral("[, ]"), false, false, withHoles(1) };
         }
     }
-    case ObjectValue:
-        return object(n_scope, n_depth);
+    case ObjectValue: {
+        // Its text is what the input put in objects, or what its functions give.
+        Written made = object(n_scope, n_depth);
+        made.copy = true;
+        return made;
+    }
     case ErrorValue: {
         const QString errorKind = option(ERROR_KINDS);
+        // Its text is its name and its message, which it may inherit from what the input put on
+        // Error.prototype.
         if (m_choices->pick(ERROR_FORM_COUNT) == ErrorWithoutMessage) {
             return { QStringLiteral("new ") + errorKind + QStringLiteral("()"), false, false,
-                SHORT_TEXT_BITS };
+                m_errorTextBits > SHORT_TEXT_BITS ? joined(m_errorTextBits, m_errorTextBits)
+                                                  : SHORT_TEXT_BITS };
         }
         const Written message = value(n_scope, n_depth);
+        noteJoin(message, { QString(), true, false, m_errorTextBits }, n_scope);
         return { QStringLiteral("new ") + errorKind + QLatin1Char('(') + madeText(message)
                 + QLatin1Char(')'),
-            false, false, joined(message.bits, SHORT_TEXT_BITS) };
+            false, false, joined(message.bits, m_errorTextBits) };
     }
     case Wrapper: {
         const QString wrapper = option(WRAPPERS);
@@ -1363,22 +1527,25 @@ RelationBodyGrammar::Written RelationBodyGrammar::compound(
         // A Boolean object is made without converting its value.
         const QString made = wrapper == WRAPPERS.last() ? wrapped.text : madeText(wrapped);
         return { QStringLiteral("new ") + wrapper + QLatin1Char('(') + made + QLatin1Char(')'),
-            false, false, wrapped.bits };
+            false, false, wrapped.bits, false, false, copiedText(wrapped) };
     }
     case FunctionValue:
-        return { function(n_scope, n_depth), false, false, FUNCTION_TEXT_BITS };
+        return { function(n_scope, n_depth), false, false, FUNCTION_TEXT_BITS, false, false, true };
     case TextOf: {
         const int form = m_choices->pick(TEXT_OF_FORM_COUNT);
         const Written made = value(n_scope, n_depth);
         const QString text = madeText(made);
         switch (static_cast<TextOfForm>(form)) {
         case StringOf:
-            return { QStringLiteral("String(") + text + QLatin1Char(')'), true, false, made.bits };
+            return { QStringLiteral("String(") + text + QLatin1Char(')'), true, false, made.bits,
+                false, false, copiedText(made) };
         case EmptyPlus:
-            return { QStringLiteral("('' + ") + text + QLatin1Char(')'), true, false, made.bits };
+            return { QStringLiteral("('' + ") + text + QLatin1Char(')'), true, false, made.bits,
+                false, false, copiedText(made) };
         case JoinOf:
         default:
-            return { QLatin1Char('[') + text + QStringLiteral("].join()"), true, false, made.bits };
+            return { QLatin1Char('[') + text + QStringLiteral("].join()"), true, false, made.bits,
+                false, false, copiedText(made) };
         }
     }
     case Concat: {
@@ -1392,14 +1559,18 @@ RelationBodyGrammar::Written RelationBodyGrammar::compound(
         const Written base = value(n_scope, n_depth);
         const QString read = processed(base);
         MemberName name = XMember;
-        return { QLatin1Char('(') + read + QLatin1Char(')') + member(n_scope, &name), false, false,
-            longestBits() };
+        const QString named = member(n_scope, &name);
+        // Whatever the member holds when the body runs: what the input put there, or what a
+        // getter gives.
+        ++m_stateReads;
+        return { QLatin1Char('(') + read + QLatin1Char(')') + named, false, false, foundBits(),
+            true, true, true };
     }
     case LibraryCall: {
         // Multiplying a value makes it a number, and an object's number is made of its text.
         const Written argument = value(n_scope, n_depth);
         return { QStringLiteral("sq(") + madeText(argument) + QLatin1Char(')'), true, false,
-            SHORT_TEXT_BITS };
+            SHORT_TEXT_BITS, false, false, true };
     }
     case Same:
     default: {
@@ -1409,7 +1580,7 @@ RelationBodyGrammar::Written RelationBodyGrammar::compound(
         const Written right = value(n_scope, n_depth);
         return { QLatin1Char('(') + leftText + QStringLiteral(" === ") + processed(right)
                 + QLatin1Char(')'),
-            true, false, SHORT_TEXT_BITS };
+            true, false, SHORT_TEXT_BITS, false, false, true };
     }
     }
 }
@@ -1420,12 +1591,14 @@ RelationBodyGrammar::Written RelationBodyGrammar::object(const Scope &n_scope, i
     ++function.depth;
     function.repeated = true;
     function.inFunction = true;
+    function.runBits = RUN_BITS;
     // The text of an object with a toString of its own may be any text the body holds.
     switch (static_cast<ObjectForm>(m_choices->pick(OBJECT_FORM_COUNT))) {
     case EmptyObject:
         return { QStringLiteral("{}"), false, false, SHORT_TEXT_BITS };
     case ObjectWithMember: {
         const Written item = value(n_scope, n_depth);
+        held(item);
         return { QStringLiteral("{ x: ") + item.text + QStringLiteral(" }"), false, !item.primitive,
             SHORT_TEXT_BITS };
     }
@@ -1447,14 +1620,18 @@ RelationBodyGrammar::Written RelationBodyGrammar::object(const Scope &n_scope, i
         // An accessor the engine makes itself, which no guard of the program reaches.
         getterOnly(QStringLiteral("x"));
         const QString inside = block(function);
+        const Written returned = value(function, n_depth);
+        held(returned);
         return { QStringLiteral("{ get x() { ") + inside + QStringLiteral(" return ")
-                + value(function, n_depth).text + QStringLiteral("; } }"),
+                + returned.text + QStringLiteral("; } }"),
             false, false, SHORT_TEXT_BITS };
     }
     case ObjectLikeError:
     default: {
         const Written name = value(n_scope, n_depth);
         const Written message = value(n_scope, n_depth);
+        held(name);
+        held(message);
         return { QStringLiteral("{ name: ") + name.text + QStringLiteral(", message: ")
                 + message.text + QStringLiteral(" }"),
             false, !name.primitive || !message.primitive, SHORT_TEXT_BITS };
@@ -1474,9 +1651,15 @@ QString RelationBodyGrammar::outputName() const
 
 QString RelationBodyGrammar::target(const Scope &n_scope)
 {
+    // Every target but a slot holding an object the body made is, or may be, an object every
+    // body reaches: a caught value may be any value thrown.
+    m_targetShared = true;
     switch (static_cast<Target>(m_choices->pick(TARGET_COUNT))) {
-    case SlotTarget:
-        return slotName(slot());
+    case SlotTarget: {
+        const int name = slot();
+        m_targetShared = m_slotFound[name];
+        return slotName(name);
+    }
     case ErrorPrototype:
         return QStringLiteral("Error.prototype");
     case ObjectPrototype:
@@ -1506,7 +1689,7 @@ QString RelationBodyGrammar::member(const Scope &n_scope, MemberName *n_name)
         }
         // The object then holds the text as a member's name.
         contain(name.bits);
-        return QLatin1Char('[') + processed(name) + QLatin1Char(']');
+        return QLatin1Char('[') + madeText(name, n_scope) + QLatin1Char(']');
     }
     default:
         return QLatin1Char('.') + keyName(*n_name);
@@ -1564,6 +1747,7 @@ QString RelationBodyGrammar::getter(const Scope &n_scope, const QString &n_key, 
             namedByError();
         }
         contain(n_value.bits);
+        noteMember(n_name, n_value, n_scope);
         return n_value.text;
     };
     switch (static_cast<GetterForm>(m_choices->pick(GETTER_FORM_COUNT))) {
@@ -1598,7 +1782,9 @@ QString RelationBodyGrammar::setter(const Scope &n_scope, const QString &n_key)
     case SetterStores: {
         // Whatever the setter is given, which may be any value of the body.
         const int name = slot();
-        assign(name, { QString(), false, false, longestBits() }, n_scope);
+        assign(name,
+            { QString(), false, false, qMax(longestBits(), laterBits()), true, true, true },
+            n_scope);
         return QStringLiteral("function (w) { ") + slotName(name) + QStringLiteral(" = w; }");
     }
     case SetterThrows:
@@ -1618,14 +1804,23 @@ QString RelationBodyGrammar::function(const Scope &n_scope, int n_depth)
     ++inner.depth;
     inner.repeated = true;
     inner.inFunction = true;
+    inner.runBits = RUN_BITS;
+    // Any function may become an object's toString or valueOf: what it returns may be the
+    // object's text.
+    const auto returned = [&](const Written &n_value) {
+        contain(n_value.bits);
+        held(n_value);
+        givenBack(n_value, inner, MEMBER_COUNT);
+        return n_value.text;
+    };
     switch (static_cast<FunctionForm>(m_choices->pick(FUNCTION_FORM_COUNT))) {
     case FunctionReturns:
-        return QStringLiteral("function (p, q) { return ") + value(inner, n_depth).text
+        return QStringLiteral("function (p, q) { return ") + returned(value(inner, n_depth))
             + QStringLiteral("; }");
     case FunctionRunsAndReturns: {
         const QString inside = block(inner);
         return QStringLiteral("function (p, q) { ") + inside + QStringLiteral(" return ")
-            + value(inner, n_depth).text + QStringLiteral("; }");
+            + returned(value(inner, n_depth)) + QStringLiteral("; }");
     }
     case FunctionRuns:
     default:
@@ -1646,7 +1841,14 @@ const QString &RelationBodyGrammar::option(const QVector<QString> &n_options)
 
 int RelationBodyGrammar::slotBits(int n_slot) const
 {
-    return m_slotPrimitive[n_slot] ? m_slotBits[n_slot] : qMax(m_slotBits[n_slot], m_containerBits);
+    int bits = m_slotBits[n_slot];
+    if (!m_slotPrimitive[n_slot]) {
+        bits = qMax(bits, objectBits());
+    }
+    if ((m_slotWrites >> n_slot & 1) != 0) {
+        bits = qMax(bits, laterBits());
+    }
+    return bits;
 }
 
 QString RelationBodyGrammar::backtracking(const QString &n_count)
@@ -1654,6 +1856,8 @@ QString RelationBodyGrammar::backtracking(const QString &n_count)
     if (n_count == BACKTRACK_COUNTS.last()) {
         risk(QStringLiteral("a search that backtracks for ever"));
     }
+    // The holes of its join read what the indexes every array inherits hold.
+    noteText(withHoles(bitsOf(n_count.toLongLong())));
     return QStringLiteral("/a*a*a*$/.test(new Array(%1).join('a') + 'b')").arg(n_count);
 }
 
@@ -1669,18 +1873,34 @@ int RelationBodyGrammar::longestBits() const
 
 void RelationBodyGrammar::assign(int n_slot, const Written &n_value, const Scope &n_scope)
 {
-    m_longestBits = qMax(m_longestBits, n_value.bits);
+    Written value = n_value;
+    if (n_scope.repeated && grows(value)) {
+        value.bits = appended(value.bits, n_scope);
+    }
+    m_longestBits = qMax(m_longestBits, value.bits);
+    if (value.primitive) {
+        noteText(value.bits);
+    }
     if (n_scope.depth == 0) {
-        m_slotBits[n_slot] = n_value.bits;
-        m_slotPrimitive[n_slot] = n_value.primitive;
+        m_slotBits[n_slot] = value.bits;
+        m_slotPrimitive[n_slot] = value.primitive;
+        m_slotFound[n_slot] = value.found || (m_slotWrites >> n_slot & 1) != 0;
     } else {
         // Written inside a block, a function or a handler, the assignment may never run, or
         // run before the statements after it: the slot may still hold what it held.
-        m_slotBits[n_slot] = qMax(m_slotBits[n_slot], n_value.bits);
-        m_slotPrimitive[n_slot] = m_slotPrimitive[n_slot] && n_value.primitive;
+        m_slotBits[n_slot] = qMax(m_slotBits[n_slot], value.bits);
+        m_slotPrimitive[n_slot] = m_slotPrimitive[n_slot] && value.primitive;
+        m_slotFound[n_slot] = m_slotFound[n_slot] || value.found;
     }
-    if (!n_value.primitive) {
-        contain(n_value.bits);
+    if ((n_scope.inFunction || n_scope.repeated) && value.state) {
+        // Code that runs elsewhere, or again, stores what it reads when it runs: from here on the
+        // slot may hold any text the body made, or any object.
+        m_slotWrites |= uint8_t(1 << n_slot);
+        m_slotFound[n_slot] = true;
+        m_slotPrimitive[n_slot] = false;
+    }
+    if (!value.primitive) {
+        contain(value.bits);
     }
 }
 
@@ -1798,12 +2018,206 @@ void RelationBodyGrammar::globalObject()
 void RelationBodyGrammar::noteSetMember(
     MemberName n_name, const Written &n_value, const Scope &n_scope)
 {
-    if ((n_name == NameMember || n_name == MessageMember) && !n_value.primitive) {
+    Written value = n_value;
+    if (n_scope.repeated && grows(value)) {
+        value.bits = appended(value.bits, n_scope);
+    }
+    if ((n_name == NameMember || n_name == MessageMember) && !value.primitive) {
         namedByError();
     }
-    if (!n_value.primitive) {
-        linked(n_scope, n_value.bits);
+    if (!value.primitive) {
+        linked(n_scope, value.bits);
     } else {
-        contain(n_value.bits);
+        contain(value.bits);
+    }
+    const bool errorPart = n_name == NameMember || n_name == MessageMember;
+    const bool item = n_name == IndexMember || n_name == ComputedMember;
+    const int rest = errorPart ? m_errorTextBits : item ? m_containerBits : 0;
+    if (n_scope.repeated && value.state && rest > SHORT_TEXT_BITS) {
+        // An error's name or message, or an item, given what the body reads at every run: where
+        // that is the object's own text, it grows by the rest of it, which may be long, at every
+        // run.
+        accumulates();
+    }
+    noteMember(n_name, value, n_scope);
+}
+
+void RelationBodyGrammar::noteMember(
+    MemberName n_name, const Written &n_value, const Scope &n_scope)
+{
+    held(n_value);
+    if (n_name == NameMember || n_name == MessageMember) {
+        m_errorTextBits = qMax(m_errorTextBits, n_value.bits);
+    }
+    givenBack(n_value, n_scope, n_name);
+}
+
+int RelationBodyGrammar::objectBits() const
+{
+    if (!m_givesBackState) {
+        return m_containerBits;
+    }
+    return qMax(m_containerBits, m_textBits + (m_joinsState ? 1 : 0));
+}
+
+int RelationBodyGrammar::foundBits() const
+{
+    return qMax(longestBits(), m_input->leftMemberBits);
+}
+
+int RelationBodyGrammar::laterBits() const
+{
+    return qMax(m_textBits, objectBits());
+}
+
+int RelationBodyGrammar::withHoles(int n_bits) const
+{
+    if (!m_indexes) {
+        return n_bits;
+    }
+    // Two holes (0 and 1), each of any text a value put in an object may have, or code that runs
+    // elsewhere may give.
+    return joined(n_bits, laterBits() + 1);
+}
+
+void RelationBodyGrammar::noteText(int n_bits)
+{
+    m_textBits = qMax(m_textBits, n_bits);
+    m_longestBits = qMax(m_longestBits, n_bits);
+}
+
+void RelationBodyGrammar::held(const Written &n_value)
+{
+    m_heldBits = qMax(m_heldBits, n_value.bits);
+}
+
+void RelationBodyGrammar::givenBack(const Written &n_value, const Scope &n_scope, MemberName n_name)
+{
+    if (!n_scope.repeated || !n_value.state) {
+        return;
+    }
+    if (n_name == MEMBER_COUNT && grows(n_value)) {
+        // A function's result that adds to what it read: kept where it reads it again, what
+        // calls it again and again appends at every call.
+        m_appendingCode = true;
+    }
+    switch (n_name) {
+    case NameMember:
+    case MessageMember:
+    case IndexMember:
+    case ComputedMember:
+        // An error's text joins its name and its message, and a join's text its holes: two
+        // texts code gives when it runs.
+        m_joinsState = true;
+        m_givesBackState = true;
+        break;
+    case MEMBER_COUNT:
+        // A function's result, which may be an object's text.
+        m_givesBackState = true;
+        break;
+    default:
+        // A member read counts as any text the body holds then.
+        break;
+    }
+}
+
+void RelationBodyGrammar::noteJoin(
+    const Written &n_first, const Written &n_second, const Scope &n_scope)
+{
+    if (!n_scope.repeated) {
+        return;
+    }
+    const bool grows = (n_first.state && (n_second.state || n_second.bits > SHORT_TEXT_BITS))
+        || (n_second.state && n_first.bits > SHORT_TEXT_BITS);
+    if (grows) {
+        // Kept where it is read at the next run, the text grows at every run; given back, it
+        // makes an object's text of two it read.
+        m_joinsState = true;
+        accumulates();
+    }
+}
+
+void RelationBodyGrammar::noteTargetWrite(MemberName n_name, const Written &n_value)
+{
+    if (!m_targetShared) {
+        return;
+    }
+    switch (n_name) {
+    case NameMember:
+    case MessageMember:
+    case ToStringMember:
+    case ValueOfMember:
+    case IndexMember:
+    case ComputedMember:
+        // What objects' texts are made of: an error's name and message, toString and valueOf,
+        // the items a join's holes read (a computed name may be any of them).
+        noteShared(n_value, true);
+        break;
+    default:
+        noteShared(n_value, false);
+        break;
+    }
+    if (n_name == IndexMember || n_name == ComputedMember) {
+        m_indexes = true;
+    }
+}
+
+void RelationBodyGrammar::noteSlotWrite(int n_slot, const Written &n_value)
+{
+    if (m_slotFound[n_slot]) {
+        // A member or an item of an object the body found: a member read finds it.
+        noteShared(n_value, false);
+    }
+}
+
+void RelationBodyGrammar::noteShared(const Written &n_value, bool n_text)
+{
+    m_sharedWrites = true;
+    int &bits = n_text ? m_sharedTextBits : m_sharedMemberBits;
+    if (n_value.primitive) {
+        bits = qMax(bits, n_value.bits);
+    } else if (!n_value.found) {
+        // An object or a function the body made, which may come to hold, or give, any text the
+        // body holds.
+        (n_text ? m_sharesMadeText : m_sharesMadeMember) = true;
+    }
+}
+
+void RelationBodyGrammar::accumulates()
+{
+    m_accumulates = true;
+}
+
+bool RelationBodyGrammar::copiedText(const Written &n_value) const
+{
+    // An object's text is the same at every run unless code gives it what the body reads.
+    return n_value.primitive ? n_value.copy : !m_givesBackState;
+}
+
+bool RelationBodyGrammar::grows(const Written &n_value) const
+{
+    return n_value.state && (!n_value.copy || m_appendingCode);
+}
+
+int RelationBodyGrammar::appended(int n_bits, const Scope &n_scope) const
+{
+    return joined(n_bits, qMin(n_scope.runBits + SHORT_TEXT_BITS, APPENDED_BITS));
+}
+
+QString RelationBodyGrammar::madeText(const Written &n_value, const Scope &n_scope)
+{
+    if (!n_value.primitive) {
+        noteMadeOfState(n_scope);
+    }
+    return processed(n_value);
+}
+
+void RelationBodyGrammar::noteMadeOfState(const Scope &n_scope)
+{
+    ++m_stateReads;
+    if (n_scope.repeated && m_givesBackState && m_joinsState) {
+        // The text may join two texts code gives, each of what it read: kept where that code
+        // reads it at the next run, it grows at every run.
+        accumulates();
     }
 }

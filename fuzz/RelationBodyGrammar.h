@@ -28,9 +28,11 @@ class FuzzChoices;
 // engine in one call of its own (which no bound stops). So is a body with errors named or
 // described by errors, whose text the engine makes by recursing without a bound of its own, and
 // every body after it, which may reach them through a prototype (Error.prototype.name): the
-// program takes such a text, the script never asks for it. Three shapes that end the engine
+// program takes such a text, the script never asks for it. Four shapes that end the engine
 // itself, whoever runs the body, are never written: a text doubled past 2^30 characters (the
-// engine's count of its characters wraps); a second write of a name an object literal gave a
+// engine's count of its characters wraps); an array of the greatest length made text by the
+// engine's own toString, which a deletion of the program's Array.prototype.toString brings
+// back (such a join is written of fewer slots); a second write of a name an object literal gave a
 // getter and no setter, to it or an object inheriting it (the program guards accessors defined
 // through the built-in functions, but not these); and an array sorted by a comparator the
 // engine calls whose comparator, or an item's valueOf or toString, shortens the array, replaces
@@ -43,7 +45,22 @@ class FuzzChoices;
 // stack has run out.
 //
 // Texts stay well inside the fuzzer's memory limit, should the program wrongly make them whole:
-// one body of an input may hold a text of 2^27 characters, the others 2^25 at the most.
+// one body of an input may hold a text of 2^26 characters, the others 2^25 at the most. The
+// grammar counts a text it made (a literal, a doubling, a join of its own) by what it wrote,
+// and what the holes of a join read (the indexes 0 and 1 every array and object inherits). The
+// text of anything else (an object, a member read, an input, a caught value, a call's result) is
+// made when the body runs, by script code the input may have put anywhere: a toString, valueOf
+// or getter of the object itself or of a prototype it inherits, a name or message an error
+// inherits. Such a text is counted as the longest any value the input put in an object, or any
+// function it wrote, may give (objectBits()). A body reaches what the bodies before it left on
+// the objects every body shares (the built-in prototypes and the global object), so those count
+// too. Code that runs elsewhere than where it stands, or again (a function, an accessor, a
+// callback, a loop), gives and stores what it reads when it runs, so where the input has such
+// code, objects' texts, and the slots it writes, count as the longest text the body made so far
+// (laterBits()). What such code appends to what it reads adds up at every run, up to what the
+// bound lets it append (appended()); where it joins what it reads with more than a short text,
+// or with more of what it reads, the text could double at every run: such a body is written
+// tame.
 //
 // Every body starts with four variables (v0 an object, v1 an array, v2 an error, v3 a text) that
 // the statements read and replace. A choice is one byte (FuzzChoices); the enumerations below
@@ -505,6 +522,8 @@ private:
         bool repeated = false;
         bool inFunction = false;
         bool caught = false;
+        // The log2 of how many times what is written here may run in one run of the body.
+        int runBits = 0;
     };
 
     // A value's text and what it may be.
@@ -517,6 +536,16 @@ private:
         bool links = false;
         // The log2 of the most characters the value's text may have.
         int bits = 0;
+        // Whether its text is made of what the body finds when it runs (a slot, a member, a name
+        // of the global object, a caught value, a call's result, the text of an object), rather
+        // than of what the grammar wrote alone.
+        bool state = false;
+        // Whether it may be an object the body found rather than made (so that writing a member
+        // of it may write on an object every body reaches).
+        bool found = false;
+        // Whether its text is one the body reads as it is (a slot, a member, an object's text
+        // where no code gives it what the body reads), which adds nothing to what it read.
+        bool copy = false;
     };
 
     // What the bodies of one input leave the bodies after them.
@@ -530,6 +559,29 @@ private:
         // Whether a body may have named errors by errors where the bodies after it reach them
         // (Error.prototype.name, a member of a prototype): those are written tame.
         bool errorsNamedByErrors = false;
+        // What the bodies so far left on the objects every body reaches (the built-in
+        // prototypes, the global object and what they hold): the log2 of the longest text a
+        // value left there may have, or a function left there may give, where objects' texts
+        // are made of it (a toString, a valueOf, an error's name or message, an index), and
+        // where a member read may find it.
+        int leftTextBits = 0;
+        int leftMemberBits = 0;
+        // Whether code left there gives what it reads when it runs: the text of an object, or
+        // a slot it writes, may then be as long as any text of the body running it.
+        bool leftGivesBackState = false;
+        // Whether code left there may give one text of two it reads (an error's name and
+        // message, a join's two holes, an array of two).
+        bool leftJoinsState = false;
+        // The slots (a bit each) code left there may write.
+        uint8_t leftSlotWrites = 0;
+        // Whether an index that the holes of an array or of an object no array read (0 or 1 of
+        // Array.prototype, Object.prototype or the global object) may hold a value.
+        bool leftIndexes = false;
+        // Whether a function left there gives what it reads with a text added.
+        bool leftAppendingCode = false;
+        // Whether a body may have deleted Array.prototype.toString, the program's, so that the
+        // engine's own makes arrays text.
+        bool arrayToStringDeleted = false;
     };
 
     RelationBodyGrammar(FuzzChoices &n_choices, Output n_output, bool n_tame, InputState *n_input);
@@ -555,7 +607,9 @@ private:
     QString reachReplacement(const Scope &n_scope);
     QString newObject(const Scope &n_scope);
     QString stop();
+    // A value, its text counted (see the class comment).
     Written value(const Scope &n_scope, int n_depth);
+    Written valueOfKind(int n_kind, const Scope &n_scope, int n_depth);
     // A value written around other values or a block, n_depth deep.
     Written compound(int n_kind, const Scope &n_scope, int n_depth);
     Written object(const Scope &n_scope, int n_depth);
@@ -578,9 +632,47 @@ private:
     // What the grammar tells of the length of texts, so that no text passes what the engine can
     // count, and no text the engine makes in one call of its own (which no bound stops) passes
     // what it makes in well under a second. Slots holding a primitive value are followed one by
-    // one; every array or object is taken to have the text of the longest.
+    // one; every array or object is taken to have the text of the longest (objectBits()).
     int slotBits(int n_slot) const;
     int longestBits() const;
+    // The longest text the engine may make of an object here: what the input put in objects and
+    // what its functions return, and where code that runs elsewhere gives what it reads, the
+    // longest text made so far, two of them where it may give an object's text two parts.
+    int objectBits() const;
+    // The longest text code that runs elsewhere may give here, or store in a slot.
+    int laterBits() const;
+    // The longest text a value the body finds (a member, a name of the global object, a caught
+    // value, a call's result) may have here: any the body holds, or the bodies before it left
+    // where a member read finds it.
+    int foundBits() const;
+    // The bits of a join of 2^n_bits characters of its own whose holes may read the indexes the
+    // input wrote on the objects every array inherits.
+    int withHoles(int n_bits) const;
+    // Notes a text the body makes.
+    void noteText(int n_bits);
+    // Notes a value put in an object as a member, where a member read finds it.
+    void held(const Written &n_value);
+    // Notes what code that runs elsewhere gives or stores as n_name (MEMBER_COUNT where it is no
+    // member: a function's result), which objects' texts may take up.
+    void givenBack(const Written &n_value, const Scope &n_scope, MemberName n_name);
+    // Notes a value that holds the texts of two values, written where it may run again and
+    // again: joined at every run, what it reads may grow without end.
+    void noteJoin(const Written &n_first, const Written &n_second, const Scope &n_scope);
+    // Notes n_value written as the member n_name of the object the last target() named.
+    void noteTargetWrite(MemberName n_name, const Written &n_value);
+    // Notes n_value written as a member or an item of the object in n_slot.
+    void noteSlotWrite(int n_slot, const Written &n_value);
+    // Notes n_value written on an object every body reaches.
+    void noteShared(const Written &n_value, bool n_text);
+    void accumulates();
+    // Whether n_value adds to what it read: kept where it reads it again, it grows at every
+    // run.
+    bool grows(const Written &n_value) const;
+    // Whether the text of n_value, made, is one the body reads as it is (Written::copy).
+    bool copiedText(const Written &n_value) const;
+    // The bits of a value of 2^n_bits characters that n_scope keeps where it reads it again at
+    // its next run: what it adds to what it read may add up at every run.
+    int appended(int n_bits, const Scope &n_scope) const;
     // A value assigned to a slot where n_scope writes it.
     void assign(int n_slot, const Written &n_value, const Scope &n_scope);
     // Notes that an array or object may now hold a text of 2^n_bits characters.
@@ -591,6 +683,11 @@ private:
     // that may be too long for that is replaced by 0.
     QString processed(const Written &n_value) const;
     QString processedSlot(int n_slot) const;
+    // processed(), for a value the engine makes text of: the text is made of what the body finds
+    // when it runs.
+    QString madeText(const Written &n_value, const Scope &n_scope);
+    // Notes a text made where n_scope writes it of what the body finds when it runs.
+    void noteMadeOfState(const Scope &n_scope);
 
     // Whether the body may assign n_name here, on any object. A bare engine writes over a getter
     // without a setter that the program guards, where the program keeps it, so such an
@@ -611,6 +708,8 @@ private:
 
     void risk(const QString &n_reason);
     void noteSetMember(MemberName n_name, const Written &n_value, const Scope &n_scope);
+    // Notes n_value given as the member n_name of an object: set, or given by a getter.
+    void noteMember(MemberName n_name, const Written &n_value, const Scope &n_scope);
     void namedByError();
     void globalObject();
 
@@ -628,8 +727,45 @@ private:
     int m_slotBits[SLOT_COUNT];
     bool m_slotPrimitive[SLOT_COUNT];
     int m_containerBits;
-    // The longest text the body may have made, whether it keeps it or not.
+    // The longest text the body may have made, whether it keeps it or not, and the longest of
+    // those it made as texts (of values that are no objects).
     int m_longestBits;
+    int m_textBits;
+    // The longest text a value put in an object as a member may have.
+    int m_heldBits;
+    // The longest text an error's name or message may have, its own or one it inherits.
+    int m_errorTextBits;
+    // How many times the body wrote a read of what it finds when it runs (Written::state).
+    int m_stateReads = 0;
+    // Whether a slot may hold an object the body found rather than made.
+    bool m_slotFound[SLOT_COUNT];
+    // Whether the object the last target() named may be one every body reaches.
+    bool m_targetShared = false;
+    // Whether the body wrote on an object every body reaches: what it leaves there, later
+    // bodies meet (InputState::leftTextBits and the rest).
+    bool m_sharedWrites = false;
+    // What it wrote there, where objects' texts are made of it and elsewhere: the longest text,
+    // and whether an object or a function it made.
+    int m_sharedTextBits = 0;
+    int m_sharedMemberBits = 0;
+    bool m_sharesMadeText = false;
+    bool m_sharesMadeMember = false;
+    // As InputState's, for this body and those before it.
+    bool m_givesBackState;
+    bool m_joinsState;
+    uint8_t m_slotWrites;
+    bool m_indexes;
+    // Whether code that runs again and again joins what it reads with more than a short text.
+    bool m_accumulates = false;
+    // Whether a function gives what it read with a text added (this body's, or one left by an
+    // earlier body).
+    bool m_appendingCode;
+    // Whether the engine's own toString may make arrays text (InputState::arrayToStringDeleted,
+    // or a deletion of the body's), whether the body deletes it, and whether it wrote an array of
+    // huge length made text by toString.
+    bool m_engineToString;
+    bool m_deletesArrayToString = false;
+    bool m_hugeJoinByToString = false;
     // Whether the body may hold an array whose text is longer than any memory, or an error
     // whose text the engine cannot make.
     bool m_huge = false;

@@ -8,7 +8,9 @@
 #include <QStringList>
 #include <QVector>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -885,6 +887,22 @@ QVector<Seed> seeds()
                              "-1 })');\nb = [v0, [v1, [v2, v3]]];") },
             true },
 
+        // A fuzz run found an error made text past 2^31 characters: its name, a getter an
+        // earlier body left on Error.prototype, made it 20,000 characters where the grammar
+        // counted it as the few of its own, and the later body doubled it twenty times.
+        { "error-doubled-beside-a-name-getter-an-earlier-body-left-on-Error.prototype",
+            listOf(
+                { body(G::ConditionOutput,
+                      { accessor(G::ConfigurableGetter, { G::ErrorPrototype }, G::NameMember,
+                            Choices { G::GetterReturns } + longText("10001", "'\\uD83D\\uDE00'")),
+                          doubling(3, "25"), doubling(3, "4") }),
+                    body(G::ListOutput,
+                        { doubling(2, "20"), { G::Call, 2, of(G::CALL_COUNTS, "0") } }) }),
+            { QStringLiteral("Object.defineProperty(Error.prototype, 'name', { get: function () { "
+                             "return new Array(10001).join('\\uD83D\\uDE00'); }, configurable: "
+                             "true });\n")
+                    + doublings({ "25", "1" }),
+                loop("10", "v2 = v2 + v2;") + QStringLiteral("\nv2(0);") } },
         { "name-getter-that-throws",
             listOf({ body(G::NumberOutput,
                 { accessor(G::LegacyGetter, slotTarget(2), G::NameMember,
@@ -892,6 +910,209 @@ QVector<Seed> seeds()
                     throwing(slot(2)) }) }),
             { QStringLiteral("v2.__defineGetter__('name', function () { throw 'inner'; "
                              "});\nthrow v2;") } },
+    };
+}
+
+// Bodies whose texts script code makes longer than the grammar wrote them (an accessor, a
+// toString or a function, what a join's holes read, code that runs again and again), each written
+// within the longest text a body makes (the class comment of RelationBodyGrammar), where the
+// grammar once counted only what it wrote itself and wrote texts past it, of up to 2^47
+// characters; and a join the engine's own toString makes once a body deleted the program's. The
+// rows are checked as the seeds are, and not run: the pass over the seeds runs the finding that
+// led to them.
+QVector<Seed> budgetRows()
+{
+    const auto textOf = [](const Choices &n_value) {
+        return Choices { G::TextOf, G::StringOf } + n_value;
+    };
+    const auto setMember
+        = [](const Choices &n_target, G::MemberName n_name, const Choices &n_value) {
+              return Choices { G::SetMember } + n_target + Choices { n_name } + n_value;
+          };
+    // Four million characters.
+    const Choices emoji = longText("1048577", "'\\uD83D\\uDE00'");
+    const Choices call2 = { G::Call, 2, of(G::CALL_COUNTS, "0") };
+    return {
+        // Within one body: a toString returning a long text, the object made text and doubled.
+        { "toString-of-a-long-text-made-text-then-doubled",
+            listOf({ body(G::TextOutput,
+                { setSlot(0,
+                      Choices { G::ObjectValue, G::ObjectWithToString } + functionReturning(emoji)),
+                    setSlot(3, textOf(slot(0))), doubling(3, "25") }) }),
+            { QStringLiteral("v0 = { toString: function (p, q) { return new "
+                             "Array(10001).join('\\uD83D\\uDE00'); } };\n"
+                             "v3 = String(0);\n"
+                             "for (var i0 = 0; i0 < 11; i0++) { v3 = v3 + v3; }") } },
+        // An error's name put on Error.prototype, an error made text and doubled.
+        { "error-named-on-Error.prototype-made-text-then-doubled",
+            listOf({ body(G::TextOutput,
+                { setMember({ G::ErrorPrototype }, G::NameMember, emoji),
+                    setSlot(3,
+                        textOf(Choices {
+                                   G::ErrorValue, of(G::ERROR_KINDS, "Error"), G::ErrorWithMessage }
+                            + text("'x'"))),
+                    doubling(3, "25") }) }),
+            { QStringLiteral("Error.prototype.name = new Array(1048577).join('\\uD83D\\uDE00');\n"
+                             "v3 = String(0);\n"
+                             "for (var i0 = 0; i0 < 4; i0++) { v3 = v3 + v3; }") } },
+        // A hole of a join reading Array.prototype[0], the join doubled.
+        { "join-whose-hole-reads-a-long-text-doubled",
+            listOf({ body(G::TextOutput,
+                { setMember({ G::ArrayPrototype }, G::IndexMember, emoji),
+                    setSlot(3, longText("2", "'x'")), doubling(3, "25") }) }),
+            { QStringLiteral("Array.prototype[0] = new Array(1048577).join('\\uD83D\\uDE00');\n"
+                             "v3 = new Array(2).join('x');\n"
+                             "for (var i0 = 0; i0 < 3; i0++) { v3 = v3 + v3; }") } },
+        // A value made text inside a function that runs after the text has been doubled.
+        { "text-made-in-a-function-called-after-a-doubling-then-doubled",
+            listOf({ body(G::TextOutput,
+                { setSlot(2,
+                      Choices { G::FunctionValue, G::FunctionRuns }
+                          + listOf({ setSlot(1, textOf(slot(3))) })),
+                    doubling(3, "25"), call2, doubling(1, "12") }) }),
+            { QStringLiteral("v2 = function (p, q) { v1 = String(v3); };\n"
+                             "for (var i0 = 0; i0 < 25; i0++) { v3 = v3 + v3; }\n"
+                             "(0)(0);\n"
+                             "v1 = 'x';") } },
+        // A toString that gives the text of a slot when it runs, after the slot was doubled.
+        { "toString-of-a-slot-made-text-after-the-slot-was-doubled",
+            listOf({ body(G::TextOutput,
+                { setSlot(0,
+                      Choices { G::ObjectValue, G::ObjectWithToString }
+                          + functionReturning(slot(3))),
+                    doubling(3, "25"), setSlot(1, textOf(slot(0))), doubling(1, "25") }) }),
+            { QStringLiteral("v0 = { toString: function (p, q) { return v3; } };\n"
+                             "for (var i0 = 0; i0 < 25; i0++) { v3 = v3 + v3; }\n"
+                             "v1 = String(0);\n"
+                             "for (var i0 = 0; i0 < 1; i0++) { v1 = v1 + v1; }") } },
+        // A long text thrown and caught, then doubled.
+        { "long-text-thrown-caught-and-doubled",
+            listOf({ body(G::TextOutput,
+                { Choices { G::Try, G::TryCatch } + listOf({ throwing(emoji) })
+                        + listOf({ setSlot(1, { G::Caught }) }),
+                    doubling(1, "12") }) }),
+            { QStringLiteral(
+                "try { throw new Array(1048577).join('\\uD83D\\uDE00'); } catch (e) { v1 = "
+                "e; }\n"
+                "v1 = 'x';") } },
+        // A member of a literal read, then doubled.
+        { "long-member-of-a-literal-read-and-doubled",
+            listOf({ body(G::TextOutput,
+                { setSlot(1,
+                      member(Choices { G::ObjectValue, G::ObjectWithMember } + emoji, G::XMember)),
+                    doubling(1, "12") }) }),
+            { QStringLiteral("v1 = (0).x;\n"
+                             "v1 = 'x';") } },
+        // A text joined with itself in a loop, where each pass doubles it: past the longest text
+        // a body makes, whatever comes after.
+        { "text-joined-with-itself-in-a-loop",
+            listOf({ body(G::TextOutput,
+                { setSlot(3, emoji),
+                    Choices { G::Loop, of(G::LOOP_COUNTS, "5") }
+                        + listOf({ setSlot(3,
+                            textOf(Choices { G::ArrayValue, G::ArrayOfTwo } + slot(3)
+                                + slot(3))) }) }) }),
+            { QStringLiteral("v3 = new Array(1048577).join('\\uD83D\\uDE00');\n"
+                             "for (var i0 = 0; i0 < 5; i0++) { v3 = String(0); }") } },
+        // An error whose name and message getters give a slot, made text into that slot in a
+        // loop: each pass doubles it.
+        { "error-of-a-name-and-a-message-giving-a-slot-made-text-into-it-in-a-loop",
+            listOf({ body(G::TextOutput,
+                { setSlot(3, longText("1048577", "'x'")),
+                    accessor(G::LegacyGetter, { G::ErrorPrototype }, G::NameMember,
+                        Choices { G::GetterReturns } + slot(3)),
+                    accessor(G::LegacyGetter, { G::ErrorPrototype }, G::MessageMember,
+                        Choices { G::GetterReturns } + slot(3)),
+                    Choices { G::Loop, of(G::LOOP_COUNTS, "5") }
+                        + listOf({ setSlot(3, textOf(slot(2))) }),
+                    doubling(3, "25") }) }),
+            { QStringLiteral(
+                "v3 = new Array(1048577).join('x');\n"
+                "Error.prototype.__defineGetter__('name', function () { return v3; });\n"
+                "Error.prototype.__defineGetter__('message', function () { return v3; });\n"
+                "for (var i0 = 0; i0 < 5; i0++) { v3 = String(0); }\n"
+                "v3 = 'x';") } },
+        // An error given its own text as its message at every run of a recursion, beside a long
+        // name on Error.prototype: the message grows by the name at every run.
+        { "error-given-its-own-text-as-its-message-at-every-run-beside-a-long-name",
+            listOf({ body(G::TextOutput,
+                { setMember({ G::ErrorPrototype }, G::NameMember, emoji),
+                    Choices { G::Recursion, of(G::RECURSION_DEPTHS, "150") }
+                        + listOf({ setMember(
+                            { G::SlotTarget, 2 }, G::MessageMember, textOf(slot(2))) }) }) }),
+            { QStringLiteral("Error.prototype.name = new Array(1048577).join('\\uD83D\\uDE00');\n"
+                             "(function r0(n) { if (n > 0) { r0(n - 1); } v2.message = String(0); "
+                             "})(150);") } },
+        // A text appended to at every run of a recursion in a loop, then doubled.
+        { "text-appended-to-at-every-run-of-a-recursion-then-doubled",
+            listOf({ body(G::TextOutput,
+                { Choices { G::Loop, of(G::LOOP_COUNTS, "3") }
+                        + listOf({ Choices { G::Recursion, of(G::RECURSION_DEPTHS, "150") }
+                            + listOf({ doubling(3, "25") }) }),
+                    doubling(3, "25") }) }),
+            { QStringLiteral(
+                "for (var i0 = 0; i0 < 3; i0++) { (function r1(n) { if (n > 0) { r1(n - "
+                "1); } v3 = v3 + 'x'; })(150); }\n"
+                "v3 = 'x';") } },
+        // Names of ten thousand characters a thousand times, the holes of each name's join
+        // reading a long text.
+        { "long-names-whose-holes-read-a-long-text",
+            listOf({ body(G::NumberOutput,
+                { setMember({ G::ArrayPrototype }, G::IndexMember, emoji),
+                    { G::Grow, G::GrowByLongMember, 0, of(G::GROW_COUNTS, "1000"),
+                        G::GrowNumber } }) }),
+            { QStringLiteral(
+                "Array.prototype[0] = new Array(1048577).join('\\uD83D\\uDE00');\n"
+                "for (var i0 = 0; i0 < 4; i0++) { v0[i0 + new Array(10001).join('x')] = "
+                "i0; }") } },
+        // Copies of a join whose holes read a long text, joined.
+        { "copies-of-a-join-whose-holes-read-a-long-text-joined",
+            listOf({ body(G::NumberOutput,
+                { setMember({ G::ArrayPrototype }, G::IndexMember, longText("65537", "'x'")),
+                    { G::JoinLong, G::JoinOfLongTexts, of(G::JOIN_TEXT_LENGTHS, "1537"),
+                        of(G::JOIN_TEXT_COPIES, "3000") } }) }),
+            { QStringLiteral("Array.prototype[0] = new Array(65537).join('x');\n"
+                             "var h0 = [new Array(1537).join('x')]; while (h0.length < 256) { h0 = "
+                             "h0.concat(h0); } h0.length = 256; void (h0.join(''));") } },
+        // Across bodies: a long text left as a member of Object.prototype, read and doubled.
+        { "member-left-on-Object.prototype-read-and-doubled-by-a-later-body",
+            listOf(
+                { body(G::NumberOutput, { setMember({ G::ObjectPrototype }, G::XMember, emoji) }),
+                    body(G::TextOutput,
+                        { setSlot(1, member(slot(0), G::XMember)), doubling(1, "12") }) }),
+            { QStringLiteral("Object.prototype.x = new Array(1048577).join('\\uD83D\\uDE00');"),
+                QStringLiteral("v1 = (0).x;\n"
+                               "v1 = 'x';") } },
+        // Across bodies: a toString left on Object.prototype that gives a slot, where a later
+        // body doubles the slot, makes an object text and doubles that.
+        { "toString-of-a-slot-left-on-Object.prototype-made-text-by-a-later-body",
+            listOf({ body(G::NumberOutput,
+                         { setMember({ G::ObjectPrototype }, G::ToStringMember,
+                             Choices { G::FunctionValue } + functionReturning(slot(3))) }),
+                body(G::TextOutput,
+                    { doubling(3, "25"), setSlot(1, textOf(slot(0))), doubling(1, "25") }) }),
+            { QStringLiteral("Object.prototype.toString = function (p, q) { return v3; };"),
+                QStringLiteral("for (var i0 = 0; i0 < 25; i0++) { v3 = v3 + v3; }\n"
+                               "v1 = String(0);\n"
+                               "for (var i0 = 0; i0 < 1; i0++) { v1 = v1 + v1; }") } },
+        // Across bodies: a getter left on the input's name, which a write of the input leaves.
+        { "getter-of-a-long-text-left-on-the-input-read-and-doubled-by-a-later-body",
+            listOf({ body(G::NumberOutput,
+                         { accessor(G::GetterOnly, { G::GlobalTarget }, G::InputMember,
+                             Choices { G::GetterReturns } + emoji) }),
+                body(G::TextOutput, { setSlot(1, { G::Input }), doubling(1, "20") }) }),
+            { QStringLiteral("Object.defineProperty(this, 'a', { get: function () { return new "
+                             "Array(10001).join('\\uD83D\\uDE00'); } });"),
+                QStringLiteral("v1 = a;\n"
+                               "v1 = 'x';") } },
+        // The program's Array.prototype.toString deleted, the engine's own makes arrays text: it
+        // ends the program on an array of the greatest length, so the join is of fewer slots.
+        { "array-of-the-greatest-length-made-text-by-the-engine's-own-toString",
+            listOf({ body(G::NumberOutput,
+                { { G::Delete, G::DeleteMember, G::ArrayPrototype, G::ToStringMember },
+                    { G::JoinLong, G::JoinByPlus, of(G::JOIN_LENGTHS, "4294967295") } }) }),
+            { QStringLiteral("delete Array.prototype.toString;\n"
+                             "var h0 = [1, 2]; h0.length = 2000000; void (h0 + 'x');") } },
     };
 }
 
@@ -909,7 +1130,10 @@ bool RelationBodySeeds::write(const QString &n_directory)
         return false;
     }
     bool written = true;
-    for (const Seed &seed : seeds()) {
+    const QVector<Seed> rows = budgetRows();
+    for (const Seed &seed : seeds() + rows) {
+        const bool row = std::any_of(rows.cbegin(), rows.cend(),
+            [&](const Seed &n_row) { return std::strcmp(n_row.name, seed.name) == 0; });
         QByteArray bytes;
         bool inRange = true;
         for (int choice : seed.choices) {
@@ -934,6 +1158,9 @@ bool RelationBodySeeds::write(const QString &n_directory)
             std::fprintf(stderr, "The seed %s is not compared with a bare engine: %s\n", seed.name,
                 qPrintable(bodies.first().bareRisk));
             written = false;
+            continue;
+        }
+        if (row) {
             continue;
         }
         QFile file(QDir(n_directory).filePath(fileName(seed.name)));
