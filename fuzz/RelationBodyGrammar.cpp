@@ -232,39 +232,48 @@ QString RelationBodyGrammar::Body::outputName() const
 
 QVector<RelationBodyGrammar::Body> RelationBodyGrammar::bodies(FuzzChoices &n_choices)
 {
+    const size_t start = n_choices.position();
+    bool engineToString = false;
+    QVector<Body> written = bodies(n_choices, &engineToString);
+    if (engineToString) {
+        // A body deleted the program's Array.prototype.toString, and a body wrote an array of huge
+        // length made text by toString, which may run after the deletion (in a loop, or in a
+        // function a later body meets): the same choices again, with fewer slots.
+        n_choices.rewind(start);
+        written = bodies(n_choices, &engineToString);
+    }
+    return written;
+}
+
+QVector<RelationBodyGrammar::Body> RelationBodyGrammar::bodies(
+    FuzzChoices &n_choices, bool *n_engineToString)
+{
     QVector<Body> written;
     // All bodies of an input run on one engine.
     InputState input;
+    input.arrayToStringDeleted = *n_engineToString;
+    bool hugeJoins = false;
+    bool deletes = false;
     const int count = n_choices.pick(MAX_BODIES) + 1;
     for (int i = 0; i < count; ++i) {
         const auto output = static_cast<Output>(n_choices.pick(OUTPUT_COUNT));
         const size_t start = n_choices.position();
         const InputState before = input;
-        bool tame = input.errorsNamedByErrors;
+        const bool tame = input.errorsNamedByErrors;
         RelationBodyGrammar grammar(n_choices, output, tame, &input);
         QString text = grammar.body();
-        for (;;) {
-            const bool tamer = !tame
-                && (grammar.longestBits() > MOST_TEXT_BITS || grammar.m_huge
-                    || grammar.m_errorsNamedByErrors || grammar.m_accumulates);
-            // A join of huge length by the engine's own toString, which a deletion of the
-            // program's puts back, anywhere in the body (a loop may run the deletion first).
-            const bool engineJoin = grammar.m_hugeJoinByToString && grammar.m_deletesArrayToString
-                && !grammar.m_engineToString;
-            if (!tamer && !engineJoin) {
-                break;
-            }
+        if (!tame
+            && (grammar.longestBits() > MOST_TEXT_BITS || grammar.m_huge
+                || grammar.m_errorsNamedByErrors || grammar.m_accumulates)) {
             // The same choices again, so that the bodies after this one stay as they were.
-            tame = tame || tamer;
-            const bool engineToString = grammar.m_engineToString || engineJoin;
             n_choices.rewind(start);
             input = before;
-            grammar = RelationBodyGrammar(n_choices, output, tame, &input);
-            grammar.m_engineToString = engineToString;
+            grammar = RelationBodyGrammar(n_choices, output, true, &input);
             text = grammar.body();
         }
+        hugeJoins = hugeJoins || grammar.m_hugeJoinByToString;
+        deletes = deletes || grammar.m_deletesArrayToString;
         input.errorsNamedByErrors = input.errorsNamedByErrors || grammar.m_errorsNamedByErrors;
-        input.arrayToStringDeleted = input.arrayToStringDeleted || grammar.m_deletesArrayToString;
         if (grammar.m_sharedWrites) {
             // A text it wrote there, or whatever an object it made may hold, and any function it
             // made may give.
@@ -288,6 +297,7 @@ QVector<RelationBodyGrammar::Body> RelationBodyGrammar::bodies(FuzzChoices &n_ch
         body.globalPrototype = grammar.m_globalPrototype;
         written.append(body);
     }
+    *n_engineToString = hugeJoins && deletes;
     return written;
 }
 

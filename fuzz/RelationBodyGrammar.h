@@ -579,11 +579,15 @@ private:
         bool leftIndexes = false;
         // Whether a function left there gives what it reads with a text added.
         bool leftAppendingCode = false;
-        // Whether a body may have deleted Array.prototype.toString, the program's, so that the
-        // engine's own makes arrays text.
+        // Whether a body of the input deletes Array.prototype.toString, the program's, so that
+        // the engine's own may make arrays text in any body.
         bool arrayToStringDeleted = false;
     };
 
+    // The bodies as n_choices write them; *n_engineToString tells whether the engine's own
+    // Array.prototype.toString may make arrays text (InputState::arrayToStringDeleted), and is
+    // set where the bodies then wrote an array of huge length made text by toString.
+    static QVector<Body> bodies(FuzzChoices &n_choices, bool *n_engineToString);
     RelationBodyGrammar(FuzzChoices &n_choices, Output n_output, bool n_tame, InputState *n_input);
 
     QString body();
@@ -760,9 +764,9 @@ private:
     // Whether a function gives what it read with a text added (this body's, or one left by an
     // earlier body).
     bool m_appendingCode;
-    // Whether the engine's own toString may make arrays text (InputState::arrayToStringDeleted,
-    // or a deletion of the body's), whether the body deletes it, and whether it wrote an array of
-    // huge length made text by toString.
+    // Whether the engine's own toString may make arrays text (InputState::arrayToStringDeleted),
+    // whether the body deletes the program's, and whether it wrote an array of huge length made
+    // text by toString.
     bool m_engineToString;
     bool m_deletesArrayToString = false;
     bool m_hugeJoinByToString = false;

@@ -1113,6 +1113,22 @@ QVector<Seed> budgetRows()
                     { G::JoinLong, G::JoinByPlus, of(G::JOIN_LENGTHS, "4294967295") } }) }),
             { QStringLiteral("delete Array.prototype.toString;\n"
                              "var h0 = [1, 2]; h0.length = 2000000; void (h0 + 'x');") } },
+        // So is one in a toString an earlier body left, which runs after a later body's deletion.
+        { "array-of-the-greatest-length-made-text-in-a-toString-run-after-a-later-deletion",
+            listOf({ body(G::NumberOutput,
+                         { setMember({ G::ObjectPrototype }, G::ToStringMember,
+                             Choices { G::FunctionValue, G::FunctionRunsAndReturns }
+                                 + listOf({ { G::JoinLong, G::JoinByString,
+                                     of(G::JOIN_LENGTHS, "4294967295") } })
+                                 + text("'x'")) }),
+                body(G::TextOutput,
+                    { { G::Delete, G::DeleteMember, G::ArrayPrototype, G::ToStringMember },
+                        setOutput(textOf(slot(0))) }) }),
+            { QStringLiteral(
+                  "Object.prototype.toString = function (p, q) { var h1 = [1, 2]; h1.length "
+                  "= 2000000; void (String(h1)); return 'x'; };"),
+                QStringLiteral("delete Array.prototype.toString;\n"
+                               "b = String(v0);") } },
     };
 }
 
