@@ -938,7 +938,7 @@ QVector<Seed> budgetRows()
             listOf({ body(G::TextOutput,
                 { setSlot(0,
                       Choices { G::ObjectValue, G::ObjectWithToString } + functionReturning(emoji)),
-                    setSlot(3, textOf(slot(0))), doubling(3, "25") }) }),
+                    setSlot(3, textOf(slot(0))), doubling(3, "20") }) }),
             { QStringLiteral("v0 = { toString: function (p, q) { return new "
                              "Array(10001).join('\\uD83D\\uDE00'); } };\n"
                              "v3 = String(0);\n"
@@ -951,7 +951,7 @@ QVector<Seed> budgetRows()
                         textOf(Choices {
                                    G::ErrorValue, of(G::ERROR_KINDS, "Error"), G::ErrorWithMessage }
                             + text("'x'"))),
-                    doubling(3, "25") }) }),
+                    doubling(3, "20") }) }),
             { QStringLiteral("Error.prototype.name = new Array(1048577).join('\\uD83D\\uDE00');\n"
                              "v3 = String(0);\n"
                              "for (var i0 = 0; i0 < 4; i0++) { v3 = v3 + v3; }") } },
@@ -980,7 +980,7 @@ QVector<Seed> budgetRows()
                 { setSlot(0,
                       Choices { G::ObjectValue, G::ObjectWithToString }
                           + functionReturning(slot(3))),
-                    doubling(3, "25"), setSlot(1, textOf(slot(0))), doubling(1, "25") }) }),
+                    doubling(3, "25"), setSlot(1, textOf(slot(0))), doubling(1, "20") }) }),
             { QStringLiteral("v0 = { toString: function (p, q) { return v3; } };\n"
                              "for (var i0 = 0; i0 < 25; i0++) { v3 = v3 + v3; }\n"
                              "v1 = String(0);\n"
@@ -1014,24 +1014,22 @@ QVector<Seed> budgetRows()
                                 + slot(3))) }) }) }),
             { QStringLiteral("v3 = new Array(1048577).join('\\uD83D\\uDE00');\n"
                              "for (var i0 = 0; i0 < 5; i0++) { v3 = String(0); }") } },
-        // An error whose name and message getters give a slot, made text into that slot in a
-        // loop: each pass doubles it.
-        { "error-of-a-name-and-a-message-giving-a-slot-made-text-into-it-in-a-loop",
+        // An error whose name and message getters give a slot, made text into that slot at every
+        // run of a recursion: each run doubles it.
+        { "error-of-a-name-and-a-message-giving-a-slot-made-text-into-it-at-every-run",
             listOf({ body(G::TextOutput,
                 { setSlot(3, longText("1048577", "'x'")),
                     accessor(G::LegacyGetter, { G::ErrorPrototype }, G::NameMember,
                         Choices { G::GetterReturns } + slot(3)),
                     accessor(G::LegacyGetter, { G::ErrorPrototype }, G::MessageMember,
                         Choices { G::GetterReturns } + slot(3)),
-                    Choices { G::Loop, of(G::LOOP_COUNTS, "5") }
-                        + listOf({ setSlot(3, textOf(slot(2))) }),
-                    doubling(3, "25") }) }),
+                    Choices { G::Recursion, of(G::RECURSION_DEPTHS, "150") }
+                        + listOf({ setSlot(3, textOf(slot(2))) }) }) }),
             { QStringLiteral(
                 "v3 = new Array(1048577).join('x');\n"
                 "Error.prototype.__defineGetter__('name', function () { return v3; });\n"
                 "Error.prototype.__defineGetter__('message', function () { return v3; });\n"
-                "for (var i0 = 0; i0 < 5; i0++) { v3 = String(0); }\n"
-                "v3 = 'x';") } },
+                "(function r0(n) { if (n > 0) { r0(n - 1); } v3 = String(0); })(150);") } },
         // An error given its own text as its message at every run of a recursion, beside a long
         // name on Error.prototype: the message grows by the name at every run.
         { "error-given-its-own-text-as-its-message-at-every-run-beside-a-long-name",
@@ -1090,7 +1088,7 @@ QVector<Seed> budgetRows()
                          { setMember({ G::ObjectPrototype }, G::ToStringMember,
                              Choices { G::FunctionValue } + functionReturning(slot(3))) }),
                 body(G::TextOutput,
-                    { doubling(3, "25"), setSlot(1, textOf(slot(0))), doubling(1, "25") }) }),
+                    { doubling(3, "25"), setSlot(1, textOf(slot(0))), doubling(1, "20") }) }),
             { QStringLiteral("Object.prototype.toString = function (p, q) { return v3; };"),
                 QStringLiteral("for (var i0 = 0; i0 < 25; i0++) { v3 = v3 + v3; }\n"
                                "v1 = String(0);\n"
