@@ -421,7 +421,8 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         if (!free) {
             return QStringLiteral("void (") + assigned.text + QStringLiteral(");");
         }
-        return where + what + QStringLiteral(" = ") + assigned.text + QLatin1Char(';');
+        return where + what + QStringLiteral(" = ") + convertedText(assigned, n_scope, name)
+            + QLatin1Char(';');
     }
     case DefineAccessor:
         return accessor(inner);
@@ -576,26 +577,30 @@ QString RelationBodyGrammar::newObject(const Scope &n_scope)
     if (!writableBesideLiteralGetters(written, n_scope)) {
         return QStringLiteral("void (") + assigned.text + QStringLiteral(");");
     }
-    // An object named or described by an error is written as an error is.
+    // An object named or described by an error is written as an error is, and a value the
+    // engine converts where it is stored or thrown (a length, a line number) as it is converted.
     MemberName member = XMember;
-    if (written == keyName(NameMember) || written == keyName(MessageMember)) {
-        member = written == keyName(NameMember) ? NameMember : MessageMember;
+    for (const MemberName named : { NameMember, MessageMember, LengthMember, LineNumberMember }) {
+        if (written == keyName(named)) {
+            member = named;
+        }
     }
     noteSetMember(member, assigned, n_scope);
     const QString slotText = slotName(name);
+    const QString value = convertedText(assigned, n_scope, member);
     switch (static_cast<NewObjectForm>(form)) {
     case LiteralMember:
         assign(name, { QString(), false, !assigned.primitive, SHORT_TEXT_BITS }, n_scope);
-        return QStringLiteral("%1 = { %2: %3 };").arg(slotText, named, assigned.text);
+        return QStringLiteral("%1 = { %2: %3 };").arg(slotText, named, value);
     case AssignedMember:
         // The object's text is its prototype's.
         assign(name, { QString(), false, !assigned.primitive, longestBits() }, n_scope);
         return QStringLiteral("%1 = Object.create(%2); %1[%3] = %4;")
-            .arg(slotText, inherited, named, assigned.text);
+            .arg(slotText, inherited, named, value);
     case ConstructorMember:
         assign(name, { QString(), false, !assigned.primitive, SHORT_TEXT_BITS }, n_scope);
         return QStringLiteral("%1 = new (function (w) { this[%2] = w; })(%3);")
-            .arg(slotText, named, assigned.text);
+            .arg(slotText, named, value);
     case EvalLiteralMember:
     default:
         assign(name, { QString(), false, false, SHORT_TEXT_BITS }, n_scope);
@@ -1758,7 +1763,7 @@ QString RelationBodyGrammar::getter(const Scope &n_scope, const QString &n_key, 
         }
         contain(n_value.bits);
         noteMember(n_name, n_value, n_scope);
-        return n_value.text;
+        return convertedText(n_value, n_scope, n_name);
     };
     switch (static_cast<GetterForm>(m_choices->pick(GETTER_FORM_COUNT))) {
     case GetterReturns:
@@ -2212,6 +2217,18 @@ bool RelationBodyGrammar::grows(const Written &n_value) const
 int RelationBodyGrammar::appended(int n_bits, const Scope &n_scope) const
 {
     return joined(n_bits, qMin(n_scope.runBits + SHORT_TEXT_BITS, APPENDED_BITS));
+}
+
+QString RelationBodyGrammar::convertedText(
+    const Written &n_value, const Scope &n_scope, MemberName n_name)
+{
+    // An array's length is made a number where it is stored, and a thrown object's line number
+    // where it is thrown (by a watched engine, as the program's is): the engine makes the value's
+    // text on its own there, which a tame body never asks for.
+    if (n_name == LengthMember || n_name == LineNumberMember) {
+        return madeText(n_value, n_scope);
+    }
+    return n_value.text;
 }
 
 QString RelationBodyGrammar::madeText(const Written &n_value, const Scope &n_scope)

@@ -28,7 +28,8 @@ class FuzzChoices;
 // engine in one call of its own (which no bound stops). So is a body with errors named or
 // described by errors, whose text the engine makes by recursing without a bound of its own, and
 // every body after it, which may reach them through a prototype (Error.prototype.name): the
-// program takes such a text, the script never asks for it. Four shapes that end the engine
+// program takes such a text, the script never asks for it, nor gives such a value where the
+// engine makes it a number on its own (an array's length, a thrown object's line number). Four shapes that end the engine
 // itself, whoever runs the body, are never written: a text doubled past 2^30 characters (the
 // engine's count of its characters wraps); an array of the greatest length made text by the
 // engine's own toString, which a deletion of the program's Array.prototype.toString brings
@@ -690,6 +691,9 @@ private:
     // processed(), for a value the engine makes text of: the text is made of what the body finds
     // when it runs.
     QString madeText(const Written &n_value, const Scope &n_scope);
+    // n_value's text where it is stored or given as the member n_name, which the engine converts
+    // on its own for some names (madeText()).
+    QString convertedText(const Written &n_value, const Scope &n_scope, MemberName n_name);
     // Notes a text made where n_scope writes it of what the body finds when it runs.
     void noteMadeOfState(const Scope &n_scope);
 

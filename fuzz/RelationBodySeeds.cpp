@@ -903,6 +903,23 @@ QVector<Seed> seeds()
                              "true });\n")
                     + doublings({ "25", "1" }),
                 loop("10", "v2 = v2 + v2;") + QStringLiteral("\nv2(0);") } },
+        // A long run found a chain of errors each named by the next made a number, which a tame
+        // body never asks for: given as an array's length, and as a thrown object's line number,
+        // which the engine makes a number on its own. Its text ran the engine out of its own stack.
+        { "chain-of-errors-given-as-the-length-of-Array.prototype",
+            listOf({ body(G::NumberOutput,
+                { nest(G::NestAsErrorName, 2, "100000"),
+                    Choices { G::SetMember, G::ArrayPrototype, G::LengthMember } + slot(2) }) }),
+            { loop("100000", "var n0 = new Error('m'); n0.name = v2; v2 = n0;")
+                + QStringLiteral("\nArray.prototype.length = 0;") } },
+        { "chain-of-errors-given-as-the-line-number-of-a-thrown-object",
+            listOf({ body(G::NumberOutput,
+                { nest(G::NestAsErrorName, 2, "100000"),
+                    Choices { G::SetMember } + slotTarget(0) + Choices { G::LineNumberMember }
+                        + slot(2),
+                    throwing(slot(0)) }) }),
+            { loop("100000", "var n0 = new Error('m'); n0.name = v2; v2 = n0;")
+                + QStringLiteral("\nv0.lineNumber = 0;\nthrow v0;") } },
         { "name-getter-that-throws",
             listOf({ body(G::NumberOutput,
                 { accessor(G::LegacyGetter, slotTarget(2), G::NameMember,
