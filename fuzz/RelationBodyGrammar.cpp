@@ -421,8 +421,8 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         if (!free) {
             return QStringLiteral("void (") + assigned.text + QStringLiteral(");");
         }
-        return where + what + QStringLiteral(" = ") + convertedText(assigned, n_scope, name)
-            + QLatin1Char(';');
+        return where + what + QStringLiteral(" = ")
+            + convertedText(assigned, n_scope, name, m_targetShared) + QLatin1Char(';');
     }
     case DefineAccessor:
         return accessor(inner);
@@ -587,7 +587,7 @@ QString RelationBodyGrammar::newObject(const Scope &n_scope)
     }
     noteSetMember(member, assigned, n_scope);
     const QString slotText = slotName(name);
-    const QString value = convertedText(assigned, n_scope, member);
+    const QString value = convertedText(assigned, n_scope, member, false);
     switch (static_cast<NewObjectForm>(form)) {
     case LiteralMember:
         assign(name, { QString(), false, !assigned.primitive, SHORT_TEXT_BITS }, n_scope);
@@ -630,14 +630,14 @@ QString RelationBodyGrammar::accessor(const Scope &n_inner)
     switch (static_cast<AccessorForm>(form)) {
     case GetterOnly:
         defined = QStringLiteral("Object.defineProperty(%1, %2, { get: %3 });")
-                      .arg(where, named, getter(function, named, name));
+                      .arg(where, named, getter(function, named, name, shared));
         break;
     case ConfigurableGetter:
         defined = QStringLiteral("Object.defineProperty(%1, %2, { get: %3, configurable: true });")
-                      .arg(where, named, getter(function, named, name));
+                      .arg(where, named, getter(function, named, name, shared));
         break;
     case GetterAndSetter: {
-        const QString get = getter(function, named, name);
+        const QString get = getter(function, named, name, shared);
         defined = QStringLiteral(
             "Object.defineProperty(%1, %2, { get: %3, set: %4, configurable: true });")
                       .arg(where, named, get, setter(function, named));
@@ -649,7 +649,7 @@ QString RelationBodyGrammar::accessor(const Scope &n_inner)
         break;
     case LegacyGetter:
         defined = QStringLiteral("%1.__defineGetter__(%2, %3);")
-                      .arg(where, named, getter(function, named, name));
+                      .arg(where, named, getter(function, named, name, shared));
         break;
     case LegacySetter:
         defined = QStringLiteral("%1.__defineSetter__(%2, %3);")
@@ -662,7 +662,7 @@ QString RelationBodyGrammar::accessor(const Scope &n_inner)
         defined = QStringLiteral("Object.defineProperty(%1, %2, { value: 1 }); try { "
                                  "Object.defineProperties(%1, { %3: { get: %4 }, %2: { value: "
                                  "2 } }); } catch (e) {}")
-                      .arg(where, refused, named, getter(function, named, name));
+                      .arg(where, refused, named, getter(function, named, name, shared));
         break;
     }
     }
@@ -1755,7 +1755,8 @@ QString RelationBodyGrammar::keyName(MemberName n_name) const
     return quotedName.mid(1, quotedName.size() - 2);
 }
 
-QString RelationBodyGrammar::getter(const Scope &n_scope, const QString &n_key, MemberName n_name)
+QString RelationBodyGrammar::getter(
+    const Scope &n_scope, const QString &n_key, MemberName n_name, bool n_shared)
 {
     const auto returned = [&](const Written &n_value) {
         if ((n_name == NameMember || n_name == MessageMember) && !n_value.primitive) {
@@ -1763,7 +1764,7 @@ QString RelationBodyGrammar::getter(const Scope &n_scope, const QString &n_key, 
         }
         contain(n_value.bits);
         noteMember(n_name, n_value, n_scope);
-        return convertedText(n_value, n_scope, n_name);
+        return convertedText(n_value, n_scope, n_name, n_shared);
     };
     switch (static_cast<GetterForm>(m_choices->pick(GETTER_FORM_COUNT))) {
     case GetterReturns:
@@ -2220,12 +2221,14 @@ int RelationBodyGrammar::appended(int n_bits, const Scope &n_scope) const
 }
 
 QString RelationBodyGrammar::convertedText(
-    const Written &n_value, const Scope &n_scope, MemberName n_name)
+    const Written &n_value, const Scope &n_scope, MemberName n_name, bool n_shared)
 {
-    // An array's length is made a number where it is stored, and a thrown object's line number
-    // where it is thrown (by a watched engine, as the program's is): the engine makes the value's
-    // text on its own there, which a tame body never asks for.
-    if (n_name == LengthMember || n_name == LineNumberMember) {
+    // An array's length is made a number where it is stored, a thrown object's line number where
+    // it is thrown (by a watched engine, as the program's is), and an index of an object every
+    // array inherits wherever a join or a sort reads a hole: the engine makes the value's text on
+    // its own there, which a tame body never asks for.
+    const bool index = n_name == IndexMember || n_name == ComputedMember;
+    if (n_name == LengthMember || n_name == LineNumberMember || (n_shared && index)) {
         return madeText(n_value, n_scope);
     }
     return n_value.text;

@@ -22,28 +22,28 @@ class FuzzChoices;
 // length, so a body ends in milliseconds, or in a few seconds where it stalls, unless it loops
 // without end (the bound stops it) or the program's own work on it stalls.
 //
-// The script's own work stays within what the engine does in well under a second: a body that
-// may hold a text or an array whose text is too long for that is written a second time, tame,
-// where such a value is only moved, kept, returned or thrown, never made text or walked by the
-// engine in one call of its own (which no bound stops). So is a body with errors named or
-// described by errors, whose text the engine makes by recursing without a bound of its own, and
-// every body after it, which may reach them through a prototype (Error.prototype.name): the
-// program takes such a text, the script never asks for it, nor gives such a value where the
-// engine makes it a number on its own (an array's length, a thrown object's line number). Four shapes that end the engine
-// itself, whoever runs the body, are never written: a text doubled past 2^30 characters (the
-// engine's count of its characters wraps); an array of the greatest length made text by the
-// engine's own toString, which a deletion of the program's Array.prototype.toString brings
-// back (such a join is written of fewer slots); a second write of a name an object literal gave a
-// getter and no setter, to it or an object inheriting it (the program guards accessors defined
-// through the built-in functions, but not these); and an array sorted by a comparator the
-// engine calls whose comparator, or an item's valueOf or toString, shortens the array, replaces
-// or deletes an item the sort has read, or writes items far past its end (the engine's sort goes
-// on with items it no longer holds). So the arrays the grammar sorts by calls are a literal of
-// numbers (or of a number and an object of fixed code, whose valueOf throws), or a local of a
-// function of its own with a comparator of its own, which no statement of the body reaches. Nor
-// is one written that only another process could stop: a function that finds itself through the
-// names of the functions around it and calls itself again from a finally block alone, once its
-// stack has run out.
+// The script's own work stays within what the engine does in well under a second: a body that may
+// hold a text or an array whose text is too long for that is written a second time, tame, where
+// such a value is only moved, kept, returned or thrown, never made text or walked by the engine in
+// one call of its own (which no bound stops). So is a body with errors named or described by
+// errors, whose text the engine makes by recursing without a bound of its own, and every body after
+// it, which may reach them through a prototype (Error.prototype.name): the program takes such a
+// text, the script never asks for it, nor gives such a value where the engine makes it text on its
+// own (an array's length, a thrown object's line number, an index the holes of a join or a sort
+// read). Four shapes that end the engine itself, whoever runs the body, are never written: a text
+// doubled past 2^30 characters (the engine's count of its characters wraps); an array of the
+// greatest length made text by the engine's own toString, which a deletion of the program's
+// Array.prototype.toString brings back (such a join is written of fewer slots); a second write of a
+// name an object literal gave a getter and no setter, to it or an object inheriting it (the program
+// guards accessors defined through the built-in functions, but not these); and an array sorted by a
+// comparator the engine calls whose comparator, or an item's valueOf or toString, shortens the
+// array, replaces or deletes an item the sort has read, or writes items far past its end (the
+// engine's sort goes on with items it no longer holds). So the arrays the grammar sorts by calls
+// are a literal of numbers (or of a number and an object of fixed code, whose valueOf throws), or a
+// local of a function of its own with a comparator of its own, which no statement of the body
+// reaches. Nor is one written that only another process could stop: a function that finds itself
+// through the names of the functions around it and calls itself again from a finally block alone,
+// once its stack has run out.
 //
 // Texts stay well inside the fuzzer's memory limit, should the program wrongly make them whole:
 // one body of an input may hold a text of 2^26 characters, the others 2^25 at the most. The
@@ -626,7 +626,8 @@ private:
     // The member's name as a script string literal, and as the name itself.
     QString key(MemberName n_name) const;
     QString keyName(MemberName n_name) const;
-    QString getter(const Scope &n_scope, const QString &n_key, MemberName n_name);
+    // A getter of n_name, on an object every body reaches where n_shared.
+    QString getter(const Scope &n_scope, const QString &n_key, MemberName n_name, bool n_shared);
     QString setter(const Scope &n_scope, const QString &n_key);
     QString function(const Scope &n_scope, int n_depth);
     QString loopHead(const Scope &n_scope, const QString &n_count) const;
@@ -691,9 +692,10 @@ private:
     // processed(), for a value the engine makes text of: the text is made of what the body finds
     // when it runs.
     QString madeText(const Written &n_value, const Scope &n_scope);
-    // n_value's text where it is stored or given as the member n_name, which the engine converts
-    // on its own for some names (madeText()).
-    QString convertedText(const Written &n_value, const Scope &n_scope, MemberName n_name);
+    // n_value's text where it is stored or given as the member n_name, of an object every body
+    // reaches where n_shared, which the engine converts on its own for some names (madeText()).
+    QString convertedText(
+        const Written &n_value, const Scope &n_scope, MemberName n_name, bool n_shared);
     // Notes a text made where n_scope writes it of what the body finds when it runs.
     void noteMadeOfState(const Scope &n_scope);
 

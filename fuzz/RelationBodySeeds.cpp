@@ -920,6 +920,13 @@ QVector<Seed> seeds()
                     throwing(slot(0)) }) }),
             { loop("100000", "var n0 = new Error('m'); n0.name = v2; v2 = n0;")
                 + QStringLiteral("\nv0.lineNumber = 0;\nthrow v0;") } },
+        { "chain-of-errors-given-as-an-index-every-array-inherits-then-a-join-of-a-hole",
+            listOf({ body(G::TextOutput,
+                { nest(G::NestAsErrorName, 2, "100000"),
+                    Choices { G::SetMember, G::ArrayPrototype, G::IndexMember } + slot(2),
+                    setOutput(longText("2", "'x'")) }) }),
+            { loop("100000", "var n0 = new Error('m'); n0.name = v2; v2 = n0;")
+                + QStringLiteral("\nArray.prototype[0] = 0;\nb = new Array(2).join('x');") } },
         { "name-getter-that-throws",
             listOf({ body(G::NumberOutput,
                 { accessor(G::LegacyGetter, slotTarget(2), G::NameMember,
