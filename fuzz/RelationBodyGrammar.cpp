@@ -2053,7 +2053,7 @@ void RelationBodyGrammar::noteSetMember(
         // An error's name or message, or an item, given what the body reads at every run: where
         // that is the object's own text, it grows by the rest of it, which may be long, at every
         // run.
-        accumulates();
+        m_accumulates = true;
     }
     noteMember(n_name, value, n_scope);
 }
@@ -2149,7 +2149,7 @@ void RelationBodyGrammar::noteJoin(
         // Kept where it is read at the next run, the text grows at every run; given back, it
         // makes an object's text of two it read.
         m_joinsState = true;
-        accumulates();
+        m_accumulates = true;
     }
 }
 
@@ -2199,11 +2199,6 @@ void RelationBodyGrammar::noteShared(const Written &n_value, bool n_text)
     }
 }
 
-void RelationBodyGrammar::accumulates()
-{
-    m_accumulates = true;
-}
-
 bool RelationBodyGrammar::copiedText(const Written &n_value) const
 {
     // An object's text is the same at every run unless code gives it what the body reads.
@@ -2248,6 +2243,6 @@ void RelationBodyGrammar::noteMadeOfState(const Scope &n_scope)
     if (n_scope.repeated && m_givesBackState && m_joinsState) {
         // The text may join two texts code gives, each of what it read: kept where that code
         // reads it at the next run, it grows at every run.
-        accumulates();
+        m_accumulates = true;
     }
 }

@@ -670,7 +670,6 @@ private:
     void noteSlotWrite(int n_slot, const Written &n_value);
     // Notes n_value written on an object every body reaches.
     void noteShared(const Written &n_value, bool n_text);
-    void accumulates();
     // Whether n_value adds to what it read: kept where it reads it again, it grows at every
     // run.
     bool grows(const Written &n_value) const;

@@ -8,9 +8,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -1168,10 +1166,11 @@ bool RelationBodySeeds::write(const QString &n_directory)
         return false;
     }
     bool written = true;
-    const QVector<Seed> rows = budgetRows();
-    for (const Seed &seed : seeds() + rows) {
-        const bool row = std::any_of(rows.cbegin(), rows.cend(),
-            [&](const Seed &n_row) { return std::strcmp(n_row.name, seed.name) == 0; });
+    // The seeds, then the rows, which are checked and not written.
+    const QVector<Seed> files = seeds();
+    const QVector<Seed> checked = files + budgetRows();
+    for (int i = 0; i < checked.size(); ++i) {
+        const Seed &seed = checked.at(i);
         QByteArray bytes;
         bool inRange = true;
         for (int choice : seed.choices) {
@@ -1198,7 +1197,7 @@ bool RelationBodySeeds::write(const QString &n_directory)
             written = false;
             continue;
         }
-        if (row) {
+        if (i >= files.size()) {
             continue;
         }
         QFile file(QDir(n_directory).filePath(fileName(seed.name)));
