@@ -8,6 +8,7 @@
 #include <QScriptContext>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 const QString ScriptBuiltinReplacement::ORIGINAL = QStringLiteral("original");
@@ -93,26 +94,41 @@ QStringList ownNamesOf(QScriptEngine *n_engine, const QScriptValue &n_holder)
     return names.isArray() ? names.toVariant().toStringList() : QStringList();
 }
 
+// Defines n_holder's own names n_names anew, in turn, each with its value and flags and the flags
+// n_added gives it: the engine lists a name defined last after the others, so they come to stand
+// in the order of n_names after the names before them.
+void defineAnew(QScriptValue &n_holder, const QStringList &n_names,
+    const std::function<QScriptValue::PropertyFlags(const QString &)> &n_added)
+{
+    for (const QString &name : n_names) {
+        const QScriptValue value = n_holder.property(name, QScriptValue::ResolveLocal);
+        const QScriptValue::PropertyFlags flags
+            = n_holder.propertyFlags(name, QScriptValue::ResolveLocal) | n_added(name);
+        n_holder.setProperty(name, QScriptValue());
+        n_holder.setProperty(name, value, flags);
+    }
+}
+
+// The names of n_names from the first one n_isFirst tells on.
+QStringList fromFirst(const QStringList &n_names, const std::function<bool(int)> &n_isFirst)
+{
+    int first = 0;
+    while (first < n_names.size() && !n_isFirst(first)) {
+        ++first;
+    }
+    return n_names.mid(first);
+}
+
 // Puts n_holder's own names back in n_before, the engine's order, where putting a replacement in
-// place moved one: the engine lists a name defined last after the others, so each name from the
-// first one out of place on is defined anew, in turn, with its value and flags. A name of the
+// place moved one: each name from the first one out of place on is defined anew. A name of the
 // engine's that it lists after the ones it was asked for comes to stand where it stood.
 void keepOrder(QScriptEngine *n_engine, QScriptValue &n_holder, const QStringList &n_before)
 {
     const QStringList after = ownNamesOf(n_engine, n_holder);
-    int first = 0;
-    while (
-        first < n_before.size() && first < after.size() && n_before.at(first) == after.at(first)) {
-        ++first;
-    }
-    for (int i = first; i < n_before.size(); ++i) {
-        const QString &name = n_before.at(i);
-        const QScriptValue value = n_holder.property(name, QScriptValue::ResolveLocal);
-        const QScriptValue::PropertyFlags flags
-            = n_holder.propertyFlags(name, QScriptValue::ResolveLocal);
-        n_holder.setProperty(name, QScriptValue());
-        n_holder.setProperty(name, value, flags);
-    }
+    defineAnew(n_holder,
+        fromFirst(n_before,
+            [&](int n_at) { return n_at >= after.size() || n_before.at(n_at) != after.at(n_at); }),
+        [](const QString &) { return QScriptValue::PropertyFlags(); });
 }
 
 } // namespace
@@ -185,6 +201,20 @@ void ScriptBuiltinReplacement::putInPlace(ScriptMadeFunctions &n_made, QScriptEn
     const QStringList names = ownNamesOf(n_engine, n_holder);
     n_holder.setProperty(n_name, replacement, n_holder.propertyFlags(n_name));
     keepOrder(n_engine, n_holder, names);
+}
+
+void ScriptBuiltinReplacement::holdReplacements(QScriptEngine *n_engine, QScriptValue n_holder)
+{
+    const QStringList names = ownNamesOf(n_engine, n_holder);
+    const auto isHeld = [&](const QString &n_name) {
+        return isReplacement(n_holder.property(n_name, QScriptValue::ResolveLocal));
+    };
+    // An undeletable name stays where it stands when it is defined anew: the names from the first
+    // one held on are defined anew together, so that each comes to stand where it stood.
+    defineAnew(n_holder, fromFirst(names, [&](int n_at) { return isHeld(names.at(n_at)); }),
+        [&](const QString &n_name) {
+            return isHeld(n_name) ? QScriptValue::Undeletable : QScriptValue::PropertyFlags();
+        });
 }
 
 void ScriptBuiltinReplacement::setCallProbe(void (*n_probe)())

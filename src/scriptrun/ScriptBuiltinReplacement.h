@@ -64,6 +64,14 @@ public:
         putInPlace(n_made, n_engine, n_holder, n_name, &guarded<W>, W, n_length, n_data);
     }
 
+    // Makes every replacement that n_holder holds as its own an undeletable name of n_holder,
+    // keeping the order in which the engine lists n_holder's names. For a holder whose functions
+    // the engine makes anew from a table of its own when a script deletes them
+    // (Array.prototype's): there a delete would bring the engine's own function back in place
+    // of the program's, for every later run of the engine. A delete of such a name answers
+    // false, as for any name the language cannot delete, and leaves it as it is.
+    static void holdReplacements(QScriptEngine *n_engine, QScriptValue n_holder);
+
     // The data n_function was made with by newFunction or replace; an invalid value when it is
     // no such function.
     static QScriptValue dataOf(const QScriptValue &n_function);

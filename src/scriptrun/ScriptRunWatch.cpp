@@ -3,6 +3,7 @@
 
 #include "ScriptAccessorGuard.h"
 #include "ScriptBuiltins.h"
+#include "ScriptBuiltinReplacement.h"
 #include "ScriptJoinGuard.h"
 #include "ScriptRun.h"
 #include "ScriptRunClock.h"
@@ -128,6 +129,9 @@ void ScriptRunWatch::guardBuiltins()
     //    and no sort the program calls escapes the stop.
     ScriptJoinGuard::install(scriptEngine, m_madeFunctions);
     ScriptSortGuard::install(scriptEngine, m_madeFunctions);
+    //    The engine makes a function of Array.prototype that a script deletes anew, its own and
+    //    unguarded: the replacements there cannot be deleted.
+    ScriptBuiltinReplacement::holdReplacements(scriptEngine, scriptEngine->newArray().prototype());
     // 2. The originals the program's own work calls, which the accessor guard uses too.
     ScriptBuiltins::keepOriginals(scriptEngine);
     // 3. The accessor guard last: the originals kept are the engine's functions, not its

@@ -279,6 +279,8 @@ private slots:
     void sortsAnswerOtherwiseWhereTheDocsSay_data();
     void sortsAnswerOtherwiseWhereTheDocsSay();
     void replacedBuiltinsShowWhatEveryNativeOfTheToolkitShows();
+    void deletesOfReplacedBuiltinsAnswerAsStated_data();
+    void deletesOfReplacedBuiltinsAnswerAsStated();
     void errorTextsAreTheEngines_data();
     void errorTextsAreTheEngines();
     void bodiesAnswerAsTheEngineTheirKindNames_data();
@@ -895,6 +897,66 @@ void TestScriptResults::replacedBuiltinsShowWhatEveryNativeOfTheToolkitShows()
     relation.addOutputParameterType("b", QVariant::String);
     relation.calculate();
     QCOMPARE(relation.getOutputParameterValue("b").toString(), native);
+}
+
+// A replacement on Array.prototype is a name the language cannot delete: the engine would make a
+// deleted one anew, its own. Those on Object and Object.prototype go as the engine's own go.
+void TestScriptResults::deletesOfReplacedBuiltinsAnswerAsStated_data()
+{
+    QTest::addColumn<QString>("body");
+    // What the run answers; empty where it answers as a bare engine.
+    QTest::addColumn<QString>("stated");
+    const QString held = QStringLiteral(
+        "var f = Array.prototype.%1; var d = delete Array.prototype.%1; "
+        "b = [d, Array.prototype.%1 === f, "
+        "Object.getOwnPropertyDescriptor(Array.prototype, '%1').configurable, "
+        "Array.prototype.hasOwnProperty('%1'), Object.keys(Array.prototype).length].join();");
+    for (const char *name : { "join", "toString", "toLocaleString", "sort" }) {
+        QTest::addRow("Array.prototype.%s", name)
+            << held.arg(QLatin1String(name)) << "false,true,false,true,0";
+    }
+    QTest::newRow("Array.prototype's replacement written over, then deleted")
+        << "Array.prototype.join = function () { return 'own'; }; "
+           "b = (delete Array.prototype.join) + [1].join();"
+        << "falseown";
+    QTest::newRow("Array.prototype's replacement made an accessor")
+        << "try { Object.defineProperty(Array.prototype, 'sort', { get: function () { return 1; "
+           "} }); b = 'defined'; } catch (e) { b = e.name; }"
+        << "TypeError";
+    QTest::newRow("Array.prototype's replacement given a getter, then deleted")
+        << "Array.prototype.__defineGetter__('toString', function () { return 1; }); "
+           "b = [delete Array.prototype.toString, Array.prototype.toString].join();"
+        << "false,1";
+    const QString gone = QStringLiteral("b = [delete %1, typeof %1, '%2' in %3].join();");
+    for (const char *name : { "defineProperty", "defineProperties", "create",
+             "getOwnPropertyDescriptor" }) {
+        QTest::addRow("Object.%s", name)
+            << gone.arg(QStringLiteral("Object.") + QLatin1String(name), QLatin1String(name),
+                   QStringLiteral("Object"))
+            << "";
+    }
+    for (const char *name : { "__defineGetter__", "__lookupSetter__" }) {
+        QTest::addRow("Object.prototype.%s", name)
+            << gone.arg(QStringLiteral("Object.prototype.") + QLatin1String(name),
+                   QLatin1String(name), QStringLiteral("Object.prototype"))
+            << "";
+    }
+}
+
+void TestScriptResults::deletesOfReplacedBuiltinsAnswerAsStated()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, stated);
+    QScriptEngine bare;
+    bare.evaluate(body);
+    QVERIFY(!bare.hasUncaughtException());
+    const QString engines = bare.globalObject().property("b").toString();
+
+    QScriptEngine engine;
+    RelationVertex relation("F1", body, &engine);
+    relation.addOutputParameterType("b", QVariant::String);
+    relation.calculate();
+    QCOMPARE(relation.getOutputParameterValue("b").toString(), stated.isEmpty() ? engines : stated);
 }
 
 // The message of an error a body leaves uncaught is the text the engine gives for what was

@@ -259,6 +259,8 @@ private slots:
     void stoppedNumberSortLeavesTheArrayAsItWasOrSorted();
     void longArrayOfFewNumbersSortsWithoutCalls_data();
     void longArrayOfFewNumbersSortsWithoutCalls();
+    void deletedGuardsStayInForce_data();
+    void deletedGuardsStayInForce();
 };
 
 void TestScriptRunBound::init()
@@ -1577,6 +1579,171 @@ void TestScriptRunBound::longArrayOfFewNumbersSortsWithoutCalls()
     // Function.prototype.toString for a comparator not read before, and the engine's own sort. A
     // call of the comparator would enter one function more.
     QVERIFY2(sorting.functionEntries() <= 1 + 3 * sorts, "the comparator was called");
+}
+
+namespace {
+
+// What a use of a guarded function of Array.prototype comes to.
+enum class Guarded { StoppedNearTheBound, FailsAsWithoutTheDelete, SortedWithoutCalls };
+
+// Runs n_body as a relation on n_engine with the input a = 1 and the output b, which may fail.
+void runRelation(QScriptEngine &n_engine, const QString &n_body)
+{
+    RelationVertex relation("F0", n_body, &n_engine);
+    relation.addInputParameterType("a", QVariant::Double);
+    relation.addOutputParameterType("b", QVariant::Double);
+    relation.setInputParameterValue("a", 1.0);
+    try {
+        relation.calculate();
+    } catch (const CalculationExceptionSelko &) {
+    }
+}
+
+// How a body ended on an engine that ran no body before.
+struct BodyEnd
+{
+    bool stopped = false;
+    QString error;
+    int functionEntries = 0;
+    qint64 elapsedMs = 0;
+};
+
+BodyEnd endOf(QScriptEngine &n_engine, const QString &n_body)
+{
+    n_engine.globalObject().setProperty("a", 1.0);
+    ScriptRunBound::Run run(&n_engine);
+    QElapsedTimer clock;
+    clock.start();
+    run.evaluate(n_body);
+    BodyEnd end;
+    end.elapsedMs = clock.elapsed();
+    end.stopped = run.isStopped();
+    end.error = n_engine.hasUncaughtException() ? n_engine.uncaughtException().toString()
+                                                : QString();
+    end.functionEntries = run.functionEntries();
+    n_engine.clearExceptions();
+    return end;
+}
+
+} // namespace
+
+// The engine makes a function of Array.prototype that a script deletes anew, its own: whatever
+// way a script deletes one of the program's there, the program's stays in force, for the run and
+// for every later run of the engine.
+void TestScriptRunBound::deletedGuardsStayInForce_data()
+{
+    QTest::addColumn<QString>("earlier");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("guarded");
+    // Each deletes Array.prototype's %1, in the body itself or in an earlier relation.
+    const struct
+    {
+        const char *way;
+        const char *earlier;
+        const char *deletion;
+    } ways[] = {
+        { "plainly", "", "delete Array.prototype.%1;" },
+        { "through eval", "", "eval('delete Array.prototype.%1');" },
+        { "through new Function", "", "new Function('return delete Array.prototype.%1;')();" },
+        { "by a computed name", "", "var k = '%1'.substring(0); delete Array.prototype[k];" },
+        { "on the prototype of an array", "", "delete Object.getPrototypeOf([]).%1;" },
+        { "on an array's __proto__", "", "delete [].__proto__.%1;" },
+        { "in a getter", "",
+            "var g = {}; g.__defineGetter__('d', function () { return delete "
+            "Array.prototype.%1; }); g.d;" },
+        { "in a callback", "", "[1].forEach(function () { delete Array.prototype.%1; });" },
+        { "in a with", "", "with (Array.prototype) { delete %1; }" },
+        { "in a stopped run's finally",
+            "try { for (;;) { } } finally { delete Array.prototype.%1; } b = a;", "" },
+        { "in an earlier relation", "delete Array.prototype.%1; b = a;", "" },
+    };
+    const struct
+    {
+        const char *use;
+        const char *name;
+        const char *body;
+        Guarded guarded;
+    } uses[] = {
+        { "join of 10^8 holes", "join",
+            "var x = []; x.length = 100000000; b = x.join('ab').length;",
+            Guarded::StoppedNearTheBound },
+        { "join of the greatest length", "join",
+            "var x = []; x.length = 4294967295; b = x.join().length;",
+            Guarded::FailsAsWithoutTheDelete },
+        { "text of the greatest length", "toString",
+            "var x = []; x.length = 4294967295; b = (x + 'x').length;",
+            Guarded::FailsAsWithoutTheDelete },
+        { "locale text of the greatest length", "toLocaleString",
+            "var x = []; x.length = 4294967295; b = x.toLocaleString().length;",
+            Guarded::FailsAsWithoutTheDelete },
+        { "sort by the difference written over three lines", "sort",
+            "var x = []; for (var i = 0; i < 100000; i++) { x.push((i * 7919) % 100003); } "
+            "x.sort(function (p, q) {\n    return p - q;\n}); b = x[0];",
+            Guarded::SortedWithoutCalls },
+    };
+    for (const auto &way : ways) {
+        for (const auto &use : uses) {
+            const QString name = QString::fromLatin1(use.name);
+            const auto named = [&](const char *n_text) {
+                const QString text = QString::fromLatin1(n_text);
+                return text.isEmpty() ? text : text.arg(name) + QLatin1Char(' ');
+            };
+            QTest::addRow("%s deleted %s, then a %s", use.name, way.way, use.use)
+                << named(way.earlier) << named(way.deletion) + QString::fromLatin1(use.body)
+                << int(use.guarded);
+        }
+    }
+}
+
+void TestScriptRunBound::deletedGuardsStayInForce()
+{
+    QFETCH(QString, earlier);
+    QFETCH(QString, body);
+    QFETCH(int, guarded);
+    // The use as it ends on an engine where nothing was deleted; a use stopped at the bound is
+    // stopped there too.
+    BodyEnd expected;
+    if (Guarded(guarded) != Guarded::StoppedNearTheBound) {
+        QScriptEngine untouched;
+        boundHealthyWork();
+        expected = endOf(untouched, body.mid(body.indexOf(QLatin1String("var x = [];"))));
+        boundHostileWork();
+    }
+
+    QScriptEngine engine;
+    if (!earlier.isEmpty()) {
+        runRelation(engine, earlier);
+    }
+    const BodyEnd end = endOf(engine, body);
+    switch (Guarded(guarded)) {
+    case Guarded::StoppedNearTheBound:
+        QVERIFY(end.stopped);
+        QVERIFY2(
+            end.elapsedMs < SHORT_BOUND_MS + MARGIN_MS, qPrintable(QString::number(end.elapsedMs)));
+        break;
+    case Guarded::FailsAsWithoutTheDelete:
+        QVERIFY(!end.stopped);
+        QVERIFY(!expected.error.isEmpty());
+        QCOMPARE(end.error, expected.error);
+        break;
+    case Guarded::SortedWithoutCalls:
+        QVERIFY(!end.stopped);
+        QCOMPARE(end.error, QString());
+        // Calls of the comparator would enter a function more than a million times; the deletion
+        // enters a few.
+        QVERIFY2(end.functionEntries < expected.functionEntries + 20,
+            qPrintable(QString::number(end.functionEntries)));
+        break;
+    }
+
+    // A healthy relation runs next on the same engine.
+    boundHealthyWork();
+    RelationVertex next("F2", "b = a * 3;", &engine);
+    next.addInputParameterType("a", QVariant::Double);
+    next.addOutputParameterType("b", QVariant::Double);
+    next.setInputParameterValue("a", 2.0);
+    next.calculate();
+    QCOMPARE(next.getOutputParameterValue("b").toDouble(), 6.0);
 }
 
 QTEST_GUILESS_MAIN(TestScriptRunBound)
