@@ -1,11 +1,30 @@
 #include "BareEngineRun.h"
 
+#include "ScriptBuiltinReplacement.h"
 #include "ScriptResultConversion.h"
 #include "ScriptTokenizer.h"
 
 #include <QScriptEngine>
 #include <QScriptEngineAgent>
 #include <QScriptValue>
+#include <QStringList>
+
+namespace {
+
+// The functions of Array.prototype the program puts its own in place of, which it holds as names
+// no script can delete.
+const QStringList HELD_NAMES = { QStringLiteral("join"), QStringLiteral("toString"),
+    QStringLiteral("toLocaleString"), QStringLiteral("sort") };
+
+// Holds the engine's own functions of Array.prototype that the program holds, as the program
+// holds its own: a delete of one answers false and leaves it, where a bare engine's delete
+// answers true and makes its function anew.
+void holdArrayFunctions(QScriptEngine &n_engine)
+{
+    ScriptBuiltinReplacement::holdNames(&n_engine, n_engine.newArray().prototype(), HELD_NAMES);
+}
+
+} // namespace
 
 RelationRunOutcome BareEngineRun::run(const RelationBodyGrammar::Body &n_body,
     const QStringList &n_declaredNames, double n_input, Engine n_engine)
@@ -15,6 +34,7 @@ RelationRunOutcome BareEngineRun::run(const RelationBodyGrammar::Body &n_body,
         // The engine owns its agents.
         engine.setAgent(new QScriptEngineAgent(&engine));
     }
+    holdArrayFunctions(engine);
     QScriptValue global = engine.globalObject();
     for (const QString &name : n_declaredNames) {
         global.setProperty(name, engine.nullValue());

@@ -10,7 +10,9 @@
 // the declared names set to null, the input set, the text evaluated as the program hands it to
 // its engine (without U+FEFF), then either the text of the uncaught error or the output read
 // back (null, undefined, NaN, Infinity and texts spelling them give no value, anything else the
-// engine's own conversion).
+// engine's own conversion). The engine's join, toString, toLocaleString and sort of
+// Array.prototype are held undeletable first, as the program holds its own in their place: a
+// delete of one answers false on both, and leaves the function in place.
 class BareEngineRun
 {
 public:

@@ -30,11 +30,17 @@ const QVector<QString> RelationBodyGrammar::GROW_COUNTS = { "10", "1000", "10000
 const QVector<QString> RelationBodyGrammar::LENGTHS
     = { "0", "5", "1000000", "1000001", "4294967295" };
 // An array's text past the engine's length, or of ordinary length where the separator is short,
-// or of more slots than the engine's own join walks. With an empty separator, the first is a
-// walk of minutes for a bare engine.
-const QVector<QString> RelationBodyGrammar::JOIN_LENGTHS = { "4294967295", "100001", "2000000" };
-const QVector<QString> RelationBodyGrammar::JOIN_SEPARATORS
-    = { "','", "new Array(30001).join('x')", "''", "{ toString: function () { return ''; } }" };
+// or of more slots than the engine's own join walks, or of a hundred million holes, which a bare
+// engine joins with a short separator for half a minute and a gigabyte. With an empty separator,
+// the first is a walk of minutes for a bare engine.
+const QVector<QString> RelationBodyGrammar::JOIN_LENGTHS
+    = { "4294967295", "100001", "2000000", "100000000" };
+// The lengths of an object made text by Array.prototype.join: past any text, failing at once, or
+// of ordinary length.
+const QVector<QString> RelationBodyGrammar::NATIVE_JOIN_LENGTHS
+    = { "4294967295", "100001", "2000000" };
+const QVector<QString> RelationBodyGrammar::JOIN_SEPARATORS = { "','", "new Array(30001).join('x')",
+    "''", "{ toString: function () { return ''; } }", "'ab'" };
 // Long texts joined: copies past the text the engine joins in a moment, and past the longest
 // text the program holds, but below 2^31 characters, which the engine makes for tens of seconds.
 const QVector<QString> RelationBodyGrammar::JOIN_TEXT_LENGTHS = { "1537", "1048577" };
@@ -51,10 +57,11 @@ const QVector<QString> RelationBodyGrammar::SORT_NAMES = { "sort", "Array.protot
 const QVector<QString> RelationBodyGrammar::PROGRAM_NAMES
     = { QChar(1) + QStringLiteral("stopping"), QStringLiteral("__proto__") };
 // The engine's functions the program puts its own in place of.
-const QVector<QString> RelationBodyGrammar::REPLACED_BUILTINS = { "Array.prototype.sort",
-    "Array.prototype.join", "Array.prototype.toString", "Array.prototype.toLocaleString",
-    "Object.defineProperty", "Object.defineProperties", "Object.create",
-    "Object.prototype.__defineGetter__" };
+const QVector<QString> RelationBodyGrammar::REPLACED_BUILTINS
+    = { "Array.prototype.sort", "Array.prototype.join", "Array.prototype.toString",
+          "Array.prototype.toLocaleString", "Object.defineProperty", "Object.defineProperties",
+          "Object.create", "Object.prototype.__defineGetter__", "Object.getOwnPropertyDescriptor",
+          "Object.prototype.__lookupSetter__" };
 // An array-like searched in a few milliseconds, and one searched in some tenths of a second.
 const QVector<QString> RelationBodyGrammar::LONG_CALL_LENGTHS = { "100000", "4000000" };
 // Arrays of numbers whose order shows how they were sorted: equal ones (0 and -0, NaN against
@@ -82,7 +89,8 @@ const QVector<QString> RelationBodyGrammar::SORT_COMPARATORS
           "function (p, q) { 'use strict'; 1; debugger; q; return +p - q;; }",
           "function (\\u0070, q) {\n<!-- c\n--> d\n return (p) - (+q) }",
           "function (eval, q\xCC\x81) { return\xEF\xBB\xBF eval - q\xCC\x81; }",
-          "function (p, q) { l: return p - q; }", "function (p, q) { var r; return p - q; }" };
+          "function (p, q) { l: return p - q; }", "function (p, q) { var r; return p - q; }",
+          "function (p, q) {\n    return p - q;\n}" };
 
 const QString RelationBodyGrammar::PROLOGUE
     = QStringLiteral("var v0 = {}, v1 = [1, 2], v2 = new Error('m'), v3 = 'x';\n");
@@ -117,8 +125,8 @@ const int FUNCTION_TEXT_BITS = 11;
 const int SORTED_TEXT_BITS = 9;
 // An array of this length or more has a text longer than any memory.
 const qint64 HUGE_LENGTH = 100000000;
-// The characters of the long separator of JOIN_SEPARATORS.
-const qint64 LONG_SEPARATOR = 30000;
+// The characters of each separator of JOIN_SEPARATORS, in order.
+const qint64 SEPARATOR_LENGTHS[] = { 1, 30000, 0, 0, 2 };
 // A bare engine copies a text joined of long texts at a few hundredths of a microsecond a
 // character: this many take it about a second.
 const qint64 LONG_JOINED_TEXT = 16777216;
@@ -232,28 +240,9 @@ QString RelationBodyGrammar::Body::outputName() const
 
 QVector<RelationBodyGrammar::Body> RelationBodyGrammar::bodies(FuzzChoices &n_choices)
 {
-    const size_t start = n_choices.position();
-    bool engineToString = false;
-    QVector<Body> written = bodies(n_choices, &engineToString);
-    if (engineToString) {
-        // A body deleted the program's Array.prototype.toString, and a body wrote an array of huge
-        // length made text by toString, which may run after the deletion (in a loop, or in a
-        // function a later body meets): the same choices again, with fewer slots.
-        n_choices.rewind(start);
-        written = bodies(n_choices, &engineToString);
-    }
-    return written;
-}
-
-QVector<RelationBodyGrammar::Body> RelationBodyGrammar::bodies(
-    FuzzChoices &n_choices, bool *n_engineToString)
-{
     QVector<Body> written;
     // All bodies of an input run on one engine.
     InputState input;
-    input.arrayToStringDeleted = *n_engineToString;
-    bool hugeJoins = false;
-    bool deletes = false;
     const int count = n_choices.pick(MAX_BODIES) + 1;
     for (int i = 0; i < count; ++i) {
         const auto output = static_cast<Output>(n_choices.pick(OUTPUT_COUNT));
@@ -271,8 +260,6 @@ QVector<RelationBodyGrammar::Body> RelationBodyGrammar::bodies(
             grammar = RelationBodyGrammar(n_choices, output, true, &input);
             text = grammar.body();
         }
-        hugeJoins = hugeJoins || grammar.m_hugeJoinByToString;
-        deletes = deletes || grammar.m_deletesArrayToString;
         input.errorsNamedByErrors = input.errorsNamedByErrors || grammar.m_errorsNamedByErrors;
         if (grammar.m_sharedWrites) {
             // A text it wrote there, or whatever an object it made may hold, and any function it
@@ -297,7 +284,6 @@ QVector<RelationBodyGrammar::Body> RelationBodyGrammar::bodies(
         body.globalPrototype = grammar.m_globalPrototype;
         written.append(body);
     }
-    *n_engineToString = hugeJoins && deletes;
     return written;
 }
 
@@ -318,7 +304,6 @@ RelationBodyGrammar::RelationBodyGrammar(
     , m_slotWrites(n_input->leftSlotWrites)
     , m_indexes(n_input->leftIndexes)
     , m_appendingCode(n_input->leftAppendingCode)
-    , m_engineToString(n_input->arrayToStringDeleted)
 {
     for (int i = 0; i < SLOT_COUNT; ++i) {
         m_slotBits[i] = FIRST_SLOT_BITS[i];
@@ -481,19 +466,8 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         return QStringLiteral("(function r%1(n) { if (n > 0) { r%1(n - 1); } ").arg(depth)
             + block(function) + QStringLiteral(" })(") + depthOfCalls + QStringLiteral(");");
     }
-    case Delete: {
-        if (m_choices->pick(DELETE_FORM_COUNT) == DeleteOutput) {
-            return QStringLiteral("delete ") + outputName() + QLatin1Char(';');
-        }
-        const QString where = target(n_scope);
-        MemberName name = XMember;
-        const QString deleted = member(n_scope, &name);
-        if (where == QLatin1String("Array.prototype") && name == ToStringMember) {
-            // The program's own toString goes, and arrays are made text by the engine's.
-            m_deletesArrayToString = true;
-        }
-        return QStringLiteral("delete ") + where + deleted + QLatin1Char(';');
-    }
+    case Delete:
+        return deletion(n_scope);
     case StallOnName:
         return stallOnName(n_scope);
     case GivePrototype:
@@ -554,6 +528,83 @@ QString RelationBodyGrammar::reachReplacement(const Scope &n_scope)
         return QStringLiteral("%1 = new %2(v0, 'x', {});").arg(slotName(name), replaced);
     }
     }
+}
+
+QString RelationBodyGrammar::deletion(const Scope &n_scope)
+{
+    switch (static_cast<DeleteForm>(m_choices->pick(DELETE_FORM_COUNT))) {
+    case DeleteOutput:
+        return QStringLiteral("delete ") + outputName() + QLatin1Char(';');
+    case DeleteMember: {
+        const QString where = target(n_scope);
+        MemberName name = XMember;
+        const QString deleted = member(n_scope, &name);
+        return QStringLiteral("delete ") + where + deleted + QLatin1Char(';');
+    }
+    case DeleteReplacement:
+    default:
+        return replacementDeleted(n_scope);
+    }
+}
+
+QString RelationBodyGrammar::replacementDeleted(const Scope &n_scope)
+{
+    // The program's functions of Array.prototype stay whatever a body deletes, and its joins and
+    // sorts stay guarded after it; those of Object and Object.prototype go for good, as the
+    // engine's own do.
+    const auto way = static_cast<DeleteWay>(m_choices->pick(DELETE_WAY_COUNT));
+    const QString replaced = option(REPLACED_BUILTINS);
+    const int dot = replaced.lastIndexOf(QLatin1Char('.'));
+    const QString holder = replaced.left(dot);
+    const QString name = replaced.mid(dot + 1);
+    const int answer = slot();
+    assign(answer, { QString(), true, false, SHORT_TEXT_BITS }, n_scope);
+    // The holder reached without its name: the prototype of an array or an object, or its
+    // constructor.
+    const auto reached = [&](const QString &n_array, const QString &n_object) {
+        if (holder == QLatin1String("Array.prototype")) {
+            return n_array;
+        }
+        return holder == QLatin1String("Object.prototype")
+            ? n_object
+            : n_object + QStringLiteral(".constructor");
+    };
+    QString deleted;
+    switch (way) {
+    case DeletePlainly:
+        deleted = QStringLiteral("delete %1.%2").arg(holder, name);
+        break;
+    case DeleteByEval:
+        deleted = QStringLiteral("eval('delete %1.%2')").arg(holder, name);
+        break;
+    case DeleteByNewFunction:
+        deleted = QStringLiteral("new Function('return delete %1.%2;')()").arg(holder, name);
+        break;
+    case DeleteByComputedName: {
+        const int half = name.size() / 2;
+        deleted
+            = QStringLiteral("delete %1['%2' + '%3']").arg(holder, name.left(half), name.mid(half));
+        break;
+    }
+    case DeleteThroughGetPrototypeOf:
+        deleted = QStringLiteral("delete %1.%2")
+                      .arg(reached(QStringLiteral("Object.getPrototypeOf([])"),
+                               QStringLiteral("Object.getPrototypeOf({})")),
+                          name);
+        break;
+    case DeleteThroughProto:
+        deleted
+            = QStringLiteral("delete %1.%2")
+                  .arg(reached(QStringLiteral("[].__proto__"), QStringLiteral("({}).__proto__")),
+                      name);
+        break;
+    case DeleteInWith:
+    default:
+        deleted = QStringLiteral("(function () { with (%1) { return delete %2; } })()")
+                      .arg(holder, name);
+        break;
+    }
+    return slotName(answer) + QStringLiteral(" = ") + deleted + QLatin1Char(';');
 }
 
 QString RelationBodyGrammar::newObject(const Scope &n_scope)
@@ -757,7 +808,7 @@ RelationBodyGrammar::Written RelationBodyGrammar::longNative()
     const int form = m_choices->pick(LONG_NATIVE_FORM_COUNT);
     if (static_cast<LongNativeForm>(form) == NativeJoin) {
         // Its commas, unless there are too many for any text: the join then fails at once.
-        const QString joined = option(JOIN_LENGTHS);
+        const QString joined = option(NATIVE_JOIN_LENGTHS);
         const qint64 commas = joined.toLongLong() - 1;
         if (commas > std::numeric_limits<qint32>::max()) {
             risk(QStringLiteral("an array whose text no engine makes"));
@@ -866,31 +917,19 @@ QString RelationBodyGrammar::longJoin(const Scope &n_scope)
                               "%1 = %1.concat(%1); } %1.length = %3; void (%1.join(''));")
             .arg(QStringLiteral("h") + QString::number(n_scope.depth), textLength, copies);
     }
-    QString length = option(JOIN_LENGTHS);
-    if ((form == JoinByPlus || form == JoinByString) && length.toLongLong() >= HUGE_LENGTH) {
-        if (m_engineToString) {
-            // The engine's own toString, where a body deleted the program's, makes the text of
-            // any length it is given until it ends the program: instead, more slots than the
-            // engine's join walks in a moment.
-            length = JOIN_LENGTHS.last();
-        } else {
-            m_hugeJoinByToString = true;
-        }
-    }
-    const QString separator = form == JoinWithSeparator || form == JoinOfObject
-        ? option(JOIN_SEPARATORS)
-        : JOIN_SEPARATORS.first();
+    const QString length = option(JOIN_LENGTHS);
+    const int separatorChoice = form == JoinWithSeparator || form == JoinOfObject
+        ? m_choices->pick(JOIN_SEPARATORS.size())
+        : 0;
+    const QString &separator = JOIN_SEPARATORS.at(separatorChoice);
     // Its own array, which no other statement holds, and a text no statement keeps: the text
-    // is past any memory, or of ordinary length.
+    // is past any memory, of hundreds of millions of characters, or of ordinary length.
     const QString array = QStringLiteral("h") + QString::number(n_scope.depth);
-    const qint64 separatorLength = separator == JOIN_SEPARATORS.first() ? 1
-        : separator == JOIN_SEPARATORS.at(1)                            ? LONG_SEPARATOR
-                                                                        : 0;
-    const qint64 characters = length.toLongLong() * separatorLength;
+    const qint64 characters = length.toLongLong() * SEPARATOR_LENGTHS[separatorChoice];
     if (characters > std::numeric_limits<qint32>::max()) {
         risk(QStringLiteral("an array whose text no engine makes"));
     } else if (length.toLongLong() >= HUGE_LENGTH) {
-        // A bare engine walks every slot, for minutes.
+        // A bare engine walks every slot, for minutes, or joins a text of gigabytes.
         risk(QStringLiteral("a join of billions of empty slots"));
     } else if (form == JoinOfObject) {
         // The object's holes read what the indexes every object inherits hold.

@@ -30,10 +30,8 @@ class FuzzChoices;
 // it, which may reach them through a prototype (Error.prototype.name): the program takes such a
 // text, the script never asks for it, nor gives such a value where the engine makes it text on its
 // own (an array's length, a thrown object's line number, an index the holes of a join or a sort
-// read). Four shapes that end the engine itself, whoever runs the body, are never written: a text
-// doubled past 2^30 characters (the engine's count of its characters wraps); an array of the
-// greatest length made text by the engine's own toString, which a deletion of the program's
-// Array.prototype.toString brings back (such a join is written of fewer slots); a second write of a
+// read). Three shapes that end the engine itself, whoever runs the body, are never written: a text
+// doubled past 2^30 characters (the engine's count of its characters wraps); a second write of a
 // name an object literal gave a getter and no setter, to it or an object inheriting it (the program
 // guards accessors defined through the built-in functions, but not these); and an array sorted by a
 // comparator the engine calls whose comparator, or an item's valueOf or toString, shortens the
@@ -98,11 +96,13 @@ public:
         NamedFunction, // vK = eval('(function NAME(n) { ... })');
         Call, // vK(N);
         Recursion, // (function rD(n) { if (n > 0) { rD(n - 1); } B })(N);
-        Delete, // delete out; or delete T.m;
+        // delete out; or delete T.m; or vK = delete R, R one of the built-in functions the program
+        // replaces, written in one of DeleteWay's ways
+        Delete,
         StallOnName, // an accessor that stalls on a relation's name (StallForm)
         GivePrototype, // the global object's prototype replaced (PrototypeForm)
         Stop, // a loop without end (StopForm), which the bound stops, one time in STOP_ODDS
-        JoinLong, // var hD = [1, 2]; hD.length = L; void (hD + 'x'); and the like (JoinForm)
+        JoinLong, // var hD = [1, 2]; hD.length = L; void (hD + 'x'); L of JOIN_LENGTHS (JoinForm)
         // A function made by eval or new Function that calls itself again from its catch or
         // finally block (SelfCallForm), with an end of its own or without.
         SelfCallInHandler,
@@ -239,8 +239,8 @@ public:
         // (function () { var g = { length: L }; for (var k = 0; k < 12; k++) {
         //     g.__defineGetter__('p' + k, Array.prototype.indexOf); } return g; })()
         NativeGetters,
-        // { length: J, toString: Array.prototype.join }, J of JOIN_LENGTHS: a join of an object
-        // that is no array
+        // { length: J, toString: Array.prototype.join }, J of NATIVE_JOIN_LENGTHS: a join of an
+        // object that is no array
         NativeJoin,
         LONG_NATIVE_FORM_COUNT
     };
@@ -406,7 +406,28 @@ public:
     enum GrowForm : uint8_t { GrowByPush, GrowByMember, GrowByLongMember, GROW_FORM_COUNT };
     // What Grow adds each time: a number, a text or a variable.
     enum GrowValue : uint8_t { GrowNumber, GrowText, GrowSlot, GROW_VALUE_COUNT };
-    enum DeleteForm : uint8_t { DeleteOutput, DeleteMember, DELETE_FORM_COUNT };
+    enum DeleteForm : uint8_t {
+        DeleteOutput, // delete out;
+        DeleteMember, // delete T.m;
+        DeleteReplacement, // vK = delete H.R; in one of DeleteWay's ways
+        DELETE_FORM_COUNT
+    };
+
+    // How DeleteReplacement deletes R, one of REPLACED_BUILTINS, of its holder H (Array.prototype,
+    // Object.prototype or Object), the delete's answer kept in vK. A statement of a block writes
+    // it in a getter, a callback, a with, a stop's finally, or a body before another.
+    enum DeleteWay : uint8_t {
+        DeletePlainly, // vK = delete H.R;
+        DeleteByEval, // vK = eval('delete H.R');
+        DeleteByNewFunction, // vK = new Function('return delete H.R;')();
+        DeleteByComputedName, // vK = delete H['R1' + 'R2'];, R cut in two halves
+        // vK = delete Object.getPrototypeOf([]).R; Object.getPrototypeOf({}) for
+        // Object.prototype, and its constructor for Object
+        DeleteThroughGetPrototypeOf,
+        DeleteThroughProto, // vK = delete [].__proto__.R; ({}).__proto__ and its constructor
+        DeleteInWith, // vK = (function () { with (H) { return delete R; } })();
+        DELETE_WAY_COUNT
+    };
 
     enum ArrayForm : uint8_t {
         EmptyArray,
@@ -456,6 +477,7 @@ public:
     static const QVector<QString> GROW_COUNTS;
     static const QVector<QString> LENGTHS;
     static const QVector<QString> JOIN_LENGTHS;
+    static const QVector<QString> NATIVE_JOIN_LENGTHS;
     static const QVector<QString> JOIN_SEPARATORS;
     static const QVector<QString> JOIN_TEXT_LENGTHS;
     static const QVector<QString> JOIN_TEXT_COPIES;
@@ -580,15 +602,8 @@ private:
         bool leftIndexes = false;
         // Whether a function left there gives what it reads with a text added.
         bool leftAppendingCode = false;
-        // Whether a body of the input deletes Array.prototype.toString, the program's, so that
-        // the engine's own may make arrays text in any body.
-        bool arrayToStringDeleted = false;
     };
 
-    // The bodies as n_choices write them; *n_engineToString tells whether the engine's own
-    // Array.prototype.toString may make arrays text (InputState::arrayToStringDeleted), and is
-    // set where the bodies then wrote an array of huge length made text by toString.
-    static QVector<Body> bodies(FuzzChoices &n_choices, bool *n_engineToString);
     RelationBodyGrammar(FuzzChoices &n_choices, Output n_output, bool n_tame, InputState *n_input);
 
     QString body();
@@ -611,6 +626,8 @@ private:
     QString globalProtoAccessor(const Scope &n_scope);
     QString reachReplacement(const Scope &n_scope);
     QString newObject(const Scope &n_scope);
+    QString deletion(const Scope &n_scope);
+    QString replacementDeleted(const Scope &n_scope);
     QString stop();
     // A value, its text counted (see the class comment).
     Written value(const Scope &n_scope, int n_depth);
@@ -769,12 +786,6 @@ private:
     // Whether a function gives what it read with a text added (this body's, or one left by an
     // earlier body).
     bool m_appendingCode;
-    // Whether the engine's own toString may make arrays text (InputState::arrayToStringDeleted),
-    // whether the body deletes the program's, and whether it wrote an array of huge length made
-    // text by toString.
-    bool m_engineToString;
-    bool m_deletesArrayToString = false;
-    bool m_hugeJoinByToString = false;
     // Whether the body may hold an array whose text is longer than any memory, or an error
     // whose text the engine cannot make.
     bool m_huge = false;

@@ -131,6 +131,13 @@ Choices longNative(G::LongNativeForm n_form)
     return { G::LongNative, n_form, of(G::LONG_CALL_LENGTHS, "4000000") };
 }
 
+// The answer of a delete of n_replaced, one of the built-in functions the program replaces, kept
+// in n_slot.
+Choices deleteReplaced(G::DeleteWay n_way, const char *n_replaced, int n_slot)
+{
+    return { G::Delete, G::DeleteReplacement, n_way, of(G::REPLACED_BUILTINS, n_replaced), n_slot };
+}
+
 // The one name the body gave a getter without a setter, written to a new object kept in n_slot.
 Choices newObjectOfTheGuardedName(G::NewObjectForm n_form, int n_slot, const Choices &n_value)
 {
@@ -197,6 +204,16 @@ QVector<Seed> seeds()
     };
     const QString changingTheMessage
         = QStringLiteral("{ valueOf: function (p, q) { v2.message = 'inner'; return 1; } }");
+    // Numbers sorted by the comparator written over three lines, and the text of what came of it.
+    const char *const threeLines = "function (p, q) {\n    return p - q;\n}";
+    const auto sortedInThreeLines = [&](const char *n_numbers) {
+        return QStringLiteral("b = (function () { var x = %1; x.sort(%2); var s = []; for (var i "
+                              "= 0; i < 12; i++) { s.push(1 / x[i], 1 / x[x.length - 1 - i]); } "
+                              "return s.join() + ' ' + x.length; })();")
+            .arg(QString::fromUtf8(n_numbers), QString::fromUtf8(threeLines));
+    };
+    const Choices greatestLength = { of(G::JOIN_LENGTHS, "4294967295") };
+    const QString ofTheGreatestLength = QStringLiteral("var h0 = [1, 2]; h0.length = 4294967295; ");
 
     return {
         // The texts and values the program takes from a result or a thrown value run script
@@ -802,6 +819,133 @@ QVector<Seed> seeds()
                     of(G::JOIN_SEPARATORS, "','") } }) }),
             { QStringLiteral("var h0 = [1, 2]; h0.length = 4294967295; void "
                              "(Array.prototype.join.call({ length: 4294967295 }, ','));") } },
+        // The program's functions of Array.prototype cannot be deleted, however a body deletes
+        // them: the delete answers false, and each shape they guard stays guarded after it, in
+        // the body and in a later one.
+        { "a-hundred-million-holes-joined-with-ab-after-join-is-deleted",
+            listOf({ body(G::NumberOutput,
+                { deleteReplaced(G::DeletePlainly, "Array.prototype.join", 0),
+                    { G::JoinLong, G::JoinWithSeparator, of(G::JOIN_LENGTHS, "100000000"),
+                        of(G::JOIN_SEPARATORS, "'ab'") } }) }),
+            { QStringLiteral("v0 = delete Array.prototype.join;\nvar h0 = [1, 2]; h0.length = "
+                             "100000000; void (h0.join('ab'));") } },
+        { "array-of-the-greatest-length-joined-after-join-is-deleted-by-eval",
+            listOf({ body(G::NumberOutput,
+                { deleteReplaced(G::DeleteByEval, "Array.prototype.join", 0),
+                    Choices { G::JoinLong, G::JoinWithSeparator } + greatestLength
+                        + Choices { of(G::JOIN_SEPARATORS, "','") } }) }),
+            { QStringLiteral("v0 = eval('delete Array.prototype.join');\n") + ofTheGreatestLength
+                + QStringLiteral("void (h0.join(','));") } },
+        { "array-of-the-greatest-length-made-text-after-toString-is-deleted-through-its-prototype",
+            listOf({ body(G::NumberOutput,
+                { deleteReplaced(G::DeleteThroughGetPrototypeOf, "Array.prototype.toString", 0),
+                    Choices { G::JoinLong, G::JoinByPlus } + greatestLength }) }),
+            { QStringLiteral("v0 = delete Object.getPrototypeOf([]).toString;\n")
+                + ofTheGreatestLength + QStringLiteral("void (h0 + 'x');") } },
+        { "array-of-the-greatest-length-made-locale-text-after-its-function-is-deleted-through-"
+          "__proto__",
+            listOf({ body(G::NumberOutput,
+                { deleteReplaced(G::DeleteThroughProto, "Array.prototype.toLocaleString", 0),
+                    Choices { G::JoinLong, G::JoinForLocale } + greatestLength }) }),
+            { QStringLiteral("v0 = delete [].__proto__.toLocaleString;\n") + ofTheGreatestLength
+                + QStringLiteral("void (h0.toLocaleString());") } },
+        { "a-million-numbers-sorted-by-a-difference-over-three-lines-after-sort-is-deleted-in-with",
+            listOf({ body(G::TextOutput,
+                { deleteReplaced(G::DeleteInWith, "Array.prototype.sort", 0),
+                    setOutput({ G::SortedNumbers, 3, of(G::SORT_COMPARATORS, threeLines) }) }) }),
+            { QStringLiteral("v0 = (function () { with (Array.prototype) { return delete sort; } "
+                             "})();\n")
+                + sortedInThreeLines(
+                    "(function () { var y = [0.5, -0, NaN, 3, -1, 0]; while (y.length < "
+                    "1000000) { y = y.concat(y); } return y; })()") } },
+        { "numbers-sorted-by-a-difference-over-three-lines-after-sort-is-deleted-by-new-Function",
+            listOf({ body(G::TextOutput,
+                { deleteReplaced(G::DeleteByNewFunction, "Array.prototype.sort", 0),
+                    setOutput({ G::SortedNumbers, 0, of(G::SORT_COMPARATORS, threeLines) }) }) }),
+            { QStringLiteral("v0 = new Function('return delete Array.prototype.sort;')();\n")
+                + sortedInThreeLines("[0, -0, NaN, 1, -0, NaN, 0, -1, 2, NaN, -0, 1e308, "
+                                     "-Infinity, 0.5]") },
+            true },
+        { "answer-of-a-delete-of-join-by-a-computed-name",
+            listOf({ body(G::TruthOutput,
+                { deleteReplaced(G::DeleteByComputedName, "Array.prototype.join", 0),
+                    setOutput(slot(0)) }) }),
+            { QStringLiteral("v0 = delete Array.prototype['jo' + 'in'];\nb = v0;") }, true },
+        { "join-deleted-by-an-earlier-body-then-the-greatest-length-joined-by-an-empty-separator",
+            listOf({ body(G::TruthOutput,
+                         { deleteReplaced(G::DeletePlainly, "Array.prototype.join", 0),
+                             setOutput(slot(0)) }),
+                body(G::NumberOutput,
+                    { Choices { G::JoinLong, G::JoinWithSeparator } + greatestLength
+                        + Choices { of(G::JOIN_SEPARATORS, "''") } }) }),
+            { QStringLiteral("v0 = delete Array.prototype.join;\nb = v0;"),
+                ofTheGreatestLength + QStringLiteral("void (h0.join(''));") },
+            true },
+        { "toString-deleted-in-a-stop's-finally-then-the-greatest-length-made-text-by-a-later-body",
+            listOf({ body(G::NumberOutput,
+                         { Choices { G::Try, G::TryFinally }
+                             + listOf({ { G::Stop, 0, G::LoopWithoutEnd } })
+                             + listOf({ deleteReplaced(
+                                 G::DeleteByEval, "Array.prototype.toString", 0) }) }),
+                body(G::NumberOutput,
+                    { Choices { G::JoinLong, G::JoinByString } + greatestLength }) }),
+            { QStringLiteral("try { for (;;) {} } finally { v0 = eval('delete "
+                             "Array.prototype.toString'); }"),
+                ofTheGreatestLength + QStringLiteral("void (String(h0));") } },
+        { "toLocaleString-deleted-in-a-getter-then-the-greatest-length-made-locale-text",
+            listOf({ body(G::NumberOutput,
+                { accessor(G::LegacyGetter, slotTarget(0), G::XMember,
+                      Choices { G::GetterRuns }
+                          + listOf({ deleteReplaced(
+                              G::DeleteInWith, "Array.prototype.toLocaleString", 1) })
+                          + number("1")),
+                    setOutput(member(slot(0), G::XMember)),
+                    Choices { G::JoinLong, G::JoinForLocale } + greatestLength }) }),
+            { QStringLiteral("v0.__defineGetter__('x', function () { v1 = (function () { with "
+                             "(Array.prototype) { return delete toLocaleString; } })(); return "
+                             "1; });\nb = (v0).x;\n")
+                + ofTheGreatestLength + QStringLiteral("void (h0.toLocaleString());") } },
+        { "toString-deleted-in-a-callback-then-the-greatest-length-made-text",
+            listOf({ body(G::NumberOutput,
+                { Choices { G::Callback, G::ForEachOfList }
+                        + listOf(
+                            { deleteReplaced(G::DeletePlainly, "Array.prototype.toString", 1) }),
+                    Choices { G::JoinLong, G::JoinByString } + greatestLength }) }),
+            { QStringLiteral("[1, 2, 3].forEach(function (x, i) { v1 = delete "
+                             "Array.prototype.toString; });\n")
+                + ofTheGreatestLength + QStringLiteral("void (String(h0));") } },
+        // So is the join in a toString an earlier body left, which runs after a later body's
+        // delete.
+        { "array-of-the-greatest-length-made-text-in-a-toString-run-after-a-later-delete",
+            listOf({ body(G::NumberOutput,
+                         { Choices { G::SetMember, G::ObjectPrototype, G::ToStringMember,
+                               G::FunctionValue, G::FunctionRunsAndReturns }
+                             + listOf({ Choices { G::JoinLong, G::JoinByString } + greatestLength })
+                             + text("'x'") }),
+                body(G::TextOutput,
+                    { { G::Delete, G::DeleteMember, G::ArrayPrototype, G::ToStringMember },
+                        setOutput(Choices { G::TextOf, G::StringOf } + slot(0)) }) }),
+            { QStringLiteral("Object.prototype.toString = function (p, q) { var h1 = [1, 2]; "
+                             "h1.length = 4294967295; void (String(h1)); return 'x'; };"),
+                QStringLiteral("delete Array.prototype.toString;\nb = String(v0);") } },
+        // A name that cannot be deleted cannot be made an accessor either: refused alike by the
+        // program and by the bare engine, which holds the same names.
+        { "getter-refused-on-toString-of-Array.prototype",
+            listOf({ body(G::TextOutput,
+                { accessor(G::GetterOnly, { G::ArrayPrototype }, G::ToStringMember,
+                      Choices { G::GetterReturns } + text("'x'")),
+                    setOutput(Choices { G::TextOf, G::StringOf } + slot(1)) }) }),
+            { QStringLiteral("Object.defineProperty(Array.prototype, 'toString', { get: function "
+                             "() { return 'x'; } });\nb = String(v1);") },
+            true },
+        // The program's functions of Object and Object.prototype go with a delete, as a bare
+        // engine's own do.
+        { "answer-of-a-delete-of-__defineGetter__-through-__proto__",
+            listOf({ body(G::TruthOutput,
+                { deleteReplaced(G::DeleteThroughProto, "Object.prototype.__defineGetter__", 0),
+                    setOutput(slot(0)) }) }),
+            { QStringLiteral("v0 = delete ({}).__proto__.__defineGetter__;\nb = v0;") }, true },
+
         { "stop-on-a-full-stack-with-Object.prototype-inheriting-the-global-object",
             listOf({ body(G::NumberOutput,
                          { { G::GivePrototype, G::ObjectPrototypeInheritsGlobal },
@@ -939,9 +1083,8 @@ QVector<Seed> seeds()
 // toString or a function, what a join's holes read, code that runs again and again), each written
 // within the longest text a body makes (the class comment of RelationBodyGrammar), where the
 // grammar once counted only what it wrote itself and wrote texts past it, of up to 2^47
-// characters; and a join the engine's own toString makes once a body deleted the program's. The
-// rows are checked as the seeds are, and not run: the pass over the seeds runs the finding that
-// led to them.
+// characters. The rows are checked as the seeds are, and not run: the pass over the seeds runs the
+// finding that led to them.
 QVector<Seed> budgetRows()
 {
     const auto textOf = [](const Choices &n_value) {
@@ -1125,30 +1268,6 @@ QVector<Seed> budgetRows()
                              "Array(10001).join('\\uD83D\\uDE00'); } });"),
                 QStringLiteral("v1 = a;\n"
                                "v1 = 'x';") } },
-        // The program's Array.prototype.toString deleted, the engine's own makes arrays text: it
-        // ends the program on an array of the greatest length, so the join is of fewer slots.
-        { "array-of-the-greatest-length-made-text-by-the-engine's-own-toString",
-            listOf({ body(G::NumberOutput,
-                { { G::Delete, G::DeleteMember, G::ArrayPrototype, G::ToStringMember },
-                    { G::JoinLong, G::JoinByPlus, of(G::JOIN_LENGTHS, "4294967295") } }) }),
-            { QStringLiteral("delete Array.prototype.toString;\n"
-                             "var h0 = [1, 2]; h0.length = 2000000; void (h0 + 'x');") } },
-        // So is one in a toString an earlier body left, which runs after a later body's deletion.
-        { "array-of-the-greatest-length-made-text-in-a-toString-run-after-a-later-deletion",
-            listOf({ body(G::NumberOutput,
-                         { setMember({ G::ObjectPrototype }, G::ToStringMember,
-                             Choices { G::FunctionValue, G::FunctionRunsAndReturns }
-                                 + listOf({ { G::JoinLong, G::JoinByString,
-                                     of(G::JOIN_LENGTHS, "4294967295") } })
-                                 + text("'x'")) }),
-                body(G::TextOutput,
-                    { { G::Delete, G::DeleteMember, G::ArrayPrototype, G::ToStringMember },
-                        setOutput(textOf(slot(0))) }) }),
-            { QStringLiteral(
-                  "Object.prototype.toString = function (p, q) { var h1 = [1, 2]; h1.length "
-                  "= 2000000; void (String(h1)); return 'x'; };"),
-                QStringLiteral("delete Array.prototype.toString;\n"
-                               "b = String(v0);") } },
     };
 }
 

@@ -205,15 +205,26 @@ void ScriptBuiltinReplacement::putInPlace(ScriptMadeFunctions &n_made, QScriptEn
 
 void ScriptBuiltinReplacement::holdReplacements(QScriptEngine *n_engine, QScriptValue n_holder)
 {
+    QStringList held;
+    for (const QString &name : ownNamesOf(n_engine, n_holder)) {
+        if (isReplacement(n_holder.property(name, QScriptValue::ResolveLocal))) {
+            held.append(name);
+        }
+    }
+    holdNames(n_engine, n_holder, held);
+}
+
+void ScriptBuiltinReplacement::holdNames(
+    QScriptEngine *n_engine, QScriptValue n_holder, const QStringList &n_names)
+{
     const QStringList names = ownNamesOf(n_engine, n_holder);
-    const auto isHeld = [&](const QString &n_name) {
-        return isReplacement(n_holder.property(n_name, QScriptValue::ResolveLocal));
-    };
     // An undeletable name stays where it stands when it is defined anew: the names from the first
     // one held on are defined anew together, so that each comes to stand where it stood.
-    defineAnew(n_holder, fromFirst(names, [&](int n_at) { return isHeld(names.at(n_at)); }),
+    defineAnew(n_holder,
+        fromFirst(names, [&](int n_at) { return n_names.contains(names.at(n_at)); }),
         [&](const QString &n_name) {
-            return isHeld(n_name) ? QScriptValue::Undeletable : QScriptValue::PropertyFlags();
+            return n_names.contains(n_name) ? QScriptValue::Undeletable
+                                            : QScriptValue::PropertyFlags();
         });
 }
 

@@ -7,6 +7,7 @@
 #include <QScriptEngine>
 #include <QScriptValue>
 #include <QString>
+#include <QStringList>
 
 class QScriptContext;
 
@@ -71,6 +72,9 @@ public:
     // of the program's, for every later run of the engine. A delete of such a name answers
     // false, as for any name the language cannot delete, and leaves it as it is.
     static void holdReplacements(QScriptEngine *n_engine, QScriptValue n_holder);
+    // Makes n_holder's own names n_names undeletable, keeping the order in which the engine lists
+    // n_holder's names.
+    static void holdNames(QScriptEngine *n_engine, QScriptValue n_holder, const QStringList &n_names);
 
     // The data n_function was made with by newFunction or replace; an invalid value when it is
     // no such function.

@@ -1653,8 +1653,9 @@ void TestScriptRunBound::deletedGuardsStayInForce_data()
             "Array.prototype.%1; }); g.d;" },
         { "in a callback", "", "[1].forEach(function () { delete Array.prototype.%1; });" },
         { "in a with", "", "with (Array.prototype) { delete %1; }" },
-        { "in a stopped run's finally",
-            "try { for (;;) { } } finally { delete Array.prototype.%1; } b = a;", "" },
+        // A run stopped at the bound runs no finally block of the script's.
+        { "in the finally block of a loop's break", "",
+            "for (;;) { try { break; } finally { delete Array.prototype.%1; } }" },
         { "in an earlier relation", "delete Array.prototype.%1; b = a;", "" },
     };
     const struct
