@@ -1586,17 +1586,16 @@ namespace {
 // What a use of a guarded function of Array.prototype comes to.
 enum class Guarded { StoppedNearTheBound, FailsAsWithoutTheDelete, SortedWithoutCalls };
 
-// Runs n_body as a relation on n_engine with the input a = 1 and the output b, which may fail.
-void runRelation(QScriptEngine &n_engine, const QString &n_body)
+// Runs n_body as a relation on n_engine with the number input a = n_input and the number output
+// b, and gives b; a failed run throws.
+double relationResult(QScriptEngine &n_engine, const QString &n_body, double n_input)
 {
     RelationVertex relation("F0", n_body, &n_engine);
     relation.addInputParameterType("a", QVariant::Double);
     relation.addOutputParameterType("b", QVariant::Double);
-    relation.setInputParameterValue("a", 1.0);
-    try {
-        relation.calculate();
-    } catch (const CalculationExceptionSelko &) {
-    }
+    relation.setInputParameterValue("a", n_input);
+    relation.calculate();
+    return relation.getOutputParameterValue("b").toDouble();
 }
 
 // How a body ended on an engine that ran no body before.
@@ -1713,7 +1712,7 @@ void TestScriptRunBound::deletedGuardsStayInForce()
 
     QScriptEngine engine;
     if (!earlier.isEmpty()) {
-        runRelation(engine, earlier);
+        QCOMPARE(relationResult(engine, earlier, 1.0), 1.0);
     }
     const BodyEnd end = endOf(engine, body);
     switch (Guarded(guarded)) {
@@ -1739,12 +1738,7 @@ void TestScriptRunBound::deletedGuardsStayInForce()
 
     // A healthy relation runs next on the same engine.
     boundHealthyWork();
-    RelationVertex next("F2", "b = a * 3;", &engine);
-    next.addInputParameterType("a", QVariant::Double);
-    next.addOutputParameterType("b", QVariant::Double);
-    next.setInputParameterValue("a", 2.0);
-    next.calculate();
-    QCOMPARE(next.getOutputParameterValue("b").toDouble(), 6.0);
+    QCOMPARE(relationResult(engine, "b = a * 3;", 2.0), 6.0);
 }
 
 QTEST_GUILESS_MAIN(TestScriptRunBound)
