@@ -11,8 +11,8 @@ int runChainShapesBench(int argc, char **argv);
 // "lunor_bench window [options] [sizes...]": the real main window around the core.
 int runWindowBench(int argc, char **argv);
 
-// "lunor_bench calls": what watching a script costs its calls and its loops, next to a bare
-// engine and to an engine carrying an agent that overrides nothing.
+// "lunor_bench calls": what watching a script costs its calls, its loops, its sorts and its
+// joins, next to a bare engine and to an engine carrying an agent that overrides nothing.
 int runCallCostBench(int argc, char **argv);
 
 #endif // BENCHMODES_H

@@ -24,7 +24,8 @@ QString BenchUsage::text()
         "             files with another build of this program\n"
         "  window     the real main window offscreen around the core; its options:\n"
         "             lunor_bench window --help\n"
-        "  calls      what watching a script costs calls of a script function and a loop\n"
+        "  calls      what watching a script costs calls of a script function, a loop, sorts of\n"
+        "             numbers and joins, next to a bare engine\n"
         "\n"
         "Sizes are whole numbers of rules above zero. Run it with QT_HASH_SEED=0 for figures\n"
         "that compare from run to run.\n");

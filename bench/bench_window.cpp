@@ -15,6 +15,7 @@
 #include "GeneratedModel.h"
 #include "MModel.h"
 #include "ModelManager.h"
+#include "RuntimeDirectory.h"
 #include "TabKeyBench.h"
 #include "TestTreeSight.h"
 
@@ -29,6 +30,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -534,7 +536,8 @@ QString windowUsage()
         "  --chain       Run through one chain of so many rules in a flat model, and Show "
         "graph, next to the core's run\n"
         "  --print       the same, and the graph's print preview\n"
-        "  --cap         seconds after which a phase stops and shows \"not done\" (120)\n"
+        "  --cap         seconds above zero after which a phase stops and shows \"not done\" "
+        "(120)\n"
         "  --clock       times on the wall (wall, the default) or the thread's CPU time (cpu)\n"
         "  Shapes or sizes alone walk the window only; --chain or --print alone run only "
         "those; nothing given runs the walks, --chain 3750,15000 and --print 2000,20000.\n");
@@ -552,7 +555,9 @@ bool parseOptions(const QStringList &n_arguments, WindowOptions &n_options, QStr
         const QString value = n_arguments.value(i + 1);
         bool valid = false;
         if (argument == QLatin1String("--cap")) {
+            // A cap of no time would stop every phase before its first step.
             n_options.capSeconds = value.toDouble(&valid);
+            valid = valid && std::isfinite(n_options.capSeconds) && n_options.capSeconds > 0;
             ++i;
         } else if (argument == QLatin1String("--clock")) {
             valid = value == QLatin1String("cpu") || value == QLatin1String("wall");
@@ -625,6 +630,20 @@ void runChains(
     ChainRunBench::printTable(n_out, n_clock, n_options.capSeconds, figures);
 }
 
+QtMessageHandler g_previousHandler = nullptr;
+
+// The offscreen platform notes, for every window given a least or greatest size, that it keeps
+// no size hints: a line about the platform, not about the window timed, that would come between
+// the figures some twenty times a run. Every other message goes on as before.
+void dropSizeHintNotes(QtMsgType n_type, const QMessageLogContext &n_context, const QString &n_text)
+{
+    if (n_type == QtWarningMsg
+        && n_text == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    if (g_previousHandler)
+        g_previousHandler(n_type, n_context, n_text);
+}
+
 } // namespace
 
 int runWindowBench(int argc, char **argv)
@@ -632,6 +651,9 @@ int runWindowBench(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qSetGlobalQHashSeed(0);
+    // As the program does, so that a shell without a session's runtime folder stays quiet.
+    RuntimeDirectory::provide();
+    g_previousHandler = qInstallMessageHandler(dropSizeHintNotes);
     QApplication application(argc, argv);
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);

@@ -5,6 +5,7 @@
 #define LUNORLOGGING_H
 
 #include <QLoggingCategory>
+#include <QString>
 
 // Checks of a relation body typed into an editor.
 Q_DECLARE_LOGGING_CATEGORY(lcFormulas)
@@ -16,5 +17,11 @@ Q_DECLARE_LOGGING_CATEGORY(lcProject)
 Q_DECLARE_LOGGING_CATEGORY(lcFiles)
 // The program's start and its configuration file.
 Q_DECLARE_LOGGING_CATEGORY(lcStartup)
+
+// Writes n_text, which may hold several lines (an exception's text, a name read from a file), as
+// one debug message a line, so that every line on the terminal carries the category before it.
+// The line break that ends the text makes no empty message of its own; nothing is written while
+// the category's debug messages are off.
+void debugLines(const QLoggingCategory &n_category, const QString &n_text);
 
 #endif // LUNORLOGGING_H

@@ -546,12 +546,15 @@ void wClassTestArea::runAlgorithm(
     algorithm->setUseDefaultValues(false);
     algorithm->addKnownParameters(n_known);
     algorithm->addRequiredParameters(n_wanted);
-    qCDebug(lcRuns).noquote() << "run started in" << m_testedClass->getShortName() << "with known"
-                              << n_known.size() << "and wanted" << n_wanted.size();
+    debugLines(lcRuns(),
+        QStringLiteral("run started in %1 with known %2 and wanted %3")
+            .arg(m_testedClass->getShortName())
+            .arg(n_known.size())
+            .arg(n_wanted.size()));
     try {
         algorithm->calculate();
         QSharedPointer<AlgorithmSolution> solution = algorithm->getAlgorithmSolution();
-        qCDebug(lcRuns).noquote() << "run finished:" << runOutcome(*solution);
+        debugLines(lcRuns(), "run finished: " + runOutcome(*solution));
         m_solution = *solution;
         drawGraph();
         showResults(solution);
@@ -562,7 +565,7 @@ void wClassTestArea::runAlgorithm(
 
 void wClassTestArea::showRunMessage(const QString &n_text)
 {
-    qCDebug(lcRuns).noquote() << "run stopped:" << n_text;
+    debugLines(lcRuns(), "run stopped: " + n_text);
     UserMessageBox::show(this, QMessageBox::Information, errorText(ERROR_TITLE_OFFSET), n_text);
 }
 

@@ -162,12 +162,12 @@ bool ControllerActionProject::OpenProject()
         m_modelFilePath = fileName;
         const SelkoModel::SelkoModelSharedPtr opened = m_modelManager->getActiveModel();
         if (opened && opened->getRootClass()) {
-            qCDebug(lcProject).noquote()
-                << "opened" << fileName << "holding" << elementCounts(*opened->getRootClass());
+            debugLines(lcProject(),
+                "opened " + fileName + " holding " + elementCounts(*opened->getRootClass()));
         }
         return true;
     } catch (const ExceptionSelko &error) {
-        qCDebug(lcProject).noquote() << error.toString(true);
+        debugLines(lcProject(), error.toString(true));
         UserMessageBox::show(nullptr, QMessageBox::Critical, errorTitle(),
             interfaceText(texts->getBaseInterfaceBeginKey() + m_cannotOpenOffset), QMessageBox::Ok);
         return false;
@@ -235,7 +235,7 @@ void ControllerActionProject::writeActiveModel(const QString &n_fileName)
 {
     QFile file(n_fileName);
     m_modelManager->saveActiveModelInFile(file);
-    qCDebug(lcProject).noquote() << "saved to" << n_fileName;
+    debugLines(lcProject(), "saved to " + n_fileName);
     if (m_director)
         m_director->modelWritten();
 }
@@ -257,7 +257,7 @@ bool ControllerActionProject::hasIntegrityErrors(SelkoClass *n_rootClass)
         return n_rootClass->checkClassIntegrity().areAnyErrors();
     } catch (const ExceptionSelko &error) {
         // A model whose check fails cannot be saved either.
-        qCDebug(lcProject).noquote() << error.toString(true);
+        debugLines(lcProject(), error.toString(true));
         return true;
     }
 }

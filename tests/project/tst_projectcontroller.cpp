@@ -1,4 +1,6 @@
 #include "../common/ScreenPlacement.h"
+#include "ExceptionSelko.h"
+#include "ModelManager.h"
 #include "frmMainIDE.h"
 
 #include "UserMessageBox.h"
@@ -54,6 +56,17 @@ void keepDiagnostic(QtMsgType, const QMessageLogContext &n_context, const QStrin
         g_diagnostics.append(category + QStringLiteral(": ") + n_message);
 }
 
+// The terminal's lines for a message, as Qt's default pattern writes it: the category before the
+// message, not before each line the message holds.
+QStringList g_terminalLines;
+
+void keepTerminalLines(QtMsgType, const QMessageLogContext &n_context, const QString &n_message)
+{
+    const QString category = QString::fromLatin1(n_context.category);
+    if (category.startsWith(QStringLiteral("lunor.")))
+        g_terminalLines.append((category + QStringLiteral(": ") + n_message).split('\n'));
+}
+
 } // namespace
 
 // New, open, save, save as and close of model files through the main window's actions, with
@@ -88,6 +101,7 @@ private slots:
     void saveDialogSuffix();
     void diagnosticsOnlyWhenTheirCategoryIsOn_data();
     void diagnosticsOnlyWhenTheirCategoryIsOn();
+    void refusedFilesErrorCarriesItsCategoryOnEveryLine();
 
 private:
     void trigger(const char *n_action) const;
@@ -694,6 +708,36 @@ void tst_ProjectController::diagnosticsOnlyWhenTheirCategoryIsOn()
             .replace(QStringLiteral("%2"), QString::number(QFileInfo(path).size()));
     }
     QCOMPARE(g_diagnostics.join(QLatin1Char('\n')), diagnostics.join(QLatin1Char('\n')));
+}
+
+// The error of a file that cannot be opened holds several lines; each reaches the terminal
+// behind the category, so that filtering by it keeps the whole error.
+void tst_ProjectController::refusedFilesErrorCarriesItsCategoryOnEveryLine()
+{
+    const QString path = DATA_DIR + QStringLiteral("/modelfiles_damaged_not_xml.xml");
+    QString error;
+    try {
+        ModelManager manager;
+        QFile file(path);
+        manager.loadModel(file);
+    } catch (const ExceptionSelko &refusal) {
+        error = refusal.toString(true);
+    }
+    QVERIFY2(error.count(QLatin1Char('\n')) > 3, qPrintable(error));
+    error.chop(1);
+    QStringList expected;
+    for (const QString &line : error.split(QLatin1Char('\n')))
+        expected << QStringLiteral("lunor.project: ") + line;
+
+    g_terminalLines.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("lunor.project.debug=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(keepTerminalLines);
+    openFile(path);
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(g_terminalLines, expected);
 }
 
 QTEST_MAIN(tst_ProjectController)

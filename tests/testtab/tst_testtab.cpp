@@ -52,6 +52,17 @@ void keepDiagnostic(QtMsgType, const QMessageLogContext &n_context, const QStrin
         g_diagnostics.append(category + QStringLiteral(": ") + n_message);
 }
 
+// The terminal's lines for a message, as Qt's default pattern writes it: the category before the
+// message, not before each line the message holds.
+QStringList g_terminalLines;
+
+void keepTerminalLines(QtMsgType, const QMessageLogContext &n_context, const QString &n_message)
+{
+    const QString category = QString::fromLatin1(n_context.category);
+    if (category.startsWith(QStringLiteral("lunor.")))
+        g_terminalLines.append((category + QStringLiteral(": ") + n_message).split('\n'));
+}
+
 QString twiceBlock(int n_step, const QString &n_a, const QString &n_b)
 {
     return block(n_step, "twice (y is twice x)", "b from a (doubling)", "a=" + n_a + ";",
@@ -88,6 +99,7 @@ private slots:
     void runs();
     void runDiagnosticsOnlyWhenTheirCategoryIsOn_data();
     void runDiagnosticsOnlyWhenTheirCategoryIsOn();
+    void stoppedRunsErrorCarriesItsCategoryOnEveryLine();
     void numberAsTheProgramWritesItRunsInTheRussianLocale_data();
     void numberAsTheProgramWritesItRunsInTheRussianLocale();
     void resultTextOfEveryStatus_data();
@@ -496,6 +508,31 @@ void tst_TestTab::runDiagnosticsOnlyWhenTheirCategoryIsOn()
     qInstallMessageHandler(previous);
     QLoggingCategory::setFilterRules(QString());
     QCOMPARE(g_diagnostics.join(QLatin1Char('\n')), diagnostics.join(QLatin1Char('\n')));
+}
+
+// A run stopped by a relation body's error writes the error, several lines long, as the box
+// shows it, each line reaching the terminal behind the category.
+void tst_TestTab::stoppedRunsErrorCarriesItsCategoryOnEveryLine()
+{
+    bind();
+    tick({ "Pe" });
+    g_terminalLines.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("lunor.runs.debug=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(keepTerminalLines);
+    m_tab->run();
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+
+    QCOMPARE(m_boxes->texts.size(), 1);
+    QString stopped = QStringLiteral("run stopped: ") + m_boxes->texts.first();
+    QVERIFY2(stopped.count(QLatin1Char('\n')) > 3, qPrintable(stopped));
+    if (stopped.endsWith(QLatin1Char('\n')))
+        stopped.chop(1);
+    QStringList expected { QStringLiteral(
+        "lunor.runs: run started in car with known 2 and wanted 1") };
+    for (const QString &line : stopped.split(QLatin1Char('\n')))
+        expected << QStringLiteral("lunor.runs: ") + line;
+    QCOMPARE(g_terminalLines, expected);
 }
 
 void tst_TestTab::numberAsTheProgramWritesItRunsInTheRussianLocale_data()
