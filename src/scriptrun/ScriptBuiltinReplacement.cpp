@@ -8,7 +8,6 @@
 #include <QScriptContext>
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 const QString ScriptBuiltinReplacement::ORIGINAL = QStringLiteral("original");
@@ -94,29 +93,22 @@ QStringList ownNamesOf(QScriptEngine *n_engine, const QScriptValue &n_holder)
     return names.isArray() ? names.toVariant().toStringList() : QStringList();
 }
 
-// Defines n_holder's own names n_names anew, in turn, each with its value and flags and the flags
-// n_added gives it: the engine lists a name defined last after the others, so they come to stand
-// in the order of n_names after the names before them.
-void defineAnew(QScriptValue &n_holder, const QStringList &n_names,
-    const std::function<QScriptValue::PropertyFlags(const QString &)> &n_added)
+// Defines n_holder's own names n_names anew, in turn, each with its value and flags, undeletable
+// where n_held names it: the engine lists a name defined last after the others, so they come to
+// stand in the order of n_names after the names before them.
+void defineAnew(
+    QScriptValue &n_holder, const QStringList &n_names, const QStringList &n_held = QStringList())
 {
     for (const QString &name : n_names) {
         const QScriptValue value = n_holder.property(name, QScriptValue::ResolveLocal);
-        const QScriptValue::PropertyFlags flags
-            = n_holder.propertyFlags(name, QScriptValue::ResolveLocal) | n_added(name);
+        QScriptValue::PropertyFlags flags
+            = n_holder.propertyFlags(name, QScriptValue::ResolveLocal);
+        if (n_held.contains(name)) {
+            flags |= QScriptValue::Undeletable;
+        }
         n_holder.setProperty(name, QScriptValue());
         n_holder.setProperty(name, value, flags);
     }
-}
-
-// The names of n_names from the first one n_isFirst tells on.
-QStringList fromFirst(const QStringList &n_names, const std::function<bool(int)> &n_isFirst)
-{
-    int first = 0;
-    while (first < n_names.size() && !n_isFirst(first)) {
-        ++first;
-    }
-    return n_names.mid(first);
 }
 
 // Puts n_holder's own names back in n_before, the engine's order, where putting a replacement in
@@ -125,10 +117,12 @@ QStringList fromFirst(const QStringList &n_names, const std::function<bool(int)>
 void keepOrder(QScriptEngine *n_engine, QScriptValue &n_holder, const QStringList &n_before)
 {
     const QStringList after = ownNamesOf(n_engine, n_holder);
-    defineAnew(n_holder,
-        fromFirst(n_before,
-            [&](int n_at) { return n_at >= after.size() || n_before.at(n_at) != after.at(n_at); }),
-        [](const QString &) { return QScriptValue::PropertyFlags(); });
+    int first = 0;
+    while (
+        first < n_before.size() && first < after.size() && n_before.at(first) == after.at(first)) {
+        ++first;
+    }
+    defineAnew(n_holder, n_before.mid(first));
 }
 
 } // namespace
@@ -220,12 +214,11 @@ void ScriptBuiltinReplacement::holdNames(
     const QStringList names = ownNamesOf(n_engine, n_holder);
     // An undeletable name stays where it stands when it is defined anew: the names from the first
     // one held on are defined anew together, so that each comes to stand where it stood.
-    defineAnew(n_holder,
-        fromFirst(names, [&](int n_at) { return n_names.contains(names.at(n_at)); }),
-        [&](const QString &n_name) {
-            return n_names.contains(n_name) ? QScriptValue::Undeletable
-                                            : QScriptValue::PropertyFlags();
-        });
+    int first = 0;
+    while (first < names.size() && !n_names.contains(names.at(first))) {
+        ++first;
+    }
+    defineAnew(n_holder, names.mid(first), n_names);
 }
 
 void ScriptBuiltinReplacement::setCallProbe(void (*n_probe)())

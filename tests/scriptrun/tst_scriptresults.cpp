@@ -927,6 +927,12 @@ void TestScriptResults::deletesOfReplacedBuiltinsAnswerAsStated_data()
         << "Array.prototype.__defineGetter__('toString', function () { return 1; }); "
            "b = [delete Array.prototype.toString, Array.prototype.toString].join();"
         << "false,1";
+    // Where the program put its functions, and where a script has read none of the engine's yet.
+    QTest::newRow("the names of Array.prototype in their order")
+        << "b = Object.getOwnPropertyNames(Array.prototype).join();"
+        << "length,constructor,join,toString,toLocaleString,sort,reduceRight,some,push,forEach,"
+           "map,splice,lastIndexOf,reduce,indexOf,slice,filter,concat,reverse,pop,shift,every,"
+           "unshift";
     const QString gone = QStringLiteral("b = [delete %1, typeof %1, '%2' in %3].join();");
     for (const char *name : { "defineProperty", "defineProperties", "create",
              "getOwnPropertyDescriptor" }) {
