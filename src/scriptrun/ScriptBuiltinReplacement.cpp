@@ -2,6 +2,7 @@
 #include "ScriptBuiltinReplacement.h"
 
 #include "ScriptEngineAgent.h"
+#include "ScriptPendingThrow.h"
 #include "ScriptRun.h"
 #include "ScriptValueText.h"
 
@@ -133,6 +134,10 @@ QScriptValue ScriptBuiltinReplacement::runGuarded(
     QScriptValue result;
     ScriptRun::guarded(
         [&]() {
+            // The engine may hold the value of a throw in flight: the work tells the throws of
+            // its own calls.
+            const ScriptPendingThrow pending(
+                n_engine, ScriptPendingThrow::Afterwards::LeftToTheEngine);
             const Call call(n_context, n_work);
             if (!call.hasOwnFrame()) {
                 result

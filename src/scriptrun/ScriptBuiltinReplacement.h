@@ -25,9 +25,12 @@ class QScriptContext;
 // may have none, and then hands on the context of whatever runs around, whose callee, this and
 // arguments are not the call's, says nothing, and afterwards takes that context's frame off its
 // stack. A call without a frame of its own does no work: it fails with "RangeError: Maximum call
-// stack size exceeded.". A C++ exception that leaves the work (the memory ran out) fails the run in
-// progress (ScriptRunStop), or stops the script code where no run is in progress, and the function
-// gives undefined (docs/relation-runs.md, "The replaced built-in functions").
+// stack size exceeded.". The work starts with no exception held by the engine
+// (ScriptPendingThrow), also where the engine calls it in script code it runs at a throw, so a
+// call of its that threw is told from one that did not. A C++ exception that leaves the work (the
+// memory ran out) fails the run in progress (ScriptRunStop), or stops the script code where no
+// run is in progress, and the function gives undefined (docs/relation-runs.md, "The replaced
+// built-in functions").
 class ScriptBuiltinReplacement
 {
 public:

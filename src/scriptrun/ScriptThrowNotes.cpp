@@ -2,6 +2,7 @@
 #include "ScriptThrowNotes.h"
 
 #include "ScriptBuiltins.h"
+#include "ScriptPendingThrow.h"
 #include "ScriptRunStop.h"
 #include "ScriptValueText.h"
 
@@ -124,15 +125,8 @@ void ScriptThrowNotes::makeLines(UncaughtThrow &n_uncaught, QScriptEngine *n_eng
     n_uncaught.frames = ScriptBacktrace();
     const QScopedValueRollback<bool> making(m_makingLines, true);
     // The engine's uncaught exception stays what the run left, whatever the texts throw.
-    const bool pending = n_engine->hasUncaughtException();
-    const QScriptValue exception = n_engine->uncaughtException();
-    n_engine->clearExceptions();
-    const QStringList lines = frames.lines(n_uncaught.line);
-    n_engine->clearExceptions();
-    if (pending) {
-        n_engine->currentContext()->throwValue(exception);
-    }
-    n_uncaught.backtrace = lines;
+    const ScriptPendingThrow setAside(n_engine, ScriptPendingThrow::Afterwards::PutBack);
+    n_uncaught.backtrace = frames.lines(n_uncaught.line);
 }
 
 void ScriptThrowNotes::noteThrow(RunNotes &n_notes, Position n_at, qint64 n_scriptId,

@@ -2,6 +2,7 @@
 #include "ScriptValueText.h"
 
 #include "ScriptBuiltins.h"
+#include "ScriptPendingThrow.h"
 #include "ScriptRun.h"
 
 #include <QScriptEngine>
@@ -19,48 +20,33 @@ const QString VALUE_OF = QStringLiteral("valueOf");
 const QString NAME = QStringLiteral("name");
 const QString MESSAGE = QStringLiteral("message");
 
-// Clears an error that script code run for a text leaves in an engine that had none: left
-// there, the engine would raise it in the script running around (a text made while an error is
-// being thrown).
-class NewErrorsCleared
+// The errors of the script code run for a text, each taken as the outcome of the step that raised
+// it. The engine's own exception is set aside meanwhile (an error a run ended with, whose text is
+// being made) and held again afterwards; what the script raised is cleared, as, left in the
+// engine, it would be raised in the script running around.
+class StepErrors
 {
 public:
-    explicit NewErrorsCleared(QScriptEngine *n_engine)
+    explicit StepErrors(QScriptEngine *n_engine)
         : m_engine(n_engine)
-        , m_clean(!n_engine->hasUncaughtException())
+        , m_setAside(n_engine, ScriptPendingThrow::Afterwards::PutBack)
     {
     }
-    ~NewErrorsCleared()
-    {
-        if (m_clean && m_engine->hasUncaughtException()) {
-            m_engine->clearExceptions();
-        }
-    }
-    NewErrorsCleared(const NewErrorsCleared &) = delete;
-    NewErrorsCleared &operator=(const NewErrorsCleared &) = delete;
 
-    // Whether the call that gave n_result threw.
-    bool threw(const QScriptValue &n_result) const
-    {
-        if (!m_engine->hasUncaughtException()) {
-            return false;
-        }
-        return m_clean || m_engine->uncaughtException().strictlyEquals(n_result);
-    }
-    // What the call threw, as the engine has it (a getter that throws leaves its reading
-    // without a value), cleared so that the next call's throw can be told.
+    // Whether the last step threw.
+    bool threw() const { return m_engine->hasUncaughtException(); }
+    // What the step threw, as the engine has it (a getter that throws leaves its reading
+    // without a value), cleared so that the next step's throw can be told.
     QScriptValue take() const
     {
         const QScriptValue thrown = m_engine->uncaughtException();
-        if (m_clean) {
-            m_engine->clearExceptions();
-        }
+        m_engine->clearExceptions();
         return thrown;
     }
 
 private:
     QScriptEngine *m_engine;
-    bool m_clean;
+    ScriptPendingThrow m_setAside;
 };
 
 // What a walk made of a value.
@@ -111,7 +97,7 @@ private:
             return false;
         }
         const QScriptValue toString = n_value.property(TO_STRING);
-        if (m_errors.threw(toString)) {
+        if (m_errors.threw()) {
             return noteThrown();
         }
         // The engine's own toString of an array or an error, which the script did not replace,
@@ -186,7 +172,7 @@ private:
             return false;
         }
         const QScriptValue name = n_error.property(NAME);
-        if (m_errors.threw(name)) {
+        if (m_errors.threw()) {
             return noteThrown();
         }
         if (!(isAbsent(name) ? appendShort(QStringLiteral("Error")) : append(name, n_depth + 1))
@@ -194,7 +180,7 @@ private:
             return false;
         }
         const QScriptValue message = n_error.property(MESSAGE);
-        if (m_errors.threw(message)) {
+        if (m_errors.threw()) {
             return noteThrown();
         }
         return isAbsent(message)
@@ -228,7 +214,7 @@ private:
                 break;
             }
             const QScriptValue item = n_array.property(i);
-            if (m_errors.threw(item)) {
+            if (m_errors.threw()) {
                 going = noteThrown();
             } else if (!item.isNull() && !item.isUndefined()) {
                 going = append(item, n_depth + 1);
@@ -247,7 +233,7 @@ private:
         }
         if (n_toString.isFunction()) {
             const QScriptValue result = n_toString.call(n_object);
-            if (m_errors.threw(result)) {
+            if (m_errors.threw()) {
                 noteThrown();
                 return QScriptValue();
             }
@@ -259,13 +245,13 @@ private:
             return QScriptValue();
         }
         QScriptValue valueOf = n_object.property(VALUE_OF);
-        if (m_errors.threw(valueOf)) {
+        if (m_errors.threw()) {
             noteThrown();
             return QScriptValue();
         }
         if (valueOf.isFunction()) {
             const QScriptValue result = valueOf.call(n_object);
-            if (m_errors.threw(result)) {
+            if (m_errors.threw()) {
                 noteThrown();
                 return QScriptValue();
             }
@@ -299,7 +285,7 @@ private:
     {
         m_walked.threw = true;
         m_walked.thrown = n_constructor.construct(QScriptValueList() << n_message);
-        if (m_errors.threw(m_walked.thrown)) {
+        if (m_errors.threw()) {
             m_walked.thrown = m_errors.take();
         }
         return false;
@@ -310,7 +296,7 @@ private:
     const ScriptBuiltins m_builtins;
     int m_room;
     bool m_keepHead;
-    NewErrorsCleared m_errors;
+    StepErrors m_errors;
     // The arrays being joined, outermost first.
     QVarLengthArray<qint64, 16> m_joining;
     Walked m_walked;

@@ -17,9 +17,9 @@ class QScriptString;
 // arrays are followed MAX_TEXT_NESTING deep and errors and arrays inside one another
 // MAX_TEXT_DEPTH deep; deeper, the text is the engine's for an array nested too deep, so no value
 // ends the walk. An object's text runs its own script code: the walk looks at the run's bound
-// before each step that may run it and goes no further once the run is over, and an error the
-// script raises meanwhile is cleared again when the engine had none before
-// (docs/relation-runs.md, "Arrays made text, and the stack").
+// before each step that may run it and goes no further once the run is over; an error the
+// script raises meanwhile is cleared again, and the engine holds afterwards the exception it held
+// before (docs/relation-runs.md, "Arrays made text, and the stack").
 class ScriptValueText
 {
 public:

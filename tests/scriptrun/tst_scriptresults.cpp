@@ -298,6 +298,8 @@ private slots:
     void refusedOutputLeavesEveryOutputAsItWas();
     void failureOfTheProgramsNativeWorkFailsTheRunAlone_data();
     void failureOfTheProgramsNativeWorkFailsTheRunAlone();
+    void replacedBuiltinsAnswerAsElsewhereInCodeRunAtAThrow_data();
+    void replacedBuiltinsAnswerAsElsewhereInCodeRunAtAThrow();
 };
 
 // Every run here must reach its value or its error: some work on texts and lists of millions of
@@ -1833,6 +1835,146 @@ void TestScriptResults::failureOfTheProgramsNativeWorkFailsTheRunAlone()
     // The program lives on: the same relation runs again on the same engine.
     relation.calculate();
     QCOMPARE(relation.getOutputParameterValue("b").toString(), value);
+}
+
+void TestScriptResults::replacedBuiltinsAnswerAsElsewhereInCodeRunAtAThrow_data()
+{
+    // A watched engine runs script code at the throw of an object, and again where the error
+    // leaves a callback of one of its own functions: it reads the object's lineNumber, which a
+    // getter on the error or its prototypes gives, or the valueOf or toString of the value there.
+    // The engine holds the value in flight meanwhile. Each row uses the program's functions in
+    // such code, WORK below, which leaves its answer in seen; the same work run where no throw
+    // is in flight tells what the program answers, and an engine carrying an agent that does
+    // nothing tells the engine's answer where the work is one a bare engine can run.
+    QTest::addColumn<QString>("atTheThrow");
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<bool>("engineRunsIt");
+
+    struct Work
+    {
+        const char *name;
+        const char *code;
+        // Whether an engine without the accessor guard runs it: a second write to a getter
+        // without a setter ends the engine.
+        bool engineRunsIt;
+    };
+    // e2 is the error in flight; calls counts the runs of the work, so that each defines a name
+    // of its own.
+    const Work works[] = {
+        { "join",
+            "seen = [1, 2, 3].join('-') + [[1, 2], [3]].join(';') "
+            "+ Array.prototype.join.call({ length: 2, 0: 'x', 1: 'y' }, '~');",
+            true },
+        { "toString", "seen = [1, { toString: function () { return 'o'; } }].toString() "
+                      "+ String([2, [3, 4]]);",
+            true },
+        { "toLocaleString",
+            "seen = [1, 'x', { toLocaleString: function () { return 'o'; } }].toLocaleString();",
+            true },
+        { "sort",
+            "var o = { length: 3, 0: 'c', 1: 'a', 2: 'b' }; Array.prototype.sort.call(o); "
+            "seen = [3, 1, 2].sort(function (p, q) { return q - p; }) + ';' "
+            "+ [1, NaN, 0].sort(function (p, q) { return p - q; }) + ';' + o[0] + o[1] + o[2];",
+            true },
+        { "defineProperty",
+            "var k = 'g' + (++calls); var r = Object.defineProperty(e2, k, { get: function () { "
+            "return 5; } }); e2[k] = 1; e2[k] = 2; seen = String(r === e2) + e2[k];",
+            false },
+        { "defineProperties",
+            "var k = 'h' + (++calls), d = {}; d[k] = { get: function () { return 6; } }; "
+            "var r = Object.defineProperties(e2, d); e2[k] = 1; e2[k] = 2; "
+            "seen = String(r === e2) + e2[k];",
+            false },
+        { "create",
+            "var c = Object.create(e2, { z: { get: function () { return 7; } } }); c.z = 1; "
+            "c.z = 2; seen = String(Object.getPrototypeOf(c) === e2) + c.z;",
+            false },
+        { "getOwnPropertyDescriptor",
+            "var o = {}; Object.defineProperty(o, 'x', { get: function () { return 8; } }); "
+            "var d = Object.getOwnPropertyDescriptor(o, 'x'); "
+            "seen = String(d.set) + d.get() + d.configurable;",
+            true },
+        { "__defineGetter__",
+            "var k = 'w' + (++calls); e2.__defineGetter__(k, function () { return 9; }); "
+            "e2[k] = 1; e2[k] = 2; seen = String(e2[k]) + typeof e2.__lookupGetter__(k);",
+            false },
+        { "__lookupSetter__",
+            "var o = {}; Object.defineProperty(o, 'x', { get: function () { return 8; } }); "
+            "o.__defineSetter__('y', function (v) { }); "
+            "seen = typeof o.__lookupSetter__('x') + typeof o.__lookupSetter__('y');",
+            true },
+        { "the accessor guard's setter",
+            "var p = {}; Object.defineProperty(p, 'v', { get: function () { return 1; } }); "
+            "var c = Object.create(p); c.v = 4; seen = c.v + ',' + c.hasOwnProperty('v');",
+            true },
+    };
+    struct Way
+    {
+        const char *name;
+        const char *code;
+    };
+    const Way ways[] = {
+        { "a getter of the error's",
+            "Object.defineProperty(e2, 'lineNumber', { get: function () { work(); return 1; } });" },
+        { "a getter of Error.prototype's",
+            "Error.prototype.__defineGetter__('lineNumber', function () { work(); return 1; });" },
+        { "a getter of Object.prototype's",
+            "Object.defineProperty(Object.prototype, 'lineNumber', { get: function () { work(); "
+            "return 1; } });" },
+        { "the valueOf of the line",
+            "e2.lineNumber = { valueOf: function () { work(); return 1; } };" },
+        { "the toString of the line", "e2.lineNumber = { valueOf: function () { return {}; }, "
+                                      "toString: function () { work(); return '1'; } };" },
+    };
+    const Way throws[] = {
+        { "a plain throw", "throw e2;" },
+        { "a throw out of a callback of forEach", "[1].forEach(function () { throw e2; });" },
+        { "a throw out of a comparator", "[2, 1].sort(function () { throw e2; });" },
+        { "a throw out of a callback of map", "[1].map(function () { throw e2; });" },
+        { "a throw out of a valueOf the engine calls",
+            "({ valueOf: function () { throw e2; } }) - 1;" },
+    };
+    // Where the throw happens: in the body, or in the text of the value the run ends with,
+    // which the program makes itself once the body has thrown it.
+    const Way carriers[] = {
+        { "in the body", "try { THROW } catch (e) { caught = String(e); } b = seen + '|' + caught;" },
+        { "in the text of the value thrown",
+            "throw { toString: function () { try { THROW } catch (e) { caught = String(e); } "
+            "return seen + '|' + caught; } };" },
+    };
+    const QString prologue = QStringLiteral(
+        "var e2 = new Error('m'), seen = 'not run', caught = 'nothing', calls = 0; "
+        "function work() { WORK }\n");
+    for (const Work &work : works) {
+        for (const Way &way : ways) {
+            for (const Way &thrown : throws) {
+                for (const Way &carrier : carriers) {
+                    const QString start = QString(prologue).replace("WORK", work.code);
+                    const QString atTheThrow = start + way.code + "\n"
+                        + QString(carrier.code).replace("THROW", thrown.code);
+                    const QString elsewhere = start + "\n"
+                        + QString(carrier.code)
+                              .replace("try { THROW } catch (e) { caught = String(e); }",
+                                  "work(); caught = String(e2);");
+                    QTest::addRow("%s in %s at %s, %s", work.name, way.name, thrown.name,
+                        carrier.name)
+                        << atTheThrow << elsewhere << work.engineRunsIt;
+                }
+            }
+        }
+    }
+}
+
+void TestScriptResults::replacedBuiltinsAnswerAsElsewhereInCodeRunAtAThrow()
+{
+    QFETCH(QString, atTheThrow);
+    QFETCH(QString, elsewhere);
+    QFETCH(bool, engineRunsIt);
+    const QString answer = programsOutcome(atTheThrow);
+    QCOMPARE(answer, programsOutcome(elsewhere));
+    if (engineRunsIt) {
+        QCOMPARE(answer, bareOutcome(atTheThrow, true));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestScriptResults)
