@@ -1158,6 +1158,12 @@ void TestScriptResults::bodiesAnswerAsTheEngineTheirKindNames_data()
            "return 7; }); try { throw new TypeError('t'); } catch (e) {} try { null.x; } "
            "catch (e) {} b = n;"
         << true;
+    QTest::newRow("thrown error's lineNumber whose getter throws a join, out of a callback")
+        << prologue
+            + "Object.defineProperty(v2, 'lineNumber', { get: function () { throw new "
+              "Array(100).join('ab'); } });\ntry { [1, 2, 3].forEach(function (x, i) { throw v2; "
+              "}); } catch (e) { b = e; }"
+        << true;
     const QString counted = QStringLiteral(
         "var n = 0; var o = { valueOf: function () { throw 'v'; }, toString: function () { n++; "
         "return 'o'; } }; ");

@@ -609,6 +609,21 @@ void TestScriptRunBound::slowBodyStopsNearTheBound_data()
     QTest::newRow("eval calling itself through a thrown object's toString from its catch block")
         << "var t = eval('({ toString: function () { try { return String(t); } "
            "catch (e) { return String(t); } } })'); throw t;";
+    // Script code the engine runs at a throw: the getter of the thrown error's line number, at its
+    // second read, where the error leaves a callback.
+    const QString atAThrow = QStringLiteral(
+        "var e2 = new Error('m'), reads = 0; Object.defineProperty(e2, 'lineNumber', { get: "
+        "function () { if (++reads > 1) { WORK } return 1; } }); "
+        "[1].forEach(function () { throw e2; }); b = a;");
+    QTest::newRow("a loop at a throw")
+        << QString(atAThrow).replace("WORK", "while (true) { [1, 2].join('-'); }");
+    QTest::newRow("a join of a hundred million holes at a throw")
+        << QString(atAThrow).replace("WORK", "new Array(100000000).join('ab');");
+    QTest::newRow("a sort of an object that is no array at a throw")
+        << QString(atAThrow).replace("WORK",
+               "var o = { length: 20000 }; for (var i = 0; i < 20000; i++) { o[i] = i % 7; } "
+               "Array.prototype.sort.call(o, function (p, q) { for (var k = 0; k < 1000; k++) "
+               "{ } return p - q; });");
 }
 
 void TestScriptRunBound::slowBodyStopsNearTheBound()
