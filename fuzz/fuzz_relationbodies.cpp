@@ -7,17 +7,25 @@
 // failing, giving another value, working longer than one bound and the margin, or running a
 // search a body wrote (an accessor that stalls, left on a name its run should have reset); a
 // run leaving the global object another prototype, where no body that ran so far may give it one
-// in that run; the first body's result or error text differing from a bare engine's, where the
-// bare engine can run the body without crashing or running unbounded, unless an engine watched
-// by an agent that does nothing answers otherwise than the bare one and as the program does.
+// in that run; the first body's result or error text differing from a bare engine's, unless an
+// engine watched by an agent that does nothing answers otherwise than the bare one and as the
+// program does. The engines compared run in a process of their own (ComparedEngineProcess): one
+// that crashes there, or passes its limits, leaves the body uncompared, never a finding.
 //
-// Two flags of its own, which libFuzzer passes over as it does every flag starting with "--":
+// Three flags of its own, which libFuzzer passes over as it does every flag starting with "--":
 //   --print-bodies       prints the bodies of every input before they run, and how each run
 //                        ended, to reproduce a finding; an input run again at once prints only
-//                        how its runs ended
+//                        how its runs ended; and at the end, how many first bodies were compared
+//                        (also printed with libFuzzer's -print_final_stats=1)
 //   --write-seeds=DIR    writes the seed inputs (RelationBodySeeds) into DIR and exits
+//   --compared-engine-server=PID
+//                        serves the compared engines' runs for the fuzz target PID
+//                        (ComparedEngineServer); the fuzz target starts it so itself
 #include "BareEngineComparison.h"
 #include "BareEngineRun.h"
+#include "ComparedEngineProcess.h"
+#include "ComparedEngineServer.h"
+#include "ComparisonTally.h"
 #include "FuzzChoices.h"
 #include "RelationBodiesModel.h"
 #include "RelationBodyGrammar.h"
@@ -57,6 +65,7 @@ const int BODY_RUN_BOUNDS = 2;
 const int HEALTHY_RUN_BOUNDS = 1;
 
 bool g_printBodies = false;
+ComparisonTally g_tally;
 // The last input whose bodies were printed. libFuzzer runs an input once more at once when its
 // run allocated more than it freed, to look for a leak: its bodies are those printed just before.
 QByteArray g_lastPrinted;
@@ -154,6 +163,42 @@ void printRun(const QString &n_run, const QString &n_outcome, const RunClock &n_
     }
 }
 
+void printComparedRun(const QString &n_run, const ComparedEngineProcess::Result &n_result)
+{
+    if (g_printBodies) {
+        const QString outcome = n_result.notCompared.isEmpty()
+            ? BareEngineComparison::describe(n_result.outcome)
+            : QStringLiteral("not compared: ") + n_result.notCompared;
+        std::fprintf(stderr, "%s: %s (%lld ms, %lld ms of work, %lld ms waited)\n",
+            qPrintable(n_run), qPrintable(outcome), static_cast<long long>(n_result.wallMs),
+            static_cast<long long>(n_result.workMs), static_cast<long long>(n_result.waitedMs));
+    }
+}
+
+void printTally()
+{
+    if (g_tally.inputs() > 0) {
+        std::fprintf(stderr, "%s\n", qPrintable(g_tally.summary()));
+    }
+}
+
+ComparedEngineProcess &comparedEngines()
+{
+    static ComparedEngineProcess process;
+    return process;
+}
+
+// Starts the bare engine's run of the first body in the compared engines' process, where the
+// grammar did not mark it: it works while the program runs the bodies.
+void startComparison(
+    const RelationBodiesModel &n_model, const QVector<RelationBodyGrammar::Body> &n_bodies)
+{
+    if (n_bodies.first().bareRisk.isEmpty()) {
+        comparedEngines().start(n_bodies.first(), n_model.declaredNames(),
+            RelationBodiesModel::INPUT, BareEngineRun::Engine::Bare);
+    }
+}
+
 // Runs the healthy rule, which runs nothing any body left: not at the reset at the start of its
 // run, nor where it gives its input and reads its output. So its run makes none of the bodies'
 // searches and keeps the global object's prototype whatever the bodies gave it.
@@ -214,41 +259,77 @@ RelationRunOutcome runAll(
     return first;
 }
 
+// Notes what a compared engine's run cost, and why it gives nothing to compare, where it does
+// not.
+bool comparedRunEnded(const ComparedEngineProcess::Result &n_result)
+{
+    using End = ComparedEngineProcess::End;
+    g_tally.noteCost(n_result.waitedMs, n_result.workMs);
+    switch (n_result.end) {
+    case End::Answered:
+        if (n_result.notCompared.isEmpty()) {
+            return false;
+        }
+        g_tally.note(ComparisonTally::EngineCrashed);
+        return true;
+    case End::Crashed:
+        g_tally.note(ComparisonTally::EngineCrashed);
+        return true;
+    case End::PastMemory:
+        g_tally.note(ComparisonTally::EnginePastMemory);
+        return true;
+    case End::PastTime:
+        g_tally.note(ComparisonTally::EnginePastTime);
+        return true;
+    }
+    return true;
+}
+
 // The program's engine is watched, and a watched engine runs other script code at a throw than a
 // bare one (BareEngineRun::Engine): where an engine carrying an agent that does nothing answers
 // otherwise than a bare engine, the program is to answer as the watched one. Both are given the
-// text the program gives its engine.
+// text the program gives its engine, and run in the compared engines' process, where the bare
+// one's run started before the program's runs (startComparison). A run the program stopped is
+// not compared: a bare engine would run on.
 void compareWithBareEngine(const RelationBodiesModel &n_model,
     const QVector<RelationBodyGrammar::Body> &n_bodies, const RelationRunOutcome &n_first)
 {
-    // A run the program stopped is not compared: the bare engine would run on unbounded.
-    if (!n_bodies.first().bareRisk.isEmpty() || n_first.kind == RelationRunOutcome::Kind::Stopped) {
+    if (!n_bodies.first().bareRisk.isEmpty()) {
+        g_tally.note(ComparisonTally::ByDesign);
         return;
     }
-    using Engine = BareEngineRun::Engine;
-    const auto runOn = [&](Engine n_engine, const QString &n_run) {
-        const RunClock clock;
-        const RelationRunOutcome outcome = BareEngineRun::run(
-            n_bodies.first(), n_model.declaredNames(), RelationBodiesModel::INPUT, n_engine);
-        printRun(n_run, BareEngineComparison::describe(outcome), clock);
-        return outcome;
-    };
-    const RelationRunOutcome bare
-        = runOn(Engine::Bare, QStringLiteral("the bare engine's run of body 0"));
-    const QString difference = BareEngineComparison::difference(n_first, bare);
+    if (n_first.kind == RelationRunOutcome::Kind::Stopped) {
+        comparedEngines().abandon();
+        g_tally.note(ComparisonTally::StoppedByProgram);
+        return;
+    }
+    const ComparedEngineProcess::Result bare = comparedEngines().finish();
+    printComparedRun(QStringLiteral("the bare engine's run of body 0"), bare);
+    if (comparedRunEnded(bare)) {
+        return;
+    }
+    const QString difference = BareEngineComparison::difference(n_first, bare.outcome);
     if (difference.isEmpty()) {
+        g_tally.note(ComparisonTally::Compared);
         return;
     }
-    const RelationRunOutcome watched = runOn(Engine::WithEmptyAgent,
-        QStringLiteral("the run of body 0 on an engine with an empty agent"));
-    const bool watchMatters = !BareEngineComparison::enginesAgree(bare, watched);
-    if (watchMatters && BareEngineComparison::difference(n_first, watched).isEmpty()) {
+    comparedEngines().start(n_bodies.first(), n_model.declaredNames(), RelationBodiesModel::INPUT,
+        BareEngineRun::Engine::WithEmptyAgent);
+    const ComparedEngineProcess::Result watched = comparedEngines().finish();
+    printComparedRun(QStringLiteral("the run of body 0 on an engine with an empty agent"), watched);
+    if (comparedRunEnded(watched)) {
+        return;
+    }
+    g_tally.note(ComparisonTally::Compared);
+    const bool watchMatters = !BareEngineComparison::enginesAgree(bare.outcome, watched.outcome);
+    if (watchMatters && BareEngineComparison::difference(n_first, watched.outcome).isEmpty()) {
         return;
     }
     report(QStringLiteral(
                "body 0: %1\n  program: %2\n  bare engine: %3\n  engine with an empty agent: %4")
                .arg(difference, BareEngineComparison::describe(n_first),
-                   BareEngineComparison::describe(bare), BareEngineComparison::describe(watched)),
+                   BareEngineComparison::describe(bare.outcome),
+                   BareEngineComparison::describe(watched.outcome)),
         n_bodies);
 }
 
@@ -261,13 +342,23 @@ extern "C" int LLVMFuzzerInitialize(int *n_argc, char ***n_argv)
     static QCoreApplication application(*n_argc, *n_argv);
     ScriptRunBound::setBoundMs(FUZZ_BOUND_MS);
     const QString seedsFlag = QStringLiteral("--write-seeds=");
+    const QString serverFlag = QString::fromLatin1(ComparedEngineServer::FLAG);
+    bool printTallyAtExit = false;
     for (int i = 1; i < *n_argc; ++i) {
         const QString argument = QString::fromLocal8Bit((*n_argv)[i]);
         if (argument == QLatin1String("--print-bodies")) {
             g_printBodies = true;
+            printTallyAtExit = true;
+        } else if (argument == QLatin1String("-print_final_stats=1")) {
+            printTallyAtExit = true;
         } else if (argument.startsWith(seedsFlag)) {
             std::exit(RelationBodySeeds::write(argument.mid(seedsFlag.size())) ? 0 : 1);
+        } else if (argument.startsWith(serverFlag)) {
+            ComparedEngineServer::serve(argument.mid(serverFlag.size()).toLongLong());
         }
+    }
+    if (printTallyAtExit) {
+        std::atexit(printTally);
     }
     return 0;
 }
@@ -290,6 +381,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *n_data, size_t n_size)
     if (!refused.isEmpty()) {
         report(QStringLiteral("the fuzzer's model did not load: ") + refused, bodies);
     }
+    startComparison(model, bodies);
     const RelationRunOutcome first = runAll(model, bodies);
     compareWithBareEngine(model, bodies, first);
     return 0;

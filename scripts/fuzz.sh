@@ -14,10 +14,10 @@ source "$here/scripts/deps.sh"
 build="${LUNOR_FUZZ_BUILD_DIR:-$here/build-fuzz}"
 seconds="${LUNOR_FUZZ_SECONDS:-60}"
 targets=(fuzz_modelloader fuzz_modelrunner fuzz_relationbodies)
-# An input of the relation bodies runs each of its bodies, a healthy rule after each and a bare
-# engine's run, tens of milliseconds in all, where a model file costs a fraction of one: the
-# bodies get two thirds of the time and the two file targets a sixth each, which still takes them
-# hundreds of times past their seeds.
+# An input of the relation bodies runs each of its bodies, a healthy rule after each and, in a
+# process of its own beside them, a bare engine's run, tens of milliseconds in all, where a model
+# file costs a fraction of one: the bodies get two thirds of the time and the two file targets a
+# sixth each, which still takes them hundreds of times past their seeds.
 bodies_share=$(( (seconds * 2 + 2) / 3 ))
 files_share=$(( (seconds - bodies_share + 1) / 2 ))
 # A relation body seed quicker than this starts the corpus its share mutates.
