@@ -112,11 +112,6 @@ const int MOST_TEXT_BITS = 25;
 // memory limit should the program make it whole (two bytes a character): one text of an input
 // may have 2^26 characters, four times what the program makes, every other one 2^25.
 const int LONGEST_TEXT_BITS = 26;
-// Past 2^24 characters the program no longer has the engine make a text, while a bare engine
-// takes seconds to.
-const int COMPARED_TEXT_BITS = 24;
-// A bare engine lists the characters of a String object of 2^16 characters in seconds.
-const int LONG_TEXT_BITS = 16;
 // The text of a number, a short text or the first values of a body ("[object Object]").
 const int SHORT_TEXT_BITS = 4;
 // The source text of a function the grammar writes.
@@ -127,9 +122,6 @@ const int SORTED_TEXT_BITS = 9;
 const qint64 HUGE_LENGTH = 100000000;
 // The characters of each separator of JOIN_SEPARATORS, in order.
 const qint64 SEPARATOR_LENGTHS[] = { 1, 30000, 0, 0, 2 };
-// A bare engine copies a text joined of long texts at a few hundredths of a microsecond a
-// character: this many take it about a second.
-const qint64 LONG_JOINED_TEXT = 16777216;
 // Calls nested this deep run the engine out of stack.
 const int DEEPEST_RECURSION = 100000;
 // Code a run may run again and again without a count the grammar wrote (a function, which any
@@ -280,7 +272,7 @@ QVector<RelationBodyGrammar::Body> RelationBodyGrammar::bodies(FuzzChoices &n_ch
         Body body;
         body.output = output;
         body.text = text;
-        body.bareRisk = grammar.m_bareRisk;
+        body.differenceByDesign = grammar.m_differenceByDesign;
         body.globalPrototype = grammar.m_globalPrototype;
         written.append(body);
     }
@@ -320,23 +312,10 @@ QString RelationBodyGrammar::body()
     for (int i = 0; i < count; ++i) {
         statements.append(statement(Scope()));
     }
-    if (longestBits() >= LONG_TEXT_BITS && m_stringWrappers) {
-        risk(QStringLiteral("a String object of a long text"));
-    }
-    if (longestBits() > COMPARED_TEXT_BITS) {
-        risk(QStringLiteral("a text longer than the program makes"));
-    }
-    if (m_huge) {
-        risk(QStringLiteral("an array whose text no engine makes"));
-    }
-    if (m_accumulates) {
-        // A bare engine makes the texts, or joins the values, that grow at every run whole.
-        risk(QStringLiteral("texts joined again and again"));
-    }
     if (m_overflows && m_catches) {
         // Until the body ends, the engine may then have no room for the program's replacements
         // of its built-in functions, which fail where the engine's own would not.
-        risk(QStringLiteral("a stack overflow the body may catch"));
+        byDesign(QStringLiteral("a stack overflow the body may catch"));
     }
     noteGuardedWrites();
     return PROLOGUE + statements.join(QLatin1Char('\n'));
@@ -399,8 +378,10 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         noteSetMember(name, assigned, n_scope);
         // A computed name may be any name.
         if (name == ComputedMember && !m_guardedGetters.isEmpty()) {
-            risk(QStringLiteral("an assignment to a getter without a setter"));
+            byDesign(QStringLiteral("an assignment to a getter without a setter"));
         }
+        m_repeatedComputedWrite
+            = m_repeatedComputedWrite || (name == ComputedMember && n_scope.repeated);
         const bool free = name == ComputedMember ? m_input->getterOnly.isEmpty()
                                                  : writable(keyName(name), n_scope);
         if (!free) {
@@ -495,8 +476,6 @@ QString RelationBodyGrammar::stop()
     if (m_choices->pick(STOP_ODDS) != 0) {
         return QStringLiteral("void 0;");
     }
-    // The bound stops it, wherever it runs; a bare engine never would.
-    risk(QStringLiteral("a loop without end"));
     if (static_cast<StopForm>(m_choices->pick(STOP_FORM_COUNT)) == LoopWithoutEnd) {
         return QStringLiteral("for (;;) {}");
     }
@@ -522,7 +501,7 @@ QString RelationBodyGrammar::reachReplacement(const Scope &n_scope)
     case ReplacementConstructed:
     default: {
         // The engine names the expression called in its error, the program the function.
-        risk(QStringLiteral("new on a replaced built-in"));
+        byDesign(QStringLiteral("new on a replaced built-in"));
         const int name = slot();
         assign(name, { QString(), false, false, SHORT_TEXT_BITS }, n_scope);
         return QStringLiteral("%1 = new %2(v0, 'x', {});").arg(slotName(name), replaced);
@@ -669,10 +648,6 @@ QString RelationBodyGrammar::accessor(const Scope &n_inner)
     const int form = m_choices->pick(ACCESSOR_FORM_COUNT);
     const QString where = target(n_inner);
     const bool shared = m_targetShared;
-    const bool global = where == QLatin1String("this");
-    if (global) {
-        risk(QStringLiteral("an accessor on a global name"));
-    }
     const auto name = static_cast<MemberName>(m_choices->pick(ComputedMember));
     const QString named = key(name);
     // Defining a property again assigns it.
@@ -748,9 +723,6 @@ QString RelationBodyGrammar::stallOnName(const Scope &n_scope)
         : PROGRAM_NAMES.at(chosen - relationNames);
     const QString named = quoted(name);
     const QString stall = backtracking(BACKTRACK_COUNTS.last());
-    if (global) {
-        risk(QStringLiteral("an accessor on a global name"));
-    }
     // Accessors of short values on an object every body reaches.
     m_sharedWrites = true;
     // Defining a property again assigns it.
@@ -788,17 +760,9 @@ QString RelationBodyGrammar::callWithArguments(const Scope &n_scope)
     const bool oneArgument = m_choices->pick(ARGUMENTS_FORM_COUNT) == OneArgument;
     const Written first = value(n_scope, 0);
     if (oneArgument) {
-        if (first.bits > LONG_TEXT_BITS) {
-            risk(QStringLiteral("a long text in a backtrace"));
-        }
         return QStringLiteral("(function (p) { null.y; })(%1);").arg(madeText(first, n_scope));
     }
     const Written second = value(n_scope, 0);
-    // A bare engine copies every argument's text whole into the backtrace of an error left
-    // uncaught.
-    if (qMax(first.bits, second.bits) > LONG_TEXT_BITS) {
-        risk(QStringLiteral("a long text in a backtrace"));
-    }
     return QStringLiteral("(function (p, q) { null.y; })(%1, %2);")
         .arg(madeText(first, n_scope), madeText(second, n_scope));
 }
@@ -810,18 +774,11 @@ RelationBodyGrammar::Written RelationBodyGrammar::longNative()
         // Its commas, unless there are too many for any text: the join then fails at once.
         const QString joined = option(NATIVE_JOIN_LENGTHS);
         const qint64 commas = joined.toLongLong() - 1;
-        if (commas > std::numeric_limits<qint32>::max()) {
-            risk(QStringLiteral("an array whose text no engine makes"));
-        }
         return { QStringLiteral("{ length: %1, toString: Array.prototype.join }").arg(joined),
             false, false,
             commas > std::numeric_limits<qint32>::max() ? 0 : withHoles(bitsOf(commas)) };
     }
     const QString length = option(LONG_CALL_LENGTHS);
-    if (length == LONG_CALL_LENGTHS.last()) {
-        // Each call takes a bare engine some tenths of a second, and a body may make thousands.
-        risk(QStringLiteral("a long native call"));
-    }
     if (static_cast<LongNativeForm>(form) == NativeToString) {
         return { QStringLiteral("{ length: %1, toString: Array.prototype.indexOf }").arg(length),
             false, false, SHORT_TEXT_BITS };
@@ -849,11 +806,9 @@ RelationBodyGrammar::Written RelationBodyGrammar::caughtOverflow()
     QString code;
     switch (end) {
     case LoopsAfterOverflow:
-        risk(QStringLiteral("a loop without end"));
         code = QStringLiteral("(function f() { try { f(); } catch (e) { } })(); for (;;) {}");
         break;
     case LoopsInTheDeepestCatch:
-        risk(QStringLiteral("a loop without end"));
         code = QStringLiteral(
             "(function f() { try { f(); } catch (e) { for (;;) {} } })(); return 'o';");
         break;
@@ -907,12 +862,6 @@ QString RelationBodyGrammar::longJoin(const Scope &n_scope)
             }
             noteText(itemBits);
         }
-        const qint64 characters = (textLength.toLongLong() - 1) * copies.toLongLong();
-        if (characters > std::numeric_limits<qint32>::max()) {
-            risk(QStringLiteral("an array whose text no engine makes"));
-        } else if (characters > LONG_JOINED_TEXT) {
-            risk(QStringLiteral("a join of long texts"));
-        }
         return QStringLiteral("var %1 = [new Array(%2).join('x')]; while (%1.length < %3) { "
                               "%1 = %1.concat(%1); } %1.length = %3; void (%1.join(''));")
             .arg(QStringLiteral("h") + QString::number(n_scope.depth), textLength, copies);
@@ -926,13 +875,11 @@ QString RelationBodyGrammar::longJoin(const Scope &n_scope)
     // is past any memory, of hundreds of millions of characters, or of ordinary length.
     const QString array = QStringLiteral("h") + QString::number(n_scope.depth);
     const qint64 characters = length.toLongLong() * SEPARATOR_LENGTHS[separatorChoice];
-    if (characters > std::numeric_limits<qint32>::max()) {
-        risk(QStringLiteral("an array whose text no engine makes"));
-    } else if (length.toLongLong() >= HUGE_LENGTH) {
-        // A bare engine walks every slot, for minutes, or joins a text of gigabytes.
-        risk(QStringLiteral("a join of billions of empty slots"));
-    } else if (form == JoinOfObject) {
-        // The object's holes read what the indexes every object inherits hold.
+    const bool joinedWhole
+        = characters <= std::numeric_limits<qint32>::max() && length.toLongLong() < HUGE_LENGTH;
+    if (joinedWhole && form == JoinOfObject) {
+        // The object's holes read what the indexes every object inherits hold; a join past any
+        // text, or of a hundred million slots, fails or is stopped first.
         noteText(withHoles(bitsOf(characters)));
     }
     QString text;
@@ -1076,7 +1023,7 @@ QString RelationBodyGrammar::callback(const Scope &n_inner)
         // runs takes. And once the comparator raised an error, the program's sort calls it no
         // more, where the engine's calls it on for every pair left: the error it ends with is
         // then the last one raised, whose text the engine made while the first was pending.
-        risk(QStringLiteral("a sort of an object that is no array"));
+        byDesign(QStringLiteral("a sort of an object that is no array"));
         const QString depth = QString::number(n_inner.depth);
         return QStringLiteral("var o%1 = { length: %2 }; for (var j%1 = 0; j%1 < %2; j%1++) { "
                               "o%1[j%1] = %2 - j%1; } Array.prototype.sort.call(o%1, function "
@@ -1087,7 +1034,7 @@ QString RelationBodyGrammar::callback(const Scope &n_inner)
     case SortOfArrayPrototype: {
         const QString length = option(OBJECT_SORT_LENGTHS);
         const QString work = option(SORT_COMPARATOR_WORK);
-        risk(QStringLiteral("a sort of an object that is no array"));
+        byDesign(QStringLiteral("a sort of an object that is no array"));
         const QString depth = QString::number(n_inner.depth);
         return QStringLiteral("for (var j%1 = 0; j%1 < %2; j%1++) { Array.prototype[j%1] = %2 - "
                               "j%1; } Array.prototype.sort(function (p, q) { %3")
@@ -1101,7 +1048,7 @@ QString RelationBodyGrammar::callback(const Scope &n_inner)
         const QString length = option(OBJECT_SORT_LENGTHS);
         const QString work = option(SORT_COMPARATOR_WORK);
         // Without a comparator the engine makes two texts for every pair, whatever they raised.
-        risk(QStringLiteral("a sort of an object that is no array"));
+        byDesign(QStringLiteral("a sort of an object that is no array"));
         const QString depth = QString::number(n_inner.depth);
         return QStringLiteral("var o%1 = { length: %2 }; for (var j%1 = 0; j%1 < %2; j%1++) { "
                               "o%1[j%1] = { n: %2 - j%1, toString: function () { %3")
@@ -1117,9 +1064,9 @@ QString RelationBodyGrammar::callback(const Scope &n_inner)
         if (sort == SORT_NAMES.first()) {
             sort += depth;
         }
-        // Each call sorts again, and past the stack a bare engine calls on: its work grows
-        // without end.
-        risk(QStringLiteral("a sort calling itself"));
+        // Each call sorts again: past the stack the program's sort of an object that is no array
+        // ends with a RangeError, where a bare engine's calls on.
+        byDesign(QStringLiteral("a sort calling itself"));
         m_overflows = true;
         return QStringLiteral("(function () { var sort%1 = Array.prototype.sort; var o%1 = { "
                               "length: 3, 0: 1, 1: 2, 2: 3 }; function c%1(x, y) { ")
@@ -1167,9 +1114,6 @@ QString RelationBodyGrammar::nesting(const Scope &n_scope)
     QString count = option(NEST_COUNTS);
     if (n_scope.repeated) {
         count = NEST_COUNTS.first();
-    }
-    if (count.toInt() > 1000) {
-        risk(QStringLiteral("values nested deeper than a bare engine follows"));
     }
     const QString named = slotName(name);
     QString step;
@@ -1233,14 +1177,8 @@ QString RelationBodyGrammar::growing(const Scope &n_scope)
         if (n_scope.repeated) {
             linked(n_scope, itemBits);
         }
-        if (count.toInt() > 10) {
-            risk(QStringLiteral("one value linked many times"));
-        }
         break;
     }
-    }
-    if (count.toInt() >= 100000) {
-        risk(QStringLiteral("a bare engine's conversion of many items"));
     }
     // Run again and again, the items add up at every run.
     contain(qMax(itemBits + bitsOf(count.toInt()),
@@ -1280,10 +1218,6 @@ QString RelationBodyGrammar::namedFunction(const Scope &n_scope)
     // The function's text holds its name.
     assign(name, { QString(), false, false, qMax(functionName.bits + 1, FUNCTION_TEXT_BITS) },
         n_scope);
-    if (functionName.bits > LONG_TEXT_BITS) {
-        // A bare engine copies the name of every frame of an error's backtrace whole.
-        risk(QStringLiteral("a function of a long name in a backtrace"));
-    }
     return slotName(name) + QStringLiteral(" = eval('(function ' + ")
         + madeText(functionName, n_scope)
         + QStringLiteral(" + '(n) { if (n > 0) { return arguments.callee(n - 1); } ' + ")
@@ -1360,10 +1294,9 @@ QString RelationBodyGrammar::selfCallInHandler(const Scope &n_scope)
         inside += QStringLiteral(" finally { ") + again + QStringLiteral(" }");
     }
     m_catches = true;
-    // Past the stack every call fails before it starts and the handler calls again, which a
-    // bare engine does without end; so does a finally block that calls again each time.
+    // Past the stack every call fails before it starts and the handler calls again: the body
+    // may catch a stack overflow.
     if (!withEnd || handler != TryCatch || start.toInt() >= DEEPEST_RECURSION) {
-        risk(QStringLiteral("a function calling itself again from a handler"));
         m_overflows = true;
     }
     const QString made = QStringLiteral("(function (n) { ") + inside + QStringLiteral(" })");
@@ -1491,14 +1424,6 @@ RelationBodyGrammar::Written RelationBodyGrammar::valueOfKind(
     case SortedNumbers: {
         const QString numbers = option(SORTED_NUMBERS);
         const QString comparator = option(SORT_COMPARATORS);
-        // The comparators the engine calls.
-        const bool called = comparator.contains(QLatin1String("q - p"))
-            || comparator.contains(QLatin1String("l:"))
-            || comparator.contains(QLatin1String("var"));
-        if (numbers == SORTED_NUMBERS.at(3) && called) {
-            // A million items sorted by calls of a comparator take a bare engine seconds.
-            risk(QStringLiteral("a million numbers sorted by calls"));
-        }
         return { QStringLiteral("(function () { var x = %1; x.sort(%2); var s = []; for (var i = "
                                 "0; i < 12; i++) { s.push(1 / x[i], 1 / x[x.length - 1 - i]); } "
                                 "return s.join() + ' ' + x.length; })()")
@@ -1518,7 +1443,7 @@ RelationBodyGrammar::Written RelationBodyGrammar::compound(
     // value holding it: the engine then leaves that value out, which the program cannot tell.
     const auto madeText = [&](const Written &n_value) {
         if (n_scope.inFunction && !n_value.primitive) {
-            risk(QStringLiteral("a value made text inside a function"));
+            byDesign(QStringLiteral("a value made text inside a function"));
         }
         return this->madeText(n_value, n_scope);
     };
@@ -1574,9 +1499,6 @@ RelationBodyGrammar::Written RelationBodyGrammar::compound(
     }
     case Wrapper: {
         const QString wrapper = option(WRAPPERS);
-        if (wrapper == WRAPPERS.first()) {
-            m_stringWrappers = true;
-        }
         const Written wrapped = value(n_scope, n_depth);
         // A Boolean object is made without converting its value.
         const QString made = wrapper == WRAPPERS.last() ? wrapped.text : madeText(wrapped);
@@ -1739,7 +1661,7 @@ QString RelationBodyGrammar::member(const Scope &n_scope, MemberName *n_name)
     case ComputedMember: {
         const Written name = value(n_scope, MAX_VALUE_DEPTH - 1);
         if (n_scope.inFunction && !name.primitive) {
-            risk(QStringLiteral("a value made text inside a function"));
+            byDesign(QStringLiteral("a value made text inside a function"));
         }
         // The object then holds the text as a member's name.
         contain(name.bits);
@@ -1908,9 +1830,6 @@ int RelationBodyGrammar::slotBits(int n_slot) const
 
 QString RelationBodyGrammar::backtracking(const QString &n_count)
 {
-    if (n_count == BACKTRACK_COUNTS.last()) {
-        risk(QStringLiteral("a search that backtracks for ever"));
-    }
     // The holes of its join read what the indexes every array inherits hold.
     noteText(withHoles(bitsOf(n_count.toLongLong())));
     return QStringLiteral("/a*a*a*$/.test(new Array(%1).join('a') + 'b')").arg(n_count);
@@ -1970,7 +1889,6 @@ void RelationBodyGrammar::linked(const Scope &n_scope, int n_bits)
     if (n_scope.repeated) {
         // Linked again on every pass, values may hold each other twice over, so many times that
         // walking or joining them never ends.
-        risk(QStringLiteral("values linked again and again"));
         m_huge = true;
         return;
     }
@@ -1991,7 +1909,10 @@ QString RelationBodyGrammar::processedSlot(int n_slot) const
 bool RelationBodyGrammar::writable(const QString &n_name, const Scope &n_scope)
 {
     if (m_guardedGetters.contains(n_name)) {
-        risk(QStringLiteral("an assignment to a getter without a setter"));
+        byDesign(QStringLiteral("an assignment to a getter without a setter"));
+    }
+    if (n_scope.repeated) {
+        m_repeatedWrites.insert(n_name);
     }
     return writableBesideLiteralGetters(n_name, n_scope);
 }
@@ -2033,25 +1954,28 @@ void RelationBodyGrammar::noteGuardedWrites()
             = MADE_MEMBERS.contains(it.key()) || m_newObjectMembers.contains(it.key());
         if (it->byDefineGetter && madeMember) {
             // It may stand in place of a value the holder held.
-            risk(QStringLiteral("a new object's member named as a getter of __defineGetter__"));
+            byDesign(QStringLiteral("a new object's member named as a getter of __defineGetter__"));
         }
         if ((it->onAnyObject || it->byDefineGetter) && m_outputAssigned
             && it.key() == outputName()) {
             // The global object may hold it.
-            risk(QStringLiteral("an assignment to a getter without a setter"));
+            byDesign(QStringLiteral("an assignment to a getter without a setter"));
+        }
+        if (m_repeatedWrites.contains(it.key()) || m_repeatedComputedWrite) {
+            byDesign(QStringLiteral("an assignment to a getter without a setter"));
         }
     }
 }
 
-void RelationBodyGrammar::risk(const QString &n_reason)
+void RelationBodyGrammar::byDesign(const QString &n_reason)
 {
-    if (m_bareRisk.contains(n_reason)) {
+    if (m_differenceByDesign.contains(n_reason)) {
         return;
     }
-    if (!m_bareRisk.isEmpty()) {
-        m_bareRisk += QStringLiteral("; ");
+    if (!m_differenceByDesign.isEmpty()) {
+        m_differenceByDesign += QStringLiteral("; ");
     }
-    m_bareRisk += n_reason;
+    m_differenceByDesign += n_reason;
 }
 
 void RelationBodyGrammar::namedByError()
@@ -2059,7 +1983,6 @@ void RelationBodyGrammar::namedByError()
     // The engine makes an error's text by following its name and message in calls of its own,
     // as deep as they go: an error named by itself, or by a long chain, runs it out of stack,
     // whoever asks for the text.
-    risk(QStringLiteral("an error named or described by an error"));
     m_errorsNamedByErrors = true;
 }
 
@@ -2067,7 +1990,7 @@ void RelationBodyGrammar::globalObject()
 {
     // The engine reaches the global object through two objects and so converts it one level
     // deeper than the program, which sees one.
-    risk(QStringLiteral("the global object as a value"));
+    byDesign(QStringLiteral("the global object as a value"));
 }
 
 void RelationBodyGrammar::noteSetMember(

@@ -509,10 +509,11 @@ public:
     {
         Output output = NumberOutput;
         QString text;
-        // Why a bare engine may crash or run without end on this body or on the reading of its
-        // result, or why its texts may differ from the engine's by design; empty when the
-        // body's outcome can be compared with a bare engine's.
-        QString bareRisk;
+        // Why the body's value or error text may differ from a bare engine's by design (as
+        // docs/relation-runs.md says where the program answers otherwise); empty when its
+        // outcome is compared with a bare engine's. A bare engine that crashes or runs on is no
+        // reason: the comparison runs it in a process of its own.
+        QString differenceByDesign;
         // Where the body may replace the global object's prototype: in its own run, or also
         // in later runs, from a function it leaves behind. Every other run must leave the
         // prototype as it found it.
@@ -732,7 +733,7 @@ private:
     // for otherwise (see GuardedGetter): the body is then not compared.
     void noteGuardedWrites();
 
-    void risk(const QString &n_reason);
+    void byDesign(const QString &n_reason);
     void noteSetMember(MemberName n_name, const Written &n_value, const Scope &n_scope);
     // Notes n_value given as the member n_name of an object: set, or given by a getter.
     void noteMember(MemberName n_name, const Written &n_value, const Scope &n_scope);
@@ -749,7 +750,7 @@ private:
     // too long for the engine to make its text: nothing is then asked of such a value but to be
     // moved, kept, returned or thrown.
     bool m_tame;
-    QString m_bareRisk;
+    QString m_differenceByDesign;
     int m_slotBits[SLOT_COUNT];
     bool m_slotPrimitive[SLOT_COUNT];
     int m_containerBits;
@@ -790,7 +791,6 @@ private:
     // whose text the engine cannot make.
     bool m_huge = false;
     bool m_errorsNamedByErrors = false;
-    bool m_stringWrappers = false;
     // Whether the body may run out of stack, and whether it may catch what it threw: after a
     // caught stack overflow the program's own functions may find no room left.
     bool m_overflows = false;
@@ -813,6 +813,11 @@ private:
     // The names the body wrote to new objects beside those every body's literals may write
     // (MADE_MEMBERS), and whether it assigned its output.
     QSet<QString> m_newObjectMembers;
+    // The names the body may assign in code that runs again (a loop, a function, a callback),
+    // where an assignment written before a getter may run after it; and whether it assigns a
+    // computed name there, which may be any name.
+    QSet<QString> m_repeatedWrites;
+    bool m_repeatedComputedWrite = false;
     bool m_outputAssigned = false;
 };
 

@@ -155,8 +155,9 @@ struct Seed
     Choices choices;
     // The statements each body must be written with, after the prologue.
     QStringList texts;
-    // Whether the first body must be compared with a bare engine, its comparison being what
-    // the seed tries.
+    // Whether the grammar must leave the first body to the comparison with a bare engine (it
+    // marks no difference by design), its comparison being what the seed tries: where the bare
+    // engine crashes or passes its limits on it, the comparison leaves it uncompared.
     bool compared = false;
 };
 
@@ -299,7 +300,7 @@ QVector<Seed> seeds()
         { "array-of-the-greatest-length-joined",
             listOf({ body(G::NumberOutput,
                 { { G::JoinLong, G::JoinByPlus, of(G::JOIN_LENGTHS, "4294967295") } }) }),
-            { QStringLiteral("var h0 = [1, 2]; h0.length = 4294967295; void (h0 + 'x');") } },
+            { QStringLiteral("var h0 = [1, 2]; h0.length = 4294967295; void (h0 + 'x');") }, true },
         { "array-of-the-greatest-length-for-the-locale",
             listOf({ body(G::NumberOutput,
                 { { G::JoinLong, G::JoinForLocale, of(G::JOIN_LENGTHS, "4294967295") } }) }),
@@ -316,7 +317,7 @@ QVector<Seed> seeds()
         { "list-nested-a-hundred-thousand-deep",
             listOf(
                 { body(G::ListOutput, { nest(G::NestInArray, 1, "100000"), setOutput(slot(1)) }) }),
-            { loop("100000", "v1 = [v1];") + QStringLiteral("\nb = v1;") } },
+            { loop("100000", "v1 = [v1];") + QStringLiteral("\nb = v1;") }, true },
         { "object-nested-a-hundred-thousand-deep",
             listOf({ body(
                 G::NumberOutput, { nest(G::NestInObject, 0, "100000"), setOutput(slot(0)) }) }),
@@ -397,7 +398,7 @@ QVector<Seed> seeds()
         // Error texts and backtraces of long and deep values.
         { "thrown-text-of-2^25-characters",
             listOf({ body(G::NumberOutput, { doubling(3, "25"), throwing(slot(3)) }) }),
-            { doublings({ "25" }) + QStringLiteral("\nthrow v3;") } },
+            { doublings({ "25" }) + QStringLiteral("\nthrow v3;") }, true },
         { "thrown-error-whose-message-has-2^25-characters",
             listOf({ body(G::NumberOutput,
                 { doubling(3, "25"),
@@ -448,7 +449,8 @@ QVector<Seed> seeds()
                           + text("'x'")),
                     Choices { G::SetMember } + slotTarget(2) + Choices { G::NameMember } + slot(2),
                     throwing(slot(2)) }) }),
-            { QStringLiteral("v2 = new Error('x');\n") + toSelf + QStringLiteral("\nthrow v2;") } },
+            { QStringLiteral("v2 = new Error('x');\n") + toSelf + QStringLiteral("\nthrow v2;") },
+            true },
         { "error-named-by-itself-as-the-result",
             listOf({ body(G::NumberOutput,
                 { Choices { G::SetMember } + slotTarget(2) + Choices { G::NameMember } + slot(2),
@@ -1076,6 +1078,75 @@ QVector<Seed> seeds()
                     throwing(slot(2)) }) }),
             { QStringLiteral("v2.__defineGetter__('name', function () { throw 'inner'; "
                              "});\nthrow v2;") } },
+        // A fuzz run found a bare engine crashing on a name written in a comparator before the
+        // getter without a setter that a refused Object.defineProperties gives it: the next call
+        // of the comparator writes over the getter, which the program keeps. A difference by
+        // design, whichever runs first.
+        { "name-written-in-a-comparator-before-a-refused-defineProperties-gives-it-a-getter",
+            listOf({ body(G::TextOutput,
+                         { Choices { G::Callback, G::SortOfList }
+                                 + listOf({ Choices { G::SetMember } + slotTarget(0)
+                                         + Choices { G::NameMember } + number("-1"),
+                                     accessor(G::RefusedPartWay, slotTarget(0), G::NameMember,
+                                         Choices { G::GetterReturns } + number("0")) }),
+                             setOutput(number("0")), setOutput(number("0")) }),
+                body(G::NumberOutput, { setOutput(number("0")) }) }),
+            { QStringLiteral("[3, 1, 2].sort(function (p, q) { v0.name = -1; "
+                             "Object.defineProperty(v0, 'r2', { value: 1 }); try { "
+                             "Object.defineProperties(v0, { 'name': { get: function () { return "
+                             "0; } }, 'r2': { value: 2 } }); } catch (e) {} return p - q; });\n"
+                             "b = 0;\nb = 0;"),
+                QStringLiteral("b = 0;") } },
+        // A fuzz run found a run stopped late: a lineNumber getter on Object.prototype whose
+        // text is twelve long native calls, read at each throw of a sorted item whose text
+        // catches a stack overflow and then loops.
+        { "lineNumber-getter-of-long-native-calls-read-at-the-throws-of-a-caught-overflow",
+            listOf({ body(G::ListOutput,
+                { accessor(G::ConfigurableGetter, { G::ObjectPrototype }, G::LineNumberMember,
+                      Choices { G::GetterReturns, G::Concat } + longNative(G::NativeGetters)
+                          + Choices { of(G::TEXTS, "'nan'") }),
+                    setSlot(0,
+                        Choices { G::ObjectValue, G::ObjectLikeError, G::Input, G::SortedNumbers, 1,
+                            of(G::SORT_COMPARATORS,
+                                "function c(p, q) { /* d */ return (p - q) }") }),
+                    { G::GivePrototype, G::LibraryUnderProtoGetter },
+                    setOutput(longText("10000", "'x'")),
+                    Choices { G::WriteNewObject, G::ConstructorMember, 0, 0, 1, G::CaughtOverflow,
+                        G::OverflowInSortedItem, G::LoopsInTheDeepestCatch, 0 },
+                    setOutput(number("0")), setOutput(number("0")) }) }),
+            { QStringLiteral(
+                "Object.defineProperty(Object.prototype, 'lineNumber', { get: function () { "
+                "return ((function () { var g = { length: 4000000 }; for (var k = 0; k < 12; "
+                "k++) { g.__defineGetter__('p' + k, Array.prototype.indexOf); } return g; })() "
+                "+ 'nan'); }, configurable: true });\n"
+                "v0 = { name: a, message: (function () { var x = [3, , 1, NaN, -0, 0, , 2.5, "
+                "undefined, -0]; x.sort(function c(p, q) { /* d */ return (p - q) }); var s = "
+                "[]; for (var i = 0; i < 12; i++) { s.push(1 / x[i], 1 / x[x.length - 1 - i]); "
+                "} return s.join() + ' ' + x.length; })() };\n"
+                "if (typeof sq != 'function') { var lib = { sq: function (x) { return x * x; } "
+                "}; lib.__proto__ = Object.prototype; this.__proto__ = lib; } "
+                "Object.prototype.__defineGetter__('__proto__', function () { return null; "
+                "});\n"
+                "b = new Array(10000).join('x');\n"
+                "v0 = new (function (w) { this['lineNumber'] = w; })([3, { valueOf: function () "
+                "{ throw 1; }, toString: function () { (function f() { try { f(); } catch (e) { "
+                "for (;;) {} } })(); return 'o'; } }].sort(function (p, q) { return p - q; "
+                "}));\n"
+                "b = 0;\nb = 0;") } },
+        // A fuzz run found the program's text of an error thrown from a callback differing: a
+        // lineNumber getter that throws a joined text, read where the error leaves the callback.
+        { "lineNumber-getter-throwing-a-joined-text-read-as-the-error-leaves-a-callback",
+            listOf({ body(G::TextOutput,
+                { accessor(G::GetterOnly, slotTarget(2), G::LineNumberMember,
+                      Choices { G::GetterThrows } + longText("10000", "'ab'")),
+                    Choices { G::Try, G::TryCatch }
+                        + listOf({ Choices { G::Callback, G::ForEachOfList }
+                            + listOf({ throwing(slot(2)) }) })
+                        + listOf({ Choices { G::Push, 3 } + number("2.5") }) }) }),
+            { QStringLiteral("Object.defineProperty(v2, 'lineNumber', { get: function () { throw "
+                             "new Array(10000).join('ab'); } });\n")
+                + callbackAndCaught + QStringLiteral("v3.push(2.5); }") },
+            true },
     };
 }
 
@@ -1310,9 +1381,9 @@ bool RelationBodySeeds::write(const QString &n_directory)
             written = false;
             continue;
         }
-        if (seed.compared && !bodies.first().bareRisk.isEmpty()) {
+        if (seed.compared && !bodies.first().differenceByDesign.isEmpty()) {
             std::fprintf(stderr, "The seed %s is not compared with a bare engine: %s\n", seed.name,
-                qPrintable(bodies.first().bareRisk));
+                qPrintable(bodies.first().differenceByDesign));
             written = false;
             continue;
         }

@@ -100,9 +100,10 @@ void printBodies(const QVector<RelationBodyGrammar::Body> &n_bodies)
             text = text.left(PRINTED_BODY) + QStringLiteral("...");
         }
         std::fprintf(stderr, "--- body %d (%s)%s\n%s\n", i, outputName(body.output),
-            body.bareRisk.isEmpty()
+            body.differenceByDesign.isEmpty()
                 ? ""
-                : qPrintable(QStringLiteral(", not compared: ") + body.bareRisk),
+                : qPrintable(QStringLiteral(", not compared, a difference by design: ")
+                    + body.differenceByDesign),
             qPrintable(text));
     }
 }
@@ -189,11 +190,11 @@ ComparedEngineProcess &comparedEngines()
 }
 
 // Starts the bare engine's run of the first body in the compared engines' process, where the
-// grammar did not mark it: it works while the program runs the bodies.
+// grammar marked no difference by design: it works while the program runs the bodies.
 void startComparison(
     const RelationBodiesModel &n_model, const QVector<RelationBodyGrammar::Body> &n_bodies)
 {
-    if (n_bodies.first().bareRisk.isEmpty()) {
+    if (n_bodies.first().differenceByDesign.isEmpty()) {
         comparedEngines().start(n_bodies.first(), n_model.declaredNames(),
             RelationBodiesModel::INPUT, BareEngineRun::Engine::Bare);
     }
@@ -294,7 +295,7 @@ bool comparedRunEnded(const ComparedEngineProcess::Result &n_result)
 void compareWithBareEngine(const RelationBodiesModel &n_model,
     const QVector<RelationBodyGrammar::Body> &n_bodies, const RelationRunOutcome &n_first)
 {
-    if (!n_bodies.first().bareRisk.isEmpty()) {
+    if (!n_bodies.first().differenceByDesign.isEmpty()) {
         g_tally.note(ComparisonTally::ByDesign);
         return;
     }
