@@ -253,6 +253,11 @@ RelationRunOutcome runAll(
         }
         if (i == 0) {
             first = outcome;
+            if (first.kind == RelationRunOutcome::Kind::Stopped) {
+                // A run the program stopped is not compared: the bare engine's run of it, which
+                // may never end, is given up at once rather than after the other bodies.
+                comparedEngines().abandon();
+            }
         }
         runHealthy(n_model, QStringLiteral("the healthy run after body %1").arg(i), n_bodies);
     }
@@ -300,7 +305,6 @@ void compareWithBareEngine(const RelationBodiesModel &n_model,
         return;
     }
     if (n_first.kind == RelationRunOutcome::Kind::Stopped) {
-        comparedEngines().abandon();
         g_tally.note(ComparisonTally::StoppedByProgram);
         return;
     }
