@@ -232,9 +232,27 @@ QString RelationBodyGrammar::Body::outputName() const
 
 QVector<RelationBodyGrammar::Body> RelationBodyGrammar::bodies(FuzzChoices &n_choices)
 {
-    QVector<Body> written;
+    const size_t start = n_choices.position();
     // All bodies of an input run on one engine.
     InputState input;
+    QVector<Body> written = bodiesWith(n_choices, &input);
+    // A getter of the line number a stack overflow's error inherits may be written after a loop
+    // that runs once it is there (in a function, or in a later body): the same choices are
+    // written again, every such loop with a statement in it.
+    if (input.lineNumberCode && input.quietOverflowLoop) {
+        n_choices.rewind(start);
+        input = InputState();
+        input.overflowLoopsTold = true;
+        written = bodiesWith(n_choices, &input);
+    }
+    return written;
+}
+
+QVector<RelationBodyGrammar::Body> RelationBodyGrammar::bodiesWith(
+    FuzzChoices &n_choices, InputState *n_input)
+{
+    QVector<Body> written;
+    InputState &input = *n_input;
     const int count = n_choices.pick(MAX_BODIES) + 1;
     for (int i = 0; i < count; ++i) {
         const auto output = static_cast<Output>(n_choices.pick(OUTPUT_COUNT));
@@ -376,6 +394,7 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         m_targetShared = shared;
         noteTargetWrite(name, assigned);
         noteSetMember(name, assigned, n_scope);
+        noteLineNumberCode(name, !assigned.primitive);
         // A computed name may be any name.
         if (name == ComputedMember && !m_guardedGetters.isEmpty()) {
             byDesign(QStringLiteral("an assignment to a getter without a setter"));
@@ -463,6 +482,8 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         return callWithArguments(n_scope);
     case WriteNewObject:
         return newObject(n_scope);
+    case WorkAtAThrow:
+        return workAtAThrow(n_scope);
     case JoinLong:
     default:
         return longJoin(n_scope);
@@ -482,7 +503,155 @@ QString RelationBodyGrammar::stop()
     // Each level's handler loops in turn, the first of them where the stack has no room left.
     m_overflows = true;
     m_catches = true;
-    return QStringLiteral("(function f() { try { f(); } catch (e) { for (;;) {} } })();");
+    return QStringLiteral("(function f() { try { f(); } catch (e) { %1 } })();")
+        .arg(overflowLoop());
+}
+
+QString RelationBodyGrammar::overflowLoop()
+{
+    if (m_input->overflowLoopsTold) {
+        return QStringLiteral("for (var k = 0; ; ) { k = k; }");
+    }
+    m_input->quietOverflowLoop = true;
+    return QStringLiteral("for (;;) {}");
+}
+
+void RelationBodyGrammar::noteLineNumberCode(MemberName n_name, bool n_code)
+{
+    if (n_name == LineNumberMember && n_code && m_targetShared) {
+        m_input->lineNumberCode = true;
+    }
+}
+
+QString RelationBodyGrammar::workAtAThrow(const Scope &n_scope)
+{
+    const auto way = static_cast<ThrowTimeWay>(m_choices->pick(THROW_TIME_WAY_COUNT));
+    const auto site = static_cast<ThrowSite>(m_choices->pick(THROW_SITE_COUNT));
+    const QString replaced = option(REPLACED_BUILTINS);
+    const int name = slot();
+    // The work runs at every throw that reads the line, on its this (the thrown object, or the
+    // line's value), and gives a short text of its own.
+    Scope function = n_scope;
+    ++function.depth;
+    function.repeated = true;
+    function.inFunction = true;
+    function.runBits = RUN_BITS;
+    assign(name, { QString(), true, false, SHORT_TEXT_BITS + 2 }, function);
+    const QString error = QStringLiteral("t") + QString::number(n_scope.depth);
+    const QString count = QStringLiteral("n") + QString::number(n_scope.depth);
+    const QString work = QStringLiteral("%1 = (function () { %2 }).call(this);")
+                             .arg(slotName(name), workOn(replaced, count));
+    QString line;
+    switch (way) {
+    case ErrorsOwnLineGetter:
+        line = QStringLiteral("Object.defineProperty(%1, 'lineNumber', { get: function () { %2 "
+                              "return 1; } });")
+                   .arg(error, work);
+        break;
+    case ErrorPrototypeLineGetter:
+        line = QStringLiteral(
+            "Error.prototype.__defineGetter__('lineNumber', function () { %1 return 1; });")
+                   .arg(work);
+        break;
+    case ObjectPrototypeLineGetter:
+        line = QStringLiteral("Object.defineProperty(Object.prototype, 'lineNumber', { get: "
+                              "function () { %1 return 1; }, configurable: true });")
+                   .arg(work);
+        break;
+    case LineValueOf:
+        line = QStringLiteral("%1.lineNumber = { valueOf: function () { %2 return 1; } };")
+                   .arg(error, work);
+        break;
+    case LineToString:
+    default:
+        line = QStringLiteral("%1.lineNumber = { valueOf: function () { return {}; }, toString: "
+                              "function () { %2 return '1'; } };")
+                   .arg(error, work);
+        break;
+    }
+    if (way == ErrorPrototypeLineGetter || way == ObjectPrototypeLineGetter) {
+        // Left where every later throw of every body reads it, a stack overflow's among them.
+        m_sharedWrites = true;
+        m_input->lineNumberCode = true;
+    }
+    QString thrown;
+    switch (site) {
+    case PlainThrow:
+        thrown = QStringLiteral("throw %1;");
+        break;
+    case ThrowOutOfForEach:
+        thrown = QStringLiteral("[1].forEach(function () { throw %1; });");
+        break;
+    case ThrowOutOfComparator:
+        thrown = QStringLiteral("[2, 1].sort(function () { throw %1; });");
+        break;
+    case ThrowOutOfMap:
+        thrown = QStringLiteral("[1].map(function () { throw %1; });");
+        break;
+    case ThrowOutOfValueOf:
+    default:
+        thrown = QStringLiteral("({ valueOf: function () { throw %1; } }) - 1;");
+        break;
+    }
+    // What the work throws replaces the error, and is caught as it is.
+    m_catches = true;
+    return QStringLiteral("var %1 = new Error('t'), %2 = 0; %3 try { %4 } catch (e) { }")
+        .arg(error, count, line, thrown.arg(error));
+}
+
+QString RelationBodyGrammar::workOn(const QString &n_replaced, const QString &n_count)
+{
+    // Each gives a short text that tells the function's answer. Those that define a getter
+    // without a setter define a name of their own at every run, counted in n_count, and write
+    // it twice, which a bare engine answers otherwise, by design, where it does not end (the
+    // accessor guard).
+    if (n_replaced == QLatin1String("Array.prototype.sort")) {
+        return QStringLiteral("var o = { length: 3, 0: 'c', 1: 'a', 2: 'b' }; "
+                              "Array.prototype.sort.call(o); return o[0] + o[1] + o[2] + [1, NaN, "
+                              "0].sort(function (p, q) { return p - q; });");
+    }
+    if (n_replaced == QLatin1String("Array.prototype.join")) {
+        return QStringLiteral("return [1, [2, 3], 'x'].join('-') + "
+                              "Array.prototype.join.call({ length: 2, 0: 'x', 1: 'y' }, '~');");
+    }
+    if (n_replaced == QLatin1String("Array.prototype.toString")) {
+        return QStringLiteral("return [1, { toString: function () { return 'o'; } }].toString();");
+    }
+    if (n_replaced == QLatin1String("Array.prototype.toLocaleString")) {
+        return QStringLiteral("return [1, 'x', { toLocaleString: function () { return 'o'; } "
+                              "}].toLocaleString();");
+    }
+    if (n_replaced == QLatin1String("Object.getOwnPropertyDescriptor")) {
+        return QStringLiteral("var o = {}; Object.defineProperty(o, 'x', { get: function () { "
+                              "return 8; } }); var d = Object.getOwnPropertyDescriptor(o, 'x'); "
+                              "return String(d.set) + d.get() + d.configurable;");
+    }
+    if (n_replaced == QLatin1String("Object.prototype.__lookupSetter__")) {
+        return QStringLiteral("var o = {}; Object.defineProperty(o, 'x', { get: function () { "
+                              "return 8; } }); o.__defineSetter__('y', function (w) { }); return "
+                              "typeof o.__lookupSetter__('x') + typeof o.__lookupSetter__('y');");
+    }
+    byDesign(QStringLiteral("an assignment to a getter without a setter"));
+    if (n_replaced == QLatin1String("Object.defineProperty")) {
+        return QStringLiteral("var k = 'q' + (++%1), r = Object.defineProperty(this, k, { get: "
+                              "function () { return 5; } }); this[k] = 1; this[k] = 2; return "
+                              "String(r === this) + this[k];")
+            .arg(n_count);
+    }
+    if (n_replaced == QLatin1String("Object.defineProperties")) {
+        return QStringLiteral("var k = 'q' + (++%1), d = {}; d[k] = { get: function () { return "
+                              "6; } }; var r = Object.defineProperties(this, d); this[k] = 1; "
+                              "this[k] = 2; return String(r === this) + this[k];")
+            .arg(n_count);
+    }
+    if (n_replaced == QLatin1String("Object.create")) {
+        return QStringLiteral("var c = Object.create(this, { qc: { get: function () { return 7; } "
+                              "} }); c.qc = 1; c.qc = 2; return String(Object.getPrototypeOf(c) "
+                              "=== this) + c.qc;");
+    }
+    return QStringLiteral("var k = 'q' + (++%1); this.__defineGetter__(k, function () { return "
+                          "9; }); this[k] = 1; this[k] = 2; return String(this[k]);")
+        .arg(n_count);
 }
 
 QString RelationBodyGrammar::reachReplacement(const Scope &n_scope)
@@ -698,6 +867,7 @@ QString RelationBodyGrammar::accessor(const Scope &n_inner)
     m_targetShared = shared;
     // Functions the body made.
     noteTargetWrite(name, { QString(), false, false, 0 });
+    noteLineNumberCode(name, form != SetterOnly && form != LegacySetter);
     if (form == RefusedPartWay) {
         // The name is a member of the descriptors' literal.
         m_newObjectMembers.insert(keyName(name));
@@ -806,11 +976,12 @@ RelationBodyGrammar::Written RelationBodyGrammar::caughtOverflow()
     QString code;
     switch (end) {
     case LoopsAfterOverflow:
-        code = QStringLiteral("(function f() { try { f(); } catch (e) { } })(); for (;;) {}");
+        code = QStringLiteral("(function f() { try { f(); } catch (e) { } })(); %1")
+                   .arg(overflowLoop());
         break;
     case LoopsInTheDeepestCatch:
-        code = QStringLiteral(
-            "(function f() { try { f(); } catch (e) { for (;;) {} } })(); return 'o';");
+        code = QStringLiteral("(function f() { try { f(); } catch (e) { %1 } })(); return 'o';")
+                   .arg(overflowLoop());
         break;
     case ReturnsAfterOverflow:
     default:

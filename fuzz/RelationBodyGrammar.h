@@ -114,6 +114,11 @@ public:
         // A name written to a new object (NewObjectForm), on purpose one the body gave a getter
         // without a setter, which the new object inherits or not
         WriteNewObject,
+        // var tD = new Error('t'), nD = 0; L try { S } catch (e) { } with L code the engine runs
+        // at the throw of tD (ThrowTimeWay) that calls one of the built-in functions the program
+        // replaces (REPLACED_BUILTINS) and keeps its answer in vK, and S a throw of tD
+        // (ThrowSite)
+        WorkAtAThrow,
         STATEMENT_COUNT
     };
 
@@ -319,6 +324,33 @@ public:
         // the stop comes on a full stack
         LoopAtTheDeepest,
         STOP_FORM_COUNT
+    };
+
+    // Where WorkAtAThrow's work W runs: code the engine runs where it makes a thrown object's
+    // lineNumber a number, at the throw and again where the error leaves a callback.
+    enum ThrowTimeWay : uint8_t {
+        // Object.defineProperty(tD, 'lineNumber', { get: function () { W return 1; } });
+        ErrorsOwnLineGetter,
+        // Error.prototype.__defineGetter__('lineNumber', function () { W return 1; });
+        ErrorPrototypeLineGetter,
+        // Object.defineProperty(Object.prototype, 'lineNumber', { get: function () { W return 1;
+        //     }, configurable: true });
+        ObjectPrototypeLineGetter,
+        LineValueOf, // tD.lineNumber = { valueOf: function () { W return 1; } };
+        // tD.lineNumber = { valueOf: function () { return {}; }, toString: function () { W
+        //     return '1'; } };
+        LineToString,
+        THROW_TIME_WAY_COUNT
+    };
+
+    // Where WorkAtAThrow throws tD.
+    enum ThrowSite : uint8_t {
+        PlainThrow, // throw tD;
+        ThrowOutOfForEach, // [1].forEach(function () { throw tD; });
+        ThrowOutOfComparator, // [2, 1].sort(function () { throw tD; });
+        ThrowOutOfMap, // [1].map(function () { throw tD; });
+        ThrowOutOfValueOf, // ({ valueOf: function () { throw tD; } }) - 1;
+        THROW_SITE_COUNT
     };
 
     // How many values CallWithArguments passes.
@@ -603,7 +635,22 @@ private:
         bool leftIndexes = false;
         // Whether a function left there gives what it reads with a text added.
         bool leftAppendingCode = false;
+        // Whether a body gave lineNumber, on an object every body reaches, a getter or an object
+        // (whose valueOf or toString is code): the engine runs that code at the throw of every
+        // error that inherits it, a stack overflow's among them, and then, in the function that
+        // caught the overflow, looks at its event queue only after billions of turns of a loop
+        // whose body runs no statement it tells of. Only another process could stop such a loop
+        // near the bound (docs/relation-runs.md, "What only another process could stop").
+        bool lineNumberCode = false;
+        // Whether a body wrote such a loop in a handler of a stack overflow, or after one.
+        bool quietOverflowLoop = false;
+        // Set where the bodies of the input are written again because they hold both: every
+        // such loop is then written with a statement in its body, which the watch stops.
+        bool overflowLoopsTold = false;
     };
+
+    // The bodies of an input, written from n_choices into *n_input's state.
+    static QVector<Body> bodiesWith(FuzzChoices &n_choices, InputState *n_input);
 
     RelationBodyGrammar(FuzzChoices &n_choices, Output n_output, bool n_tame, InputState *n_input);
 
@@ -626,10 +673,21 @@ private:
     QString globalPrototype(const Scope &n_scope);
     QString globalProtoAccessor(const Scope &n_scope);
     QString reachReplacement(const Scope &n_scope);
+    QString workAtAThrow(const Scope &n_scope);
+    // The body of a function that calls n_replaced, one of REPLACED_BUILTINS, and returns a short
+    // text of what it answered; n_count names a count of its runs.
+    QString workOn(const QString &n_replaced, const QString &n_count);
     QString newObject(const Scope &n_scope);
     QString deletion(const Scope &n_scope);
     QString replacementDeleted(const Scope &n_scope);
     QString stop();
+    // The loop without end of the handler of a stack overflow, or after one: with a statement
+    // in its body where a getter of the input's may give the overflow's line number
+    // (InputState::lineNumberCode).
+    QString overflowLoop();
+    // Notes the member n_name of the last target given code (a getter, or an object whose valueOf
+    // or toString is code) where n_code.
+    void noteLineNumberCode(MemberName n_name, bool n_code);
     // A value, its text counted (see the class comment).
     Written value(const Scope &n_scope, int n_depth);
     Written valueOfKind(int n_kind, const Scope &n_scope, int n_depth);

@@ -1099,7 +1099,8 @@ QVector<Seed> seeds()
                 QStringLiteral("b = 0;") } },
         // A fuzz run found a run stopped late: a lineNumber getter on Object.prototype whose
         // text is twelve long native calls, read at each throw of a sorted item whose text
-        // catches a stack overflow and then loops.
+        // catches a stack overflow and then loops. An empty loop there runs on for billions of
+        // turns before the engine looks at its events; the grammar writes it with a statement.
         { "lineNumber-getter-of-long-native-calls-read-at-the-throws-of-a-caught-overflow",
             listOf({ body(G::ListOutput,
                 { accessor(G::ConfigurableGetter, { G::ObjectPrototype }, G::LineNumberMember,
@@ -1130,9 +1131,58 @@ QVector<Seed> seeds()
                 "b = new Array(10000).join('x');\n"
                 "v0 = new (function (w) { this['lineNumber'] = w; })([3, { valueOf: function () "
                 "{ throw 1; }, toString: function () { (function f() { try { f(); } catch (e) { "
-                "for (;;) {} } })(); return 'o'; } }].sort(function (p, q) { return p - q; "
-                "}));\n"
+                "for (var k = 0; ; ) { k = k; } } })(); return 'o'; } }].sort(function (p, q) { "
+                "return p - q; }));\n"
                 "b = 0;\nb = 0;") } },
+        // The program's functions in code the engine runs at a throw, where it held the error in
+        // flight as its exception: a join of a getter of the error's line, read where the error
+        // leaves a callback, is compared; a definition on the error in flight, written twice,
+        // keeps its getter.
+        { "join-in-a-lineNumber-getter-read-as-the-error-leaves-a-callback",
+            listOf({ body(G::TextOutput,
+                { { G::WorkAtAThrow, G::ErrorsOwnLineGetter, G::ThrowOutOfForEach,
+                      of(G::REPLACED_BUILTINS, "Array.prototype.join"), 1 },
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral("var t0 = new Error('t'), n0 = 0; Object.defineProperty(t0, "
+                             "'lineNumber', { "
+                             "get: function () { v1 = (function () { return [1, [2, 3], "
+                             "'x'].join('-') + Array.prototype.join.call({ length: 2, 0: 'x', 1: "
+                             "'y' }, '~'); }).call(this); return 1; } }); try { "
+                             "[1].forEach(function () { throw t0; }); } catch (e) { }\n"
+                             "b = v1;") } },
+        { "getter-defined-on-the-error-in-flight-by-an-Error.prototype-lineNumber-getter",
+            listOf({ body(G::TextOutput,
+                { { G::WorkAtAThrow, G::ErrorPrototypeLineGetter, G::ThrowOutOfComparator,
+                      of(G::REPLACED_BUILTINS, "Object.defineProperty"), 1 },
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral("var t0 = new Error('t'), n0 = 0; Error.prototype.__defineGetter__("
+                             "'lineNumber', function () { v1 = (function () { var k = 'q' + "
+                             "(++n0), r = Object.defineProperty(this, k, { get: function () { "
+                             "return 5; } }); this[k] = 1; this[k] = 2; return String(r === this) "
+                             "+ this[k]; }).call(this); return 1; }); try { [2, "
+                             "1].sort(function () { throw t0; }); } catch (e) { }\n"
+                             "b = v1;") } },
+        // The loop of a stop in the deepest handler of a stack overflow, in a body after the one
+        // that gave every error's lineNumber a getter, and before the getter in the same body.
+        { "overflow-stopped-in-its-deepest-handler-after-a-lineNumber-getter-of-every-error",
+            listOf({ body(G::NumberOutput,
+                         { accessor(G::LegacyGetter, { G::ErrorPrototype }, G::LineNumberMember,
+                             Choices { G::GetterReturns } + number("1")) }),
+                body(G::NumberOutput, { { G::Stop, 0, G::LoopAtTheDeepest } }) }),
+            { QStringLiteral("Error.prototype.__defineGetter__('lineNumber', function () { "
+                             "return 1; });"),
+                QStringLiteral("(function f() { try { f(); } catch (e) { for (var k = 0; ; ) { "
+                               "k = k; } } })();") } },
+        { "overflow-stopped-in-its-deepest-handler-before-a-lineNumber-getter-of-every-error",
+            listOf({ body(G::TextOutput,
+                { setOutput(Choices { G::CaughtOverflow, G::OverflowInToString,
+                    G::LoopsAfterOverflow, 0 }),
+                    accessor(G::GetterOnly, { G::ObjectPrototype }, G::LineNumberMember,
+                        Choices { G::GetterReturns } + number("1")) }) }),
+            { QStringLiteral("b = { toString: function () { (function f() { try { f(); } catch (e) "
+                             "{ } })(); for (var k = 0; ; ) { k = k; } } };\n"
+                             "Object.defineProperty(Object.prototype, 'lineNumber', { get: "
+                             "function () { return 1; } });") } },
         // A fuzz run found the program's text of an error thrown from a callback differing: a
         // lineNumber getter that throws a joined text, read where the error leaves the callback.
         { "lineNumber-getter-throwing-a-joined-text-read-as-the-error-leaves-a-callback",
