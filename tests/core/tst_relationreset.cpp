@@ -1,3 +1,5 @@
+#include "../common/AmpleScriptBound.h"
+
 #include "IRelationData.h"
 #include "CalculationExceptionSelko.h"
 #include "RelationModel.h"
@@ -75,30 +77,35 @@ void TestRelationReset::resetNullsEveryDeclaredGlobal()
 void TestRelationReset::accessorsLeftByOneRunCostNoLaterRun_data()
 {
     QTest::addColumn<QString>("body");
+    // Whether F1's own run meets its looping setter, which stops it.
+    QTest::addColumn<bool>("firstRunStopped");
 
     const QString getter = QStringLiteral("this.__defineGetter__('b', function () { return 1; }); ");
     QTest::newRow("setter looping on the second null")
         << "var n = 0; " + getter
             + "this.__defineSetter__('b', function (v) { if (v === null && ++n > 1) { for (;;) {} "
-              "} });";
+              "} });" << false;
     QTest::newRow("setter looping on every value")
-        << getter + "this.__defineSetter__('b', function (v) { for (;;) {} });";
+        << getter + "this.__defineSetter__('b', function (v) { for (;;) {} });" << true;
     QTest::newRow("setter on another relation's input")
-        << "this.__defineSetter__('h', function (v) { for (;;) {} }); b = 1;";
+        << "this.__defineSetter__('h', function (v) { for (;;) {} }); b = 1;" << false;
     QTest::newRow("setter inherited by another relation's input")
-        << "Object.prototype.__defineSetter__('h', function (v) { for (;;) {} }); b = 1;";
+        << "Object.prototype.__defineSetter__('h', function (v) { for (;;) {} }); b = 1;" << false;
     QTest::newRow("setter inherited by another relation's deleted input")
         << "delete this.h; "
-           "Object.prototype.__defineSetter__('h', function (v) { for (;;) {} }); b = 1;";
+           "Object.prototype.__defineSetter__('h', function (v) { for (;;) {} }); b = 1;"
+        << false;
     QTest::newRow("getter over an inherited setter looping on null")
         << "this.__defineGetter__('h', function () { return 1; }); "
            "Object.prototype.__defineSetter__('h', function (v) { if (v === null) { for (;;) {} "
-           "} }); b = 1;";
+           "} }); b = 1;"
+        << false;
     QTest::newRow("setter inherited by another relation's deleted input, __proto__ taken")
         << "delete this.h; this.__defineGetter__('__proto__', function () { return null; }); "
-           "Object.prototype.__defineSetter__('h', function (v) { for (;;) {} }); b = 1;";
+           "Object.prototype.__defineSetter__('h', function (v) { for (;;) {} }); b = 1;"
+        << false;
     QTest::newRow("getter without a setter on another relation's output")
-        << "this.__defineGetter__('k', function () { return 42; }); b = 1;";
+        << "this.__defineGetter__('k', function () { return 42; }); b = 1;" << false;
 }
 
 // A model of two rules on one engine: F1 leaves accessors on names, then F3 (k = h * 2) runs
@@ -106,8 +113,11 @@ void TestRelationReset::accessorsLeftByOneRunCostNoLaterRun_data()
 void TestRelationReset::accessorsLeftByOneRunCostNoLaterRun()
 {
     QFETCH(QString, body);
-    // Ample for these bodies; a reset that ran a looping setter would fail at it.
-    ScriptRunBound::setBoundMs(2000);
+    QFETCH(bool, firstRunStopped);
+    // A short bound stops the first run that meets its looping setter; every other run here must
+    // end, however loaded the machine, and a reset that ran a looping setter would fail at the
+    // ample bound.
+    ScriptRunBound::setBoundMs(firstRunStopped ? 2000 : AMPLE_SCRIPT_BOUND_MS);
     QScriptEngine engine;
     IRelationData data;
     const auto first = QSharedPointer<RelationModel>::create("F1", body, &engine);
@@ -121,11 +131,14 @@ void TestRelationReset::accessorsLeftByOneRunCostNoLaterRun()
 
     data.resetRelations();
     first->setInputParameterValue("a", 1.0);
+    bool stopped = false;
     try {
         first->calculate();
     } catch (const CalculationExceptionSelko &) {
-        // A setter that loops on every value stops the run that meets it.
+        stopped = true;
     }
+    QCOMPARE(stopped, firstRunStopped);
+    ScriptRunBound::setBoundMs(AMPLE_SCRIPT_BOUND_MS);
     for (int run = 0; run < 2; ++run) {
         try {
             data.resetRelations();

@@ -17,6 +17,12 @@
 
 #include <functional>
 
+namespace {
+// Poppler's tools are waited for as long as they take on a loaded machine, as QProcess::execute
+// waits for pdftoppm: QtTest's watchdog ends one that hangs.
+const int UNTIL_FINISHED = -1;
+} // namespace
+
 // The drawing is printed on landscape A4 pages, cut into tiles row by row when it does not
 // fit on one, each tile with a "Page #n of N" footer in its bottom right corner. Pages are read
 // back with poppler.
@@ -98,7 +104,7 @@ QStringList tst_GraphPrint::pageTexts(const QString &n_pdf)
 {
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), { n_pdf });
-    if (!info.waitForFinished())
+    if (!info.waitForFinished(UNTIL_FINISHED))
         return {};
     const QRegularExpression pagesLine(
         QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
@@ -109,7 +115,7 @@ QStringList tst_GraphPrint::pageTexts(const QString &n_pdf)
         QProcess text;
         text.start(QStringLiteral("pdftotext"),
             { "-f", QString::number(page), "-l", QString::number(page), n_pdf, "-" });
-        text.waitForFinished();
+        text.waitForFinished(UNTIL_FINISHED);
         texts << QString::fromUtf8(text.readAllStandardOutput()).simplified();
     }
     return texts;
@@ -120,7 +126,7 @@ QVector<tst_GraphPrint::PrintedPage> tst_GraphPrint::printedPages(const QString 
 {
     QProcess text;
     text.start(QStringLiteral("pdftotext"), { "-bbox", n_pdf, "-" });
-    if (!text.waitForFinished())
+    if (!text.waitForFinished(UNTIL_FINISHED))
         return {};
     QVector<PrintedPage> pages;
     QXmlStreamReader xml(text.readAllStandardOutput());

@@ -35,16 +35,17 @@ void boundHostileWork()
 }
 
 // The rest of a test (the runs that set up what is stopped, the runs that show the engine going
-// on after it) takes milliseconds of work: it runs under the real bound, which no loaded machine
-// brings it near, where the short one could stop it on a busy machine alone.
+// on after it, the uses that must end on their own) runs under the ample bound, which no loaded
+// machine brings it near, where the short one could stop it on a busy machine alone.
 void boundHealthyWork()
 {
-    ScriptRunBound::setBoundMs(0);
+    ScriptRunBound::setBoundMs(AMPLE_SCRIPT_BOUND_MS);
 }
 
 // The bound of a run that must reach its throw before the bound passes, however loaded the
-// machine: the throw takes a millisecond of work.
-const int THROW_REACHED_BOUND_MS = 2000;
+// machine: the throw takes a millisecond of work, and the real bound leaves it the room of any
+// run of the program, which the probe then waits out.
+const int THROW_REACHED_BOUND_MS = ScriptRunBound::DEFAULT_BOUND_MS;
 // Whether the run reached its throw before its bound passed (waitPastTheBound).
 bool g_throwReachedInTime = false;
 
@@ -974,7 +975,7 @@ void TestScriptRunBound::arrayMadeTextByTheEngineListsOneFrameMore()
 // program for good without the bound. The relation has the number input a and the number
 // output b unless the row says otherwise; a setup body, when given, runs first as a relation
 // of its own on the same engine. A row whose run must end with the script's own error runs
-// under the real bound, so that only what the row means to stop can stop it.
+// under the ample bound, so that only what the row means to stop can stop it.
 void TestScriptRunBound::codeAroundTheBodyIsBounded_data()
 {
     QTest::addColumn<QString>("setup");
@@ -1179,10 +1180,14 @@ void TestScriptRunBound::codeAroundTheBodyIsBounded()
             QCOMPARE(exception.getScriptExceptionMessage(), ScriptRunBound::timedOutMessage());
         }
     }
-    QVERIFY2(elapsed < SHORT_BOUND_MS + MARGIN_MS, qPrintable(QString::number(elapsed)));
+    // A stopped run ends near the short bound, its reset as well; a run that ends on its own runs
+    // under the ample bound, which neither it nor its reset may meet.
+    const qint64 runLimitMs = timesOut ? SHORT_BOUND_MS + MARGIN_MS : AMPLE_SCRIPT_BOUND_MS;
+    const qint64 resetLimitMs
+        = timesOut ? 2 * SHORT_BOUND_MS + MARGIN_MS : AMPLE_SCRIPT_BOUND_MS;
+    QVERIFY2(elapsed < runLimitMs, qPrintable(QString::number(elapsed)));
     qInfo("stopped after %lld ms", elapsed);
-    QVERIFY2(clock.elapsed() < 2 * SHORT_BOUND_MS + MARGIN_MS,
-        qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < resetLimitMs, qPrintable(QString::number(clock.elapsed())));
     // Neither the stop nor the engine writes anything meanwhile.
     QVERIFY2(MessagesKept::kept().isEmpty(), qPrintable(MessagesKept::kept().join('\n')));
 
@@ -1716,18 +1721,23 @@ void TestScriptRunBound::deletedGuardsStayInForce()
     QFETCH(QString, body);
     QFETCH(int, guarded);
     // The use as it ends on an engine where nothing was deleted; a use stopped at the bound is
-    // stopped there too.
+    // stopped there too. Only such a use runs under the short bound: the earlier relation and a
+    // use that must end on its own (a sort of a hundred thousand numbers, which a loaded machine
+    // was seen stretching past the short bound) run under the ample one.
+    const bool stoppedUse = Guarded(guarded) == Guarded::StoppedNearTheBound;
+    boundHealthyWork();
     BodyEnd expected;
-    if (Guarded(guarded) != Guarded::StoppedNearTheBound) {
+    if (!stoppedUse) {
         QScriptEngine untouched;
-        boundHealthyWork();
         expected = endOf(untouched, body.mid(body.indexOf(QLatin1String("var x = [];"))));
-        boundHostileWork();
     }
 
     QScriptEngine engine;
     if (!earlier.isEmpty()) {
         QCOMPARE(relationResult(engine, earlier, 1.0), 1.0);
+    }
+    if (stoppedUse) {
+        boundHostileWork();
     }
     const BodyEnd end = endOf(engine, body);
     switch (Guarded(guarded)) {
