@@ -335,6 +335,12 @@ QString RelationBodyGrammar::body()
         // of its built-in functions, which fail where the engine's own would not.
         byDesign(QStringLiteral("a stack overflow the body may catch"));
     }
+    if (m_lineCode && m_sortsNumbersWithoutCalls) {
+        // A watched engine, which alone runs that code, calls a comparator of the plain
+        // difference written past the first line, and places NaN otherwise: the program sorts by
+        // it without calls, as a bare engine does.
+        byDesign(QStringLiteral("numbers sorted by the plain difference where a throw runs code"));
+    }
     noteGuardedWrites();
     return PROLOGUE + statements.join(QLatin1Char('\n'));
 }
@@ -518,7 +524,11 @@ QString RelationBodyGrammar::overflowLoop()
 
 void RelationBodyGrammar::noteLineNumberCode(MemberName n_name, bool n_code)
 {
-    if (n_name == LineNumberMember && n_code && m_targetShared) {
+    if (n_name != LineNumberMember || !n_code) {
+        return;
+    }
+    m_lineCode = true;
+    if (m_targetShared) {
         m_input->lineNumberCode = true;
     }
 }
@@ -541,6 +551,7 @@ QString RelationBodyGrammar::workAtAThrow(const Scope &n_scope)
     const QString count = QStringLiteral("n") + QString::number(n_scope.depth);
     const QString work = QStringLiteral("%1 = (function () { %2 }).call(this);")
                              .arg(slotName(name), workOn(replaced, count));
+    m_lineCode = true;
     QString line;
     switch (way) {
     case ErrorsOwnLineGetter:
@@ -607,8 +618,8 @@ QString RelationBodyGrammar::workOn(const QString &n_replaced, const QString &n_
     // accessor guard).
     if (n_replaced == QLatin1String("Array.prototype.sort")) {
         return QStringLiteral("var o = { length: 3, 0: 'c', 1: 'a', 2: 'b' }; "
-                              "Array.prototype.sort.call(o); return o[0] + o[1] + o[2] + [1, NaN, "
-                              "0].sort(function (p, q) { return p - q; });");
+                              "Array.prototype.sort.call(o); return o[0] + o[1] + o[2] + [2, 10, "
+                              "1].sort(function (p, q) { return p - q; });");
     }
     if (n_replaced == QLatin1String("Array.prototype.join")) {
         return QStringLiteral("return [1, [2, 3], 'x'].join('-') + "
@@ -1595,6 +1606,8 @@ RelationBodyGrammar::Written RelationBodyGrammar::valueOfKind(
     case SortedNumbers: {
         const QString numbers = option(SORTED_NUMBERS);
         const QString comparator = option(SORT_COMPARATORS);
+        m_sortsNumbersWithoutCalls = m_sortsNumbersWithoutCalls
+            || comparator != QLatin1String("function (p, q) { return q - p; }");
         return { QStringLiteral("(function () { var x = %1; x.sort(%2); var s = []; for (var i = "
                                 "0; i < 12; i++) { s.push(1 / x[i], 1 / x[x.length - 1 - i]); } "
                                 "return s.join() + ' ' + x.length; })()")

@@ -853,6 +853,10 @@ private:
     // caught stack overflow the program's own functions may find no room left.
     bool m_overflows = false;
     bool m_catches = false;
+    // Whether the body may leave script code where a watched engine reads the line of a throw,
+    // and whether it sorts numbers by a comparator a bare engine sorts them by without calls.
+    bool m_lineCode = false;
+    bool m_sortsNumbersWithoutCalls = false;
     Body::GlobalPrototype m_globalPrototype = Body::Kept;
     // A getter without a setter given through the built-in functions, which the program gives a
     // setter and a bare engine does not. A write of its name to an object inheriting it makes the

@@ -1162,6 +1162,22 @@ QVector<Seed> seeds()
                              "+ this[k]; }).call(this); return 1; }); try { [2, "
                              "1].sort(function () { throw t0; }); } catch (e) { }\n"
                              "b = v1;") } },
+        // A fuzz run found a sort of numbers by the plain difference there, placing NaN as a bare
+        // engine does where a watched one placed it otherwise: the sort of numbers without NaN
+        // and of an object that is no array, read where the error leaves a comparator, is
+        // compared.
+        { "sort-in-an-Error.prototype-lineNumber-getter-read-as-the-error-leaves-a-comparator",
+            listOf({ body(G::TextOutput,
+                { { G::WorkAtAThrow, G::ErrorPrototypeLineGetter, G::ThrowOutOfComparator,
+                      of(G::REPLACED_BUILTINS, "Array.prototype.sort"), 1 },
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral("var t0 = new Error('t'), n0 = 0; Error.prototype.__defineGetter__("
+                             "'lineNumber', function () { v1 = (function () { var o = { length: "
+                             "3, 0: 'c', 1: 'a', 2: 'b' }; Array.prototype.sort.call(o); return "
+                             "o[0] + o[1] + o[2] + [2, 10, 1].sort(function (p, q) { return p - "
+                             "q; }); }).call(this); return 1; }); try { [2, 1].sort(function () { "
+                             "throw t0; }); } catch (e) { }\n"
+                             "b = v1;") } },
         // The loop of a stop in the deepest handler of a stack overflow, in a body after the one
         // that gave every error's lineNumber a getter, and before the getter in the same body.
         { "overflow-stopped-in-its-deepest-handler-after-a-lineNumber-getter-of-every-error",

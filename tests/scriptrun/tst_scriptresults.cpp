@@ -1851,7 +1851,9 @@ void TestScriptResults::replacedBuiltinsAnswerAsElsewhereInCodeRunAtAThrow_data(
     // The engine holds the value in flight meanwhile. Each row uses the program's functions in
     // such code, WORK below, which leaves its answer in seen; the same work run where no throw
     // is in flight tells what the program answers, and an engine carrying an agent that does
-    // nothing tells the engine's answer where the work is one a bare engine can run.
+    // nothing tells the engine's answer where the work is one a bare engine can run. The work
+    // stands on the first line, the only one where a watched engine sorts numbers by the plain
+    // difference without calls, as the program does everywhere.
     QTest::addColumn<QString>("atTheThrow");
     QTest::addColumn<QString>("elsewhere");
     QTest::addColumn<bool>("engineRunsIt");
@@ -1969,6 +1971,15 @@ void TestScriptResults::replacedBuiltinsAnswerAsElsewhereInCodeRunAtAThrow_data(
             }
         }
     }
+    // Past the first line a watched engine calls the plain difference, and places NaN otherwise.
+    const QString pastTheFirstLine = QString(prologue)
+        .replace("function work() { WORK }\n",
+            "\nfunction work() { seen = [1, NaN, 0].sort(function (p, q) { return p - q; }); }\n");
+    QTest::newRow("numbers sorted by the plain difference past the first line, at a throw out of "
+                  "a comparator")
+        << pastTheFirstLine + ways[1].code + "\n"
+            + QString(carriers[0].code).replace("THROW", throws[2].code)
+        << pastTheFirstLine + "work(); b = seen + '|' + String(e2);" << false;
 }
 
 void TestScriptResults::replacedBuiltinsAnswerAsElsewhereInCodeRunAtAThrow()
