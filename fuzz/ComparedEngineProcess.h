@@ -24,9 +24,9 @@
 class ComparedEngineProcess
 {
 public:
-    // The fuzz bound of the program's own run: a bare engine that works longer on a body the
-    // program ran to its end does work the program refuses or cuts short (a join past any text,
-    // a list past the limits), and its answer would not be compared.
+    // Two and a half times the fuzz bound of the program's own run: a bare engine that works
+    // longer on a body the program ran to its end does work the program refuses or cuts short (a
+    // join past any text, a list past the limits), and its answer would not be compared.
     static constexpr qint64 WORK_LIMIT_MS = 250;
     // Far past that work on a loaded machine; only a process that stopped working meets it.
     static constexpr qint64 WALL_LIMIT_MS = 30000;

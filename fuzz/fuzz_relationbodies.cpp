@@ -45,8 +45,11 @@
 
 namespace {
 
-// Short enough for many runs a second, long enough for any body the grammar writes.
-const int FUZZ_BOUND_MS = 250;
+// Long enough for nearly every body the grammar writes (of 1,345 runs that ended in a share, 8
+// took longer, 180 ms at the most), and short enough for many runs a second: a run stopped at the
+// bound costs it and more, and the fuzzer keeps finding such runs, which took two thirds of the
+// share at 250 ms.
+const int FUZZ_BOUND_MS = 100;
 // The healthy rule runs nothing a body wrote, so no bound need stop it: it runs under the real
 // bound, which its few milliseconds of work never near, where a loaded machine could keep it
 // waiting past the short one. What it ran of a body's shows all the same (runHealthy).

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and the sanitizers and runs them, the model loader and the
 # model runner on copies of the test fixtures and the relation bodies on the seeds it writes
-# itself, the three sharing about a minute, two thirds of it the relation bodies'; before their
+# itself, the three sharing about a minute, five sixths of it the relation bodies'; before their
 # share, each seed of the relation bodies runs once. Fails on any crash, hang, leak, undefined
 # behaviour, or a run whose work outlasts the script time bound, on a relation body whose outcome
 # differs from a bare engine's, and on one that costs a later run of a healthy rule its value, its
@@ -16,9 +16,9 @@ seconds="${LUNOR_FUZZ_SECONDS:-60}"
 targets=(fuzz_modelloader fuzz_modelrunner fuzz_relationbodies)
 # An input of the relation bodies runs each of its bodies, a healthy rule after each and, in a
 # process of its own beside them, a bare engine's run, tens of milliseconds in all, where a model
-# file costs a fraction of one: the bodies get two thirds of the time and the two file targets a
-# sixth each, which still takes them hundreds of times past their seeds.
-bodies_share=$(( (seconds * 2 + 2) / 3 ))
+# file costs a fraction of one: the bodies get five sixths of the time and the two file targets a
+# twelfth each, which still takes them a hundred times past their seeds.
+bodies_share=$(( (seconds * 5 + 5) / 6 ))
 files_share=$(( (seconds - bodies_share + 1) / 2 ))
 # A relation body seed quicker than this starts the corpus its share mutates.
 quick_seed_ms="${LUNOR_FUZZ_QUICK_SEED_MS:-50}"
@@ -87,7 +87,9 @@ for target in "${targets[@]}"; do
         seeds="$build/seeds-$target"
         rm -rf "$seeds"
         "$build/$target" --write-seeds="$seeds"
-        options=(-max_len=512 -len_control=0)
+        # Quick inputs are mutated more: a run stopped at the bound costs a tenth of a second
+        # and more, and runs the fuzzer finds that way took most of the share.
+        options=(-max_len=512 -len_control=0 -entropic_scale_per_exec_time=1)
         run_seeds_once "$target" "$seeds" "$corpus" "$findings" "${options[@]}" "${limits[@]}"
         share=$bodies_share
     else
