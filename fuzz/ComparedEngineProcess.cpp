@@ -139,12 +139,12 @@ ComparedEngineProcess::Result ComparedEngineProcess::finish()
         }
         if (ready > 0 && !receive() && !answered()) {
             // The process has ended, and its clock stays until it is reaped.
-            m_workedMs = (workNs() - m_startWorkNs) / 1000000;
+            m_workedMs = workedMs();
             const QString why = replace(false);
             const bool pastMemory = why.contains(QLatin1String("rss limit"));
             return ended(pastMemory ? End::PastMemory : End::Crashed, why);
         }
-        m_workedMs = (workNs() - m_startWorkNs) / 1000000;
+        m_workedMs = workedMs();
         if (m_workedMs > WORK_LIMIT_MS) {
             replace(true);
             return ended(End::PastTime,
@@ -157,7 +157,7 @@ ComparedEngineProcess::Result ComparedEngineProcess::finish()
                 QStringLiteral("it ran past its limit of %1 ms on the wall").arg(WALL_LIMIT_MS));
         }
     }
-    m_workedMs = (workNs() - m_startWorkNs) / 1000000;
+    m_workedMs = workedMs();
     Result result = ended(End::Answered, QString());
     Protocol::Answer answer;
     const bool read = Protocol::readAnswer(m_received.mid(Protocol::HEAD), &answer);
@@ -281,6 +281,11 @@ bool ComparedEngineProcess::answered() const
 qint64 ComparedEngineProcess::workNs() const
 {
     return nowNs(m_server.workClock);
+}
+
+qint64 ComparedEngineProcess::workedMs() const
+{
+    return (workNs() - m_startWorkNs) / 1000000;
 }
 
 QString ComparedEngineProcess::replace(bool n_kill)

@@ -94,6 +94,8 @@ private:
     // Whether the answer coming is longer than any the protocol reads.
     bool tooLong() const;
     qint64 workNs() const;
+    // The process's work since the run under way started.
+    qint64 workedMs() const;
     // Kills n_server, or waits for it where it ends on its own, and tells how it ended.
     static QString reap(Server *n_server, bool n_kill);
     // The running process reaped, and the waiting one in its place.
