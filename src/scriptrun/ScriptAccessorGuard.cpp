@@ -210,6 +210,56 @@ QScriptValue create(QScriptContext *n_context, QScriptEngine *n_engine, const QS
     return Replacement::threw(n_engine, defined) ? defined : made;
 }
 
+// The replacements called while the engine holds a throw pending. The engine's own functions
+// run no toString, valueOf or getter of the script's then: they refuse what they refuse before
+// they read anything they were given (an object that is none, descriptors that are no object, a
+// getter that is no function), and otherwise give up before they define anything, but for
+// __defineGetter__ with a name that is no object. What they give is never seen, as the throw
+// comes out after them. The engine's function is called only where it refuses at once.
+QScriptValue refuseOrNothing(QScriptContext *n_context, QScriptEngine *n_engine,
+    const QScriptValue &n_data, bool n_refusesAtOnce)
+{
+    if (!n_refusesAtOnce) {
+        return n_engine->nullValue();
+    }
+    return n_data.property(Replacement::ORIGINAL)
+        .call(Replacement::thisOf(n_context, n_engine), Replacement::argumentsOf(n_context));
+}
+
+QScriptValue definePropertyWhilePending(
+    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+{
+    return refuseOrNothing(n_context, n_engine, n_data, !n_context->argument(0).isObject());
+}
+
+QScriptValue definePropertiesWhilePending(
+    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+{
+    return refuseOrNothing(n_context, n_engine, n_data,
+        !n_context->argument(0).isObject() || !n_context->argument(1).isObject());
+}
+
+// Without descriptors, the engine's create makes the object and is done.
+QScriptValue createWhilePending(
+    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+{
+    const QScriptValue prototype = n_context->argument(0);
+    return refuseOrNothing(n_context, n_engine, n_data,
+        (!prototype.isObject() && !prototype.isNull()) || !n_context->argument(1).isObject());
+}
+
+QScriptValue ownPropertyDescriptorWhilePending(
+    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+{
+    return refuseOrNothing(n_context, n_engine, n_data, !n_context->argument(0).isObject());
+}
+
+QScriptValue lookupSetterWhilePending(
+    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+{
+    return refuseOrNothing(n_context, n_engine, n_data, false);
+}
+
 // Object.prototype.__defineGetter__(name, getter)
 QScriptValue defineGetter(
     QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
@@ -229,6 +279,18 @@ QScriptValue defineGetter(
         giveSetter(n_data, object, arguments.at(0));
     }
     return result;
+}
+
+// __defineGetter__ called while the engine holds a throw pending defines the getter, but under a
+// name that is an object, whose text the engine does not make then.
+QScriptValue defineGetterWhilePending(
+    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+{
+    const bool refuses = !n_context->argument(1).isFunction();
+    if (refuses || n_context->argument(0).isObject()) {
+        return refuseOrNothing(n_context, n_engine, n_data, refuses);
+    }
+    return defineGetter(n_context, n_engine, n_data);
 }
 
 // Object.getOwnPropertyDescriptor(object, name): a descriptor of an accessor of the guard's
@@ -285,15 +347,16 @@ void ScriptAccessorGuard::install(QScriptEngine *n_engine, ScriptMadeFunctions &
     creating.setProperty(INHERITING_GLOBAL,
         n_engine->evaluate(INHERITING_GLOBAL_MAKER)
             .call(QScriptValue(), QScriptValueList() << object.property(QStringLiteral("create"))));
-    Replacement::replace<defineProperty>(
+    Replacement::replace<defineProperty, definePropertyWhilePending>(
         n_made, n_engine, object, QStringLiteral("defineProperty"), 3, dataFor());
-    Replacement::replace<defineProperties>(
+    Replacement::replace<defineProperties, definePropertiesWhilePending>(
         n_made, n_engine, object, QStringLiteral("defineProperties"), 2, dataFor());
-    Replacement::replace<create>(n_made, n_engine, object, QStringLiteral("create"), 2, creating);
-    Replacement::replace<defineGetter>(
+    Replacement::replace<create, createWhilePending>(
+        n_made, n_engine, object, QStringLiteral("create"), 2, creating);
+    Replacement::replace<defineGetter, defineGetterWhilePending>(
         n_made, n_engine, prototype, QStringLiteral("__defineGetter__"), 2, dataFor());
-    Replacement::replace<ownPropertyDescriptor>(
+    Replacement::replace<ownPropertyDescriptor, ownPropertyDescriptorWhilePending>(
         n_made, n_engine, object, QStringLiteral("getOwnPropertyDescriptor"), 2, dataFor());
-    Replacement::replace<lookupSetter>(
+    Replacement::replace<lookupSetter, lookupSetterWhilePending>(
         n_made, n_engine, prototype, QStringLiteral("__lookupSetter__"), 1, dataFor());
 }

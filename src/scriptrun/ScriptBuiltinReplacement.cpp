@@ -7,6 +7,7 @@
 #include "ScriptValueText.h"
 
 #include <QScriptContext>
+#include <QScriptContextInfo>
 
 #include <algorithm>
 #include <vector>
@@ -54,23 +55,63 @@ public:
 
     bool hasOwnFrame() const { return m_own; }
     const QScriptValue &data() const { return m_made.data; }
+    // What the call does while the engine holds a throw pending, given its work n_work.
+    ScriptBuiltinReplacement::Work whilePending(ScriptBuiltinReplacement::Work n_work) const
+    {
+        return m_made.whilePending != nullptr ? m_made.whilePending : n_work;
+    }
 
 private:
     const ScriptMadeFunctions::Made m_made;
     const bool m_own;
 };
 
+// The names by which the engine places an error it raises, and which it gives the error thrown
+// out of a native function only where the error holds none of them, as its own or a prototype's.
+const char *const PLACE_NAMES[] = { "lineNumber", "sourceId", "fileName", "expressionBeginOffset",
+    "expressionCaretOffset", "expressionEndOffset" };
+
+// Whether n_error or one of its prototypes holds one of PLACE_NAMES; no script code runs.
+bool holdsAPlaceName(const QScriptValue &n_error)
+{
+    for (QScriptValue holder = n_error; holder.isObject(); holder = holder.prototype()) {
+        for (const char *name : PLACE_NAMES) {
+            const QString placeName = QLatin1String(name);
+            // A property without flags is a plain value, read without running a getter.
+            if (holder.propertyFlags(placeName, QScriptValue::ResolveLocal) != 0
+                || holder.property(placeName, QScriptValue::ResolveLocal).isValid()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // The engine's own error for new on one of its functions that makes no object; the expression
-// the engine names there is given by the function's name.
+// the engine names there is given by the function's name. The engine's own error holds the script
+// and file of the new (no file for code made by eval) as names of its own that no script writes
+// or deletes; the engine gives them to this one only where no prototype holds a name of its
+// places, and they are given here where one does. The line of the new is not told to a native
+// function called with new.
 QScriptValue notAConstructor(QScriptContext *n_context)
 {
     const QString name = n_context->callee()
                              .property(QStringLiteral("name"), QScriptValue::ResolveLocal)
                              .toString();
-    return n_context->throwError(QScriptContext::TypeError,
+    QScriptValue error = n_context->throwError(QScriptContext::TypeError,
         QStringLiteral("Result of expression '%1' [function %1() {\n    [native code]\n}] is not "
                        "a constructor.")
             .arg(name));
+    if (!holdsAPlaceName(error)) {
+        return error;
+    }
+    const QScriptContextInfo at(n_context->parentContext());
+    const QScriptValue::PropertyFlags flags = QScriptValue::ReadOnly | QScriptValue::Undeletable;
+    error.setProperty(QStringLiteral("sourceId"), double(at.scriptId()), flags);
+    if (!at.fileName().isNull()) {
+        error.setProperty(QStringLiteral("fileName"), at.fileName(), flags);
+    }
+    return error;
 }
 
 // Fails the run in progress on n_engine for n_failure; without one, the script code the engine
@@ -134,10 +175,9 @@ QScriptValue ScriptBuiltinReplacement::runGuarded(
     QScriptValue result;
     ScriptRun::guarded(
         [&]() {
-            // The engine may hold the value of a throw in flight: the work tells the throws of
-            // its own calls.
-            const ScriptPendingThrow pending(
-                n_engine, ScriptPendingThrow::Afterwards::LeftToTheEngine);
+            // The engine may hold the value of a throw in flight, or a throw pending: the work
+            // tells the throws of its own calls.
+            ScriptPendingThrow pending(n_engine, ScriptPendingThrow::WorkThrows::AreTheOutcome);
             const Call call(n_context, n_work);
             if (!call.hasOwnFrame()) {
                 result
@@ -151,7 +191,18 @@ QScriptValue ScriptBuiltinReplacement::runGuarded(
             if (g_callProbe != nullptr) {
                 g_callProbe();
             }
-            result = n_work(n_context, n_engine, call.data());
+            if (!pending.isThrowPending()) {
+                result = n_work(n_context, n_engine, call.data());
+                return;
+            }
+            // The work for that state runs no script code, as the engine's own function runs
+            // none of the script's there to its end; the refusal holds it to that. An error it
+            // raises itself is the refusal of the engine's own function there.
+            const ScriptEngineAgent::CallRefusal refusal(n_engine);
+            result = call.whilePending(n_work)(n_context, n_engine, call.data());
+            if (!refusal.refused()) {
+                pending.takeThrowsPlace();
+            }
         },
         [&](ScriptRunStop::Reason n_failure) {
             result = QScriptValue();
@@ -162,7 +213,7 @@ QScriptValue ScriptBuiltinReplacement::runGuarded(
 
 QScriptValue ScriptBuiltinReplacement::guardedFunction(ScriptMadeFunctions &n_made,
     QScriptEngine *n_engine, QScriptEngine::FunctionSignature n_guarded, Work n_work, int n_length,
-    QScriptValue n_data)
+    QScriptValue n_data, Work n_whilePending)
 {
     QScriptValue data = n_data.isObject() ? n_data : n_engine->newObject();
     // No getter a script puts on Object.prototype meets a read of the data.
@@ -170,7 +221,7 @@ QScriptValue ScriptBuiltinReplacement::guardedFunction(ScriptMadeFunctions &n_ma
     // Without a prototype object the engine gives the function no prototype member, as it gives
     // none to its own natives.
     QScriptValue function = n_engine->newFunction(n_guarded, QScriptValue(), n_length);
-    n_made.add(function, n_work, data);
+    n_made.add(function, n_work, data, n_whilePending);
     return function;
 }
 
@@ -184,7 +235,7 @@ QScriptValue ScriptBuiltinReplacement::markedFunction(QScriptEngine *n_engine,
 
 void ScriptBuiltinReplacement::putInPlace(ScriptMadeFunctions &n_made, QScriptEngine *n_engine,
     QScriptValue n_holder, const QString &n_name, QScriptEngine::FunctionSignature n_guarded,
-    Work n_work, int n_length, QScriptValue n_data)
+    Work n_work, int n_length, QScriptValue n_data, Work n_whilePending)
 {
     const QScriptValue original = n_holder.property(n_name);
     if (!original.isFunction()) {
@@ -192,7 +243,8 @@ void ScriptBuiltinReplacement::putInPlace(ScriptMadeFunctions &n_made, QScriptEn
     }
     QScriptValue data = n_data.isObject() ? n_data : n_engine->newObject();
     data.setProperty(ORIGINAL, original);
-    QScriptValue replacement = guardedFunction(n_made, n_engine, n_guarded, n_work, n_length, data);
+    QScriptValue replacement
+        = guardedFunction(n_made, n_engine, n_guarded, n_work, n_length, data, n_whilePending);
     // The engine makes a native function nameless; its name is read-only, so it is defined
     // anew with the flags the engine gives it.
     const QString name = QStringLiteral("name");

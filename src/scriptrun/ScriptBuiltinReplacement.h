@@ -27,10 +27,15 @@ class QScriptContext;
 // stack. A call without a frame of its own does no work: it fails with "RangeError: Maximum call
 // stack size exceeded.". The work starts with no exception held by the engine
 // (ScriptPendingThrow), also where the engine calls it in script code it runs at a throw, so a
-// call of its that threw is told from one that did not. A C++ exception that leaves the work (the
-// memory ran out) fails the run in progress (ScriptRunStop), or stops the script code where no
-// run is in progress, and the function gives undefined (docs/relation-runs.md, "The replaced
-// built-in functions").
+// call of its that threw is told from one that did not. Where the engine calls it while it holds
+// a throw pending, the call answers as the engine's own function answers there, which runs no
+// toString, valueOf or getter of the script's, refuses what it refuses before it reads anything
+// it was given (the same error then takes the throw's place) and leaves the throw to come out
+// after it: a work of its own for that state runs, which runs no script code, and the throw is
+// held again afterwards unless that work refused. A C++ exception that leaves the work (the memory
+// ran out) fails the run in progress (ScriptRunStop), or stops the script code where no run is in
+// progress, and the function gives undefined (docs/relation-runs.md, "The replaced built-in
+// functions").
 class ScriptBuiltinReplacement
 {
 public:
@@ -61,11 +66,14 @@ public:
     }
     // Puts a function made by newFunction<W> in place of n_holder's function n_name, with
     // n_data, to which the original is added; nothing when n_holder holds no such function.
-    template <Work W>
+    // WhilePending, when given, is what a call does that the engine makes while it holds a throw
+    // pending, in place of W; without it W runs then, which must run no script code.
+    template <Work W, Work WhilePending = nullptr>
     static void replace(ScriptMadeFunctions &n_made, QScriptEngine *n_engine, QScriptValue n_holder,
         const QString &n_name, int n_length, QScriptValue n_data)
     {
-        putInPlace(n_made, n_engine, n_holder, n_name, &guarded<W>, W, n_length, n_data);
+        putInPlace(
+            n_made, n_engine, n_holder, n_name, &guarded<W>, W, n_length, n_data, WhilePending);
     }
 
     // Makes every replacement that n_holder holds as its own an undeletable name of n_holder,
@@ -120,12 +128,13 @@ private:
     static QScriptValue runGuarded(
         QScriptContext *n_context, QScriptEngine *n_engine, Work n_work) noexcept;
     static QScriptValue guardedFunction(ScriptMadeFunctions &n_made, QScriptEngine *n_engine,
-        QScriptEngine::FunctionSignature n_guarded, Work n_work, int n_length, QScriptValue n_data);
+        QScriptEngine::FunctionSignature n_guarded, Work n_work, int n_length, QScriptValue n_data,
+        Work n_whilePending = nullptr);
     static QScriptValue markedFunction(QScriptEngine *n_engine,
         QScriptEngine::FunctionSignature n_guarded, const QScriptValue &n_mark, int n_length);
     static void putInPlace(ScriptMadeFunctions &n_made, QScriptEngine *n_engine,
         QScriptValue n_holder, const QString &n_name, QScriptEngine::FunctionSignature n_guarded,
-        Work n_work, int n_length, QScriptValue n_data);
+        Work n_work, int n_length, QScriptValue n_data, Work n_whilePending);
 };
 
 #endif // SCRIPTBUILTINREPLACEMENT_H

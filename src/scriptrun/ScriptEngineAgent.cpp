@@ -17,7 +17,7 @@ const ScriptEngineAgent *ScriptEngineAgent::of(const QScriptEngine *n_engine)
 
 void ScriptEngineAgent::refuseCall()
 {
-    m_refusal = Refusal::Refused;
+    ++m_refusedCalls;
     engine()->currentContext()->throwValue(QScriptValue(QScriptValue::NullValue));
 }
 
@@ -35,21 +35,21 @@ void ScriptEngineAgent::refuseStatement()
 
 ScriptEngineAgent::CallRefusal::CallRefusal(QScriptEngine *n_engine)
     : m_agent(dynamic_cast<ScriptEngineAgent *>(n_engine->agent()))
+    , m_refusedBefore(m_agent != nullptr ? m_agent->m_refusedCalls : 0)
 {
     if (m_agent != nullptr) {
-        Q_ASSERT(m_agent->m_refusal == Refusal::Off);
-        m_agent->m_refusal = Refusal::On;
+        ++m_agent->m_refusals;
     }
 }
 
 ScriptEngineAgent::CallRefusal::~CallRefusal()
 {
     if (m_agent != nullptr) {
-        m_agent->m_refusal = Refusal::Off;
+        --m_agent->m_refusals;
     }
 }
 
 bool ScriptEngineAgent::CallRefusal::refused() const
 {
-    return m_agent != nullptr && m_agent->m_refusal == Refusal::Refused;
+    return m_agent != nullptr && m_agent->m_refusedCalls != m_refusedBefore;
 }

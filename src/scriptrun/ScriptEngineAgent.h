@@ -23,7 +23,8 @@ public:
     // function whose entry raised before it takes the error up, so the function's parameters
     // and variables are made undefined before that statement runs: it then reads no value of the
     // script's, and calls no script code (a valueOf of an item), whatever it was called with.
-    // Refusals do not nest.
+    // A refusal made while another lives refuses on until it goes, and a call it refused counts
+    // as refused by the other too.
     class CallRefusal
     {
     public:
@@ -38,6 +39,8 @@ public:
 
     private:
         ScriptEngineAgent *m_agent;
+        // The calls the agent had refused when this refusal was made.
+        quint64 m_refusedBefore;
     };
 
     // The agent of n_engine; nullptr when the engine carries an agent of another kind, or none.
@@ -52,7 +55,7 @@ protected:
 
     // Whether a call of a script function entered now is refused; asked at every entry, so
     // it costs one load.
-    bool isRefusingCalls() const { return m_refusal != Refusal::Off; }
+    bool isRefusingCalls() const { return m_refusals > 0; }
     // Refuses the script function the engine entered now: raises at its entry.
     void refuseCall();
     // Refuses the statement the engine is about to run in a refused function: empties the
@@ -62,8 +65,9 @@ protected:
     ScriptMadeFunctions m_madeFunctions;
 
 private:
-    enum class Refusal { Off, On, Refused };
-    Refusal m_refusal = Refusal::Off;
+    // The refusals living, and the calls refused so far.
+    int m_refusals = 0;
+    quint64 m_refusedCalls = 0;
 };
 
 #endif // SCRIPTENGINEAGENT_H

@@ -466,6 +466,21 @@ QScriptValue join(QScriptContext *n_context, QScriptEngine *n_engine, const QScr
     return Join(n_context, n_engine, n_data).run();
 }
 
+// Array.prototype.join, toString and toLocaleString called while the engine holds a throw
+// pending: the engine's own runs no item's toString or valueOf and no getter then, and refuses
+// only, for toString and toLocaleString, an object that is no array. What it gives is never
+// seen, as the throw comes out after it.
+QScriptValue joinWhilePending(
+    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+{
+    if (Kind(n_data.property(KIND).toInt32()) != Kind::Join
+        && !Replacement::thisOf(n_context, n_engine).isArray()) {
+        return n_data.property(Replacement::ORIGINAL)
+            .call(Replacement::thisOf(n_context, n_engine), Replacement::argumentsOf(n_context));
+    }
+    return QScriptValue(n_engine, QString());
+}
+
 } // namespace
 
 bool ScriptJoinGuard::isJoin(const QScriptValue &n_function)
@@ -505,10 +520,10 @@ void ScriptJoinGuard::install(QScriptEngine *n_engine, ScriptMadeFunctions &n_ma
         data.setProperty(KIND, int(n_kind));
         return data;
     };
-    Replacement::replace<join>(
+    Replacement::replace<join, joinWhilePending>(
         n_made, n_engine, prototype, QStringLiteral("join"), 1, dataFor(Kind::Join));
-    Replacement::replace<join>(
+    Replacement::replace<join, joinWhilePending>(
         n_made, n_engine, prototype, QStringLiteral("toString"), 0, dataFor(Kind::ToString));
-    Replacement::replace<join>(n_made, n_engine, prototype, QStringLiteral("toLocaleString"), 0,
-        dataFor(Kind::ToLocaleString));
+    Replacement::replace<join, joinWhilePending>(n_made, n_engine, prototype,
+        QStringLiteral("toLocaleString"), 0, dataFor(Kind::ToLocaleString));
 }

@@ -25,9 +25,13 @@ public:
     {
         Work work = nullptr;
         QScriptValue data;
+        // What a call does that the engine makes while it holds a throw pending
+        // (ScriptBuiltinReplacement); null where that is work too.
+        Work whilePending = nullptr;
     };
 
-    void add(const QScriptValue &n_function, Work n_work, const QScriptValue &n_data);
+    void add(const QScriptValue &n_function, Work n_work, const QScriptValue &n_data,
+        Work n_whilePending = nullptr);
     // Tells every function whose prototype is n_mark as one whose calls run n_work, given the
     // function itself as their data.
     void addMark(const QScriptValue &n_mark, Work n_work);

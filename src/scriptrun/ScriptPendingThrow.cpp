@@ -1,27 +1,32 @@
-// Sets aside the exception an engine holds while the program's own work runs, and puts it back.
+// Sets aside what an engine holds of a throw while the program's own work runs, and holds a
+// throw pending again afterwards.
 #include "ScriptPendingThrow.h"
 
 #include <QScriptContext>
 #include <QScriptEngine>
 
-ScriptPendingThrow::ScriptPendingThrow(QScriptEngine *n_engine, Afterwards n_afterwards)
+ScriptPendingThrow::ScriptPendingThrow(QScriptEngine *n_engine, WorkThrows n_workThrows)
     : m_engine(n_engine)
-    , m_afterwards(n_afterwards)
-    , m_held(n_engine->hasUncaughtException())
+    , m_workThrows(n_workThrows)
+    , m_pending(n_engine->currentContext()->state() == QScriptContext::ExceptionState)
 {
-    if (m_held) {
-        m_exception = n_engine->uncaughtException();
-        n_engine->clearExceptions();
+    if (!n_engine->hasUncaughtException()) {
+        return;
     }
+    if (m_pending) {
+        m_thrown = n_engine->uncaughtException();
+    }
+    n_engine->clearExceptions();
 }
 
 ScriptPendingThrow::~ScriptPendingThrow()
 {
-    if (m_afterwards != Afterwards::PutBack) {
+    if (m_workThrows == WorkThrows::AreTheOutcome
+        && (!m_pending || (m_workThrowStands && m_engine->hasUncaughtException()))) {
         return;
     }
     m_engine->clearExceptions();
-    if (m_held) {
-        m_engine->currentContext()->throwValue(m_exception);
+    if (m_pending) {
+        m_engine->currentContext()->throwValue(m_thrown);
     }
 }

@@ -1,4 +1,4 @@
-// The exception an engine holds while the program's own work runs script code, set aside for it.
+// What an engine holds of a throw when the program's own work starts, set aside for the work.
 #ifndef SCRIPTPENDINGTHROW_H
 #define SCRIPTPENDINGTHROW_H
 
@@ -6,43 +6,58 @@
 
 class QScriptEngine;
 
-// Sets aside the exception an engine holds for the time of the program's own work, so that the
-// work tells whether one of its calls threw by the engine's state (a thrown value held after
-// the call) as it tells it anywhere else.
+// Sets aside what an engine holds of a throw for the time of the program's own work, so that the
+// work tells whether one of its calls threw by the engine's state (a thrown value held after the
+// call) as it tells it anywhere else. An engine holds a throw in one of two ways, which its
+// current context tells apart:
 //
-// An engine holds an exception where no call of the work threw one. One that carries an agent
-// (the watch of runs) holds each value thrown from the throw until a handler takes it, and runs
-// script code at such a throw: it reads the thrown object's lineNumber, which a getter, a
-// valueOf or a toString of the script's may give. A function of the program's called there
-// (a join, a sort, a definition the accessor guard follows) would otherwise take every call it
-// makes for one that threw the value in flight. An engine also holds the error an evaluation
-// ended with until it is cleared, while the program makes the texts of that error.
+// - A throw pending: the engine has a thrown value it has not acted on yet, and the context's
+//   state is QScriptContext::ExceptionState. One of the engine's own functions may go on after a
+//   call it made threw and call more (push calls a setter for each item, whichever threw before),
+//   and one of the program's functions called there is called while the throw is pending. So is
+//   one called in a finally block the engine enters while a throw is pending, which a getter of
+//   lineNumber that threw at a watched throw leaves. The throw comes out once the call returns:
+//   it is set aside for the work and held again afterwards, and only a throw of the work's own
+//   that takeThrowsPlace() lets stand replaces it, as the refusal of the engine's own function
+//   there replaces it.
+// - The record of a value in flight: an engine that carries an agent (the watch of runs) keeps
+//   each value thrown from the throw until a handler takes it, and reads the thrown object's
+//   lineNumber at such a throw, which runs script code (a getter, a valueOf or a toString of the
+//   script's) in the NormalState. A function of the program's called there would otherwise take
+//   every call it makes for one that threw the value in flight. The record is cleared for the
+//   work; the agent keeps it again at its next throw and drops it where a handler takes the
+//   throw, so nothing puts it back.
 class ScriptPendingThrow
 {
 public:
-    // What becomes of the exception set aside once the work is done.
-    enum class Afterwards {
-        // The engine holds it again by itself: the work is a function the engine called. A call
-        // through QScriptValue::call that throws nothing puts back the exception held before it,
-        // and an agent holds the value in flight again once the code it ran at the throw
-        // returns. What the work throws is its call's outcome, and is left to the engine.
-        LeftToTheEngine,
-        // The work runs between the engine's calls (the texts of a finished run's error): what
-        // its script code threw is cleared, and the exception set aside is held again, so the
-        // engine's state is the one the work found.
-        PutBack
+    // What becomes of what the work itself throws.
+    enum class WorkThrows {
+        // It is the outcome of a call of a native function of the program's, left to the engine;
+        // where a throw was pending it gives way to that throw unless takeThrowsPlace() was
+        // called.
+        AreTheOutcome,
+        // It is cleared: the work runs between the engine's calls (the texts of a finished run's
+        // error), and leaves the engine holding the throw pending it found.
+        AreCleared
     };
 
-    ScriptPendingThrow(QScriptEngine *n_engine, Afterwards n_afterwards);
+    ScriptPendingThrow(QScriptEngine *n_engine, WorkThrows n_workThrows);
     ~ScriptPendingThrow();
     ScriptPendingThrow(const ScriptPendingThrow &) = delete;
     ScriptPendingThrow &operator=(const ScriptPendingThrow &) = delete;
 
+    // Whether the engine held a throw pending when the work started.
+    bool isThrowPending() const { return m_pending; }
+    // Lets the work's throw, if it threw, take the place of the throw pending, as the refusal
+    // of the engine's own function there takes it.
+    void takeThrowsPlace() { m_workThrowStands = true; }
+
 private:
     QScriptEngine *m_engine;
-    Afterwards m_afterwards;
-    bool m_held;
-    QScriptValue m_exception;
+    WorkThrows m_workThrows;
+    bool m_pending;
+    bool m_workThrowStands = false;
+    QScriptValue m_thrown;
 };
 
 #endif // SCRIPTPENDINGTHROW_H

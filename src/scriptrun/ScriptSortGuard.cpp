@@ -3,6 +3,7 @@
 #include "ScriptSortGuard.h"
 
 #include "ScriptBuiltinReplacement.h"
+#include "ScriptBuiltins.h"
 #include "ScriptNumberSort.h"
 #include "ScriptRun.h"
 
@@ -25,23 +26,28 @@ const QString FUNCTION_TEXT = QStringLiteral("functionText");
 const QString ENGINE_COMPARATOR = QStringLiteral("engineComparator");
 
 // The "min" sort of the engine for an object that is no array, step for step, each step a
-// call of the engine's that can fail: what the last step raised ends the sort.
+// call of the engine's that can fail: what the last step raised ends the sort. A quiet sort runs
+// no script code: a step that would (a getter or a setter of the object's, an object's text or
+// number, a call of the comparator) ends it, as a step that raises does.
 class LeastFirstSort
 {
 public:
+    enum class Code { Runs, Quiet };
+
     LeastFirstSort(QScriptEngine *n_engine, const QScriptValue &n_data, QScriptValue n_object,
-        const QScriptValue &n_compare)
+        const QScriptValue &n_compare, Code n_code = Code::Runs)
         : m_engine(n_engine)
         , m_data(n_data)
         , m_object(std::move(n_object))
         , m_compare(n_compare)
+        , m_quiet(n_code == Code::Quiet)
     {
     }
 
     // The object sorted, or what a step raised.
     QScriptValue run()
     {
-        const QScriptValue lengthValue = read(m_object.property(QStringLiteral("length")));
+        const QScriptValue lengthValue = read(QStringLiteral("length"));
         if (failed()) {
             return m_failure;
         }
@@ -51,14 +57,14 @@ public:
         }
         const quint32 count = length.toUInt32();
         for (quint32 i = 0; count > 0 && i < count - 1; ++i) {
-            const QScriptValue first = read(m_object.property(i));
+            const QScriptValue first = read(QString::number(i));
             if (failed()) {
                 return m_failure;
             }
             quint32 least = i;
             QScriptValue leastItem = first;
             for (quint32 j = i + 1; j < count; ++j) {
-                const QScriptValue item = read(m_object.property(j));
+                const QScriptValue item = read(QString::number(j));
                 if (failed()) {
                     return m_failure;
                 }
@@ -74,12 +80,8 @@ public:
                 leastItem = item;
             }
             if (least > i) {
-                m_object.setProperty(i, leastItem);
-                if (failed()) {
-                    return m_failure;
-                }
-                m_object.setProperty(least, first);
-                if (failed()) {
+                if (!write(QString::number(i), leastItem)
+                    || !write(QString::number(least), first)) {
                     return m_failure;
                 }
             }
@@ -88,16 +90,40 @@ public:
     }
 
 private:
-    // A property no object of the chain has reads as an invalid value: undefined.
-    static QScriptValue read(const QScriptValue &n_value)
+    // The object's property n_name; one no object of the chain has reads as undefined.
+    QScriptValue read(const QString &n_name)
     {
-        return n_value.isValid() ? n_value : QScriptValue(QScriptValue::UndefinedValue);
+        if (m_quiet && ScriptBuiltins::original(m_engine).hasAccessor(m_object, n_name)) {
+            return endQuietly();
+        }
+        const QScriptValue value = m_object.property(n_name);
+        return value.isValid() ? value : QScriptValue(QScriptValue::UndefinedValue);
+    }
+    // Whether n_value was written as the object's property n_name.
+    bool write(const QString &n_name, const QScriptValue &n_value)
+    {
+        if (m_quiet && ScriptBuiltins::original(m_engine).hasSetter(m_object, n_name)) {
+            endQuietly();
+            return false;
+        }
+        m_object.setProperty(n_name, n_value);
+        return !failed();
+    }
+    // Ends a quiet sort before a step that would run script code; no error is raised.
+    QScriptValue endQuietly()
+    {
+        m_ended = true;
+        return QScriptValue(QScriptValue::UndefinedValue);
     }
 
     // Whether the last step raised an error, or the run is over: the sort then ends. A step
     // that runs no script code (a built-in toString or getter) is not stopped by the watch.
     bool failed()
     {
+        if (m_ended) {
+            m_failure = QScriptValue();
+            return true;
+        }
         if (m_engine->hasUncaughtException()) {
             m_failure = m_engine->uncaughtException();
             return true;
@@ -120,6 +146,9 @@ private:
     }
     QScriptValue converted(const QString &n_conversion, const QScriptValue &n_value)
     {
+        if (m_quiet && n_value.isObject()) {
+            return endQuietly();
+        }
         return m_data.property(n_conversion).call(QScriptValue(), QScriptValueList() << n_value);
     }
 
@@ -128,6 +157,10 @@ private:
     bool isLess(const QScriptValue &n_item, const QScriptValue &n_least)
     {
         if (m_compare.isFunction()) {
+            if (m_quiet) {
+                endQuietly();
+                return false;
+            }
             const QScriptValue result
                 = m_compare.call(QScriptValue(), QScriptValueList() << n_item << n_least);
             if (failed()) {
@@ -149,6 +182,8 @@ private:
     QScriptValue m_object;
     QScriptValue m_compare;
     QScriptValue m_failure;
+    const bool m_quiet;
+    bool m_ended = false;
 };
 
 // Whether n_comparator is one a bare engine sorts numbers by without calling it. The answer for
@@ -192,6 +227,21 @@ QScriptValue sort(QScriptContext *n_context, QScriptEngine *n_engine, const QScr
     return LeastFirstSort(n_engine, n_data, self, n_context->argument(0)).run();
 }
 
+// Array.prototype.sort called while the engine holds a throw pending, which the engine's own sort
+// runs on: it sorts an object that is no array as far as that runs no script code, and leaves
+// an array as it is, as the engine's sort by the items' texts does there.
+QScriptValue sortWhilePending(
+    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+{
+    const QScriptValue self = Replacement::thisOf(n_context, n_engine);
+    if (self.isArray() && !self.strictlyEquals(n_data.property(ARRAY_PROTOTYPE))) {
+        return self;
+    }
+    return LeastFirstSort(
+        n_engine, n_data, self, n_context->argument(0), LeastFirstSort::Code::Quiet)
+        .run();
+}
+
 } // namespace
 
 void ScriptSortGuard::install(QScriptEngine *n_engine, ScriptMadeFunctions &n_made)
@@ -214,5 +264,6 @@ void ScriptSortGuard::install(QScriptEngine *n_engine, ScriptMadeFunctions &n_ma
     if (engineComparator.isValid()) {
         data.setProperty(ENGINE_COMPARATOR, engineComparator);
     }
-    Replacement::replace<sort>(n_made, n_engine, prototype, QStringLiteral("sort"), 1, data);
+    Replacement::replace<sort, sortWhilePending>(
+        n_made, n_engine, prototype, QStringLiteral("sort"), 1, data);
 }

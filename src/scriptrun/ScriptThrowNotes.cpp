@@ -125,7 +125,7 @@ void ScriptThrowNotes::makeLines(UncaughtThrow &n_uncaught, QScriptEngine *n_eng
     n_uncaught.frames = ScriptBacktrace();
     const QScopedValueRollback<bool> making(m_makingLines, true);
     // The engine's uncaught exception stays what the run left, whatever the texts throw.
-    const ScriptPendingThrow setAside(n_engine, ScriptPendingThrow::Afterwards::PutBack);
+    const ScriptPendingThrow setAside(n_engine, ScriptPendingThrow::WorkThrows::AreCleared);
     n_uncaught.backtrace = frames.lines(n_uncaught.line);
 }
 

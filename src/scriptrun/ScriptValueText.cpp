@@ -29,7 +29,7 @@ class StepErrors
 public:
     explicit StepErrors(QScriptEngine *n_engine)
         : m_engine(n_engine)
-        , m_setAside(n_engine, ScriptPendingThrow::Afterwards::PutBack)
+        , m_setAside(n_engine, ScriptPendingThrow::WorkThrows::AreCleared)
     {
     }
 

@@ -279,6 +279,8 @@ private slots:
     void sortsAnswerOtherwiseWhereTheDocsSay_data();
     void sortsAnswerOtherwiseWhereTheDocsSay();
     void replacedBuiltinsShowWhatEveryNativeOfTheToolkitShows();
+    void newOnAReplacedBuiltinPlacesItsErrorAsTheDocsSay_data();
+    void newOnAReplacedBuiltinPlacesItsErrorAsTheDocsSay();
     void deletesOfReplacedBuiltinsAnswerAsStated_data();
     void deletesOfReplacedBuiltinsAnswerAsStated();
     void errorTextsAreTheEngines_data();
@@ -300,6 +302,8 @@ private slots:
     void failureOfTheProgramsNativeWorkFailsTheRunAlone();
     void replacedBuiltinsAnswerAsElsewhereInCodeRunAtAThrow_data();
     void replacedBuiltinsAnswerAsElsewhereInCodeRunAtAThrow();
+    void replacedBuiltinsLeaveAPendingThrowPending_data();
+    void replacedBuiltinsLeaveAPendingThrowPending();
 };
 
 // Every run here must reach its value or its error: some work on texts and lists of millions of
@@ -846,6 +850,28 @@ void TestScriptResults::sortsAnswerOtherwiseWhereTheDocsSay_data()
            "return p - q; }).join();"
         << "312,3,1,2"
         << "1,2,3,312";
+    // A sort the engine calls while it holds a throw pending, here by push after a setter threw:
+    // the engine's sort goes on where the program's ends, at script code of the script's.
+    const QString sortingWhilePending = QStringLiteral(
+        "var o = %1; o.__defineSetter__('3', function () { throw 's0'; }); "
+        "o.__defineSetter__('4', Array.prototype.sort); try { Array.prototype.push.call(o, 'x', "
+        "%2); } catch (e) { } b = [String(o[0]), o[1], o[2]].join();");
+    QTest::newRow("while a throw is pending, by a comparator that subtracts")
+        << sortingWhilePending.arg(
+               "{ length: 3, 0: 3, 1: 1, 2: 2 }", "function (p, q) { return q - p; }")
+        << "3,2,1"
+        << "3,1,2";
+    QTest::newRow("while a throw is pending, an item that is an object") << sortingWhilePending.arg(
+        "{ length: 3, 0: 'c', 1: { toString: function () { return 'a'; } }, 2: 'b' }", "undefined")
+                                                                         << "a,b,c"
+                                                                         << "c,a,b";
+    QTest::newRow("while a throw is pending, an item a getter gives")
+        << "var o = { length: 3, 0: 'c', 2: 'b' }; o.__defineGetter__('1', function () { return "
+           "'a'; }); o.__defineSetter__('3', function () { throw 's0'; }); "
+           "o.__defineSetter__('4', Array.prototype.sort); try { "
+           "Array.prototype.push.call(o, 'x', 'y'); } catch (e) { } b = [o[0], o[1], o[2]].join();"
+        << "b,c,s0"
+        << "c,a,b";
     QTest::newRow("a match array read before")
         << "var m = /(\\d)(\\d)(\\d)/.exec('312'); m.length; b = m.sort(function (p, q) { "
            "return p - q; }).join();"
@@ -903,6 +929,47 @@ void TestScriptResults::replacedBuiltinsShowWhatEveryNativeOfTheToolkitShows()
 
 // A replacement on Array.prototype is a name the language cannot delete: the engine would make a
 // deleted one anew, its own. Those on Object and Object.prototype go as the engine's own go.
+// The TypeError of new on one of the program's functions holds the place of the new as the
+// engine's own error for new on one of its functions does, where a prototype holds no name of a
+// place (the engine gives them then) and also where one does, but for the line (and the
+// expression's offsets, which the first test holds).
+void TestScriptResults::newOnAReplacedBuiltinPlacesItsErrorAsTheDocsSay_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("program");
+    // Each name of a place of the program's error, beside the engine's own error for new on
+    // push: where it is held (own, a prototype's or nowhere), and whether it matches the
+    // engine's, flags and value.
+    const QString compared = QStringLiteral(
+        "var r, e; try { new Array.prototype.join(); } catch (x) { r = x; } try { new "
+        "Array.prototype.push(); } catch (x) { e = x; } b = ['lineNumber', 'sourceId', "
+        "'fileName'].map(function (k) { var p = Object.getOwnPropertyDescriptor(r, k), q = "
+        "Object.getOwnPropertyDescriptor(e, k); return k + ':' + (p ? 'own' : k in r ? "
+        "'inherited' : 'none') + (p && q && p.value === q.value && p.writable === q.writable && "
+        "p.enumerable === q.enumerable && p.configurable === q.configurable ? ',as the engine' : "
+        "'') + (!q ? ',none on the engine' : ''); }).join(' ');");
+    QTest::newRow("no prototype holds a name of a place")
+        << compared
+        << "lineNumber:own,as the engine sourceId:own,as the engine fileName:own,as the engine";
+    QTest::newRow("Object.prototype holds the line")
+        << "Object.prototype.lineNumber = 5; " + compared
+        << "lineNumber:inherited sourceId:own,as the engine fileName:own,as the engine";
+    QTest::newRow("Error.prototype holds an offset, in code made by eval")
+        << "Error.prototype.expressionEndOffset = 5; eval(\"" + compared + "\");"
+        << "lineNumber:none sourceId:own,as the engine fileName:none,none on the engine";
+    QTest::newRow("a getter of TypeError.prototype gives the line")
+        << "var n = 0; TypeError.prototype.__defineGetter__('lineNumber', function () { n++; "
+           "return 3; }); try { new Array.prototype.join(); } catch (x) { } b = n;"
+        << "1";
+}
+
+void TestScriptResults::newOnAReplacedBuiltinPlacesItsErrorAsTheDocsSay()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, program);
+    QCOMPARE(programsOutcome(body), program);
+}
+
 void TestScriptResults::deletesOfReplacedBuiltinsAnswerAsStated_data()
 {
     QTest::addColumn<QString>("body");
@@ -1992,6 +2059,191 @@ void TestScriptResults::replacedBuiltinsAnswerAsElsewhereInCodeRunAtAThrow()
     if (engineRunsIt) {
         QCOMPARE(answer, bareOutcome(atTheThrow, true));
     }
+}
+
+void TestScriptResults::replacedBuiltinsLeaveAPendingThrowPending_data()
+{
+    // The engine holds a throw pending where one of its own functions goes on after a setter it
+    // called threw, and calls the next setter, and in a finally block it enters after a getter of
+    // a thrown error's lineNumber threw, which a watched engine reads. The program's function is
+    // called there, as the engine's own would be: the throw comes out after it, and only what the
+    // engine's own function refuses at once there takes its place. Each row is compared with an
+    // engine carrying an agent that does nothing; its text tells what was caught and what the
+    // objects concerned hold afterwards.
+    QTest::addColumn<QString>("body");
+
+    struct Work
+    {
+        const char *name;
+        // The program's function, which the engine calls as the setter of a name written later
+        // by one of its own functions; null for the accessor guard's setter.
+        const char *function;
+        // The arguments it is called with in a finally block: v, the value of the row, and d
+        // and ds, descriptors of a getter.
+        const char *arguments;
+    };
+    const Work works[] = {
+        { "join", "Array.prototype.join", "v" },
+        { "toString", "Array.prototype.toString", "v" },
+        { "toLocaleString", "Array.prototype.toLocaleString", "v" },
+        { "sort", "Array.prototype.sort", "v" },
+        { "defineProperty", "Object.defineProperty", "v, 'k', d" },
+        { "defineProperties", "Object.defineProperties", "v, ds" },
+        { "create", "Object.create", "v, ds" },
+        { "getOwnPropertyDescriptor", "Object.getOwnPropertyDescriptor", "v, 'k'" },
+        { "__defineGetter__", "Object.prototype.__defineGetter__", "'k', v" },
+        { "__lookupSetter__", "Object.prototype.__lookupSetter__", "v" },
+        { "the accessor guard's setter", nullptr, nullptr },
+    };
+    struct Way
+    {
+        const char *name;
+        const char *code;
+        // Whether the work is called with the value of the row.
+        bool takesTheValue;
+    };
+    // o is the object written; the first write throws THROWN, the next one reaches the work.
+    const Way ways[] = {
+        { "a setter push calls",
+            "o = { length: 0 }; o.__defineSetter__('0', function () { throw THROWN; }); "
+            "PLACE(o, '1') Array.prototype.push.call(o, 'x', V);",
+            true },
+        { "a setter unshift calls",
+            "o = { length: 0 }; o.__defineSetter__('0', function () { throw THROWN; }); "
+            "PLACE(o, '1') Array.prototype.unshift.call(o, 'x', V);",
+            true },
+        { "a setter splice calls",
+            "o = { length: 0 }; o.__defineSetter__('0', function () { throw THROWN; }); "
+            "PLACE(o, '1') Array.prototype.splice.call(o, 0, 0, 'x', V);",
+            true },
+        { "a setter reverse calls",
+            "o = { length: 2 }; o.__defineSetter__('0', function () { throw THROWN; }); "
+            "o.__defineGetter__('0', function () { return V; }); PLACE(o, '1') "
+            "Array.prototype.reverse.call(o);",
+            true },
+        { "the length setter pop calls",
+            "o = {}; o.__defineGetter__('0', function () { throw THROWN; }); PLACE(o, 'length') "
+            "Array.prototype.pop.call(o);",
+            false },
+        { "the length setter shift calls",
+            "o = {}; o.__defineGetter__('0', function () { throw THROWN; }); PLACE(o, 'length') "
+            "Array.prototype.shift.call(o);",
+            false },
+        { "a setter JSON.parse calls",
+            "JSON.parse('{\"a\": 1}', function (k, w) { if (k === 'a') { o = this; delete this.a; "
+            "PLACE(this, 'a') throw THROWN; } return w; });",
+            false },
+        { "a call in a finally block after a getter of lineNumber threw",
+            "var E = new Error('m'); E.__defineGetter__('lineNumber', function () { throw THROWN; "
+            "}); function f() { var v = G, o = O, d = { get: function () { return 5; } }, "
+            "ds = { k: d }, j = FUNCTION; try { throw E; } finally { CALL } } f();",
+            true },
+    };
+    // The last value's text is script code, which the engine's own function runs no further than
+    // its first step while a throw is pending, and the program's not at all.
+    const char *const values[] = { "'y'", "{}", "function () { return 7; }",
+        "{ toString: function () { n++; return 'n'; } }" };
+    // What the objects concerned hold: o, the value of the row and the global object's k, and
+    // how many texts the value gave.
+    const QString seen = QStringLiteral(
+        "function own(x) { if (x === null || (typeof x != 'object' && typeof x != 'function')) { "
+        "return String(x); } return Object.getOwnPropertyNames(x).map(function (k) { var g = "
+        "x.__lookupGetter__(k), s = x.__lookupSetter__(k); return k + (g ? ':get' : '') + (s ? "
+        "':set' : '') + (g || s ? '' : '=' + String(x[k]).slice(0, 12)); }).join(','); } "
+        "function seen() { return own(o) + ' ; ' + own(G) + ' ; ' + own(O) + ' ; ' + typeof "
+        "this.__lookupGetter__('k') + ' ; ' + n; }\n");
+    for (const Work &work : works) {
+        for (const Way &way : ways) {
+            for (const char *value : values) {
+                for (const bool caught : { true, false }) {
+                    // The work placed at the name of the holder, whose getter gives 1; the guard's
+                    // setter is given to a getter without a setter of the holder's prototype.
+                    const QString place = work.function != nullptr
+                        ? QStringLiteral("\\1.__defineGetter__(\\2, one); "
+                                         "\\1.__defineSetter__(\\2, %1); ")
+                              .arg(work.function)
+                        : QStringLiteral("var P = {}; Object.defineProperty(P, \\2, { get: one "
+                                         "}); \\1.__proto__ = P; ");
+                    // A finally block entered with a throw pending reads no name but its own.
+                    const QString call = work.function != nullptr
+                        ? QStringLiteral("j(%1);").arg(work.arguments)
+                        : QStringLiteral("o.p = v;");
+                    QString code = QString(way.code);
+                    code.replace(QRegularExpression("PLACE\\((\\w+), ('\\w+')\\) "), place);
+                    code.replace("FUNCTION", work.function != nullptr ? work.function : "null")
+                        .replace("CALL", call)
+                        .replace("THROWN", caught ? "'s0'" : "new Error('s0')")
+                        .replace("V", "G");
+                    const QString prologue = QStringLiteral(
+                        "function one() { return 1; } var n = 0, G = %1, P = {}; "
+                        "Object.defineProperty(P, 'p', { get: one }); var O = Object.create(P), "
+                        "o = {};\n")
+                                                 .arg(value);
+                    const QString body = prologue + seen
+                        + (caught ? QStringLiteral("try { %1 b = 'no error'; } catch (e) { b = "
+                                                   "'caught ' + e; } b += ' | ' + seen();")
+                                        .arg(code)
+                                  : code + QStringLiteral(" b = 'no error | ' + seen();"));
+                    QTest::addRow("%s at %s, %s, with %s", work.name, way.name,
+                        caught ? "caught" : "uncaught", value)
+                        << body;
+                }
+                if (!way.takesTheValue) {
+                    break;
+                }
+            }
+        }
+    }
+
+    // Whole bodies: a throw that ends the run, a finally block that returns and one that does
+    // not, a setter calling a join on and on, and sorts of an object that is no array that run
+    // no script code of the script's.
+    const QString pushing = QStringLiteral(
+        "var o = { length: 0 }; o.__defineSetter__('0', function () { throw %1; }); %2 try { "
+        "Array.prototype.push.call(o, 'x', 'y'); b = 'no error'; } catch (e) { b = 'caught ' + e; "
+        "}");
+    const QString lineNumberThrows
+        = QStringLiteral("var E = new Error('m'); E.__defineGetter__('lineNumber', function () { "
+                         "throw 'inner'; }); function f() { var j = Array.prototype.join; try { "
+                         "throw E; } finally { %1 } } try { b = 'ret[' + f() + ']'; } catch (x) { "
+                         "b = 'outer ' + x; }");
+    QTest::newRow("join as the setter push calls after a setter threw")
+        << pushing.arg("'s0'", "o.__defineSetter__('1', Array.prototype.join);");
+    QTest::newRow("join as the setter push calls after a setter threw an error not caught")
+        << "var o = { length: 0 }; o.__defineSetter__('0', function () { throw new Error('s0'); "
+           "}); o.__defineSetter__('1', Array.prototype.join); Array.prototype.push.call(o, 'x', "
+           "'y'); b = 'no error';";
+    QTest::newRow("join called in a finally block that returns it")
+        << lineNumberThrows.arg("return j();");
+    QTest::newRow("join called in a finally block that goes on")
+        << lineNumberThrows.arg("j(); b = 'finally went on';");
+    QTest::newRow("a setter push calls after a setter threw, calling join again and again")
+        << pushing.arg("'s0'",
+               "var j = Array.prototype.join, n = 0; o.__defineSetter__('1', function () { for "
+               "(; n < 100000; n++) { j(); } });")
+            + " b += ' ' + n;";
+    QTest::newRow("the accessor guard's setter reached by push after a setter threw")
+        << "Object.defineProperty(Object.prototype, '1', { get: function () { return 1; } }); "
+            + pushing.arg("'s0'", "") + " b += ' ' + Object.prototype.hasOwnProperty.call(o, '1');";
+    const QString sorting = QStringLiteral(
+        "var o = %1; o.__defineSetter__('5', function () { throw 's0'; }); "
+        "o.__defineSetter__('6', Array.prototype.sort); try { Array.prototype.push.call(o, 'x', "
+        "%2); b = 'no error'; } catch (e) { b = 'caught ' + e; } b += ' ' + [o[0], o[1], o[2], "
+        "o[3], o[4]].join();");
+    QTest::newRow("a sort by the items' texts, called by push after a setter threw")
+        << sorting.arg("{ length: 5, 0: 'c', 1: 'a', 3: 'b' }", "'y'");
+    QTest::newRow("a sort of numbers and texts, called by push after a setter threw")
+        << sorting.arg("{ length: 5, 0: 'c', 1: 10, 2: 'b', 3: 9, 4: undefined }", "undefined");
+    QTest::newRow("a sort by a comparator that reads a name first, called by push after a "
+                  "setter threw")
+        << sorting.arg("{ length: 5, 0: 'c', 1: 'a', 2: 'b' }",
+               "function (p, q) { return String(p) < String(q) ? -1 : 1; }");
+}
+
+void TestScriptResults::replacedBuiltinsLeaveAPendingThrowPending()
+{
+    QFETCH(QString, body);
+    QCOMPARE(programsOutcome(body), bareOutcome(body, true));
 }
 
 QTEST_GUILESS_MAIN(TestScriptResults)
