@@ -62,6 +62,10 @@ const QVector<QString> RelationBodyGrammar::REPLACED_BUILTINS
           "Array.prototype.toLocaleString", "Object.defineProperty", "Object.defineProperties",
           "Object.create", "Object.prototype.__defineGetter__", "Object.getOwnPropertyDescriptor",
           "Object.prototype.__lookupSetter__" };
+const QVector<QString> RelationBodyGrammar::PENDING_VALUES
+    = { "'y'", "{}", "function () { return 7; }", "{ toString: function () { return 't'; } }" };
+const QVector<QString> RelationBodyGrammar::PENDING_ARGUMENTS
+    = { "w", "w", "w", "w", "w, 'k', d", "w, ds", "w, ds", "'pk', w", "w, 'k'", "w" };
 // An array-like searched in a few milliseconds, and one searched in some tenths of a second.
 const QVector<QString> RelationBodyGrammar::LONG_CALL_LENGTHS = { "100000", "4000000" };
 // Arrays of numbers whose order shows how they were sorted: equal ones (0 and -0, NaN against
@@ -490,6 +494,8 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         return newObject(n_scope);
     case WorkAtAThrow:
         return workAtAThrow(n_scope);
+    case WorkWhilePending:
+        return workWhilePending(n_scope);
     case JoinLong:
     default:
         return longJoin(n_scope);
@@ -608,6 +614,106 @@ QString RelationBodyGrammar::workAtAThrow(const Scope &n_scope)
     m_catches = true;
     return QStringLiteral("var %1 = new Error('t'), %2 = 0; %3 try { %4 } catch (e) { }")
         .arg(error, count, line, thrown.arg(error));
+}
+
+QString RelationBodyGrammar::workWhilePending(const Scope &n_scope)
+{
+    const auto way = static_cast<PendingWay>(m_choices->pick(PENDING_WAY_COUNT));
+    const auto call = static_cast<PendingCall>(m_choices->pick(PENDING_CALL_COUNT));
+    const auto end = static_cast<PendingEnd>(m_choices->pick(PENDING_END_COUNT));
+    // One past the replaced functions: the accessor guard's setter.
+    const int replaced = m_choices->pick(REPLACED_BUILTINS.size() + 1);
+    const bool guard = replaced == REPLACED_BUILTINS.size();
+    const QString &value = option(PENDING_VALUES);
+    const int name = slot();
+    const QString function = guard ? QStringLiteral("null") : REPLACED_BUILTINS.at(replaced);
+    // R at the name N of the holder H, which gives N by a getter of its own or, for the guard's
+    // setter, of its prototype's.
+    const auto placed = [&](const QString &n_holder, const QString &n_name) {
+        if (guard) {
+            return QStringLiteral("var P = {}; Object.defineProperty(P, %1, { get: function () { "
+                                  "return 1; } }); %2.__proto__ = P;")
+                .arg(n_name, n_holder);
+        }
+        const QString setter = call == RIsTheSetter
+            ? QStringLiteral("j")
+            : QStringLiteral("function (w) { for (var k = 0; k < 3; k++) { j(w); } }");
+        return QStringLiteral("%1.__defineGetter__(%2, function () { return 1; }); "
+                              "%1.__defineSetter__(%2, %3);")
+            .arg(n_holder, n_name, setter);
+    };
+    const QString throwing = QStringLiteral("function () { throw 'p'; }");
+    QString work;
+    switch (way) {
+    case PushCallsSetters:
+    case UnshiftCallsSetters:
+    case SpliceCallsSetters: {
+        static const char *const WRITES[]
+            = { "push.call(o, 'x', v)", "unshift.call(o, 'x', v)", "splice.call(o, 0, 0, 'x', v)" };
+        work = QStringLiteral("o = { length: 0 }; o.__defineSetter__('0', %1); %2 "
+                              "Array.prototype.%3;")
+                   .arg(throwing, placed(QStringLiteral("o"), QStringLiteral("'1'")),
+                       QLatin1String(WRITES[way]));
+        break;
+    }
+    case ReverseCallsSetters:
+        work = QStringLiteral("o = { length: 2 }; o.__defineSetter__('0', %1); "
+                              "o.__defineGetter__('0', function () { return v; }); %2 "
+                              "Array.prototype.reverse.call(o);")
+                   .arg(throwing, placed(QStringLiteral("o"), QStringLiteral("'1'")));
+        break;
+    case PopCallsTheLengthSetter:
+    case ShiftCallsTheLengthSetter:
+        work = QStringLiteral("o = {}; o.__defineGetter__('0', %1); %2 Array.prototype.%3.call(o);")
+                   .arg(throwing, placed(QStringLiteral("o"), QStringLiteral("'length'")),
+                       way == PopCallsTheLengthSetter ? QStringLiteral("pop")
+                                                      : QStringLiteral("shift"));
+        break;
+    case ParseCallsASetter:
+        work = QStringLiteral("JSON.parse('{\"a\": 1}', function (k, w) { if (k === 'a') { o = "
+                              "this; delete this.a; %1 throw 'p'; } return w; });")
+                   .arg(placed(QStringLiteral("this"), QStringLiteral("'a'")));
+        break;
+    case FinallyAfterALineGetterThrew:
+    default: {
+        // A finally block entered with a throw pending reads no name but its function's own:
+        // there R is called on the global object, where __defineGetter__ defines its getter.
+        QString called = guard ? QStringLiteral("e.p = w;")
+                               : QStringLiteral("f(%1);").arg(PENDING_ARGUMENTS.at(replaced));
+        if (call == ScriptSetterCallsR) {
+            called = QStringLiteral("for (var k = 0; k < 3; k++) { %1 }").arg(called);
+        }
+        work = QStringLiteral("var E = new Error('m'); E.__defineGetter__('lineNumber', %1); %2"
+                              "(function () { var w = v, e = o, f = j, d = { get: function () { "
+                              "return 5; } }, ds = { k: d }; try { throw E; } finally { %3 } "
+                              "})();")
+                   .arg(throwing,
+                       guard ? placed(QStringLiteral("o"), QStringLiteral("'p'")) + QLatin1Char(' ')
+                             : QString(),
+                       called);
+        if (function == QLatin1String("Object.prototype.__defineGetter__")) {
+            guardedGetter(QStringLiteral("pk"), QStringLiteral("this"), true);
+        }
+        if (function == QLatin1String("Array.prototype.sort") && m_indexes) {
+            // The global object's items, which the engine's own sort there reads by their
+            // getters and texts where the program's ends.
+            byDesign(QStringLiteral("a sort of the global object while a throw is pending"));
+        }
+        break;
+    }
+    }
+    assign(name, { QString(), true, false, SHORT_TEXT_BITS + 4 }, n_scope);
+    if (end == PendingCaught) {
+        m_catches = true;
+        work = QStringLiteral("try { %1 } catch (x) { c = 'caught ' + x; }").arg(work);
+    }
+    // What was caught, and the names the object written, the value and the global object's pk
+    // hold.
+    return QStringLiteral("%1 = (function () { var o = {}, v = %2, j = %3, c = 'none'; %4 return c "
+                          "+ '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof v == "
+                          "'object' ? Object.getOwnPropertyNames(v).join() : '') + '|' + typeof "
+                          "Object.prototype.__lookupGetter__.call(this, 'pk'); })();")
+        .arg(slotName(name), value, function, work);
 }
 
 QString RelationBodyGrammar::workOn(const QString &n_replaced, const QString &n_count)

@@ -119,6 +119,12 @@ public:
         // replaces (REPLACED_BUILTINS) and keeps its answer in vK, and S a throw of tD
         // (ThrowSite)
         WorkAtAThrow,
+        // vK = (function () { ... })(); where one of the engine's own functions calls the
+        // program's function R (one of REPLACED_BUILTINS, or the accessor guard's setter) while
+        // the engine holds a throw pending (PendingWay), as a setter or from a setter of the
+        // script's (PendingCall), given a value of PENDING_VALUES; the throw caught or not
+        // (PendingEnd), and what was caught and the names of the object written kept in vK
+        WorkWhilePending,
         STATEMENT_COUNT
     };
 
@@ -353,6 +359,45 @@ public:
         THROW_SITE_COUNT
     };
 
+    // Where WorkWhilePending's engine holds a throw pending when it calls R: o is the object it
+    // writes, whose first write throws.
+    enum PendingWay : uint8_t {
+        // o = { length: 0 }; a setter of 0 that throws, R at 1; Array.prototype.push.call(o, 'x',
+        //     V);
+        PushCallsSetters,
+        UnshiftCallsSetters, // likewise, Array.prototype.unshift.call(o, 'x', V);
+        SpliceCallsSetters, // likewise, Array.prototype.splice.call(o, 0, 0, 'x', V);
+        // o = { length: 2 }; a setter of 0 that throws and a getter of it giving V, R at 1;
+        //     Array.prototype.reverse.call(o);
+        ReverseCallsSetters,
+        // o = {}; a getter of 0 that throws, R at length; Array.prototype.pop.call(o);
+        PopCallsTheLengthSetter,
+        ShiftCallsTheLengthSetter, // likewise, Array.prototype.shift.call(o);
+        // JSON.parse('{"a": 1}', function (k, w) { if (k === 'a') { o = this; delete this.a;
+        //     R at a; throw 'p'; } return w; });
+        ParseCallsASetter,
+        // a local error whose lineNumber getter throws, thrown in a try block whose finally block
+        //     calls R, saved in a local, with V (its arguments R's own, as PENDING_ARGUMENTS)
+        FinallyAfterALineGetterThrew,
+        PENDING_WAY_COUNT
+    };
+
+    // How WorkWhilePending's engine reaches R: the accessor guard's setter is reached where o
+    // inherits a getter without a setter, or written in a finally block.
+    enum PendingCall : uint8_t {
+        RIsTheSetter, // R itself, at the name written
+        // function (w) { for (var k = 0; k < 3; k++) { j(w); } } at the name written, j being R
+        //     saved in a local: the engine's own would call it while the throw is pending
+        ScriptSetterCallsR,
+        PENDING_CALL_COUNT
+    };
+
+    enum PendingEnd : uint8_t {
+        PendingCaught, // try { W } catch (e) { c = 'caught ' + e; }
+        PendingUncaught, // W, the throw leaving the body
+        PENDING_END_COUNT
+    };
+
     // How many values CallWithArguments passes.
     enum ArgumentsForm : uint8_t {
         TwoArguments, // (function (p, q) { null.y; })(V, V);
@@ -520,6 +565,11 @@ public:
     // The names themselves, written as script string literals by literal().
     static const QVector<QString> PROGRAM_NAMES;
     static const QVector<QString> REPLACED_BUILTINS;
+    // The values WorkWhilePending's R is given, and the arguments R is called with in a finally
+    // block (one for each of REPLACED_BUILTINS), where w is the value and d and ds descriptors of
+    // a getter.
+    static const QVector<QString> PENDING_VALUES;
+    static const QVector<QString> PENDING_ARGUMENTS;
     static const QVector<QString> LONG_CALL_LENGTHS;
     static const QVector<QString> SORTED_NUMBERS;
     static const QVector<QString> SORT_COMPARATORS;
@@ -674,6 +724,7 @@ private:
     QString globalProtoAccessor(const Scope &n_scope);
     QString reachReplacement(const Scope &n_scope);
     QString workAtAThrow(const Scope &n_scope);
+    QString workWhilePending(const Scope &n_scope);
     // The body of a function that calls n_replaced, one of REPLACED_BUILTINS, and returns a short
     // text of what it answered; n_count names a count of its runs.
     QString workOn(const QString &n_replaced, const QString &n_count);

@@ -144,6 +144,17 @@ Choices newObjectOfTheGuardedName(G::NewObjectForm n_form, int n_slot, const Cho
     return Choices { G::WriteNewObject, n_form, n_slot, 0 } + n_value;
 }
 
+// One of the program's functions, n_replaced (nullptr for the accessor guard's setter), called
+// while the engine holds a throw pending, given n_value, kept in v1.
+Choices whilePending(G::PendingWay n_way, G::PendingCall n_call, G::PendingEnd n_end,
+    const char *n_replaced, const char *n_value)
+{
+    return { G::WorkWhilePending, n_way, n_call, n_end,
+        n_replaced != nullptr ? of(G::REPLACED_BUILTINS, n_replaced)
+                              : int(G::REPLACED_BUILTINS.size()),
+        of(G::PENDING_VALUES, n_value), 1 };
+}
+
 Choices body(G::Output n_output, std::initializer_list<Choices> n_statements)
 {
     return Choices { n_output } + listOf(n_statements);
@@ -1178,6 +1189,198 @@ QVector<Seed> seeds()
                              "q; }); }).call(this); return 1; }); try { [2, 1].sort(function () { "
                              "throw t0; }); } catch (e) { }\n"
                              "b = v1;") } },
+        // The program's functions called while the engine holds a throw pending, which comes out
+        // after them: each way the engine's own functions call them then, each compared.
+        { "join-as-the-setter-push-calls-after-a-setter-threw",
+            listOf({ body(G::TextOutput,
+                { whilePending(G::PushCallsSetters, G::RIsTheSetter, G::PendingCaught,
+                      "Array.prototype.join", "'y'"),
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral(
+                "v1 = (function () { var o = {}, v = 'y', j = Array.prototype.join, c = "
+                "'none'; try { o = { length: 0 }; o.__defineSetter__('0', function () { throw "
+                "'p'; }); o.__defineGetter__('1', function () { return 1; }); "
+                "o.__defineSetter__('1', j); Array.prototype.push.call(o, 'x', v); } catch (x) "
+                "{ c = 'caught ' + x; } return c + '|' + Object.getOwnPropertyNames(o).join() "
+                "+ '|' + (typeof v == 'object' ? Object.getOwnPropertyNames(v).join() : '') + "
+                "'|' + typeof Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                "b = v1;") },
+            true },
+        { "setter-calling-join-on-and-on-that-push-calls-after-a-setter-threw",
+            listOf({ body(G::TextOutput,
+                { whilePending(G::PushCallsSetters, G::ScriptSetterCallsR, G::PendingCaught,
+                      "Array.prototype.join", "'y'"),
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral(
+                "v1 = (function () { var o = {}, v = 'y', j = Array.prototype.join, c = "
+                "'none'; try { o = { length: 0 }; o.__defineSetter__('0', function () { throw "
+                "'p'; }); o.__defineGetter__('1', function () { return 1; }); "
+                "o.__defineSetter__('1', function (w) { for (var k = 0; k < 3; k++) { j(w); } "
+                "}); Array.prototype.push.call(o, 'x', v); } catch (x) { c = 'caught ' + x; } "
+                "return c + '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof v == "
+                "'object' ? Object.getOwnPropertyNames(v).join() : '') + '|' + typeof "
+                "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                "b = v1;") },
+            true },
+        { "toString-as-the-setter-unshift-calls-after-a-setter-threw-not-caught",
+            listOf({ body(G::TextOutput,
+                { whilePending(G::UnshiftCallsSetters, G::RIsTheSetter, G::PendingUncaught,
+                      "Array.prototype.toString", "{}"),
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral(
+                "v1 = (function () { var o = {}, v = {}, j = Array.prototype.toString, c = "
+                "'none'; o = { length: 0 }; o.__defineSetter__('0', function () { throw 'p'; "
+                "}); o.__defineGetter__('1', function () { return 1; }); "
+                "o.__defineSetter__('1', j); Array.prototype.unshift.call(o, 'x', v); return c "
+                "+ '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof v == 'object' ? "
+                "Object.getOwnPropertyNames(v).join() : '') + '|' + typeof "
+                "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                "b = v1;") },
+            true },
+        { "defineProperty-as-the-setter-splice-calls-after-a-setter-threw",
+            listOf({ body(G::TextOutput,
+                { whilePending(G::SpliceCallsSetters, G::RIsTheSetter, G::PendingCaught,
+                      "Object.defineProperty", "'y'"),
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral(
+                "v1 = (function () { var o = {}, v = 'y', j = Object.defineProperty, c = "
+                "'none'; try { o = { length: 0 }; o.__defineSetter__('0', function () { throw "
+                "'p'; }); o.__defineGetter__('1', function () { return 1; }); "
+                "o.__defineSetter__('1', j); Array.prototype.splice.call(o, 0, 0, 'x', v); } "
+                "catch (x) { c = 'caught ' + x; } return c + '|' + "
+                "Object.getOwnPropertyNames(o).join() + '|' + (typeof v == 'object' ? "
+                "Object.getOwnPropertyNames(v).join() : '') + '|' + typeof "
+                "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                "b = v1;") },
+            true },
+        { "sort-as-the-setter-reverse-calls-after-a-setter-threw",
+            listOf({ body(G::TextOutput,
+                { whilePending(G::ReverseCallsSetters, G::RIsTheSetter, G::PendingCaught,
+                      "Array.prototype.sort", "'y'"),
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral(
+                "v1 = (function () { var o = {}, v = 'y', j = Array.prototype.sort, c = "
+                "'none'; try { o = { length: 2 }; o.__defineSetter__('0', function () { throw "
+                "'p'; }); o.__defineGetter__('0', function () { return v; }); "
+                "o.__defineGetter__('1', function () { return 1; }); o.__defineSetter__('1', "
+                "j); Array.prototype.reverse.call(o); } catch (x) { c = 'caught ' + x; } "
+                "return c + '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof v == "
+                "'object' ? Object.getOwnPropertyNames(v).join() : '') + '|' + typeof "
+                "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                "b = v1;") },
+            true },
+        { "the-accessor-guards-setter-as-the-length-setter-pop-calls-after-a-getter-threw",
+            listOf({ body(G::TextOutput,
+                { whilePending(G::PopCallsTheLengthSetter, G::RIsTheSetter, G::PendingCaught,
+                      nullptr, "'y'"),
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral(
+                "v1 = (function () { var o = {}, v = 'y', j = null, c = 'none'; try { o = {}; "
+                "o.__defineGetter__('0', function () { throw 'p'; }); var P = {}; "
+                "Object.defineProperty(P, 'length', { get: function () { return 1; } }); "
+                "o.__proto__ = P; Array.prototype.pop.call(o); } catch (x) { c = 'caught ' + "
+                "x; } return c + '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof v "
+                "== 'object' ? Object.getOwnPropertyNames(v).join() : '') + '|' + typeof "
+                "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                "b = v1;") },
+            true },
+        { "setter-calling-__lookupSetter__-that-shift-calls-after-a-getter-threw",
+            listOf({ body(G::TextOutput,
+                { whilePending(G::ShiftCallsTheLengthSetter, G::ScriptSetterCallsR,
+                      G::PendingCaught, "Object.prototype.__lookupSetter__",
+                      "{ toString: function () { return 't'; } }"),
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral(
+                "v1 = (function () { var o = {}, v = { toString: function () { return 't'; } "
+                "}, j = Object.prototype.__lookupSetter__, c = 'none'; try { o = {}; "
+                "o.__defineGetter__('0', function () { throw 'p'; }); "
+                "o.__defineGetter__('length', function () { return 1; }); "
+                "o.__defineSetter__('length', function (w) { for (var k = 0; k < 3; k++) { "
+                "j(w); } }); Array.prototype.shift.call(o); } catch (x) { c = 'caught ' + x; } "
+                "return c + '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof v == "
+                "'object' ? Object.getOwnPropertyNames(v).join() : '') + '|' + typeof "
+                "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                "b = v1;") },
+            true },
+        { "getOwnPropertyDescriptor-as-the-setter-JSON.parse-calls-after-its-reviver-threw",
+            listOf({ body(G::TextOutput,
+                { whilePending(G::ParseCallsASetter, G::RIsTheSetter, G::PendingCaught,
+                      "Object.getOwnPropertyDescriptor", "{}"),
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral(
+                "v1 = (function () { var o = {}, v = {}, j = Object.getOwnPropertyDescriptor, "
+                "c = 'none'; try { JSON.parse('{\"a\": 1}', function (k, w) { if (k === 'a') { o "
+                "= this; delete this.a; this.__defineGetter__('a', function () { return 1; }); "
+                "this.__defineSetter__('a', j); throw 'p'; } return w; }); } catch (x) { c = "
+                "'caught ' + x; } return c + '|' + Object.getOwnPropertyNames(o).join() + '|' "
+                "+ (typeof v == 'object' ? Object.getOwnPropertyNames(v).join() : '') + '|' + "
+                "typeof Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                "b = v1;") },
+            true },
+        { "__defineGetter__-called-in-a-finally-block-after-a-lineNumber-getter-threw",
+            listOf({ body(G::TextOutput,
+                { whilePending(G::FinallyAfterALineGetterThrew, G::RIsTheSetter, G::PendingCaught,
+                      "Object.prototype.__defineGetter__", "function () { return 7; }"),
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral(
+                "v1 = (function () { var o = {}, v = function () { return 7; }, j = "
+                "Object.prototype.__defineGetter__, c = 'none'; try { var E = new Error('m'); "
+                "E.__defineGetter__('lineNumber', function () { throw 'p'; }); (function () { "
+                "var w = v, e = o, f = j, d = { get: function () { return 5; } }, ds = { k: d "
+                "}; try { throw E; } finally { f('pk', w); } })(); } catch (x) { c = 'caught ' "
+                "+ x; } return c + '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof "
+                "v == 'object' ? Object.getOwnPropertyNames(v).join() : '') + '|' + typeof "
+                "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                "b = v1;") },
+            true },
+        { "create-called-on-and-on-in-a-finally-block-after-a-lineNumber-getter-threw-not-caught",
+            listOf({ body(G::TextOutput,
+                { whilePending(G::FinallyAfterALineGetterThrew, G::ScriptSetterCallsR,
+                      G::PendingUncaught, "Object.create", "{}"),
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral(
+                "v1 = (function () { var o = {}, v = {}, j = Object.create, c = 'none'; var E "
+                "= new Error('m'); E.__defineGetter__('lineNumber', function () { throw 'p'; "
+                "}); (function () { var w = v, e = o, f = j, d = { get: function () { return "
+                "5; } }, ds = { k: d }; try { throw E; } finally { for (var k = 0; k < 3; k++) "
+                "{ f(w, ds); } } })(); return c + '|' + Object.getOwnPropertyNames(o).join() + "
+                "'|' + (typeof v == 'object' ? Object.getOwnPropertyNames(v).join() : '') + "
+                "'|' + typeof Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                "b = v1;") },
+            true },
+        { "the-accessor-guards-setter-in-a-finally-block-after-a-lineNumber-getter-threw",
+            listOf({ body(G::TextOutput,
+                { whilePending(G::FinallyAfterALineGetterThrew, G::RIsTheSetter, G::PendingCaught,
+                      nullptr, "'y'"),
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral(
+                "v1 = (function () { var o = {}, v = 'y', j = null, c = 'none'; try { var E = "
+                "new Error('m'); E.__defineGetter__('lineNumber', function () { throw 'p'; }); "
+                "var P = {}; Object.defineProperty(P, 'p', { get: function () { return 1; } "
+                "}); o.__proto__ = P; (function () { var w = v, e = o, f = j, d = { get: "
+                "function () { return 5; } }, ds = { k: d }; try { throw E; } finally { e.p = "
+                "w; } })(); } catch (x) { c = 'caught ' + x; } return c + '|' + "
+                "Object.getOwnPropertyNames(o).join() + '|' + (typeof v == 'object' ? "
+                "Object.getOwnPropertyNames(v).join() : '') + '|' + typeof "
+                "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                "b = v1;") },
+            true },
+        { "defineProperties-in-a-finally-block-after-a-lineNumber-getter-threw",
+            listOf({ body(G::TextOutput,
+                { whilePending(G::FinallyAfterALineGetterThrew, G::RIsTheSetter, G::PendingCaught,
+                      "Object.defineProperties", "{}"),
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral(
+                "v1 = (function () { var o = {}, v = {}, j = Object.defineProperties, c = "
+                "'none'; try { var E = new Error('m'); E.__defineGetter__('lineNumber', "
+                "function () { throw 'p'; }); (function () { var w = v, e = o, f = j, d = { "
+                "get: function () { return 5; } }, ds = { k: d }; try { throw E; } finally { "
+                "f(w, ds); } })(); } catch (x) { c = 'caught ' + x; } return c + '|' + "
+                "Object.getOwnPropertyNames(o).join() + '|' + (typeof v == 'object' ? "
+                "Object.getOwnPropertyNames(v).join() : '') + '|' + typeof "
+                "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                "b = v1;") },
+            true },
         // The loop of a stop in the deepest handler of a stack overflow, in a body after the one
         // that gave every error's lineNumber a getter, and before the getter in the same body.
         { "overflow-stopped-in-its-deepest-handler-after-a-lineNumber-getter-of-every-error",
@@ -1191,8 +1394,8 @@ QVector<Seed> seeds()
                                "k = k; } } })();") } },
         { "overflow-stopped-in-its-deepest-handler-before-a-lineNumber-getter-of-every-error",
             listOf({ body(G::TextOutput,
-                { setOutput(Choices { G::CaughtOverflow, G::OverflowInToString,
-                    G::LoopsAfterOverflow, 0 }),
+                { setOutput(Choices {
+                      G::CaughtOverflow, G::OverflowInToString, G::LoopsAfterOverflow, 0 }),
                     accessor(G::GetterOnly, { G::ObjectPrototype }, G::LineNumberMember,
                         Choices { G::GetterReturns } + number("1")) }) }),
             { QStringLiteral("b = { toString: function () { (function f() { try { f(); } catch (e) "
