@@ -927,8 +927,6 @@ void TestScriptResults::replacedBuiltinsShowWhatEveryNativeOfTheToolkitShows()
     QCOMPARE(relation.getOutputParameterValue("b").toString(), native);
 }
 
-// A replacement on Array.prototype is a name the language cannot delete: the engine would make a
-// deleted one anew, its own. Those on Object and Object.prototype go as the engine's own go.
 // The TypeError of new on one of the program's functions holds the place of the new as the
 // engine's own error for new on one of its functions does, where a prototype holds no name of a
 // place (the engine gives them then) and also where one does, but for the line (and the
@@ -970,6 +968,8 @@ void TestScriptResults::newOnAReplacedBuiltinPlacesItsErrorAsTheDocsSay()
     QCOMPARE(programsOutcome(body), program);
 }
 
+// A replacement on Array.prototype is a name the language cannot delete: the engine would make a
+// deleted one anew, its own. Those on Object and Object.prototype go as the engine's own go.
 void TestScriptResults::deletesOfReplacedBuiltinsAnswerAsStated_data()
 {
     QTest::addColumn<QString>("body");
