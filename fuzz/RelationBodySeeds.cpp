@@ -1010,6 +1010,19 @@ QVector<Seed> seeds()
                              "Object.prototype.__proto__ = this; define.call(this, '__proto__', "
                              "function () { return null; }); }\nb = String(v1);") },
             true },
+        // A fuzz run found new on one of the program's functions never ending there: the
+        // prototypes of its error, looked at for the names of the new's place, lead back to
+        // Object.prototype.
+        { "new-on-a-replaced-built-in-where-Object.prototype-inherits-the-global-object",
+            listOf({ body(G::NumberOutput,
+                { { G::GivePrototype, G::ObjectPrototypeInheritsGlobal },
+                    { G::ReachReplacement, G::ReplacementConstructed,
+                        of(G::REPLACED_BUILTINS, "Array.prototype.sort"), 2 } }) }),
+            { QStringLiteral("if (Object.getPrototypeOf(this) !== null) { var define = "
+                             "Object.prototype.__defineGetter__; this.__proto__ = null; "
+                             "Object.prototype.__proto__ = this; define.call(this, '__proto__', "
+                             "function () { return null; }); }\nv2 = new "
+                             "Array.prototype.sort(v0, 'x', {});") } },
         // A fuzz run found the program losing a literal's member whose name a getter without a
         // setter on Object.prototype had.
         { "literal's-member-named-as-a-getter-without-a-setter-on-Object.prototype",

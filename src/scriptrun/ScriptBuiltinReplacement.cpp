@@ -8,6 +8,7 @@
 
 #include <QScriptContext>
 #include <QScriptContextInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <vector>
@@ -71,10 +72,18 @@ private:
 const char *const PLACE_NAMES[] = { "lineNumber", "sourceId", "fileName", "expressionBeginOffset",
     "expressionCaretOffset", "expressionEndOffset" };
 
-// Whether n_error or one of its prototypes holds one of PLACE_NAMES; no script code runs.
+// Whether n_error or one of its prototypes holds one of PLACE_NAMES; no script code runs. The
+// prototypes are read as the toolkit tells them, which closes a circle where Object.prototype
+// inherits the global object: each is looked at once. The walk ends with the run.
 bool holdsAPlaceName(const QScriptValue &n_error)
 {
-    for (QScriptValue holder = n_error; holder.isObject(); holder = holder.prototype()) {
+    QSet<qint64> seen;
+    for (QScriptValue holder = n_error; holder.isObject() && !seen.contains(holder.objectId());
+         holder = holder.prototype()) {
+        seen.insert(holder.objectId());
+        if (ScriptBuiltinReplacement::stopsRunIfOver(holder.engine())) {
+            return false;
+        }
         for (const char *name : PLACE_NAMES) {
             const QString placeName = QLatin1String(name);
             // A property without flags is a plain value, read without running a getter.

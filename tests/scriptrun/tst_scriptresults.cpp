@@ -955,6 +955,10 @@ void TestScriptResults::newOnAReplacedBuiltinPlacesItsErrorAsTheDocsSay_data()
     QTest::newRow("Error.prototype holds an offset, in code made by eval")
         << "Error.prototype.expressionEndOffset = 5; eval(\"" + compared + "\");"
         << "lineNumber:none sourceId:own,as the engine fileName:none,none on the engine";
+    // Read through the toolkit, the prototypes close a circle there.
+    QTest::newRow("Object.prototype inheriting the global object")
+        << "this.__proto__ = null; Object.prototype.__proto__ = this; " + compared
+        << "lineNumber:own,as the engine sourceId:own,as the engine fileName:own,as the engine";
     QTest::newRow("a getter of TypeError.prototype gives the line")
         << "var n = 0; TypeError.prototype.__defineGetter__('lineNumber', function () { n++; "
            "return 3; }); try { new Array.prototype.join(); } catch (x) { } b = n;"
