@@ -57,14 +57,14 @@ public:
         }
         const quint32 count = length.toUInt32();
         for (quint32 i = 0; count > 0 && i < count - 1; ++i) {
-            const QScriptValue first = read(QString::number(i));
+            const QScriptValue first = read(i);
             if (failed()) {
                 return m_failure;
             }
             quint32 least = i;
             QScriptValue leastItem = first;
             for (quint32 j = i + 1; j < count; ++j) {
-                const QScriptValue item = read(QString::number(j));
+                const QScriptValue item = read(j);
                 if (failed()) {
                     return m_failure;
                 }
@@ -80,8 +80,7 @@ public:
                 leastItem = item;
             }
             if (least > i) {
-                if (!write(QString::number(i), leastItem)
-                    || !write(QString::number(least), first)) {
+                if (!write(i, leastItem) || !write(least, first)) {
                     return m_failure;
                 }
             }
@@ -90,25 +89,28 @@ public:
     }
 
 private:
-    // The object's property n_name; one no object of the chain has reads as undefined.
-    QScriptValue read(const QString &n_name)
+    // The object's property n_name, a name or an index; one no object of the chain has reads as
+    // undefined.
+    template <typename Name> QScriptValue read(const Name &n_name)
     {
-        if (m_quiet && ScriptBuiltins::original(m_engine).hasAccessor(m_object, n_name)) {
+        if (m_quiet && ScriptBuiltins::original(m_engine).hasAccessor(m_object, textOf(n_name))) {
             return endQuietly();
         }
         const QScriptValue value = m_object.property(n_name);
         return value.isValid() ? value : QScriptValue(QScriptValue::UndefinedValue);
     }
-    // Whether n_value was written as the object's property n_name.
-    bool write(const QString &n_name, const QScriptValue &n_value)
+    // Whether n_value was written as the object's item n_index.
+    bool write(quint32 n_index, const QScriptValue &n_value)
     {
-        if (m_quiet && ScriptBuiltins::original(m_engine).hasSetter(m_object, n_name)) {
+        if (m_quiet && ScriptBuiltins::original(m_engine).hasSetter(m_object, textOf(n_index))) {
             endQuietly();
             return false;
         }
-        m_object.setProperty(n_name, n_value);
+        m_object.setProperty(n_index, n_value);
         return !failed();
     }
+    static const QString &textOf(const QString &n_name) { return n_name; }
+    static QString textOf(quint32 n_index) { return QString::number(n_index); }
     // Ends a quiet sort before a step that would run script code; no error is raised.
     QScriptValue endQuietly()
     {
