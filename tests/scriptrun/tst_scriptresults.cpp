@@ -249,6 +249,69 @@ QString generatedWriteOverGetter(QRandomGenerator &n_random)
     return body.replace(QLatin1Char('H'), holder);
 }
 
+// A body whose push calls the program's sort as the setter of an object's item after the setter
+// of the item before threw, so that the engine holds that throw pending: an object that is no array
+// of a generated shape, dense or sparse (up to 300 slots with a few items), its items numbers,
+// short or long texts, undefined and holes, sorted without a comparator or by one that is no
+// function, and in one case of four a script step (a getter or a setter at an index, an item
+// that is an object, a function comparator) whose runs are counted. What the sort left, what was
+// caught and how many script steps ran make b; "claimed" tells whether the object is one the
+// program sorts as the engine does there (no script step).
+QString generatedSortWhilePending(QRandomGenerator &n_random, bool *n_claimed)
+{
+    static const char *const ITEMS[] = { "3", "-1", "0.5", "NaN", "'b'", "'a'", "'10'", "''",
+        "undefined", "new Array(10001).join('z')", "new Array(10001).join('y') + 'x'" };
+    const bool sparse = n_random.bounded(4) == 0;
+    const int length = sparse ? 300 : n_random.bounded(0, 21);
+    QString body = QStringLiteral("var n = 0, o = { length: %1 }; ").arg(length);
+    const int items = sparse ? n_random.bounded(1, 6) : length;
+    for (int i = 0; i < items; ++i) {
+        const int at = sparse ? n_random.bounded(length) : i;
+        if (!sparse && n_random.bounded(6) == 0) {
+            continue;
+        }
+        body += QStringLiteral("o[%1] = %2; ")
+                    .arg(at)
+                    .arg(QLatin1String(ITEMS[n_random.bounded(int(std::size(ITEMS)))]));
+    }
+    QString comparator
+        = n_random.bounded(2) == 0 ? QStringLiteral("undefined") : QStringLiteral("'y'");
+    *n_claimed = true;
+    if (length > 0 && n_random.bounded(4) == 0) {
+        *n_claimed = false;
+        const int at = n_random.bounded(length);
+        switch (n_random.bounded(4)) {
+        case 0:
+            body += QStringLiteral("o.__defineGetter__('%1', function () { n++; return 'g'; }); ")
+                        .arg(at);
+            break;
+        case 1:
+            body += QStringLiteral("o.__defineSetter__('%1', function (w) { n++; }); ").arg(at);
+            break;
+        case 2:
+            body += QStringLiteral("o[%1] = { toString: function () { n++; return 'c'; }, valueOf: "
+                                   "function () { n++; return 2; } }; ")
+                        .arg(at);
+            break;
+        default:
+            comparator = QStringLiteral("function (p, q) { n++; return String(p) < String(q) ? "
+                                        "-1 : 1; }");
+            break;
+        }
+    }
+    return body
+        + QStringLiteral(
+            "o.__defineSetter__('%1', function () { throw 's0'; }); o.__defineSetter__('%2', "
+            "Array.prototype.sort); var c = 'none'; try { Array.prototype.push.call(o, 'x', %3); "
+            "} catch (e) { c = String(e); } var s = []; for (var i = 0; i < %1; i++) { var d = "
+            "o.__lookupGetter__(i) || o.__lookupSetter__(i) ? 'accessor' : typeof o[i] == "
+            "'object' ? 'object' : String(o[i]); s.push(d.length > 20 ? d.length : d); } b = c + "
+            "'|' + n + '|' + s.join();")
+              .arg(length)
+              .arg(length + 1)
+              .arg(comparator);
+}
+
 // Which call of the program's native functions fails, and how; counted from 1.
 int g_failingCall = 0;
 bool g_failsForMemory = true;
@@ -278,6 +341,8 @@ private slots:
     void sortsOfEveryShapeAnswerAsABareEngine();
     void sortsAnswerOtherwiseWhereTheDocsSay_data();
     void sortsAnswerOtherwiseWhereTheDocsSay();
+    void sortsWhileAThrowIsPendingRunNoScriptCode_data();
+    void sortsWhileAThrowIsPendingRunNoScriptCode();
     void replacedBuiltinsShowWhatEveryNativeOfTheToolkitShows();
     void newOnAReplacedBuiltinPlacesItsErrorAsTheDocsSay_data();
     void newOnAReplacedBuiltinPlacesItsErrorAsTheDocsSay();
@@ -886,6 +951,33 @@ void TestScriptResults::sortsAnswerOtherwiseWhereTheDocsSay()
     QFETCH(QString, program);
     QCOMPARE(bareOutcome(body), bare);
     QCOMPARE(programsOutcome(body), program);
+}
+
+// Called while the engine holds a throw pending, the program's sort of an object that is no array
+// runs no script code, and sorts as the engine does where that needs none.
+void TestScriptResults::sortsWhileAThrowIsPendingRunNoScriptCode_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("claimed");
+    QRandomGenerator random(20261217);
+    for (int row = 0; row < 300; ++row) {
+        bool claimed = false;
+        const QString body = generatedSortWhilePending(random, &claimed);
+        QTest::newRow(qPrintable(QStringLiteral("generated %1").arg(row))) << body << claimed;
+    }
+}
+
+void TestScriptResults::sortsWhileAThrowIsPendingRunNoScriptCode()
+{
+    QFETCH(QString, body);
+    QFETCH(bool, claimed);
+    const QString answer = programsOutcome(body);
+    const QStringList parts = answer.split(QLatin1Char('|'));
+    QCOMPARE(parts.value(0), QStringLiteral("s0"));
+    QCOMPARE(parts.value(1), QStringLiteral("0"));
+    if (claimed) {
+        QCOMPARE(answer, bareOutcome(body, true));
+    }
 }
 
 namespace {

@@ -524,6 +524,12 @@ void TestScriptRunBound::slowBodyStopsNearTheBound_data()
     for (int i = 0; i < 5000; ++i) {
         plainStatements += QStringLiteral(" t = t + 1;");
     }
+    // Called while a throw is pending, the program's sort looks at the bound between its steps as
+    // elsewhere, where the engine's would walk the holes of the greatest length for ever.
+    QTest::newRow("sort of the greatest length called by push after a setter threw")
+        << "var o = { length: 4294967290, 0: 'b', 1: 'a' }; o.__defineSetter__('4294967290', "
+           "function () { throw 's0'; }); o.__defineSetter__('4294967291', Array.prototype.sort); "
+           "try { Array.prototype.push.call(o, 'x', 'y'); } catch (e) { } b = a;";
     QTest::newRow("comparator of plain statements in a sort of an object that is no array")
         << sortedObject.arg(200).arg(plainStatements);
     // Once stopped, the sort compares no pair more: the engine's would compare the fifty million
