@@ -3,7 +3,9 @@
 
 #include "ScriptBuiltinReplacement.h"
 #include "ScriptBuiltins.h"
+#include "ScriptEngineAgent.h"
 #include "ScriptJoinGuard.h"
+#include "ScriptPendingThrow.h"
 #include "ScriptValueText.h"
 
 #include <QScriptContext>
@@ -214,8 +216,7 @@ QScriptValue create(QScriptContext *n_context, QScriptEngine *n_engine, const QS
 // run no toString, valueOf or getter of the script's then: they refuse what they refuse before
 // they read anything they were given (an object that is none, descriptors that are no object, a
 // getter that is no function), and otherwise give up before they define anything, but for
-// __defineGetter__ with a name that is no object. What they give is never seen, as the throw
-// comes out after them. The engine's function is called only where it refuses at once.
+// __defineGetter__. The engine's function is called only where it refuses at once.
 QScriptValue refuseOrNothing(QScriptContext *n_context, QScriptEngine *n_engine,
     const QScriptValue &n_data, bool n_refusesAtOnce)
 {
@@ -226,71 +227,84 @@ QScriptValue refuseOrNothing(QScriptContext *n_context, QScriptEngine *n_engine,
         .call(Replacement::thisOf(n_context, n_engine), Replacement::argumentsOf(n_context));
 }
 
-QScriptValue definePropertyWhilePending(
-    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+QScriptValue definePropertyWhilePending(QScriptContext *n_context, QScriptEngine *n_engine,
+    const QScriptValue &n_data, ScriptPendingThrow &)
 {
     return refuseOrNothing(n_context, n_engine, n_data, !n_context->argument(0).isObject());
 }
 
-QScriptValue definePropertiesWhilePending(
-    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+QScriptValue definePropertiesWhilePending(QScriptContext *n_context, QScriptEngine *n_engine,
+    const QScriptValue &n_data, ScriptPendingThrow &)
 {
     return refuseOrNothing(n_context, n_engine, n_data,
         !n_context->argument(0).isObject() || !n_context->argument(1).isObject());
 }
 
 // Without descriptors, the engine's create makes the object and is done.
-QScriptValue createWhilePending(
-    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+QScriptValue createWhilePending(QScriptContext *n_context, QScriptEngine *n_engine,
+    const QScriptValue &n_data, ScriptPendingThrow &)
 {
     const QScriptValue prototype = n_context->argument(0);
     return refuseOrNothing(n_context, n_engine, n_data,
         (!prototype.isObject() && !prototype.isNull()) || !n_context->argument(1).isObject());
 }
 
-QScriptValue ownPropertyDescriptorWhilePending(
-    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+QScriptValue ownPropertyDescriptorWhilePending(QScriptContext *n_context, QScriptEngine *n_engine,
+    const QScriptValue &n_data, ScriptPendingThrow &)
 {
     return refuseOrNothing(n_context, n_engine, n_data, !n_context->argument(0).isObject());
 }
 
-QScriptValue lookupSetterWhilePending(
-    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+QScriptValue lookupSetterWhilePending(QScriptContext *n_context, QScriptEngine *n_engine,
+    const QScriptValue &n_data, ScriptPendingThrow &)
 {
     return refuseOrNothing(n_context, n_engine, n_data, false);
+}
+
+// Defines the getter n_getter of the object the call is on under the name n_name, a text or a
+// value that is no object, whose text the engine makes without script code, and gives it the
+// guard's setter.
+QScriptValue defineGetterNamed(QScriptContext *n_context, QScriptEngine *n_engine,
+    const QScriptValue &n_data, const QScriptValue &n_name, const QScriptValue &n_getter)
+{
+    const QScriptValue object = Replacement::thisOf(n_context, n_engine);
+    const QScriptValue result = n_data.property(Replacement::ORIGINAL)
+                                    .call(object, QScriptValueList() << n_name << n_getter);
+    if (!Replacement::threw(n_engine, result)) {
+        giveSetter(n_data, object, n_name);
+    }
+    return result;
 }
 
 // Object.prototype.__defineGetter__(name, getter)
 QScriptValue defineGetter(
     QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
 {
-    QScriptValue original = n_data.property(Replacement::ORIGINAL);
     QScriptValueList arguments = Replacement::argumentsOf(n_context);
     // The engine refuses a getter that is no function before it reads the name.
     if (arguments.size() < 2 || !arguments.at(1).isFunction()) {
-        return original.call(Replacement::thisOf(n_context, n_engine), arguments);
+        return n_data.property(Replacement::ORIGINAL)
+            .call(Replacement::thisOf(n_context, n_engine), arguments);
     }
     if (!Replacement::toText(n_engine, n_data.property(TO_STRING), &arguments[0])) {
         return arguments.at(0);
     }
-    const QScriptValue object = Replacement::thisOf(n_context, n_engine);
-    const QScriptValue result = original.call(object, arguments);
-    if (!Replacement::threw(n_engine, result)) {
-        giveSetter(n_data, object, arguments.at(0));
-    }
-    return result;
+    return defineGetterNamed(n_context, n_engine, n_data, arguments.at(0), arguments.at(1));
 }
 
-// __defineGetter__ called while the engine holds a throw pending defines the getter, but under a
-// name that is an object, whose text the engine does not make then.
-QScriptValue defineGetterWhilePending(
-    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+// __defineGetter__ called while the engine holds a throw pending defines the getter as at any
+// other time, but for a name that is an object: the engine makes no text of an object then, and
+// takes its text as empty.
+QScriptValue defineGetterWhilePending(QScriptContext *n_context, QScriptEngine *n_engine,
+    const QScriptValue &n_data, ScriptPendingThrow &)
 {
-    const bool refuses = !n_context->argument(1).isFunction();
-    if (refuses || n_context->argument(0).isObject()) {
-        return refuseOrNothing(n_context, n_engine, n_data, refuses);
+    const QScriptValue getter = n_context->argument(1);
+    if (!getter.isFunction()) {
+        return refuseOrNothing(n_context, n_engine, n_data, true);
     }
-    return defineGetter(n_context, n_engine, n_data);
+    const QScriptValue name = n_context->argument(0);
+    return defineGetterNamed(n_context, n_engine, n_data,
+        name.isObject() ? QScriptValue(n_engine, QString()) : name, getter);
 }
 
 // Object.getOwnPropertyDescriptor(object, name): a descriptor of an accessor of the guard's
@@ -321,6 +335,13 @@ QScriptValue lookupSetter(
 }
 
 } // namespace
+
+bool ScriptAccessorGuard::isGuardSetter(const QScriptValue &n_function)
+{
+    const ScriptEngineAgent *agent
+        = n_function.isFunction() ? ScriptEngineAgent::of(n_function.engine()) : nullptr;
+    return agent != nullptr && agent->madeFunctions().find(n_function).work == &writeOwn;
+}
 
 void ScriptAccessorGuard::install(QScriptEngine *n_engine, ScriptMadeFunctions &n_made)
 {

@@ -3,6 +3,7 @@
 #define SCRIPTACCESSORGUARD_H
 
 class QScriptEngine;
+class QScriptValue;
 class ScriptMadeFunctions;
 
 // Gives every accessor property that a script defines through the built-in functions a setter.
@@ -25,6 +26,9 @@ class ScriptAccessorGuard
 public:
     // Replaces the built-in functions of n_engine; to be called once, before any script runs.
     static void install(QScriptEngine *n_engine, ScriptMadeFunctions &n_made);
+    // Whether n_function is a setter the guard gave an accessor; a write through it defines the
+    // value written, running no script code.
+    static bool isGuardSetter(const QScriptValue &n_function);
 
 private:
     ScriptAccessorGuard() = delete;

@@ -56,11 +56,8 @@ public:
 
     bool hasOwnFrame() const { return m_own; }
     const QScriptValue &data() const { return m_made.data; }
-    // What the call does while the engine holds a throw pending, given its work n_work.
-    ScriptBuiltinReplacement::Work whilePending(ScriptBuiltinReplacement::Work n_work) const
-    {
-        return m_made.whilePending != nullptr ? m_made.whilePending : n_work;
-    }
+    // What the call does while the engine holds a throw pending; null where that is its work.
+    ScriptBuiltinReplacement::PendingWork whilePending() const { return m_made.whilePending; }
 
 private:
     const ScriptMadeFunctions::Made m_made;
@@ -204,11 +201,14 @@ QScriptValue ScriptBuiltinReplacement::runGuarded(
                 result = n_work(n_context, n_engine, call.data());
                 return;
             }
-            // The work for that state runs no script code, as the engine's own function runs
-            // none of the script's there to its end; the refusal holds it to that. An error it
-            // raises itself is the refusal of the engine's own function there.
+            // The work for that state runs no script code but through the engine's own
+            // functions, called with the throw pending, as the engine's own function runs it
+            // there; the refusal holds it to that. An error it raises itself is the refusal of
+            // the engine's own function there.
             const ScriptEngineAgent::CallRefusal refusal(n_engine);
-            result = call.whilePending(n_work)(n_context, n_engine, call.data());
+            result = call.whilePending() != nullptr
+                ? call.whilePending()(n_context, n_engine, call.data(), pending)
+                : n_work(n_context, n_engine, call.data());
             if (!refusal.refused()) {
                 pending.takeThrowsPlace();
             }
@@ -222,7 +222,7 @@ QScriptValue ScriptBuiltinReplacement::runGuarded(
 
 QScriptValue ScriptBuiltinReplacement::guardedFunction(ScriptMadeFunctions &n_made,
     QScriptEngine *n_engine, QScriptEngine::FunctionSignature n_guarded, Work n_work, int n_length,
-    QScriptValue n_data, Work n_whilePending)
+    QScriptValue n_data, PendingWork n_whilePending)
 {
     QScriptValue data = n_data.isObject() ? n_data : n_engine->newObject();
     // No getter a script puts on Object.prototype meets a read of the data.
@@ -244,7 +244,7 @@ QScriptValue ScriptBuiltinReplacement::markedFunction(QScriptEngine *n_engine,
 
 void ScriptBuiltinReplacement::putInPlace(ScriptMadeFunctions &n_made, QScriptEngine *n_engine,
     QScriptValue n_holder, const QString &n_name, QScriptEngine::FunctionSignature n_guarded,
-    Work n_work, int n_length, QScriptValue n_data, Work n_whilePending)
+    Work n_work, int n_length, QScriptValue n_data, PendingWork n_whilePending)
 {
     const QScriptValue original = n_holder.property(n_name);
     if (!original.isFunction()) {

@@ -31,11 +31,12 @@ class QScriptContext;
 // a throw pending, the call answers as the engine's own function answers there, which runs no
 // toString, valueOf or getter of the script's, refuses what it refuses before it reads anything
 // it was given (the same error then takes the throw's place) and leaves the throw to come out
-// after it: a work of its own for that state runs, which runs no script code, and the throw is
-// held again afterwards unless that work refused. A C++ exception that leaves the work (the memory
-// ran out) fails the run in progress (ScriptRunStop), or stops the script code where no run is in
-// progress, and the function gives undefined (docs/relation-runs.md, "The replaced built-in
-// functions").
+// after it: a work of its own for that state runs, which runs script code only through the
+// engine's own functions called with the throw pending again, as the engine runs it there, and
+// the throw is held again afterwards unless that work refused. A C++ exception that leaves the work
+// (the memory ran out) fails the run in progress (ScriptRunStop), or stops the script code where no
+// run is in progress, and the function gives undefined (docs/relation-runs.md, "The replaced
+// built-in functions").
 class ScriptBuiltinReplacement
 {
 public:
@@ -64,11 +65,14 @@ public:
     {
         return markedFunction(n_engine, &guarded<W>, n_mark, n_length);
     }
+    // What a call does that the engine makes while it holds a throw pending.
+    using PendingWork = ScriptMadeFunctions::PendingWork;
+
     // Puts a function made by newFunction<W> in place of n_holder's function n_name, with
     // n_data, to which the original is added; nothing when n_holder holds no such function.
     // WhilePending, when given, is what a call does that the engine makes while it holds a throw
     // pending, in place of W; without it W runs then, which must run no script code.
-    template <Work W, Work WhilePending = nullptr>
+    template <Work W, PendingWork WhilePending = nullptr>
     static void replace(ScriptMadeFunctions &n_made, QScriptEngine *n_engine, QScriptValue n_holder,
         const QString &n_name, int n_length, QScriptValue n_data)
     {
@@ -129,12 +133,12 @@ private:
         QScriptContext *n_context, QScriptEngine *n_engine, Work n_work) noexcept;
     static QScriptValue guardedFunction(ScriptMadeFunctions &n_made, QScriptEngine *n_engine,
         QScriptEngine::FunctionSignature n_guarded, Work n_work, int n_length, QScriptValue n_data,
-        Work n_whilePending = nullptr);
+        PendingWork n_whilePending = nullptr);
     static QScriptValue markedFunction(QScriptEngine *n_engine,
         QScriptEngine::FunctionSignature n_guarded, const QScriptValue &n_mark, int n_length);
     static void putInPlace(ScriptMadeFunctions &n_made, QScriptEngine *n_engine,
         QScriptValue n_holder, const QString &n_name, QScriptEngine::FunctionSignature n_guarded,
-        Work n_work, int n_length, QScriptValue n_data, Work n_whilePending);
+        Work n_work, int n_length, QScriptValue n_data, PendingWork n_whilePending);
 };
 
 #endif // SCRIPTBUILTINREPLACEMENT_H

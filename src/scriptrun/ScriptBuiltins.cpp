@@ -2,6 +2,7 @@
 #include "ScriptBuiltins.h"
 
 #include <QScriptEngine>
+#include <QSet>
 
 namespace {
 
@@ -54,6 +55,8 @@ ScriptBuiltins ScriptBuiltins::current(QScriptEngine *n_engine)
     builtins.ownPropertyNames = object.property(QStringLiteral("getOwnPropertyNames"));
     builtins.lookupGetter = objectPrototype.property(QStringLiteral("__lookupGetter__"));
     builtins.lookupSetter = objectPrototype.property(QStringLiteral("__lookupSetter__"));
+    builtins.ownPropertyDescriptor = object.property(QStringLiteral("getOwnPropertyDescriptor"));
+    builtins.map = n_engine->newArray().prototype().property(QStringLiteral("map"));
     return builtins;
 }
 
@@ -147,6 +150,34 @@ QScriptValue ScriptBuiltins::quietProperty(
     }
     const QScriptValue value = n_object.property(n_name);
     return value.isValid() ? value : QScriptValue(QScriptValue::UndefinedValue);
+}
+
+QScriptValue ScriptBuiltins::readWhilePending(
+    const QScriptValue &n_object, const QString &n_name, const QScriptValue &n_thrown) const
+{
+    // The toolkit reads an object's prototypes as the engine holds them, but for the global
+    // object, which it hands over as a stand-in whose prototypes may lead back to an object
+    // already passed: each is looked at once.
+    QSet<qint64> seen;
+    for (QScriptValue holder = n_object; holder.isObject() && !seen.contains(holder.objectId());
+         holder = holder.prototype()) {
+        seen.insert(holder.objectId());
+        const QScriptValue own
+            = call(ownPropertyDescriptor, QScriptValue(), QScriptValueList() << holder << n_name);
+        if (!own.isObject()) {
+            continue;
+        }
+        // The descriptor is a new object of the engine's: its own names alone are read.
+        const QScriptValue value
+            = own.property(QStringLiteral("value"), QScriptValue::ResolveLocal);
+        if (value.isValid()) {
+            return value;
+        }
+        return own.property(QStringLiteral("get"), QScriptValue::ResolveLocal).isFunction()
+            ? n_thrown
+            : QScriptValue(QScriptValue::UndefinedValue);
+    }
+    return QScriptValue(QScriptValue::UndefinedValue);
 }
 
 QScriptValue ScriptBuiltins::call(

@@ -34,6 +34,12 @@ public:
     // setting a property runs a function.
     QScriptValue lookupGetter;
     QScriptValue lookupSetter;
+    // Object.getOwnPropertyDescriptor, which tells what the engine finds under a name of an
+    // object's own, as its reads find it, without running a getter.
+    QScriptValue ownPropertyDescriptor;
+    // Array.prototype.map, through which the program calls one of the engine's functions while
+    // the engine holds a throw pending (ScriptPendingThrow).
+    QScriptValue map;
     // Object.getPrototypeOf and Function.prototype.apply, with an array that holds the engine's
     // own global object, which the engine hands to the program only as a stand-in of its own
     // (QScriptEngine::globalObject()) whose prototype is not the script's: the array was made by
@@ -76,6 +82,13 @@ public:
     // property of the object or of its prototypes, or undefined when there is none. An
     // invalid value when a getter would give it.
     QScriptValue quietProperty(const QScriptValue &n_object, const QString &n_name) const;
+    // What the engine's read of n_object's property n_name gives while it holds the throw
+    // n_thrown pending, which runs no script code: the value of the first property of that name
+    // along the object and its prototypes, as the engine finds it; n_thrown where that property
+    // has a getter, which the engine does not call then; undefined where it has only a setter,
+    // or where there is none.
+    QScriptValue readWhilePending(
+        const QScriptValue &n_object, const QString &n_name, const QScriptValue &n_thrown) const;
 };
 
 #endif // SCRIPTBUILTINS_H

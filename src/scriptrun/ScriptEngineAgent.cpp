@@ -5,6 +5,8 @@
 #include <QScriptEngine>
 #include <QScriptValueIterator>
 
+#include <utility>
+
 ScriptEngineAgent::ScriptEngineAgent(QScriptEngine *n_engine)
     : QScriptEngineAgent(n_engine)
 {
@@ -52,4 +54,21 @@ ScriptEngineAgent::CallRefusal::~CallRefusal()
 bool ScriptEngineAgent::CallRefusal::refused() const
 {
     return m_agent != nullptr && m_agent->m_refusedCalls != m_refusedBefore;
+}
+
+ScriptEngineAgent::CallsAllowed::CallsAllowed(QScriptEngine *n_engine)
+    : m_agent(dynamic_cast<ScriptEngineAgent *>(n_engine->agent()))
+{
+    if (m_agent != nullptr) {
+        m_refusals = std::exchange(m_agent->m_refusals, 0);
+        m_refusedCalls = m_agent->m_refusedCalls;
+    }
+}
+
+ScriptEngineAgent::CallsAllowed::~CallsAllowed()
+{
+    if (m_agent != nullptr) {
+        m_agent->m_refusals = m_refusals;
+        m_agent->m_refusedCalls = m_refusedCalls;
+    }
 }

@@ -43,6 +43,23 @@ public:
         quint64 m_refusedBefore;
     };
 
+    // While one lives, no refusal made before it refuses a call: the program lets script code
+    // run where the engine itself runs it (ScriptPendingThrow). A refusal made while it lives
+    // refuses as usual, and what such refusals refused counts as refused by none made before it.
+    class CallsAllowed
+    {
+    public:
+        explicit CallsAllowed(QScriptEngine *n_engine);
+        ~CallsAllowed();
+        CallsAllowed(const CallsAllowed &) = delete;
+        CallsAllowed &operator=(const CallsAllowed &) = delete;
+
+    private:
+        ScriptEngineAgent *m_agent;
+        int m_refusals = 0;
+        quint64 m_refusedCalls = 0;
+    };
+
     // The agent of n_engine; nullptr when the engine carries an agent of another kind, or none.
     static const ScriptEngineAgent *of(const QScriptEngine *n_engine);
 

@@ -3,6 +3,7 @@
 
 #include "ScriptBuiltinReplacement.h"
 #include "ScriptBuiltins.h"
+#include "ScriptPendingThrow.h"
 #include "ScriptValueText.h"
 
 #include <QScopeGuard>
@@ -226,6 +227,62 @@ public:
         return walk(count, separator.isValid() ? separator.toString() : QStringLiteral(","));
     }
 
+    // toLocaleString of an array, called while the engine holds a throw pending, as the engine's
+    // own runs there: it reads the slots (a getter gives the value thrown) up to the first item
+    // that is neither undefined nor null, calls that item's toLocaleString, which runs in part
+    // and whose throw takes the place of the one pending, and stops, the throw still pending.
+    // That item goes to the engine's own toLocaleString alone, in an array of the program's, with
+    // the throw pending. Where its toLocaleString caught the throw, the engine goes on with the
+    // items after it as at any other time, and so does the program.
+    QScriptValue runWhilePending(ScriptPendingThrow &n_pending)
+    {
+        if (Replacement::stopsRunIfOver(m_engine)) {
+            return QScriptValue();
+        }
+        if (t_joining.size() >= ScriptValueText::MAX_TEXT_NESTING) {
+            return tooLong(m_context);
+        }
+        const qint64 id = m_joined.objectId();
+        if (t_joining.contains(id)) {
+            return QScriptValue(m_engine, QString());
+        }
+        t_joining.append(id);
+        const auto leave = qScopeGuard([]() { t_joining.removeLast(); });
+
+        const QScriptValue original = m_data.property(Replacement::ORIGINAL);
+        const ScriptBuiltins builtins = ScriptBuiltins::original(m_engine);
+        // Where no object holds a getter of an index, the toolkit reads a slot as the engine
+        // reads it with a throw pending.
+        const bool readQuietly = !ScriptJoinGuard::mayHoldDefinedIndex(m_engine);
+        const quint32 count = ScriptValueText::lengthOfArray(m_joined);
+        QScriptValue alone = m_engine->newArray(1);
+        for (quint32 k = 0; k < count; ++k) {
+            if (Replacement::stopsRunIfOver(m_engine)) {
+                return QScriptValue();
+            }
+            const QScriptValue item = readQuietly
+                ? m_joined.property(k)
+                : builtins.readWhilePending(m_joined, QString::number(k), n_pending.thrown());
+            if (!item.isValid() || item.isUndefined() || item.isNull()) {
+                continue;
+            }
+            alone.setProperty(0, item);
+            const QScriptValue text = n_pending.callWithThrowPending(original, alone);
+            if (n_pending.isThrowPending()) {
+                break;
+            }
+            // The slots before it were empty.
+            QString joined;
+            if (!fits(joined, k)) {
+                return m_failure;
+            }
+            joined.fill(QLatin1Char(','), int(k));
+            return append(&joined, text) ? walk(count, QStringLiteral(","), k + 1, joined)
+                                         : m_failure;
+        }
+        return QScriptValue(m_engine, QString());
+    }
+
 private:
     enum class Measured {
         // The engine may join it.
@@ -401,14 +458,16 @@ private:
         return true;
     }
 
-    QScriptValue walk(quint32 n_count, const QString &n_separator)
+    // The text of the slots from n_from on, after n_joined, the text of those before.
+    QScriptValue walk(quint32 n_count, const QString &n_separator, quint32 n_from = 0,
+        QString n_joined = QString())
     {
-        QString joined;
+        QString joined = std::move(n_joined);
         // A text measured already is made in one piece, without copies as it grows.
         if (m_textLength > 0) {
             joined.reserve(int(m_textLength));
         }
-        for (quint32 k = 0; k < n_count; ++k) {
+        for (quint32 k = n_from; k < n_count; ++k) {
             if (Replacement::stopsRunIfOver(m_engine)) {
                 return QScriptValue();
             }
@@ -467,16 +526,22 @@ QScriptValue join(QScriptContext *n_context, QScriptEngine *n_engine, const QScr
 }
 
 // Array.prototype.join, toString and toLocaleString called while the engine holds a throw
-// pending: the engine's own runs no item's toString or valueOf and no getter then, and refuses
-// only, for toString and toLocaleString, an object that is no array. What it gives is never
-// seen, as the throw comes out after it.
-QScriptValue joinWhilePending(
-    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+// pending. The engine's own join and toString read the slots then (a getter gives the value
+// thrown) and make no object's text, taking it as empty: they run no script code and change
+// nothing, and what they give is never seen, as the throw comes out after them. toString and
+// toLocaleString refuse an object that is no array; toLocaleString calls the toLocaleString of
+// each item (Join::runWhilePending).
+QScriptValue joinWhilePending(QScriptContext *n_context, QScriptEngine *n_engine,
+    const QScriptValue &n_data, ScriptPendingThrow &n_pending)
 {
-    if (Kind(n_data.property(KIND).toInt32()) != Kind::Join
-        && !Replacement::thisOf(n_context, n_engine).isArray()) {
+    const Kind kind = Kind(n_data.property(KIND).toInt32());
+    const QScriptValue self = Replacement::thisOf(n_context, n_engine);
+    if (kind != Kind::Join && !self.isArray()) {
         return n_data.property(Replacement::ORIGINAL)
-            .call(Replacement::thisOf(n_context, n_engine), Replacement::argumentsOf(n_context));
+            .call(self, Replacement::argumentsOf(n_context));
+    }
+    if (kind == Kind::ToLocaleString) {
+        return Join(n_context, n_engine, n_data).runWhilePending(n_pending);
     }
     return QScriptValue(n_engine, QString());
 }

@@ -1,8 +1,8 @@
 // The table of the native functions the program made on one engine, with what each does.
 #include "ScriptMadeFunctions.h"
 
-void ScriptMadeFunctions::add(
-    const QScriptValue &n_function, Work n_work, const QScriptValue &n_data, Work n_whilePending)
+void ScriptMadeFunctions::add(const QScriptValue &n_function, Work n_work,
+    const QScriptValue &n_data, PendingWork n_whilePending)
 {
     m_functions.append(n_function);
     m_made.insert(n_function.objectId(), Made { n_work, n_data, n_whilePending });

@@ -8,6 +8,7 @@
 
 class QScriptContext;
 class QScriptEngine;
+class ScriptPendingThrow;
 
 // The native functions the program made on one engine (ScriptBuiltinReplacement), each with what
 // its calls do and the data they are given, which no script reaches. The engine's agent
@@ -20,6 +21,10 @@ public:
     // What a function does on a call, given the data it was made with.
     using Work = QScriptValue (*)(
         QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data);
+    // What a call does that the engine makes while it holds a throw pending, given the throw set
+    // aside, through which it may call the engine's own functions with the throw pending again.
+    using PendingWork = QScriptValue (*)(QScriptContext *n_context, QScriptEngine *n_engine,
+        const QScriptValue &n_data, ScriptPendingThrow &n_pending);
 
     struct Made
     {
@@ -27,11 +32,11 @@ public:
         QScriptValue data;
         // What a call does that the engine makes while it holds a throw pending
         // (ScriptBuiltinReplacement); null where that is work too.
-        Work whilePending = nullptr;
+        PendingWork whilePending = nullptr;
     };
 
     void add(const QScriptValue &n_function, Work n_work, const QScriptValue &n_data,
-        Work n_whilePending = nullptr);
+        PendingWork n_whilePending = nullptr);
     // Tells every function whose prototype is n_mark as one whose calls run n_work, given the
     // function itself as their data.
     void addMark(const QScriptValue &n_mark, Work n_work);

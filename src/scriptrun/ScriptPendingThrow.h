@@ -19,7 +19,9 @@ class QScriptEngine;
 //   lineNumber that threw at a watched throw leaves. The throw comes out once the call returns:
 //   it is set aside for the work and held again afterwards, and only a throw of the work's own
 //   that takeThrowsPlace() lets stand replaces it, as the refusal of the engine's own function
-//   there replaces it.
+//   there replaces it. The work may call the engine's own functions with the throw pending again
+//   (callWithThrowPending), so that they run as they run there: script code they call runs in
+//   part, and may throw in its place or catch it.
 // - The record of a value in flight: an engine that carries an agent (the watch of runs) keeps
 //   each value thrown from the throw until a handler takes it, and reads the thrown object's
 //   lineNumber at such a throw, which runs script code (a getter, a valueOf or a toString of the
@@ -46,8 +48,21 @@ public:
     ScriptPendingThrow(const ScriptPendingThrow &) = delete;
     ScriptPendingThrow &operator=(const ScriptPendingThrow &) = delete;
 
-    // Whether the engine held a throw pending when the work started.
+    // Whether the engine holds a throw pending: it held one when the work started, and no script
+    // code that callWithThrowPending ran caught it since.
     bool isThrowPending() const { return m_pending; }
+    // The value of the throw pending, set aside.
+    const QScriptValue &thrown() const { return m_thrown; }
+    // Calls n_function, one of the engine's own functions, on n_this, an object, with n_argument
+    // as its first argument, while the engine holds the throw pending, as the engine itself calls
+    // its functions then: a getter it reads gives the value thrown, an object's text is empty and
+    // its number 0, and a function of the script's it calls runs only up to its first step that
+    // takes the throw up, where a handler of its own may catch it. What the engine holds pending
+    // afterwards, the throw or another that script code threw in its place, is set aside as the
+    // throw. Where script code caught it and none is pending any more, what n_function gave is
+    // given; else an invalid value. Only while a throw is pending.
+    QScriptValue callWithThrowPending(const QScriptValue &n_function, const QScriptValue &n_this,
+        const QScriptValue &n_argument = QScriptValue());
     // Lets the work's throw, if it threw, take the place of the throw pending, as the refusal
     // of the engine's own function there takes it.
     void takeThrowsPlace() { m_workThrowStands = true; }

@@ -2,9 +2,12 @@
 // engine sorts it, and a sort of numbers handed to the engine.
 #include "ScriptSortGuard.h"
 
+#include "ScriptAccessorGuard.h"
 #include "ScriptBuiltinReplacement.h"
 #include "ScriptBuiltins.h"
+#include "ScriptJoinGuard.h"
 #include "ScriptNumberSort.h"
+#include "ScriptPendingThrow.h"
 #include "ScriptRun.h"
 
 #include <QScriptContext>
@@ -26,21 +29,22 @@ const QString FUNCTION_TEXT = QStringLiteral("functionText");
 const QString ENGINE_COMPARATOR = QStringLiteral("engineComparator");
 
 // The "min" sort of the engine for an object that is no array, step for step, each step a
-// call of the engine's that can fail: what the last step raised ends the sort. A quiet sort runs
-// no script code: a step that would (a getter or a setter of the object's, an object's text or
-// number, a call of the comparator) ends it, as a step that raises does.
+// call of the engine's that can fail: what the last step raised ends the sort. Called while the
+// engine holds a throw pending, it sorts as the engine's own sort does there: a getter gives the
+// value thrown, an object's text is empty and its number 0, and the comparator runs in part, as
+// the engine runs it, through the engine's own sort of the two items alone; it ends before a write
+// that would run a setter of the script's. Where the comparator caught the throw, the sort goes
+// on as any other.
 class LeastFirstSort
 {
 public:
-    enum class Code { Runs, Quiet };
-
     LeastFirstSort(QScriptEngine *n_engine, const QScriptValue &n_data, QScriptValue n_object,
-        const QScriptValue &n_compare, Code n_code = Code::Runs)
+        const QScriptValue &n_compare, ScriptPendingThrow *n_pending = nullptr)
         : m_engine(n_engine)
         , m_data(n_data)
         , m_object(std::move(n_object))
         , m_compare(n_compare)
-        , m_quiet(n_code == Code::Quiet)
+        , m_pending(n_pending)
     {
     }
 
@@ -89,34 +93,42 @@ public:
     }
 
 private:
+    // Whether the engine holds a throw pending, which no comparator caught yet.
+    bool isPending() const { return m_pending != nullptr && m_pending->isThrowPending(); }
+
     // The object's property n_name, a name or an index; one no object of the chain has reads as
     // undefined.
     template <typename Name> QScriptValue read(const Name &n_name)
     {
-        if (m_quiet && ScriptBuiltins::original(m_engine).hasAccessor(m_object, textOf(n_name))) {
-            return endQuietly();
+        if (isPending() && !isReadQuietly(n_name)) {
+            return ScriptBuiltins::original(m_engine).readWhilePending(
+                m_object, textOf(n_name), m_pending->thrown());
         }
         const QScriptValue value = m_object.property(n_name);
         return value.isValid() ? value : QScriptValue(QScriptValue::UndefinedValue);
     }
+    // Whether the toolkit reads n_name as the engine reads it with a throw pending: an index,
+    // where no object holds a getter of an index.
+    bool isReadQuietly(quint32) const { return !ScriptJoinGuard::mayHoldDefinedIndex(m_engine); }
+    bool isReadQuietly(const QString &) const { return false; }
+
     // Whether n_value was written as the object's item n_index.
     bool write(quint32 n_index, const QScriptValue &n_value)
     {
-        if (m_quiet && ScriptBuiltins::original(m_engine).hasSetter(m_object, textOf(n_index))) {
-            endQuietly();
-            return false;
+        if (isPending()) {
+            const QScriptValue setter
+                = ScriptBuiltins::call(ScriptBuiltins::original(m_engine).lookupSetter, m_object,
+                    QScriptValueList() << textOf(n_index));
+            if (setter.isFunction() && !ScriptAccessorGuard::isGuardSetter(setter)) {
+                m_ended = true;
+                return !failed();
+            }
         }
         m_object.setProperty(n_index, n_value);
         return !failed();
     }
     static const QString &textOf(const QString &n_name) { return n_name; }
     static QString textOf(quint32 n_index) { return QString::number(n_index); }
-    // Ends a quiet sort before a step that would run script code; no error is raised.
-    QScriptValue endQuietly()
-    {
-        m_ended = true;
-        return QScriptValue(QScriptValue::UndefinedValue);
-    }
 
     // Whether the last step raised an error, or the run is over: the sort then ends. A step
     // that runs no script code (a built-in toString or getter) is not stopped by the watch.
@@ -137,20 +149,24 @@ private:
         return false;
     }
 
-    // n_value made a number or a text by the engine, which may run the value's own script code.
+    // n_value made a number or a text by the engine, which may run the value's own script code;
+    // while a throw is pending, the engine makes an object's number 0 and its text empty.
     QScriptValue number(const QScriptValue &n_value)
     {
+        if (n_value.isObject() && isPending()) {
+            return QScriptValue(0);
+        }
         return n_value.isNumber() ? n_value : converted(TO_NUMBER, n_value);
     }
     QScriptValue text(const QScriptValue &n_value)
     {
+        if (n_value.isObject() && isPending()) {
+            return QScriptValue(m_engine, QString());
+        }
         return n_value.isString() ? n_value : converted(TO_STRING, n_value);
     }
     QScriptValue converted(const QString &n_conversion, const QScriptValue &n_value)
     {
-        if (m_quiet && n_value.isObject()) {
-            return endQuietly();
-        }
         return m_data.property(n_conversion).call(QScriptValue(), QScriptValueList() << n_value);
     }
 
@@ -159,9 +175,8 @@ private:
     bool isLess(const QScriptValue &n_item, const QScriptValue &n_least)
     {
         if (m_compare.isFunction()) {
-            if (m_quiet) {
-                endQuietly();
-                return false;
+            if (isPending()) {
+                return isLessWhilePending(n_item, n_least);
             }
             const QScriptValue result
                 = m_compare.call(QScriptValue(), QScriptValueList() << n_item << n_least);
@@ -179,12 +194,36 @@ private:
         return !failed() && itemText.toString() < leastText.toString();
     }
 
+    // The comparator's answer while a throw is pending, given by the engine's own sort of an
+    // object of the program's whose two items, n_least and n_item, its prototype holds: the
+    // engine calls the comparator on them as it does in its sort of the script's object, and
+    // writes them swapped onto the object itself where the comparator put n_item first.
+    bool isLessWhilePending(const QScriptValue &n_item, const QScriptValue &n_least)
+    {
+        if (!m_pair.isObject()) {
+            QScriptValue items = m_engine->newObject();
+            items.setPrototype(m_engine->nullValue());
+            m_pair = m_engine->newObject();
+            m_pair.setPrototype(items);
+            m_pair.setProperty(QStringLiteral("length"), 2);
+        }
+        QScriptValue items = m_pair.prototype();
+        items.setProperty(0, n_least);
+        items.setProperty(1, n_item);
+        m_pair.setProperty(0, QScriptValue());
+        m_pair.setProperty(1, QScriptValue());
+        m_pending->callWithThrowPending(m_data.property(Replacement::ORIGINAL), m_pair, m_compare);
+        return m_pair.property(0, QScriptValue::ResolveLocal).isValid();
+    }
+
     QScriptEngine *m_engine;
     const QScriptValue m_data;
     QScriptValue m_object;
     QScriptValue m_compare;
     QScriptValue m_failure;
-    const bool m_quiet;
+    ScriptPendingThrow *const m_pending;
+    // The object whose items the engine's own sort compares while a throw is pending.
+    QScriptValue m_pair;
     bool m_ended = false;
 };
 
@@ -229,19 +268,30 @@ QScriptValue sort(QScriptContext *n_context, QScriptEngine *n_engine, const QScr
     return LeastFirstSort(n_engine, n_data, self, n_context->argument(0)).run();
 }
 
-// Array.prototype.sort called while the engine holds a throw pending, which the engine's own sort
-// runs on: it sorts an object that is no array as far as that runs no script code, and leaves
-// an array as it is, as the engine's sort by the items' texts does there.
-QScriptValue sortWhilePending(
-    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+// Array.prototype.sort called while the engine holds a throw pending. The engine's own sort of
+// an array runs no script code there: it packs the array (holes go, undefined items move to the
+// end) and sorts numbers by a comparator it reads as their difference, calling no comparator;
+// it is called with the throw pending, given the program's comparator in place of one the
+// program reads as the difference, as at any other time. An object that is no array is sorted
+// by the program as the engine's sort runs there (LeastFirstSort).
+QScriptValue sortWhilePending(QScriptContext *n_context, QScriptEngine *n_engine,
+    const QScriptValue &n_data, ScriptPendingThrow &n_pending)
 {
     const QScriptValue self = Replacement::thisOf(n_context, n_engine);
-    if (self.isArray() && !self.strictlyEquals(n_data.property(ARRAY_PROTOTYPE))) {
-        return self;
+    QScriptValue comparator = n_context->argument(0);
+    if (!self.isArray() || self.strictlyEquals(n_data.property(ARRAY_PROTOTYPE))) {
+        return LeastFirstSort(n_engine, n_data, self, comparator, &n_pending).run();
     }
-    return LeastFirstSort(
-        n_engine, n_data, self, n_context->argument(0), LeastFirstSort::Code::Quiet)
-        .run();
+    if (Replacement::stopsRunIfOver(n_engine)) {
+        return QScriptValue();
+    }
+    const QScriptValue engineComparator = n_data.property(ENGINE_COMPARATOR);
+    if (comparator.isFunction() && engineComparator.isFunction()
+        && isPlainDifference(n_engine, comparator, n_data)) {
+        comparator = engineComparator;
+    }
+    n_pending.callWithThrowPending(n_data.property(Replacement::ORIGINAL), self, comparator);
+    return self;
 }
 
 } // namespace

@@ -256,7 +256,8 @@ QString generatedWriteOverGetter(QRandomGenerator &n_random)
 // function, and in one case of four a script step (a getter or a setter at an index, an item
 // that is an object, a function comparator) whose runs are counted. What the sort left, what was
 // caught and how many script steps ran make b; "claimed" tells whether the object is one the
-// program sorts as the engine does there (no script step).
+// program sorts as the engine does there (no accessor of the script's at an index, whose write
+// the program's sort ends at or the accessor guard keeps).
 QString generatedSortWhilePending(QRandomGenerator &n_random, bool *n_claimed)
 {
     static const char *const ITEMS[] = { "3", "-1", "0.5", "NaN", "'b'", "'a'", "'10'", "''",
@@ -278,14 +279,15 @@ QString generatedSortWhilePending(QRandomGenerator &n_random, bool *n_claimed)
         = n_random.bounded(2) == 0 ? QStringLiteral("undefined") : QStringLiteral("'y'");
     *n_claimed = true;
     if (length > 0 && n_random.bounded(4) == 0) {
-        *n_claimed = false;
         const int at = n_random.bounded(length);
         switch (n_random.bounded(4)) {
         case 0:
+            *n_claimed = false;
             body += QStringLiteral("o.__defineGetter__('%1', function () { n++; return 'g'; }); ")
                         .arg(at);
             break;
         case 1:
+            *n_claimed = false;
             body += QStringLiteral("o.__defineSetter__('%1', function (w) { n++; }); ").arg(at);
             break;
         case 2:
@@ -341,8 +343,8 @@ private slots:
     void sortsOfEveryShapeAnswerAsABareEngine();
     void sortsAnswerOtherwiseWhereTheDocsSay_data();
     void sortsAnswerOtherwiseWhereTheDocsSay();
-    void sortsWhileAThrowIsPendingRunNoScriptCode_data();
-    void sortsWhileAThrowIsPendingRunNoScriptCode();
+    void sortsWhileAThrowIsPendingAnswerAsTheEngine_data();
+    void sortsWhileAThrowIsPendingAnswerAsTheEngine();
     void replacedBuiltinsShowWhatEveryNativeOfTheToolkitShows();
     void newOnAReplacedBuiltinPlacesItsErrorAsTheDocsSay_data();
     void newOnAReplacedBuiltinPlacesItsErrorAsTheDocsSay();
@@ -915,28 +917,16 @@ void TestScriptResults::sortsAnswerOtherwiseWhereTheDocsSay_data()
            "return p - q; }).join();"
         << "312,3,1,2"
         << "1,2,3,312";
-    // A sort the engine calls while it holds a throw pending, here by push after a setter threw:
-    // the engine's sort goes on where the program's ends, at script code of the script's.
-    const QString sortingWhilePending = QStringLiteral(
-        "var o = %1; o.__defineSetter__('3', function () { throw 's0'; }); "
-        "o.__defineSetter__('4', Array.prototype.sort); try { Array.prototype.push.call(o, 'x', "
-        "%2); } catch (e) { } b = [String(o[0]), o[1], o[2]].join();");
-    QTest::newRow("while a throw is pending, by a comparator that subtracts")
-        << sortingWhilePending.arg(
-               "{ length: 3, 0: 3, 1: 1, 2: 2 }", "function (p, q) { return q - p; }")
-        << "3,2,1"
-        << "3,1,2";
-    QTest::newRow("while a throw is pending, an item that is an object") << sortingWhilePending.arg(
-        "{ length: 3, 0: 'c', 1: { toString: function () { return 'a'; } }, 2: 'b' }", "undefined")
-                                                                         << "a,b,c"
-                                                                         << "c,a,b";
-    QTest::newRow("while a throw is pending, an item a getter gives")
-        << "var o = { length: 3, 0: 'c', 2: 'b' }; o.__defineGetter__('1', function () { return "
-           "'a'; }); o.__defineSetter__('3', function () { throw 's0'; }); "
+    // A sort of an object that is no array, called while the engine holds a throw pending (here
+    // by push after a setter threw), ends before a write that would run a setter of the
+    // script's, which the engine's own sort runs in part.
+    QTest::newRow("while a throw is pending, an item written through a setter of the script's")
+        << "var n = 0, o = { length: 3, 0: 'c', 2: 'b' }; o.__defineSetter__('1', function (w) "
+           "{ n++; }); o.__defineSetter__('3', function () { throw 's0'; }); "
            "o.__defineSetter__('4', Array.prototype.sort); try { "
-           "Array.prototype.push.call(o, 'x', 'y'); } catch (e) { } b = [o[0], o[1], o[2]].join();"
-        << "b,c,s0"
-        << "c,a,b";
+           "Array.prototype.push.call(o, 'x', 'y'); } catch (e) { } b = [n, o[0], o[2]].join();"
+        << "1,b,"
+        << "0,b,c";
     QTest::newRow("a match array read before")
         << "var m = /(\\d)(\\d)(\\d)/.exec('312'); m.length; b = m.sort(function (p, q) { "
            "return p - q; }).join();"
@@ -954,8 +944,9 @@ void TestScriptResults::sortsAnswerOtherwiseWhereTheDocsSay()
 }
 
 // Called while the engine holds a throw pending, the program's sort of an object that is no array
-// runs no script code, and sorts as the engine does where that needs none.
-void TestScriptResults::sortsWhileAThrowIsPendingRunNoScriptCode_data()
+// sorts as the engine's own sort does there, comparators running in part, but for a write through
+// a setter: one of the script's ends it, and one the accessor guard gave a getter keeps it.
+void TestScriptResults::sortsWhileAThrowIsPendingAnswerAsTheEngine_data()
 {
     QTest::addColumn<QString>("body");
     QTest::addColumn<bool>("claimed");
@@ -967,14 +958,12 @@ void TestScriptResults::sortsWhileAThrowIsPendingRunNoScriptCode_data()
     }
 }
 
-void TestScriptResults::sortsWhileAThrowIsPendingRunNoScriptCode()
+void TestScriptResults::sortsWhileAThrowIsPendingAnswerAsTheEngine()
 {
     QFETCH(QString, body);
     QFETCH(bool, claimed);
     const QString answer = programsOutcome(body);
-    const QStringList parts = answer.split(QLatin1Char('|'));
-    QCOMPARE(parts.value(0), QStringLiteral("s0"));
-    QCOMPARE(parts.value(1), QStringLiteral("0"));
+    QCOMPARE(answer.split(QLatin1Char('|')).value(0), QStringLiteral("s0"));
     if (claimed) {
         QCOMPARE(answer, bareOutcome(body, true));
     }
@@ -2157,6 +2146,10 @@ void TestScriptResults::replacedBuiltinsAnswerAsElsewhereInCodeRunAtAThrow()
     }
 }
 
+namespace {
+void addWhatTheEnginesOwnDoesWhileAThrowIsPending();
+} // namespace
+
 void TestScriptResults::replacedBuiltinsLeaveAPendingThrowPending_data()
 {
     // The engine holds a throw pending where one of its own functions goes on after a setter it
@@ -2334,7 +2327,182 @@ void TestScriptResults::replacedBuiltinsLeaveAPendingThrowPending_data()
                   "setter threw")
         << sorting.arg("{ length: 5, 0: 'c', 1: 'a', 2: 'b' }",
                "function (p, q) { return String(p) < String(q) ? -1 : 1; }");
+
+    addWhatTheEnginesOwnDoesWhileAThrowIsPending();
 }
+
+namespace {
+
+// The three functions whose own engine's work there goes past a refusal, on the shapes that tell:
+// sort on arrays with holes, undefined items, items held apart and numbers by their difference,
+// and on objects that are no array, by a comparator or a getter; toLocaleString on items whose
+// own toLocaleString is the script's; __defineGetter__ with names that are no text. Each is
+// called on X, with c and g, through f, a function of the script's called twice beforehand, by
+// every way above and by the callbacks of the array functions, which the engine calls once more
+// after a getter of an item threw, and as such a callback itself, on X. Each row's text tells
+// what was caught, how many steps of the script's ran, and what X holds; w is set once f is
+// ready, where a loop is to run.
+void addWhatTheEnginesOwnDoesWhileAThrowIsPending()
+{
+    struct Shape
+    {
+        const char *name;
+        const char *function;
+        // Makes X, and c and g, the arguments f passes.
+        const char *making;
+    };
+    const char *const difference = "c = function (p, q) { return p - q; };";
+    const Shape shapes[] = {
+        { "an array with a hole", "Array.prototype.sort", "X = [, 1];" },
+        { "undefined among numbers", "Array.prototype.sort", "X = [undefined, 3, 1];" },
+        { "items held apart", "Array.prototype.sort",
+            "X = [3, , 1]; X[30000] = 2; X[30001] = undefined; X[30002] = 0;" },
+        { "numbers by their difference", "Array.prototype.sort", "X = [2, , 1];" },
+        { "numbers, a text and undefined by their difference", "Array.prototype.sort",
+            "X = [2, 'a', undefined, 1];" },
+        { "numbers by a comparator of the script's", "Array.prototype.sort",
+            "X = [2, , 1]; c = function (p, q) { n++; return q - p; };" },
+        { "an object that is no array, by a comparator of the script's", "Array.prototype.sort",
+            "X = { length: 3, 0: 3, 1: 1, 2: 2 }; c = function (p, q) { n++; return q - p; };" },
+        { "an object that is no array, with an item a getter gives and an object item",
+            "Array.prototype.sort",
+            "var P = {}; Object.defineProperty(P, '1', { get: function () { n += 10; return 'b'; "
+            "} }); X = { length: 3, 0: 'c', 2: { toString: function () { n++; return 'a'; } } "
+            "}; X.__proto__ = P;" },
+        { "items whose toLocaleString counts", "Array.prototype.toLocaleString",
+            "X = [{ toLocaleString: function () { n++; } }, 1, , null, 'a', { toLocaleString: "
+            "function () { n += 10; } }];" },
+        { "an item whose toLocaleString throws, before another", "Array.prototype.toLocaleString",
+            "X = [{ toLocaleString: function () { throw 't'; } }, { toLocaleString: function () { "
+            "n++; } }];" },
+        { "an item whose toLocaleString catches the throw, between others",
+            "Array.prototype.toLocaleString",
+            "X = [{ toLocaleString: function () { n++; } }, { toLocaleString: function () { try { "
+            "n += 10; null.y; } catch (e) { n += 100; } } }, { toLocaleString: function () { n += "
+            "1000; } }];" },
+        { "an array item, and an item whose toLocaleString a getter gives",
+            "Array.prototype.toLocaleString",
+            "X = [[{ toLocaleString: function () { n++; } }], {}]; "
+            "X[1].__defineGetter__('toLocaleString', function () { n += 10; return function () { "
+            "n += 100; }; });" },
+        { "items whose toLocaleString loops, and an array holding itself",
+            "Array.prototype.toLocaleString",
+            "X = [, { toLocaleString: function () { n++; for (; w;) { } } }]; X[2] = X; X[3] = { "
+            "toLocaleString: function () { n += 10; } };" },
+        { "arrays nested deeper than the engine joins", "Array.prototype.toLocaleString",
+            "X = []; for (var k = 0, y = X; k < 300; k++) { y[0] = []; y = y[0]; }" },
+        { "an object that is no array, by a comparator that loops", "Array.prototype.sort",
+            "X = { length: 3, 0: 3, 1: 1, 2: 2 }; c = function (p, q) { n++; for (; w;) { } };" },
+        { "an object as the name", "Object.prototype.__defineGetter__",
+            "X = {}; c = {}; g = function () { n++; };" },
+        { "an object with a text of its own as the name", "Object.prototype.__defineGetter__",
+            "X = {}; c = { toString: function () { n++; return 'q'; } }; g = function () { };" },
+        { "a number as the name", "Object.prototype.__defineGetter__",
+            "X = {}; c = 7; g = function () { };" },
+        { "a getter that is no function", "Object.prototype.__defineGetter__",
+            "X = {}; c = 'k'; g = 1;" },
+    };
+    struct Way
+    {
+        const char *name;
+        // CALLED is the function called there, THISARG the this it is called on, where the way
+        // passes one.
+        const char *code;
+        bool passesThis;
+    };
+    const QString throwing = QStringLiteral("function () { throw 's0'; }");
+    const Way ways[] = {
+        { "a setter push calls",
+            "o = { length: 0 }; o.__defineSetter__('0', THROWING); o.__defineGetter__('1', one); "
+            "o.__defineSetter__('1', CALLED); Array.prototype.push.call(o, 'x', 'y');",
+            false },
+        { "a setter unshift calls",
+            "o = { length: 0 }; o.__defineSetter__('0', THROWING); o.__defineGetter__('1', one); "
+            "o.__defineSetter__('1', CALLED); Array.prototype.unshift.call(o, 'x', 'y');",
+            false },
+        { "a setter splice calls",
+            "o = { length: 0 }; o.__defineSetter__('0', THROWING); o.__defineGetter__('1', one); "
+            "o.__defineSetter__('1', CALLED); Array.prototype.splice.call(o, 0, 0, 'x', 'y');",
+            false },
+        { "a setter reverse calls",
+            "o = { length: 2 }; o.__defineSetter__('0', THROWING); o.__defineGetter__('0', "
+            "function () { return 'y'; }); o.__defineGetter__('1', one); o.__defineSetter__('1', "
+            "CALLED); Array.prototype.reverse.call(o);",
+            false },
+        { "the length setter pop calls",
+            "o = {}; o.__defineGetter__('0', THROWING); o.__defineGetter__('length', one); "
+            "o.__defineSetter__('length', CALLED); Array.prototype.pop.call(o);",
+            false },
+        { "the length setter shift calls",
+            "o = {}; o.__defineGetter__('0', THROWING); o.__defineGetter__('length', one); "
+            "o.__defineSetter__('length', CALLED); Array.prototype.shift.call(o);",
+            false },
+        { "a setter JSON.parse calls",
+            "JSON.parse('{\"a\": 1}', function (k, w) { if (k === 'a') { o = this; delete "
+            "this.a; this.__defineGetter__('a', one); this.__defineSetter__('a', CALLED); throw "
+            "'s0'; "
+            "} return w; });",
+            false },
+        { "a call in a finally block after a getter of lineNumber threw",
+            "var E = new Error('m'); E.__defineGetter__('lineNumber', THROWING); (function () { "
+            "var h = CALLED; try { throw E; } finally { h(); } })();",
+            false },
+        { "the callback forEach calls after a getter threw",
+            "Array.prototype.forEach.call(a, CALLED, THISARG);", true },
+        { "the callback map calls after a getter threw",
+            "Array.prototype.map.call(a, CALLED, THISARG);", true },
+        { "the callback filter calls after a getter threw",
+            "Array.prototype.filter.call(a, CALLED, THISARG);", true },
+        { "the callback some calls after a getter threw",
+            "Array.prototype.some.call(a, CALLED, THISARG);", true },
+        { "the callback every calls after a getter threw",
+            "Array.prototype.every.call(a, CALLED, THISARG);", true },
+        { "the callback reduce calls after a getter threw",
+            "Array.prototype.reduce.call(a, CALLED, 0);", false },
+        { "the callback reduceRight calls after a getter threw",
+            "Array.prototype.reduceRight.call(a, CALLED, 0);", false },
+    };
+    const QString prologue = QStringLiteral(
+        "function one() { return 1; } var o, n = 0, w = 0, X, c, g, s = %1; function make() { %2 } "
+        "function f() { s.call(X, c, g); } function seen(x) { return "
+        "Object.getOwnPropertyNames(x).sort().map(function (k) { var d = "
+        "Object.getOwnPropertyDescriptor(x, k); return k + (d.get ? ':get' : '=' + "
+        "String(d.value)); }).join(','); } make(); f(); f(); make(); n = 0; w = 1; var a = { "
+        "length: 1 "
+        "}; a.__defineGetter__(0, %3);\n");
+    for (const Shape &shape : shapes) {
+        const QString making
+            = QString(shape.making)
+                  .prepend(QString(shape.function) == QLatin1String("Array.prototype.sort")
+                              && !QString(shape.making).contains(QLatin1String("c = "))
+                          ? (QString(shape.name).contains(QLatin1String("difference"))
+                                  ? QString(difference)
+                                  : QStringLiteral("c = undefined;"))
+                          : QString());
+        for (const Way &way : ways) {
+            for (const bool direct : { false, true }) {
+                if (direct && !way.passesThis) {
+                    continue;
+                }
+                QString code = QString(way.code);
+                code.replace(QLatin1String("THROWING"), throwing)
+                    .replace(
+                        QLatin1String("CALLED"), direct ? QStringLiteral("s") : QStringLiteral("f"))
+                    .replace(QLatin1String("THISARG"),
+                        direct ? QStringLiteral("X") : QStringLiteral("undefined"));
+                QTest::addRow("%s on %s, %s", shape.function, shape.name,
+                    qPrintable(direct ? QStringLiteral("as %1 itself").arg(way.name)
+                                      : QStringLiteral("at %1").arg(way.name)))
+                    << prologue.arg(shape.function, making, throwing)
+                        + QStringLiteral("try { %1 b = 'no error'; } catch (e) { b = 'caught ' + "
+                                         "e; } b += ' | ' + n + ' | ' + seen(X);")
+                              .arg(code);
+            }
+        }
+    }
+}
+
+} // namespace
 
 void TestScriptResults::replacedBuiltinsLeaveAPendingThrowPending()
 {
