@@ -6,7 +6,6 @@
 #include "ScriptPendingThrow.h"
 #include "ScriptValueText.h"
 
-#include <QScopeGuard>
 #include <QScriptContext>
 #include <QScriptEngine>
 #include <QScriptString>
@@ -119,6 +118,16 @@ qint64 numberTextLength(double n_number)
 // own joins do.
 thread_local QVector<qint64> t_joining;
 
+// One more object being joined, while it lives.
+class Joining
+{
+public:
+    explicit Joining(qint64 n_id) { t_joining.append(n_id); }
+    ~Joining() { t_joining.removeLast(); }
+    Joining(const Joining &) = delete;
+    Joining &operator=(const Joining &) = delete;
+};
+
 QScriptValue tooLong(QScriptContext *n_context)
 {
     return n_context->throwError(QScriptContext::RangeError, ScriptValueText::TOO_DEEP);
@@ -179,15 +188,11 @@ public:
         if (m_kind != Kind::Join && !m_joined.isArray()) {
             return callOriginal(Replacement::argumentsOf(m_context));
         }
-        if (t_joining.size() >= ScriptValueText::MAX_TEXT_NESTING) {
-            return tooLong(m_context);
+        const QScriptValue atOnce = endsAtOnce();
+        if (atOnce.isValid()) {
+            return atOnce;
         }
-        const qint64 id = m_joined.objectId();
-        if (t_joining.contains(id)) {
-            return QScriptValue(m_engine, QString());
-        }
-        t_joining.append(id);
-        const auto leave = qScopeGuard([]() { t_joining.removeLast(); });
+        const Joining joining(m_joined.objectId());
 
         QScriptValue separator;
         const QScriptValue given = m_context->argument(0);
@@ -239,15 +244,11 @@ public:
         if (Replacement::stopsRunIfOver(m_engine)) {
             return QScriptValue();
         }
-        if (t_joining.size() >= ScriptValueText::MAX_TEXT_NESTING) {
-            return tooLong(m_context);
+        const QScriptValue atOnce = endsAtOnce();
+        if (atOnce.isValid()) {
+            return atOnce;
         }
-        const qint64 id = m_joined.objectId();
-        if (t_joining.contains(id)) {
-            return QScriptValue(m_engine, QString());
-        }
-        t_joining.append(id);
-        const auto leave = qScopeGuard([]() { t_joining.removeLast(); });
+        const Joining joining(m_joined.objectId());
 
         const QScriptValue original = m_data.property(Replacement::ORIGINAL);
         const ScriptBuiltins builtins = ScriptBuiltins::original(m_engine);
@@ -284,6 +285,20 @@ public:
     }
 
 private:
+    // The outcome of a join that ends before it reads anything, as the engine's joins end: the
+    // engine's error where joins nest deeper than it joins them, an empty text where the object
+    // is being joined already. Invalid where the join goes on.
+    QScriptValue endsAtOnce() const
+    {
+        if (t_joining.size() >= ScriptValueText::MAX_TEXT_NESTING) {
+            return tooLong(m_context);
+        }
+        if (t_joining.contains(m_joined.objectId())) {
+            return QScriptValue(m_engine, QString());
+        }
+        return QScriptValue();
+    }
+
     enum class Measured {
         // The engine may join it.
         Short,
