@@ -62,8 +62,12 @@ const QVector<QString> RelationBodyGrammar::REPLACED_BUILTINS
           "Array.prototype.toLocaleString", "Object.defineProperty", "Object.defineProperties",
           "Object.create", "Object.prototype.__defineGetter__", "Object.getOwnPropertyDescriptor",
           "Object.prototype.__lookupSetter__" };
+// Arrays among them in the shapes a sort or a join tells apart: a hole, an undefined, numbers out
+// of order, and an item whose toLocaleString counts its calls in n, or throws.
 const QVector<QString> RelationBodyGrammar::PENDING_VALUES
-    = { "'y'", "{}", "function () { return 7; }", "{ toString: function () { return 't'; } }" };
+    = { "'y'", "{}", "function () { return 7; }", "{ toString: function () { return 't'; } }",
+          "[, 1]", "[undefined, 1]", "[2, 1]", "[{ toLocaleString: function () { n++; } }]",
+          "[{ toLocaleString: function () { throw 1; } }]" };
 const QVector<QString> RelationBodyGrammar::PENDING_ARGUMENTS
     = { "w", "w", "w", "w", "w, 'k', d", "w, ds", "w, ds", "'pk', w", "w, 'k'", "w" };
 // An array-like searched in a few milliseconds, and one searched in some tenths of a second.
@@ -624,7 +628,7 @@ QString RelationBodyGrammar::workWhilePending(const Scope &n_scope)
     // One past the replaced functions: the accessor guard's setter.
     const int replaced = m_choices->pick(REPLACED_BUILTINS.size() + 1);
     const bool guard = replaced == REPLACED_BUILTINS.size();
-    const QString &value = option(PENDING_VALUES);
+    const QString value = pendingValue();
     const int name = slot();
     const QString function = guard ? QStringLiteral("null") : REPLACED_BUILTINS.at(replaced);
     // R at the name N of the holder H, which gives N by a getter of its own or, for the guard's
@@ -707,13 +711,29 @@ QString RelationBodyGrammar::workWhilePending(const Scope &n_scope)
         m_catches = true;
         work = QStringLiteral("try { %1 } catch (x) { c = 'caught ' + x; }").arg(work);
     }
-    // What was caught, and the names the object written, the value and the global object's pk
-    // hold.
-    return QStringLiteral("%1 = (function () { var o = {}, v = %2, j = %3, c = 'none'; %4 return c "
-                          "+ '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof v == "
-                          "'object' ? Object.getOwnPropertyNames(v).join() : '') + '|' + typeof "
+    // What was caught, how many times the value's hooks ran, the names the object written and
+    // the value hold, the value's first item, and whether the global object's pk has a getter.
+    return QStringLiteral("%1 = (function () { var o = {}, n = 0, v = %2, j = %3, c = 'none'; %4 "
+                          "return c + '|' + n + '|' + Object.getOwnPropertyNames(o).join() + '|' "
+                          "+ (typeof v == 'object' ? Object.getOwnPropertyNames(v).join() + ' ' + "
+                          "(typeof v[0] == 'number' ? v[0] : typeof v[0]) : '') + '|' + typeof "
                           "Object.prototype.__lookupGetter__.call(this, 'pk'); })();")
         .arg(slotName(name), value, function, work);
+}
+
+QString RelationBodyGrammar::pendingValue()
+{
+    const QString &text = option(PENDING_VALUES);
+    Written given { text, text.startsWith(QLatin1Char('\'')), false, SHORT_TEXT_BITS };
+    if (!given.primitive) {
+        // An object's text, and its items', is made of what the body finds when R makes it; the
+        // holes of [, 1] read the indexes every array inherits.
+        given.bits = qMax(objectBits(),
+            text.startsWith(QLatin1String("[,")) ? withHoles(SHORT_TEXT_BITS) : SHORT_TEXT_BITS);
+    }
+    // R may make its text (a join, a sort by texts, a separator).
+    noteText(given.bits);
+    return processed(given);
 }
 
 QString RelationBodyGrammar::workOn(const QString &n_replaced, const QString &n_count)

@@ -123,7 +123,8 @@ public:
         // program's function R (one of REPLACED_BUILTINS, or the accessor guard's setter) while
         // the engine holds a throw pending (PendingWay), as a setter or from a setter of the
         // script's (PendingCall), given a value of PENDING_VALUES; the throw caught or not
-        // (PendingEnd), and what was caught and the names of the object written kept in vK
+        // (PendingEnd), and what was caught, the names of the object written and what the value
+        // holds kept in vK
         WorkWhilePending,
         STATEMENT_COUNT
     };
@@ -725,6 +726,8 @@ private:
     QString reachReplacement(const Scope &n_scope);
     QString workAtAThrow(const Scope &n_scope);
     QString workWhilePending(const Scope &n_scope);
+    // One of PENDING_VALUES, whose text R may make; in a tame body, 0 for one that may be long.
+    QString pendingValue();
     // The body of a function that calls n_replaced, one of REPLACED_BUILTINS, and returns a short
     // text of what it answered; n_count names a count of its runs.
     QString workOn(const QString &n_replaced, const QString &n_count);

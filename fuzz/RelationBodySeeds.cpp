@@ -1210,13 +1210,14 @@ QVector<Seed> seeds()
                       "Array.prototype.join", "'y'"),
                     setOutput(slot(1)) }) }),
             { QStringLiteral(
-                "v1 = (function () { var o = {}, v = 'y', j = Array.prototype.join, c = "
-                "'none'; try { o = { length: 0 }; o.__defineSetter__('0', function () { throw "
-                "'p'; }); o.__defineGetter__('1', function () { return 1; }); "
-                "o.__defineSetter__('1', j); Array.prototype.push.call(o, 'x', v); } catch (x) "
-                "{ c = 'caught ' + x; } return c + '|' + Object.getOwnPropertyNames(o).join() "
-                "+ '|' + (typeof v == 'object' ? Object.getOwnPropertyNames(v).join() : '') + "
-                "'|' + typeof Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                "v1 = (function () { var o = {}, n = 0, v = 'y', j = Array.prototype.join, c = "
+                "'none'; try { o = { length: 0 }; o.__defineSetter__('0', function () { throw 'p'; "
+                "}); o.__defineGetter__('1', function () { return 1; }); o.__defineSetter__('1', "
+                "j); Array.prototype.push.call(o, 'x', v); } catch (x) { c = 'caught ' + x; } "
+                "return c + '|' + n + '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof v "
+                "== 'object' ? Object.getOwnPropertyNames(v).join() + ' ' + (typeof v[0] == "
+                "'number' ? v[0] : typeof v[0]) : '') + '|' + typeof "
+                "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
                 "b = v1;") },
             true },
         { "setter-calling-join-on-and-on-that-push-calls-after-a-setter-threw",
@@ -1225,13 +1226,14 @@ QVector<Seed> seeds()
                       "Array.prototype.join", "'y'"),
                     setOutput(slot(1)) }) }),
             { QStringLiteral(
-                "v1 = (function () { var o = {}, v = 'y', j = Array.prototype.join, c = "
-                "'none'; try { o = { length: 0 }; o.__defineSetter__('0', function () { throw "
-                "'p'; }); o.__defineGetter__('1', function () { return 1; }); "
-                "o.__defineSetter__('1', function (w) { for (var k = 0; k < 3; k++) { j(w); } "
-                "}); Array.prototype.push.call(o, 'x', v); } catch (x) { c = 'caught ' + x; } "
-                "return c + '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof v == "
-                "'object' ? Object.getOwnPropertyNames(v).join() : '') + '|' + typeof "
+                "v1 = (function () { var o = {}, n = 0, v = 'y', j = Array.prototype.join, c = "
+                "'none'; try { o = { length: 0 }; o.__defineSetter__('0', function () { throw 'p'; "
+                "}); o.__defineGetter__('1', function () { return 1; }); o.__defineSetter__('1', "
+                "function (w) { for (var k = 0; k < 3; k++) { j(w); } }); "
+                "Array.prototype.push.call(o, 'x', v); } catch (x) { c = 'caught ' + x; } return c "
+                "+ '|' + n + '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof v == "
+                "'object' ? Object.getOwnPropertyNames(v).join() + ' ' + (typeof v[0] == 'number' "
+                "? v[0] : typeof v[0]) : '') + '|' + typeof "
                 "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
                 "b = v1;") },
             true },
@@ -1241,13 +1243,14 @@ QVector<Seed> seeds()
                       "Array.prototype.toString", "{}"),
                     setOutput(slot(1)) }) }),
             { QStringLiteral(
-                "v1 = (function () { var o = {}, v = {}, j = Array.prototype.toString, c = "
-                "'none'; o = { length: 0 }; o.__defineSetter__('0', function () { throw 'p'; "
-                "}); o.__defineGetter__('1', function () { return 1; }); "
-                "o.__defineSetter__('1', j); Array.prototype.unshift.call(o, 'x', v); return c "
-                "+ '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof v == 'object' ? "
-                "Object.getOwnPropertyNames(v).join() : '') + '|' + typeof "
-                "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                "v1 = (function () { var o = {}, n = 0, v = {}, j = Array.prototype.toString, c = "
+                "'none'; o = { length: 0 }; o.__defineSetter__('0', function () { throw 'p'; }); "
+                "o.__defineGetter__('1', function () { return 1; }); o.__defineSetter__('1', j); "
+                "Array.prototype.unshift.call(o, 'x', v); return c + '|' + n + '|' + "
+                "Object.getOwnPropertyNames(o).join() + '|' + (typeof v == 'object' ? "
+                "Object.getOwnPropertyNames(v).join() + ' ' + (typeof v[0] == 'number' ? v[0] : "
+                "typeof v[0]) : '') + '|' + typeof Object.prototype.__lookupGetter__.call(this, "
+                "'pk'); })();\n"
                 "b = v1;") },
             true },
         { "defineProperty-as-the-setter-splice-calls-after-a-setter-threw",
@@ -1256,13 +1259,13 @@ QVector<Seed> seeds()
                       "Object.defineProperty", "'y'"),
                     setOutput(slot(1)) }) }),
             { QStringLiteral(
-                "v1 = (function () { var o = {}, v = 'y', j = Object.defineProperty, c = "
-                "'none'; try { o = { length: 0 }; o.__defineSetter__('0', function () { throw "
-                "'p'; }); o.__defineGetter__('1', function () { return 1; }); "
-                "o.__defineSetter__('1', j); Array.prototype.splice.call(o, 0, 0, 'x', v); } "
-                "catch (x) { c = 'caught ' + x; } return c + '|' + "
-                "Object.getOwnPropertyNames(o).join() + '|' + (typeof v == 'object' ? "
-                "Object.getOwnPropertyNames(v).join() : '') + '|' + typeof "
+                "v1 = (function () { var o = {}, n = 0, v = 'y', j = Object.defineProperty, c = "
+                "'none'; try { o = { length: 0 }; o.__defineSetter__('0', function () { throw 'p'; "
+                "}); o.__defineGetter__('1', function () { return 1; }); o.__defineSetter__('1', "
+                "j); Array.prototype.splice.call(o, 0, 0, 'x', v); } catch (x) { c = 'caught ' + "
+                "x; } return c + '|' + n + '|' + Object.getOwnPropertyNames(o).join() + '|' + "
+                "(typeof v == 'object' ? Object.getOwnPropertyNames(v).join() + ' ' + (typeof v[0] "
+                "== 'number' ? v[0] : typeof v[0]) : '') + '|' + typeof "
                 "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
                 "b = v1;") },
             true },
@@ -1272,13 +1275,14 @@ QVector<Seed> seeds()
                       "Array.prototype.sort", "'y'"),
                     setOutput(slot(1)) }) }),
             { QStringLiteral(
-                "v1 = (function () { var o = {}, v = 'y', j = Array.prototype.sort, c = "
-                "'none'; try { o = { length: 2 }; o.__defineSetter__('0', function () { throw "
-                "'p'; }); o.__defineGetter__('0', function () { return v; }); "
-                "o.__defineGetter__('1', function () { return 1; }); o.__defineSetter__('1', "
-                "j); Array.prototype.reverse.call(o); } catch (x) { c = 'caught ' + x; } "
-                "return c + '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof v == "
-                "'object' ? Object.getOwnPropertyNames(v).join() : '') + '|' + typeof "
+                "v1 = (function () { var o = {}, n = 0, v = 'y', j = Array.prototype.sort, c = "
+                "'none'; try { o = { length: 2 }; o.__defineSetter__('0', function () { throw 'p'; "
+                "}); o.__defineGetter__('0', function () { return v; }); o.__defineGetter__('1', "
+                "function () { return 1; }); o.__defineSetter__('1', j); "
+                "Array.prototype.reverse.call(o); } catch (x) { c = 'caught ' + x; } return c + "
+                "'|' + n + '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof v == "
+                "'object' ? Object.getOwnPropertyNames(v).join() + ' ' + (typeof v[0] == 'number' "
+                "? v[0] : typeof v[0]) : '') + '|' + typeof "
                 "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
                 "b = v1;") },
             true },
@@ -1288,12 +1292,13 @@ QVector<Seed> seeds()
                       nullptr, "'y'"),
                     setOutput(slot(1)) }) }),
             { QStringLiteral(
-                "v1 = (function () { var o = {}, v = 'y', j = null, c = 'none'; try { o = {}; "
-                "o.__defineGetter__('0', function () { throw 'p'; }); var P = {}; "
+                "v1 = (function () { var o = {}, n = 0, v = 'y', j = null, c = 'none'; try { o = "
+                "{}; o.__defineGetter__('0', function () { throw 'p'; }); var P = {}; "
                 "Object.defineProperty(P, 'length', { get: function () { return 1; } }); "
-                "o.__proto__ = P; Array.prototype.pop.call(o); } catch (x) { c = 'caught ' + "
-                "x; } return c + '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof v "
-                "== 'object' ? Object.getOwnPropertyNames(v).join() : '') + '|' + typeof "
+                "o.__proto__ = P; Array.prototype.pop.call(o); } catch (x) { c = 'caught ' + x; } "
+                "return c + '|' + n + '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof v "
+                "== 'object' ? Object.getOwnPropertyNames(v).join() + ' ' + (typeof v[0] == "
+                "'number' ? v[0] : typeof v[0]) : '') + '|' + typeof "
                 "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
                 "b = v1;") },
             true },
@@ -1304,14 +1309,14 @@ QVector<Seed> seeds()
                       "{ toString: function () { return 't'; } }"),
                     setOutput(slot(1)) }) }),
             { QStringLiteral(
-                "v1 = (function () { var o = {}, v = { toString: function () { return 't'; } "
-                "}, j = Object.prototype.__lookupSetter__, c = 'none'; try { o = {}; "
-                "o.__defineGetter__('0', function () { throw 'p'; }); "
-                "o.__defineGetter__('length', function () { return 1; }); "
-                "o.__defineSetter__('length', function (w) { for (var k = 0; k < 3; k++) { "
-                "j(w); } }); Array.prototype.shift.call(o); } catch (x) { c = 'caught ' + x; } "
-                "return c + '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof v == "
-                "'object' ? Object.getOwnPropertyNames(v).join() : '') + '|' + typeof "
+                "v1 = (function () { var o = {}, n = 0, v = { toString: function () { return 't'; "
+                "} }, j = Object.prototype.__lookupSetter__, c = 'none'; try { o = {}; "
+                "o.__defineGetter__('0', function () { throw 'p'; }); o.__defineGetter__('length', "
+                "function () { return 1; }); o.__defineSetter__('length', function (w) { for (var "
+                "k = 0; k < 3; k++) { j(w); } }); Array.prototype.shift.call(o); } catch (x) { c = "
+                "'caught ' + x; } return c + '|' + n + '|' + Object.getOwnPropertyNames(o).join() "
+                "+ '|' + (typeof v == 'object' ? Object.getOwnPropertyNames(v).join() + ' ' + "
+                "(typeof v[0] == 'number' ? v[0] : typeof v[0]) : '') + '|' + typeof "
                 "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
                 "b = v1;") },
             true },
@@ -1321,13 +1326,15 @@ QVector<Seed> seeds()
                       "Object.getOwnPropertyDescriptor", "{}"),
                     setOutput(slot(1)) }) }),
             { QStringLiteral(
-                "v1 = (function () { var o = {}, v = {}, j = Object.getOwnPropertyDescriptor, "
-                "c = 'none'; try { JSON.parse('{\"a\": 1}', function (k, w) { if (k === 'a') { o "
-                "= this; delete this.a; this.__defineGetter__('a', function () { return 1; }); "
-                "this.__defineSetter__('a', j); throw 'p'; } return w; }); } catch (x) { c = "
-                "'caught ' + x; } return c + '|' + Object.getOwnPropertyNames(o).join() + '|' "
-                "+ (typeof v == 'object' ? Object.getOwnPropertyNames(v).join() : '') + '|' + "
-                "typeof Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                "v1 = (function () { var o = {}, n = 0, v = {}, j = "
+                "Object.getOwnPropertyDescriptor, c = 'none'; try { JSON.parse('{\"a\": 1}', "
+                "function (k, w) { if (k === 'a') { o = this; delete this.a; "
+                "this.__defineGetter__('a', function () { return 1; }); this.__defineSetter__('a', "
+                "j); throw 'p'; } return w; }); } catch (x) { c = 'caught ' + x; } return c + '|' "
+                "+ n + '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof v == 'object' ? "
+                "Object.getOwnPropertyNames(v).join() + ' ' + (typeof v[0] == 'number' ? v[0] : "
+                "typeof v[0]) : '') + '|' + typeof Object.prototype.__lookupGetter__.call(this, "
+                "'pk'); })();\n"
                 "b = v1;") },
             true },
         { "__defineGetter__-called-in-a-finally-block-after-a-lineNumber-getter-threw",
@@ -1336,13 +1343,14 @@ QVector<Seed> seeds()
                       "Object.prototype.__defineGetter__", "function () { return 7; }"),
                     setOutput(slot(1)) }) }),
             { QStringLiteral(
-                "v1 = (function () { var o = {}, v = function () { return 7; }, j = "
+                "v1 = (function () { var o = {}, n = 0, v = function () { return 7; }, j = "
                 "Object.prototype.__defineGetter__, c = 'none'; try { var E = new Error('m'); "
-                "E.__defineGetter__('lineNumber', function () { throw 'p'; }); (function () { "
-                "var w = v, e = o, f = j, d = { get: function () { return 5; } }, ds = { k: d "
-                "}; try { throw E; } finally { f('pk', w); } })(); } catch (x) { c = 'caught ' "
-                "+ x; } return c + '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof "
-                "v == 'object' ? Object.getOwnPropertyNames(v).join() : '') + '|' + typeof "
+                "E.__defineGetter__('lineNumber', function () { throw 'p'; }); (function () { var "
+                "w = v, e = o, f = j, d = { get: function () { return 5; } }, ds = { k: d }; try { "
+                "throw E; } finally { f('pk', w); } })(); } catch (x) { c = 'caught ' + x; } "
+                "return c + '|' + n + '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof v "
+                "== 'object' ? Object.getOwnPropertyNames(v).join() + ' ' + (typeof v[0] == "
+                "'number' ? v[0] : typeof v[0]) : '') + '|' + typeof "
                 "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
                 "b = v1;") },
             true },
@@ -1352,13 +1360,14 @@ QVector<Seed> seeds()
                       G::PendingUncaught, "Object.create", "{}"),
                     setOutput(slot(1)) }) }),
             { QStringLiteral(
-                "v1 = (function () { var o = {}, v = {}, j = Object.create, c = 'none'; var E "
-                "= new Error('m'); E.__defineGetter__('lineNumber', function () { throw 'p'; "
-                "}); (function () { var w = v, e = o, f = j, d = { get: function () { return "
-                "5; } }, ds = { k: d }; try { throw E; } finally { for (var k = 0; k < 3; k++) "
-                "{ f(w, ds); } } })(); return c + '|' + Object.getOwnPropertyNames(o).join() + "
-                "'|' + (typeof v == 'object' ? Object.getOwnPropertyNames(v).join() : '') + "
-                "'|' + typeof Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                "v1 = (function () { var o = {}, n = 0, v = {}, j = Object.create, c = 'none'; var "
+                "E = new Error('m'); E.__defineGetter__('lineNumber', function () { throw 'p'; }); "
+                "(function () { var w = v, e = o, f = j, d = { get: function () { return 5; } }, "
+                "ds = { k: d }; try { throw E; } finally { for (var k = 0; k < 3; k++) { f(w, ds); "
+                "} } })(); return c + '|' + n + '|' + Object.getOwnPropertyNames(o).join() + '|' + "
+                "(typeof v == 'object' ? Object.getOwnPropertyNames(v).join() + ' ' + (typeof v[0] "
+                "== 'number' ? v[0] : typeof v[0]) : '') + '|' + typeof "
+                "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
                 "b = v1;") },
             true },
         { "the-accessor-guards-setter-in-a-finally-block-after-a-lineNumber-getter-threw",
@@ -1367,15 +1376,16 @@ QVector<Seed> seeds()
                       nullptr, "'y'"),
                     setOutput(slot(1)) }) }),
             { QStringLiteral(
-                "v1 = (function () { var o = {}, v = 'y', j = null, c = 'none'; try { var E = "
-                "new Error('m'); E.__defineGetter__('lineNumber', function () { throw 'p'; }); "
-                "var P = {}; Object.defineProperty(P, 'p', { get: function () { return 1; } "
-                "}); o.__proto__ = P; (function () { var w = v, e = o, f = j, d = { get: "
-                "function () { return 5; } }, ds = { k: d }; try { throw E; } finally { e.p = "
-                "w; } })(); } catch (x) { c = 'caught ' + x; } return c + '|' + "
+                "v1 = (function () { var o = {}, n = 0, v = 'y', j = null, c = 'none'; try { var E "
+                "= new Error('m'); E.__defineGetter__('lineNumber', function () { throw 'p'; }); "
+                "var P = {}; Object.defineProperty(P, 'p', { get: function () { return 1; } }); "
+                "o.__proto__ = P; (function () { var w = v, e = o, f = j, d = { get: function () { "
+                "return 5; } }, ds = { k: d }; try { throw E; } finally { e.p = w; } })(); } catch "
+                "(x) { c = 'caught ' + x; } return c + '|' + n + '|' + "
                 "Object.getOwnPropertyNames(o).join() + '|' + (typeof v == 'object' ? "
-                "Object.getOwnPropertyNames(v).join() : '') + '|' + typeof "
-                "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                "Object.getOwnPropertyNames(v).join() + ' ' + (typeof v[0] == 'number' ? v[0] : "
+                "typeof v[0]) : '') + '|' + typeof Object.prototype.__lookupGetter__.call(this, "
+                "'pk'); })();\n"
                 "b = v1;") },
             true },
         { "defineProperties-in-a-finally-block-after-a-lineNumber-getter-threw",
@@ -1384,14 +1394,15 @@ QVector<Seed> seeds()
                       "Object.defineProperties", "{}"),
                     setOutput(slot(1)) }) }),
             { QStringLiteral(
-                "v1 = (function () { var o = {}, v = {}, j = Object.defineProperties, c = "
-                "'none'; try { var E = new Error('m'); E.__defineGetter__('lineNumber', "
-                "function () { throw 'p'; }); (function () { var w = v, e = o, f = j, d = { "
-                "get: function () { return 5; } }, ds = { k: d }; try { throw E; } finally { "
-                "f(w, ds); } })(); } catch (x) { c = 'caught ' + x; } return c + '|' + "
+                "v1 = (function () { var o = {}, n = 0, v = {}, j = Object.defineProperties, c = "
+                "'none'; try { var E = new Error('m'); E.__defineGetter__('lineNumber', function "
+                "() { throw 'p'; }); (function () { var w = v, e = o, f = j, d = { get: function "
+                "() { return 5; } }, ds = { k: d }; try { throw E; } finally { f(w, ds); } })(); } "
+                "catch (x) { c = 'caught ' + x; } return c + '|' + n + '|' + "
                 "Object.getOwnPropertyNames(o).join() + '|' + (typeof v == 'object' ? "
-                "Object.getOwnPropertyNames(v).join() : '') + '|' + typeof "
-                "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                "Object.getOwnPropertyNames(v).join() + ' ' + (typeof v[0] == 'number' ? v[0] : "
+                "typeof v[0]) : '') + '|' + typeof Object.prototype.__lookupGetter__.call(this, "
+                "'pk'); })();\n"
                 "b = v1;") },
             true },
         // The loop of a stop in the deepest handler of a stack overflow, in a body after the one
