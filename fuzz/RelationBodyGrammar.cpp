@@ -70,6 +70,18 @@ const QVector<QString> RelationBodyGrammar::PENDING_VALUES
           "[{ toLocaleString: function () { throw 1; } }]" };
 const QVector<QString> RelationBodyGrammar::PENDING_ARGUMENTS
     = { "w", "w", "w", "w", "w, 'k', d", "w, ds", "w, ds", "'pk', w", "w, 'k'", "w" };
+const QVector<QString> RelationBodyGrammar::PENDING_ITERATIONS
+    = { "forEach", "map", "filter", "some", "every", "reduce", "reduceRight" };
+// The plain difference written in the body, which a bare engine and the program sort numbers by
+// without calls, where a watched engine calls it past the body's first line (and it gives no
+// answer while the throw is pending); and made by eval, which every engine sorts them by without
+// calls.
+const QVector<QString> RelationBodyGrammar::PENDING_COMPARATORS
+    = { "function (p, q) { return p - q; }", "eval('(function (p, q) { return p - q; })')" };
+// An object given as the name of __defineGetter__, which the engine there takes as ''.
+const QVector<QString> RelationBodyGrammar::PENDING_CALLS
+    = { "j.call(w, s)", "j.call(w, '-')", "j.call(w)", "j.call(w)", "j(w, 'k', d)", "j(w, ds)",
+          "j(w, ds)", "j.call(w, {}, d.get)", "j(w, 'k')", "j.call(w, 'k')" };
 // An array-like searched in a few milliseconds, and one searched in some tenths of a second.
 const QVector<QString> RelationBodyGrammar::LONG_CALL_LENGTHS = { "100000", "4000000" };
 // Arrays of numbers whose order shows how they were sorted: equal ones (0 and -0, NaN against
@@ -646,6 +658,13 @@ QString RelationBodyGrammar::workWhilePending(const Scope &n_scope)
                               "%1.__defineSetter__(%2, %3);")
             .arg(n_holder, n_name, setter);
     };
+    // R called on the global object: the engine's own sort there reads the items an input left
+    // on it, and on its prototypes, by their getters and texts where the program's ends.
+    const auto onTheGlobalObject = [&]() {
+        if (function == QLatin1String("Array.prototype.sort") && m_indexes) {
+            byDesign(QStringLiteral("a sort of the global object while a throw is pending"));
+        }
+    };
     const QString throwing = QStringLiteral("function () { throw 'p'; }");
     QString work;
     switch (way) {
@@ -678,8 +697,7 @@ QString RelationBodyGrammar::workWhilePending(const Scope &n_scope)
                               "this; delete this.a; %1 throw 'p'; } return w; });")
                    .arg(placed(QStringLiteral("this"), QStringLiteral("'a'")));
         break;
-    case FinallyAfterALineGetterThrew:
-    default: {
+    case FinallyAfterALineGetterThrew: {
         // A finally block entered with a throw pending reads no name but its function's own:
         // there R is called on the global object, where __defineGetter__ defines its getter.
         QString called = guard ? QStringLiteral("e.p = w;")
@@ -698,11 +716,42 @@ QString RelationBodyGrammar::workWhilePending(const Scope &n_scope)
         if (function == QLatin1String("Object.prototype.__defineGetter__")) {
             guardedGetter(QStringLiteral("pk"), QStringLiteral("this"), true);
         }
-        if (function == QLatin1String("Array.prototype.sort") && m_indexes) {
-            // The global object's items, which the engine's own sort there reads by their
-            // getters and texts where the program's ends.
-            byDesign(QStringLiteral("a sort of the global object while a throw is pending"));
+        onTheGlobalObject();
+        break;
+    }
+    case IterationCallsTheCallback:
+    default: {
+        const QString &iteration = option(PENDING_ITERATIONS);
+        QString callback = QStringLiteral("j");
+        QString warmedUp;
+        if (guard || call == ScriptSetterCallsR) {
+            // The engine runs a function of the script's while the throw is pending up to its
+            // call of R once two calls before ran it whole; those work on objects of their own.
+            QString called = guard ? QStringLiteral("e.p = w;")
+                                   : PENDING_CALLS.at(replaced) + QLatin1Char(';');
+            if (call == ScriptSetterCallsR) {
+                called = QStringLiteral("for (var k = 0; k < 3; k++) { %1 }").arg(called);
+            }
+            QString comparator = PENDING_COMPARATORS.first();
+            if (function == QLatin1String("Array.prototype.sort")) {
+                comparator = option(PENDING_COMPARATORS);
+                m_sortsNumbersWithoutCalls
+                    = m_sortsNumbersWithoutCalls || comparator == PENDING_COMPARATORS.first();
+            }
+            warmedUp = QStringLiteral("var w = [], e = {}, d = { get: function () { return 5; } }, "
+                                      "ds = { k: d }, s = %1, f = function () { %2 }; f(); f(); w "
+                                      "= v; e = o; ")
+                           .arg(comparator, called);
+            callback = QStringLiteral("f");
+        } else if (iteration.startsWith(QLatin1String("reduce"))) {
+            onTheGlobalObject();
         }
+        work = QStringLiteral("o = { length: 1 }; o.__defineGetter__('0', %1); %2%3"
+                              "Array.prototype.%4.call(o, %5, v);")
+                   .arg(throwing,
+                       guard ? placed(QStringLiteral("o"), QStringLiteral("'p'")) + QLatin1Char(' ')
+                             : QString(),
+                       warmedUp, iteration, callback);
         break;
     }
     }

@@ -121,10 +121,10 @@ public:
         WorkAtAThrow,
         // vK = (function () { ... })(); where one of the engine's own functions calls the
         // program's function R (one of REPLACED_BUILTINS, or the accessor guard's setter) while
-        // the engine holds a throw pending (PendingWay), as a setter or from a setter of the
-        // script's (PendingCall), given a value of PENDING_VALUES; the throw caught or not
-        // (PendingEnd), and what was caught, the names of the object written and what the value
-        // holds kept in vK
+        // the engine holds a throw pending (PendingWay), as a setter or a callback or from a
+        // function of the script's (PendingCall), given a value of PENDING_VALUES; the throw
+        // caught or not (PendingEnd), and what was caught, the names of the object written and
+        // what the value holds kept in vK
         WorkWhilePending,
         STATEMENT_COUNT
     };
@@ -380,15 +380,25 @@ public:
         // a local error whose lineNumber getter throws, thrown in a try block whose finally block
         //     calls R, saved in a local, with V (its arguments R's own, as PENDING_ARGUMENTS)
         FinallyAfterALineGetterThrew,
+        // o = { length: 1 }; a getter of 0 that throws; Array.prototype.I.call(o, R, V); I of
+        //     PENDING_ITERATIONS calls R once more after the getter threw, with (null, 0, o):
+        //     forEach, map, filter, some and every on V (their this), reduce and reduceRight on
+        //     the global object with V before those (their first value)
+        IterationCallsTheCallback,
         PENDING_WAY_COUNT
     };
 
     // How WorkWhilePending's engine reaches R: the accessor guard's setter is reached where o
-    // inherits a getter without a setter, or written in a finally block.
+    // inherits a getter without a setter, written in a finally block or in a callback.
     enum PendingCall : uint8_t {
-        RIsTheSetter, // R itself, at the name written
+        // R itself, at the name written or as the callback (the guard's setter: one write of its
+        //     name in the callback below)
+        RIsTheSetter,
         // function (w) { for (var k = 0; k < 3; k++) { j(w); } } at the name written, j being R
-        //     saved in a local: the engine's own would call it while the throw is pending
+        //     saved in a local: the engine's own would call it while the throw is pending; as the
+        //     callback, f = function () { for (var k = 0; k < 3; k++) { C } }, called twice
+        //     before, which the engine then runs up to its first call of R: C is R's call on V
+        //     with arguments of its own kind (PENDING_CALLS), or the write of the guard's name
         ScriptSetterCallsR,
         PENDING_CALL_COUNT
     };
@@ -571,6 +581,12 @@ public:
     // a getter.
     static const QVector<QString> PENDING_VALUES;
     static const QVector<QString> PENDING_ARGUMENTS;
+    // The engine's functions that call a callback once more after an item's getter threw, the
+    // comparators s a function of the script's sorts by there, and its calls of R (one for each
+    // of REPLACED_BUILTINS), on the value w.
+    static const QVector<QString> PENDING_ITERATIONS;
+    static const QVector<QString> PENDING_COMPARATORS;
+    static const QVector<QString> PENDING_CALLS;
     static const QVector<QString> LONG_CALL_LENGTHS;
     static const QVector<QString> SORTED_NUMBERS;
     static const QVector<QString> SORT_COMPARATORS;

@@ -155,6 +155,16 @@ Choices whilePending(G::PendingWay n_way, G::PendingCall n_call, G::PendingEnd n
         of(G::PENDING_VALUES, n_value), 1 };
 }
 
+// One of the program's functions, n_replaced (nullptr for the accessor guard's setter), that
+// n_iteration, one of PENDING_ITERATIONS, calls once more after an item's getter threw, given
+// n_value, kept in v1.
+Choices inIterationWhilePending(const char *n_iteration, G::PendingCall n_call, G::PendingEnd n_end,
+    const char *n_replaced, const char *n_value)
+{
+    return whilePending(G::IterationCallsTheCallback, n_call, n_end, n_replaced, n_value)
+        + Choices { of(G::PENDING_ITERATIONS, n_iteration) };
+}
+
 Choices body(G::Output n_output, std::initializer_list<Choices> n_statements)
 {
     return Choices { n_output } + listOf(n_statements);
@@ -1405,6 +1415,144 @@ QVector<Seed> seeds()
                 "'pk'); })();\n"
                 "b = v1;") },
             true },
+        // The program's functions that forEach, map, filter, some, every, reduce and reduceRight
+        // call once more after an item's getter threw, on arrays a sort or a join tells apart.
+        { "sort-as-the-callback-forEach-calls-after-a-getter-threw-on-an-array-with-a-hole",
+            listOf({ body(G::TextOutput,
+                { inIterationWhilePending("forEach", G::RIsTheSetter, G::PendingCaught,
+                      "Array.prototype.sort", "[, 1]"),
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral(
+                "v1 = (function () { var o = {}, n = 0, v = [, 1], j = Array.prototype.sort, c = "
+                "'none'; try { o = { length: 1 }; o.__defineGetter__('0', function () { throw 'p'; "
+                "}); Array.prototype.forEach.call(o, j, v); } catch (x) { c = 'caught ' + x; } "
+                "return c + '|' + n + '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof v "
+                "== 'object' ? Object.getOwnPropertyNames(v).join() + ' ' + (typeof v[0] == "
+                "'number' ? v[0] : typeof v[0]) : '') + '|' + typeof "
+                "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                "b = v1;") },
+            true },
+        { "sort-as-the-callback-map-calls-after-a-getter-threw-on-an-array-holding-undefined",
+            listOf({ body(G::TextOutput,
+                { inIterationWhilePending("map", G::RIsTheSetter, G::PendingCaught,
+                      "Array.prototype.sort", "[undefined, 1]"),
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral("v1 = (function () { var o = {}, n = 0, v = [undefined, 1], j = "
+                             "Array.prototype.sort, c = 'none'; try { o = { length: 1 }; "
+                             "o.__defineGetter__('0', function () { throw 'p'; }); "
+                             "Array.prototype.map.call(o, j, v); } catch (x) { c = 'caught ' + x; "
+                             "} return c + '|' + n + '|' + Object.getOwnPropertyNames(o).join() + "
+                             "'|' + (typeof v == 'object' ? Object.getOwnPropertyNames(v).join() + "
+                             "' ' + (typeof v[0] == 'number' ? v[0] : typeof v[0]) : '') + '|' + "
+                             "typeof Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                             "b = v1;") },
+            true },
+        { "sort-by-an-eval-made-difference-in-a-callback-filter-calls-after-a-getter-threw",
+            listOf({ body(G::TextOutput,
+                { inIterationWhilePending("filter", G::ScriptSetterCallsR, G::PendingCaught,
+                      "Array.prototype.sort", "[2, 1]")
+                        + Choices { of(G::PENDING_COMPARATORS,
+                            "eval('(function (p, q) { return p - q; })')") },
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral(
+                "v1 = (function () { var o = {}, n = 0, v = [2, 1], j = Array.prototype.sort, c = "
+                "'none'; try { o = { length: 1 }; o.__defineGetter__('0', function () { throw 'p'; "
+                "}); var w = [], e = {}, d = { get: function () { return 5; } }, ds = { k: d }, s "
+                "= eval('(function (p, q) { return p - q; })'), f = function () { for (var k = 0; "
+                "k < 3; k++) { j.call(w, s); } }; f(); f(); w = v; e = o; "
+                "Array.prototype.filter.call(o, f, v); } catch (x) { c = 'caught ' + x; } return c "
+                "+ '|' + n + '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof v == "
+                "'object' ? Object.getOwnPropertyNames(v).join() + ' ' + (typeof v[0] == 'number' "
+                "? v[0] : typeof v[0]) : '') + '|' + typeof "
+                "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                "b = v1;") },
+            true },
+        { "toLocaleString-as-the-callback-some-calls-after-a-getter-threw-on-a-counting-item",
+            listOf({ body(G::TextOutput,
+                { inIterationWhilePending("some", G::RIsTheSetter, G::PendingCaught,
+                      "Array.prototype.toLocaleString",
+                      "[{ toLocaleString: function () { n++; } }]"),
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral(
+                "v1 = (function () { var o = {}, n = 0, v = [{ toLocaleString: function () { n++; "
+                "} }], j = Array.prototype.toLocaleString, c = 'none'; try { o = { length: 1 }; "
+                "o.__defineGetter__('0', function () { throw 'p'; }); Array.prototype.some.call(o, "
+                "j, v); } catch (x) { c = 'caught ' + x; } return c + '|' + n + '|' + "
+                "Object.getOwnPropertyNames(o).join() + '|' + (typeof v == 'object' ? "
+                "Object.getOwnPropertyNames(v).join() + ' ' + (typeof v[0] == 'number' ? v[0] : "
+                "typeof v[0]) : '') + '|' + typeof Object.prototype.__lookupGetter__.call(this, "
+                "'pk'); })();\n"
+                "b = v1;") },
+            true },
+        { "toLocaleString-as-the-callback-every-calls-after-a-getter-threw-on-an-item-that-throws",
+            listOf({ body(G::TextOutput,
+                { inIterationWhilePending("every", G::RIsTheSetter, G::PendingCaught,
+                      "Array.prototype.toLocaleString",
+                      "[{ toLocaleString: function () { throw 1; } }]"),
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral(
+                "v1 = (function () { var o = {}, n = 0, v = [{ toLocaleString: function () { throw "
+                "1; } }], j = Array.prototype.toLocaleString, c = 'none'; try { o = { length: 1 }; "
+                "o.__defineGetter__('0', function () { throw 'p'; }); "
+                "Array.prototype.every.call(o, j, v); } catch (x) { c = 'caught ' + x; } return c "
+                "+ '|' + n + '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof v == "
+                "'object' ? Object.getOwnPropertyNames(v).join() + ' ' + (typeof v[0] == 'number' "
+                "? v[0] : typeof v[0]) : '') + '|' + typeof "
+                "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                "b = v1;") },
+            true },
+        { "__defineGetter__-of-an-object-name-in-a-callback-reduce-calls-after-a-getter-threw",
+            listOf({ body(G::TextOutput,
+                { inIterationWhilePending("reduce", G::ScriptSetterCallsR, G::PendingCaught,
+                      "Object.prototype.__defineGetter__", "[2, 1]"),
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral(
+                "v1 = (function () { var o = {}, n = 0, v = [2, 1], j = "
+                "Object.prototype.__defineGetter__, c = 'none'; try { o = { length: 1 }; "
+                "o.__defineGetter__('0', function () { throw 'p'; }); var w = [], e = {}, d = { "
+                "get: function () { return 5; } }, ds = { k: d }, s = function (p, q) { return p - "
+                "q; }, f = function () { for (var k = 0; k < 3; k++) { j.call(w, {}, d.get); } }; "
+                "f(); f(); w = v; e = o; Array.prototype.reduce.call(o, f, v); } catch (x) { c = "
+                "'caught ' + x; } return c + '|' + n + '|' + Object.getOwnPropertyNames(o).join() "
+                "+ '|' + (typeof v == 'object' ? Object.getOwnPropertyNames(v).join() + ' ' + "
+                "(typeof v[0] == 'number' ? v[0] : typeof v[0]) : '') + '|' + typeof "
+                "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                "b = v1;") },
+            true },
+        { "defineProperty-as-the-callback-reduce-calls-after-a-getter-threw-not-caught",
+            listOf({ body(G::TextOutput,
+                { inIterationWhilePending("reduce", G::RIsTheSetter, G::PendingUncaught,
+                      "Object.defineProperty", "[, 1]"),
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral(
+                "v1 = (function () { var o = {}, n = 0, v = [, 1], j = Object.defineProperty, c = "
+                "'none'; o = { length: 1 }; o.__defineGetter__('0', function () { throw 'p'; }); "
+                "Array.prototype.reduce.call(o, j, v); return c + '|' + n + '|' + "
+                "Object.getOwnPropertyNames(o).join() + '|' + (typeof v == 'object' ? "
+                "Object.getOwnPropertyNames(v).join() + ' ' + (typeof v[0] == 'number' ? v[0] : "
+                "typeof v[0]) : '') + '|' + typeof Object.prototype.__lookupGetter__.call(this, "
+                "'pk'); })();\n"
+                "b = v1;") },
+            true },
+        { "the-accessor-guards-setter-in-a-callback-reduceRight-calls-after-a-getter-threw",
+            listOf({ body(G::TextOutput,
+                { inIterationWhilePending(
+                      "reduceRight", G::RIsTheSetter, G::PendingCaught, nullptr, "[undefined, 1]"),
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral(
+                "v1 = (function () { var o = {}, n = 0, v = [undefined, 1], j = null, c = 'none'; "
+                "try { o = { length: 1 }; o.__defineGetter__('0', function () { throw 'p'; }); var "
+                "P = {}; Object.defineProperty(P, 'p', { get: function () { return 1; } }); "
+                "o.__proto__ = P; var w = [], e = {}, d = { get: function () { return 5; } }, ds = "
+                "{ k: d }, s = function (p, q) { return p - q; }, f = function () { e.p = w; }; "
+                "f(); f(); w = v; e = o; Array.prototype.reduceRight.call(o, f, v); } catch (x) { "
+                "c = 'caught ' + x; } return c + '|' + n + '|' + "
+                "Object.getOwnPropertyNames(o).join() + '|' + (typeof v == 'object' ? "
+                "Object.getOwnPropertyNames(v).join() + ' ' + (typeof v[0] == 'number' ? v[0] : "
+                "typeof v[0]) : '') + '|' + typeof Object.prototype.__lookupGetter__.call(this, "
+                "'pk'); })();\n"
+                "b = v1;") },
+            true },
         // The loop of a stop in the deepest handler of a stack overflow, in a body after the one
         // that gave every error's lineNumber a getter, and before the getter in the same body.
         { "overflow-stopped-in-its-deepest-handler-after-a-lineNumber-getter-of-every-error",
@@ -1601,6 +1749,23 @@ QVector<Seed> budgetRows()
             { QStringLiteral("Array.prototype[0] = new Array(65537).join('x');\n"
                              "var h0 = [new Array(1537).join('x')]; while (h0.length < 256) { h0 = "
                              "h0.concat(h0); } h0.length = 256; void (h0.join(''));") } },
+        // An array with a hole, which a function of the program's joins while a throw is pending,
+        // its hole reading a long text left at Array.prototype[0].
+        { "array-with-a-hole-joined-while-a-throw-is-pending-reading-a-long-text",
+            listOf({ body(G::TextOutput,
+                { doubling(3, "25"), setMember({ G::ArrayPrototype }, G::IndexMember, slot(3)),
+                    inIterationWhilePending("forEach", G::RIsTheSetter, G::PendingCaught,
+                        "Array.prototype.join", "[, 1]") }) }),
+            { QStringLiteral(
+                "for (var i0 = 0; i0 < 25; i0++) { v3 = v3 + v3; }\n"
+                "Array.prototype[0] = v3;\n"
+                "v1 = (function () { var o = {}, n = 0, v = 0, j = Array.prototype.join, c = "
+                "'none'; try { o = { length: 1 }; o.__defineGetter__('0', function () { throw 'p'; "
+                "}); Array.prototype.forEach.call(o, j, v); } catch (x) { c = 'caught ' + x; } "
+                "return c + '|' + n + '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof v "
+                "== 'object' ? Object.getOwnPropertyNames(v).join() + ' ' + (typeof v[0] == "
+                "'number' ? v[0] : typeof v[0]) : '') + '|' + typeof "
+                "Object.prototype.__lookupGetter__.call(this, 'pk'); })();") } },
         // Across bodies: a long text left as a member of Object.prototype, read and doubled.
         { "member-left-on-Object.prototype-read-and-doubled-by-a-later-body",
             listOf(
