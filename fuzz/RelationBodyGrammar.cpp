@@ -643,6 +643,14 @@ QString RelationBodyGrammar::workWhilePending(const Scope &n_scope)
     const QString value = pendingValue();
     const int name = slot();
     const QString function = guard ? QStringLiteral("null") : REPLACED_BUILTINS.at(replaced);
+    // R called on the global object: the engine's own sort there reads the items an input left
+    // on it, and on its prototypes, by their getters and texts, and writes them through its
+    // setters, where the program's ends.
+    const auto onTheGlobalObject = [&]() {
+        if (function == QLatin1String("Array.prototype.sort") && m_indexes) {
+            byDesign(QStringLiteral("a sort of the global object while a throw is pending"));
+        }
+    };
     // R at the name N of the holder H, which gives N by a getter of its own or, for the guard's
     // setter, of its prototype's.
     const auto placed = [&](const QString &n_holder, const QString &n_name) {
@@ -651,19 +659,16 @@ QString RelationBodyGrammar::workWhilePending(const Scope &n_scope)
                                   "return 1; } }); %2.__proto__ = P;")
                 .arg(n_name, n_holder);
         }
+        if (call == ScriptSetterCallsR) {
+            // j(w) calls R on the global object.
+            onTheGlobalObject();
+        }
         const QString setter = call == RIsTheSetter
             ? QStringLiteral("j")
             : QStringLiteral("function (w) { for (var k = 0; k < 3; k++) { j(w); } }");
         return QStringLiteral("%1.__defineGetter__(%2, function () { return 1; }); "
                               "%1.__defineSetter__(%2, %3);")
             .arg(n_holder, n_name, setter);
-    };
-    // R called on the global object: the engine's own sort there reads the items an input left
-    // on it, and on its prototypes, by their getters and texts where the program's ends.
-    const auto onTheGlobalObject = [&]() {
-        if (function == QLatin1String("Array.prototype.sort") && m_indexes) {
-            byDesign(QStringLiteral("a sort of the global object while a throw is pending"));
-        }
     };
     const QString throwing = QStringLiteral("function () { throw 'p'; }");
     QString work;
