@@ -343,6 +343,8 @@ private slots:
     void sortsOfEveryShapeAnswerAsABareEngine();
     void sortsAnswerOtherwiseWhereTheDocsSay_data();
     void sortsAnswerOtherwiseWhereTheDocsSay();
+    void sortsWhileAThrowIsPendingAnswerOtherwiseWhereTheDocsSay_data();
+    void sortsWhileAThrowIsPendingAnswerOtherwiseWhereTheDocsSay();
     void sortsWhileAThrowIsPendingAnswerAsTheEngine_data();
     void sortsWhileAThrowIsPendingAnswerAsTheEngine();
     void replacedBuiltinsShowWhatEveryNativeOfTheToolkitShows();
@@ -917,16 +919,6 @@ void TestScriptResults::sortsAnswerOtherwiseWhereTheDocsSay_data()
            "return p - q; }).join();"
         << "312,3,1,2"
         << "1,2,3,312";
-    // A sort of an object that is no array, called while the engine holds a throw pending (here
-    // by push after a setter threw), ends before a write that would run a setter of the
-    // script's, which the engine's own sort runs in part.
-    QTest::newRow("while a throw is pending, an item written through a setter of the script's")
-        << "var n = 0, o = { length: 3, 0: 'c', 2: 'b' }; o.__defineSetter__('1', function (w) "
-           "{ n++; }); o.__defineSetter__('3', function () { throw 's0'; }); "
-           "o.__defineSetter__('4', Array.prototype.sort); try { "
-           "Array.prototype.push.call(o, 'x', 'y'); } catch (e) { } b = [n, o[0], o[2]].join();"
-        << "1,b,"
-        << "0,b,c";
     QTest::newRow("a match array read before")
         << "var m = /(\\d)(\\d)(\\d)/.exec('312'); m.length; b = m.sort(function (p, q) { "
            "return p - q; }).join();"
@@ -940,6 +932,42 @@ void TestScriptResults::sortsAnswerOtherwiseWhereTheDocsSay()
     QFETCH(QString, bare);
     QFETCH(QString, program);
     QCOMPARE(bareOutcome(body), bare);
+    QCOMPARE(programsOutcome(body), program);
+}
+
+// Called while the engine holds a throw pending, the program's sort answers otherwise than a
+// watched engine's own where the docs say: a sort of an object that is no array ends before a
+// write that would run a setter of the script's, which the engine's own sort runs in part; and an
+// array's numbers are sorted by a comparator of their plain difference written past the body's
+// first line, which a watched engine leaves as they are there, as a bare engine sorts them.
+void TestScriptResults::sortsWhileAThrowIsPendingAnswerOtherwiseWhereTheDocsSay_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("watched");
+    QTest::addColumn<QString>("program");
+    QTest::newRow("an item written through a setter of the script's, by push after a setter threw")
+        << "var n = 0, o = { length: 3, 0: 'c', 2: 'b' }; o.__defineSetter__('1', function (w) "
+           "{ n++; }); o.__defineSetter__('3', function () { throw 's0'; }); "
+           "o.__defineSetter__('4', Array.prototype.sort); try { "
+           "Array.prototype.push.call(o, 'x', 'y'); } catch (e) { } b = [n, o[0], o[2]].join();"
+        << "1,b,"
+        << "0,b,c";
+    QTest::newRow("numbers by their difference written past the first line, in a callback after "
+                  "a getter threw")
+        << "var a = { length: 1 }; a.__defineGetter__(0, function () { throw 0; });\nvar x = [2, "
+           ", 1], s = [].sort, c = function (p, q) { return p - q; }; function f() { s.call(x, "
+           "c); } f(); f(); x = [2, , 1]; try { [].forEach.call(a, f); } catch (e) { } b = "
+           "String(x);"
+        << "2,1,"
+        << "1,2,";
+}
+
+void TestScriptResults::sortsWhileAThrowIsPendingAnswerOtherwiseWhereTheDocsSay()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, watched);
+    QFETCH(QString, program);
+    QCOMPARE(bareOutcome(body, true), watched);
     QCOMPARE(programsOutcome(body), program);
 }
 
