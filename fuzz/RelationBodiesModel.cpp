@@ -192,8 +192,16 @@ RelationRunOutcome RelationBodiesModel::runBody(int n_index, QString *n_fault)
         m_runner.calculate();
     } catch (const CalculationExceptionSelko &error) {
         // Whatever an earlier body left on the names, the reset runs none of it.
-        if (error.getRelationId() == relationId(n_index) && error.getMethodName() != RESET_METHOD) {
-            return failure(error.getScriptExceptionMessage(), body.outputName());
+        if (error.getMethodName() != RESET_METHOD) {
+            if (error.getRelationId() == relationId(n_index)) {
+                return failure(error.getScriptExceptionMessage(), body.outputName());
+            }
+            // A constraint that holds lets the run go on to the healthy rule, whose run meets
+            // whatever the constraint's body left on its names, as any later relation of the run
+            // would: the constraint's own outcome stands.
+            if (body.isCondition() && error.getRelationId() == HEALTHY_RELATION) {
+                return outputOf(n_index);
+            }
         }
         *n_fault = QStringLiteral("relation %1 failed in %2: %3")
                        .arg(error.getRelationId(), error.getMethodName(),
@@ -206,11 +214,16 @@ RelationRunOutcome RelationBodiesModel::runBody(int n_index, QString *n_fault)
         *n_fault = QStringLiteral("the run failed on its way to the body: ") + error.toString(true);
         return RelationRunOutcome();
     }
+    return outputOf(n_index);
+}
+
+RelationRunOutcome RelationBodiesModel::outputOf(int n_index)
+{
     RelationRunOutcome outcome;
     const auto relation
         = m_runner.getModelManager().getActiveModel()->getRelationsStorage()->getRelation(
             relationId(n_index));
-    outcome.value = relation->getOutputParameterValue(body.outputName());
+    outcome.value = relation->getOutputParameterValue(m_bodies.at(n_index).outputName());
     return outcome;
 }
 

@@ -34,10 +34,11 @@ public:
     // Empty when the model loads, else why it did not: a fault of the fuzzer's model.
     QString load();
 
-    // Runs body n_index: a rule's by wanting its output, a constraint's by knowing its input.
-    // *n_fault tells what went wrong besides the body's own outcome (another relation failed,
-    // the reset at the start of the run failed, the run failed on its way to the body), else it
-    // is left empty.
+    // Runs body n_index: a rule's by wanting its output, a constraint's by knowing its input and
+    // wanting the healthy rule's output. *n_fault tells what went wrong besides the body's own
+    // outcome (another relation failed, but for the healthy rule after a constraint that held,
+    // which meets what the constraint's body left on its names; the reset at the start of the
+    // run failed; the run failed on its way to the body), else it is left empty.
     RelationRunOutcome runBody(int n_index, QString *n_fault);
     // Empty when the healthy rule gives its value on the model's engine, else what it gave.
     QString runHealthy();
@@ -54,6 +55,8 @@ private:
     static QString relationId(int n_index);
     static QString parameterId(int n_index);
     void bind(const QString &n_id, const QVariant &n_value, bool n_known);
+    // The output body n_index's relation gave in the last run.
+    RelationRunOutcome outputOf(int n_index);
     // Evaluates n_program on the model's engine, outside any run.
     QScriptValue probe(const QString &n_program);
 

@@ -593,6 +593,15 @@ QVector<Seed> seeds()
                              "%1; }, set: function (w) { %1; }, configurable: true });")
                     .arg(QString::fromUtf8(STALLING)),
                 QStringLiteral("flag = v;") } },
+        // A fuzz run found the healthy rule failing in the run of a constraint that held, at the
+        // setter the constraint's body left on the rule's input: the run goes on to the rule,
+        // whose reset of its names at its end meets that setter.
+        { "constraint-that-holds-leaving-a-setter-that-stalls-on-the-healthy-input-set-to-null",
+            listOf({ body(G::ConditionOutput,
+                { stallOnName(G::SetterStallsOnNull, true, G::HealthyInputMember),
+                    setOutput(Choices { G::Same } + number("1") + number("1")) }) }),
+            { stalling("this.__defineSetter__('hx', function (w) { if (w === null) { ",
+                "; } });\nflag = (1 === 1);") } },
         { "accessors-of-every-object-on-the-deleted-healthy-input",
             listOf({ body(G::NumberOutput,
                 { { G::Delete, G::DeleteMember, G::GlobalTarget, G::HealthyInputMember },
