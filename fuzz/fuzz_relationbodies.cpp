@@ -12,11 +12,16 @@
 // program does. The engines compared run in a process of their own (ComparedEngineProcess): one
 // that crashes there, or passes its limits, leaves the body uncompared, never a finding.
 //
-// Three flags of its own, which libFuzzer passes over as it does every flag starting with "--":
+// Four flags of its own, which libFuzzer passes over as it does every flag starting with "--":
 //   --print-bodies       prints the bodies of every input before they run, and how each run
 //                        ended, to reproduce a finding; an input run again at once prints only
 //                        how its runs ended; and at the end, how many first bodies were compared
 //                        (also printed with libFuzzer's -print_final_stats=1)
+//   --print-work         prints after every input the work its runs took on the processor, the
+//                        program's and the compared engines' process's, and how many of its
+//                        bodies' runs the program stopped; scripts/fuzz.sh chooses the seeds of
+//                        the share's corpus by them, which depend on the load far less than the
+//                        time on the wall
 //   --write-seeds=DIR    writes the seed inputs (RelationBodySeeds) into DIR and exits
 //   --compared-engine-server=PID
 //                        serves the compared engines' runs for the fuzz target PID
@@ -68,7 +73,12 @@ const int BODY_RUN_BOUNDS = 2;
 const int HEALTHY_RUN_BOUNDS = 1;
 
 bool g_printBodies = false;
+bool g_printWork = false;
 ComparisonTally g_tally;
+// The work on the processor of the compared engines' runs the current input finished, and the
+// runs of its bodies the program stopped.
+qint64 g_comparedWorkMs = 0;
+int g_stoppedRuns = 0;
 // The last input whose bodies were printed. libFuzzer runs an input once more at once when its
 // run allocated more than it freed, to look for a leak: its bodies are those printed just before.
 QByteArray g_lastPrinted;
@@ -248,6 +258,9 @@ RelationRunOutcome runAll(
         const RelationRunOutcome outcome = n_model.runBody(i, &fault);
         printRun(run, BareEngineComparison::describe(outcome), clock);
         checkTime(clock, BODY_RUN_BOUNDS, run, n_bodies);
+        if (outcome.kind == RelationRunOutcome::Kind::Stopped) {
+            ++g_stoppedRuns;
+        }
         if (!fault.isEmpty()) {
             report(run + QStringLiteral(": ") + fault, n_bodies);
         }
@@ -274,6 +287,7 @@ bool comparedRunEnded(const ComparedEngineProcess::Result &n_result)
 {
     using End = ComparedEngineProcess::End;
     g_tally.noteCost(n_result.waitedMs, n_result.workMs);
+    g_comparedWorkMs += n_result.workMs;
     switch (n_result.end) {
     case End::Answered:
         if (n_result.notCompared.isEmpty()) {
@@ -357,6 +371,8 @@ extern "C" int LLVMFuzzerInitialize(int *n_argc, char ***n_argv)
         if (argument == QLatin1String("--print-bodies")) {
             g_printBodies = true;
             printTallyAtExit = true;
+        } else if (argument == QLatin1String("--print-work")) {
+            g_printWork = true;
         } else if (argument == QLatin1String("-print_final_stats=1")) {
             printTallyAtExit = true;
         } else if (argument.startsWith(seedsFlag)) {
@@ -373,6 +389,9 @@ extern "C" int LLVMFuzzerInitialize(int *n_argc, char ***n_argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *n_data, size_t n_size)
 {
+    const RunClock inputClock;
+    g_comparedWorkMs = 0;
+    g_stoppedRuns = 0;
     FuzzChoices choices(n_data, n_size);
     const QVector<RelationBodyGrammar::Body> bodies = RelationBodyGrammar::bodies(choices);
     if (g_printBodies) {
@@ -392,5 +411,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *n_data, size_t n_size)
     startComparison(model, bodies);
     const RelationRunOutcome first = runAll(model, bodies);
     compareWithBareEngine(model, bodies, first);
+    if (g_printWork) {
+        const qint64 programMs = inputClock.processorMs();
+        std::fprintf(stderr,
+            "Worked %lld ms on the processor, %d runs stopped: the program %lld ms, the compared "
+            "engines %lld ms\n",
+            static_cast<long long>(programMs + g_comparedWorkMs), g_stoppedRuns,
+            static_cast<long long>(programMs), static_cast<long long>(g_comparedWorkMs));
+    }
     return 0;
 }

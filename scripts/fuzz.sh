@@ -20,7 +20,8 @@ targets=(fuzz_modelloader fuzz_modelrunner fuzz_relationbodies)
 # twelfth each, which still takes them a hundred times past their seeds.
 bodies_share=$(( (seconds * 5 + 5) / 6 ))
 files_share=$(( (seconds - bodies_share + 1) / 2 ))
-# A relation body seed quicker than this starts the corpus its share mutates.
+# A relation body seed whose runs work less than this on the processor, none stopped by the
+# program, starts the corpus its share mutates.
 quick_seed_ms="${LUNOR_FUZZ_QUICK_SEED_MS:-50}"
 
 cmake -S "$here/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -41,15 +42,19 @@ failed_seed() {
 }
 
 # Runs every seed of the relation bodies once, with all the checks of the fuzz run, and copies
-# those quicker than quick_seed_ms into the corpus. Replayed in the share, the heavy ones (a
-# search that backtracks for a second, texts of 2^25 characters) took it whole, and nothing was
-# mutated. A seed that fails is left in the findings folder under its own name: run on given
-# files, libFuzzer writes no input of a failure there itself.
+# the quick ones into the corpus: those no run of which the program stopped, and whose runs worked
+# less than quick_seed_ms on the processor (the fuzz target's and the compared engines'). Replayed
+# in the share, the heavy ones (a search that backtracks for a second, texts of 2^25 characters)
+# took it whole, and nothing was mutated. Neither measure moves much with the load, where the time
+# on the wall a loaded machine stretches several times over; a run stopped at the bound, which on
+# the wall is the same at any load, works less on a busy machine than on an idle one, so it makes
+# a seed heavy whatever its work. A seed that fails is left in the findings folder under its own
+# name: run on given files, libFuzzer writes no input of a failure there itself.
 run_seeds_once() {
     local target=$1 seeds=$2 corpus=$3 findings=$4 log="$2.log"
     shift 4
     local started=$SECONDS
-    if ! "$build/$target" "$@" "$seeds"/* >"$log" 2>&1; then
+    if ! "$build/$target" --print-work -print_final_stats=1 "$@" "$seeds"/* >"$log" 2>&1; then
         cat "$log" >&2
         local seed
         seed=$(failed_seed "$log")
@@ -62,16 +67,21 @@ run_seeds_once() {
         fi
         return 1
     fi
-    local ms file all=0 quick=0
-    while read -r ms file; do
+    local ms stopped file all=0 quick=0 peak
+    # A seed's first run: libFuzzer runs an input again at once where it looks for a leak.
+    while read -r ms stopped file; do
         all=$((all + 1))
-        if (( ms < quick_seed_ms )); then
+        if (( stopped == 0 && ms < quick_seed_ms )); then
             cp "$file" "$corpus"/
             quick=$((quick + 1))
         fi
-    done < <(sed -n 's/^Executed \(.*\) in \([0-9]*\) ms$/\2 \1/p' "$log")
-    echo "$target: $all seeds run once in $((SECONDS - started)) s;" \
-        "the $quick under $quick_seed_ms ms start the corpus of its share"
+    done < <(awk '/^Running: / { file = substr($0, 10); taken = 0 }
+        /^Worked [0-9]+ ms on the processor, [0-9]+ runs stopped/ && !taken {
+            print $2, $7, file; taken = 1 }' "$log")
+    peak=$(sed -n 's/^stat::peak_rss_mb: *//p' "$log")
+    echo "$target: $all seeds run once in $((SECONDS - started)) s, $peak MB at the peak;" \
+        "the $quick that worked under $quick_seed_ms ms on the processor, none stopped, start" \
+        "the corpus of its share"
 }
 
 for target in "${targets[@]}"; do
