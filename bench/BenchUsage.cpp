@@ -9,16 +9,21 @@
 QString BenchUsage::text()
 {
     return QStringLiteral(
-        "usage: lunor_bench [sizes...]\n"
-        "       lunor_bench profile chains|rich rules\n"
+        "usage: lunor_bench [--runs N] [sizes...]\n"
+        "       lunor_bench profile chains|rich|constant|two-outputs|lagged rules\n"
+        "       lunor_bench profile calls bare|empty|watched\n"
         "       lunor_bench shapes [--runner program] [sizes...]\n"
         "       lunor_bench window [options] [sizes...]\n"
         "       lunor_bench calls\n"
         "       lunor_bench --help\n"
         "\n"
         "  (no mode)  model files, integrity check and test runs of the chains and rich models\n"
-        "             against bare Qt, at 2000 20000 80000 rules unless sizes are given\n"
-        "  profile    loads one model of so many rules and runs it three times, for a profiler\n"
+        "             against bare Qt, at 2000 20000 80000 rules unless sizes are given, and\n"
+        "             the goals; --runs repeats it N times and gives each figure's median, and\n"
+        "             the range of those the goals judge\n"
+        "  profile    loads one model of a shape of the core or of the shapes mode and runs it\n"
+        "             three times, or calls fib(22) on a bare engine, one with an empty agent or\n"
+        "             the program's watched one, for a profiler\n"
         "  shapes     one chain of rules in three shapes, each file loaded and run in a process\n"
         "             of its own, at 5000 20000 rules unless sizes are given; --runner runs the\n"
         "             files with another build of this program\n"
@@ -65,5 +70,22 @@ bool BenchUsage::readSizes(
         }
         n_sizes.append(size);
     }
+    return true;
+}
+
+bool BenchUsage::takeRuns(QStringList &n_arguments, int &n_runs, QString &n_refused)
+{
+    const int at = n_arguments.indexOf(QStringLiteral("--runs"));
+    if (at < 0)
+        return true;
+    const QString value = n_arguments.value(at + 1);
+    bool number = false;
+    const int runs = value.toInt(&number);
+    if (!number || runs <= 0) {
+        n_refused = value.isEmpty() ? QString() : n_arguments.at(at) + QLatin1Char(' ') + value;
+        return false;
+    }
+    n_runs = runs;
+    n_arguments.erase(n_arguments.begin() + at, n_arguments.begin() + at + 2);
     return true;
 }

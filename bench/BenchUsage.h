@@ -24,6 +24,10 @@ public:
     // other argument, which n_refused then holds.
     static bool readSizes(
         const QStringList &n_arguments, QVector<int> &n_sizes, QString &n_refused);
+    // Takes "--runs N" out of n_arguments, N a whole number above zero, into n_runs (left as it
+    // is where the option is not given); false where its value is missing or no such number,
+    // n_refused then holding the option and its value.
+    static bool takeRuns(QStringList &n_arguments, int &n_runs, QString &n_refused);
 
 private:
     BenchUsage() = delete;

@@ -2,7 +2,8 @@
 // numbers of every kind of input, and by a long comparator) and joins, each evaluated on a bare
 // engine, on an engine that carries an agent overriding nothing (the engine's own price of being
 // watched) and within the program's bound, in turns in one run. Prints the best time of each and
-// the ratios between them.
+// the ratios between them. Its profile mode evaluates the calls alone on one of the engines, for
+// a profiler to count their instructions.
 #include "BenchClock.h"
 #include "BenchModes.h"
 #include "ScriptRunBound.h"
@@ -111,17 +112,55 @@ Workload sortOf(const SortInput &n_input, int n_count, const QString &n_kept)
             .arg(n_kept, n_input.item) };
 }
 
+// n_count items, each n_item of its index i, joined by commas, only the join timed: the items are
+// made once, under the name n_kept. n_length is the joined text's length.
+Workload joinOf(const QString &n_name, int n_count, const QString &n_item, double n_length,
+    const QString &n_kept)
+{
+    return { n_name, QStringLiteral("b = %1.join(',').length;").arg(n_kept), n_length,
+        QStringLiteral("if (typeof %1 === 'undefined') { %1 = []; "
+                       "for (var i = 0; i < %2; i++) { %1.push(%3); } }")
+            .arg(n_kept)
+            .arg(n_count)
+            .arg(n_item) };
+}
+
+const QString FIB = QStringLiteral("function fib(n) { return n < 2 ? n : fib(n - 1) + fib(n - 2); }");
+
 } // namespace
+
+// Not inlined, so that a profiler can count it alone: callgrind's
+// --toggle-collect='*profiledCalls*'.
+Q_NEVER_INLINE QScriptValue profiledCalls(const std::function<QScriptValue()> &n_evaluate)
+{
+    return n_evaluate();
+}
+
+int runCallProfile(const QString &n_engine)
+{
+    QScriptEngine engine;
+    if (n_engine == QLatin1String("empty"))
+        engine.setAgent(new AgentOverridingNothing(&engine));
+    const auto evaluate = [&](const QString &n_text) {
+        return n_engine == QLatin1String("watched") ? ScriptRunBound::evaluate(&engine, n_text)
+                                                    : engine.evaluate(n_text);
+    };
+    // The function is defined and compiled before the count.
+    evaluate(FIB + QStringLiteral(" b = fib(10);"));
+    const QScriptValue result = profiledCalls([&] { return evaluate(QStringLiteral("fib(22)")); });
+    if (result.toNumber() != 17711) {
+        QTextStream(stderr) << "lunor_bench: fib(22) gave " << result.toString() << "\n";
+        return 1;
+    }
+    return 0;
+}
 
 int runCallCostBench(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     QVector<Workload> workloads = {
-        { QStringLiteral("calls"),
-            QStringLiteral("function fib(n) { return n < 2 ? n : fib(n - 1) + fib(n - 2); } "
-                           "b = fib(29);"),
-            514229 },
+        { QStringLiteral("calls"), FIB + QStringLiteral(" b = fib(29);"), 514229 },
         { QStringLiteral("loop"),
             QStringLiteral("var s = 0; for (var i = 0; i < 3000000; i++) { s += i; } b = s;"),
             4499998500000.0 },
@@ -152,6 +191,14 @@ int runCallCostBench(int argc, char **argv)
                            "s += [i, 2, 3].join('-').length; } b = s;"),
             888890 },
     };
+    // Joins the program makes itself, of more slots than the engine's own join walks, and joins
+    // of texts, which cost more to measure than numbers, the shortest the most.
+    workloads.append(joinOf(QStringLiteral("join 2000000"), 2000000, QStringLiteral("i % 1000"),
+        7779999, QStringLiteral("keptNumbers")));
+    workloads.append(joinOf(QStringLiteral("join texts 2-4"), 1000000,
+        QStringLiteral("'t' + i % 1000"), 4889999, QStringLiteral("keptTexts")));
+    workloads.append(joinOf(QStringLiteral("join texts 1-2"), 100000,
+        QStringLiteral("i % 2 ? 'a' : 'bc'"), 249999, QStringLiteral("keptShortTexts")));
     for (const SortInput &input : SORT_INPUTS) {
         for (const int count : { 100000, 1000000, 3000000 }) {
             workloads.append(sortOf(input, count, QStringLiteral("kept%1").arg(workloads.size())));

@@ -15,6 +15,8 @@ int main(int argc, char **argv)
     if (argc > 1 && qstrcmp(argv[1], "calls") == 0)
         return argc > 2 ? BenchUsage::refuse(QString::fromLocal8Bit(argv[2]))
                         : runCallCostBench(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "profile") == 0)
+        return runProfileBench(argc, argv);
     if (argc > 1 && (qstrcmp(argv[1], "shapes") == 0 || qstrcmp(argv[1], "shapes-run") == 0))
         return runChainShapesBench(argc, argv);
     return runModelFilesBench(argc, argv);

@@ -1,0 +1,40 @@
+#ifndef BENCHSPREAD_H
+#define BENCHSPREAD_H
+
+// One figure over several runs of a mode: its median and its range, and how it stands against a
+// goal that it may reach at most. One run alone says little on a shared machine, whose load moves
+// a timing by a fifth or more from run to run; the range shows that noise beside the figure.
+
+#include <QString>
+#include <QVector>
+
+struct Spread
+{
+    double median = 0;
+    double least = 0;
+    double greatest = 0;
+    int runs = 0;
+
+    // Of n_values, one a run; none gives a spread of no runs.
+    static Spread of(QVector<double> n_values);
+
+    enum class Verdict {
+        // Every run within the goal.
+        Met,
+        // Some runs within it and some past it: the machine's noise decides.
+        WithinNoise,
+        // Every run past it.
+        NotMet
+    };
+    // Against a goal of at most n_limit, or of less than it where reaching it fails the goal.
+    enum class Limit { Reached, Passed };
+    Verdict against(double n_limit, Limit n_fails = Limit::Passed) const;
+
+    // "2.45" for one run, "2.45 (2.30-2.60)" for more, with n_decimals decimals.
+    QString text(int n_decimals) const;
+};
+
+// "met", "within noise", "not met".
+QString verdictText(Spread::Verdict n_verdict);
+
+#endif // BENCHSPREAD_H
