@@ -11,9 +11,8 @@ Spread Spread::of(QVector<double> n_values)
         return spread;
     std::sort(n_values.begin(), n_values.end());
     const int middle = n_values.size() / 2;
-    spread.median = n_values.size() % 2 == 1
-        ? n_values.at(middle)
-        : (n_values.at(middle - 1) + n_values.at(middle)) / 2;
+    spread.median = n_values.size() % 2 == 1 ? n_values.at(middle)
+                                             : (n_values.at(middle - 1) + n_values.at(middle)) / 2;
     spread.least = n_values.first();
     spread.greatest = n_values.last();
     return spread;
@@ -31,12 +30,28 @@ Spread::Verdict Spread::against(double n_limit, Limit n_fails) const
 
 QString Spread::text(int n_decimals) const
 {
-    const QString median = QString::number(this->median, 'f', n_decimals);
+    return QString::number(median, 'f', n_decimals) + rangeText(n_decimals);
+}
+
+QString Spread::rangeText(int n_decimals) const
+{
     if (runs < 2)
-        return median;
-    return QStringLiteral("%1 (%2-%3)")
-        .arg(median, QString::number(least, 'f', n_decimals),
-            QString::number(greatest, 'f', n_decimals));
+        return QString();
+    return QStringLiteral(" (%1-%2)")
+        .arg(QString::number(least, 'f', n_decimals), QString::number(greatest, 'f', n_decimals));
+}
+
+QString Spread::mark(double n_limit, Limit n_fails) const
+{
+    switch (against(n_limit, n_fails)) {
+    case Verdict::Met:
+        return QStringLiteral(" ");
+    case Verdict::WithinNoise:
+        return QStringLiteral("?");
+    case Verdict::NotMet:
+    default:
+        return QStringLiteral("*");
+    }
 }
 
 QString verdictText(Spread::Verdict n_verdict)
@@ -50,4 +65,11 @@ QString verdictText(Spread::Verdict n_verdict)
     default:
         return QStringLiteral("not met");
     }
+}
+
+QString tableLine(QString n_line)
+{
+    while (n_line.endsWith(QLatin1Char(' ')))
+        n_line.chop(1);
+    return n_line + QLatin1Char('\n');
 }

@@ -32,9 +32,26 @@ struct Spread
 
     // "2.45" for one run, "2.45 (2.30-2.60)" for more, with n_decimals decimals.
     QString text(int n_decimals) const;
+    // " (2.30-2.60)" for more runs than one, nothing for one.
+    QString rangeText(int n_decimals) const;
+    // A table's mark of the verdict: "*" not met, "?" within noise, " " met.
+    QString mark(double n_limit, Limit n_fails = Limit::Passed) const;
 };
+
+// The spread of n_measure over n_runs, figures of one run each.
+template <typename Figures, typename Measure>
+Spread spreadOver(const QVector<Figures> &n_runs, Measure n_measure)
+{
+    QVector<double> values;
+    for (const Figures &figures : n_runs)
+        values.append(n_measure(figures));
+    return Spread::of(values);
+}
 
 // "met", "within noise", "not met".
 QString verdictText(Spread::Verdict n_verdict);
+
+// A line of a table without the padding of its last cell, and its end.
+QString tableLine(QString n_line);
 
 #endif // BENCHSPREAD_H

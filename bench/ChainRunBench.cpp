@@ -2,6 +2,7 @@
 
 #include "BaseAlgorithm.h"
 #include "BaseAlgorithmData.h"
+#include "BenchSpread.h"
 #include "BenchWindow.h"
 #include "GeneratedModel.h"
 #include "ModelIntegrity.h"
@@ -130,10 +131,34 @@ LayeredGraphWidget *wholeView(dialogAlgGraph *n_dialog)
     return views.first();
 }
 
-QString ratioText(double n_value, double n_base, double n_goal, const QString &n_baseName)
+QString ratioText(const Spread &n_times, double n_goal, const QString &n_baseName)
 {
-    const double times = n_value / n_base;
-    return QString("x%1%2 %3").arg(times, 0, 'f', 2).arg(times > n_goal ? "*" : " ", n_baseName);
+    return QString("x%1%2 %3%4")
+        .arg(n_times.median, 0, 'f', 2)
+        .arg(n_times.mark(n_goal), n_baseName, n_times.rangeText(2));
+}
+
+using ChainRuns = QVector<ChainFigures>;
+
+// A figure over the runs.
+Spread spread(const ChainRuns &n_runs, double (*n_figure)(const ChainFigures &))
+{
+    return spreadOver(n_runs, n_figure);
+}
+
+// A figure of each run against the same run's figure at another size.
+Spread spreadAgainst(
+    const ChainRuns &n_runs, const ChainRuns &n_bases, double (*n_figure)(const ChainFigures &))
+{
+    QVector<double> values;
+    for (int run = 0; run < n_runs.size(); ++run)
+        values.append(n_figure(n_runs.at(run)) / n_figure(n_bases.at(run)));
+    return Spread::of(values);
+}
+
+bool all(const ChainRuns &n_runs, bool (*n_holds)(const ChainFigures &))
+{
+    return std::all_of(n_runs.begin(), n_runs.end(), n_holds);
 }
 
 QString msText(double n_ms)
@@ -324,79 +349,104 @@ void ChainRunBench::measurePrint(dialogAlgGraph *n_dialog, ChainFigures &n_figur
 }
 
 void ChainRunBench::printTable(QTextStream &n_out, const QString &n_clock, double n_capSeconds,
-    const QVector<ChainFigures> &n_figures)
+    const QVector<QVector<ChainFigures>> &n_sizes)
 {
+    const int runs = n_sizes.first().size();
+    const int width = runs > 1 ? CELL_WIDTH + 12 : CELL_WIDTH;
     const auto line
-        = [&](const QString &n_name, const std::function<QString(const ChainFigures &)> &n_cell) {
-              n_out << QString("%1").arg(n_name, NAME_WIDTH);
-              for (const ChainFigures &f : n_figures)
-                  n_out << QString(" | %1").arg(n_cell(f), -CELL_WIDTH);
-              n_out << "\n";
+        = [&](const QString &n_name, const std::function<QString(const ChainRuns &)> &n_cell) {
+              QString text = QString("%1").arg(n_name, NAME_WIDTH);
+              for (const ChainRuns &sizeRuns : n_sizes)
+                  text += QString(" | %1").arg(n_cell(sizeRuns), -width);
+              n_out << tableLine(text);
           };
-    const auto quarter = [&](const ChainFigures &n_f) -> const ChainFigures * {
-        for (const ChainFigures &other : n_figures) {
-            if (other.rules * 4 == n_f.rules)
+    const auto quarter = [&](const ChainRuns &n_runs) -> const ChainRuns * {
+        for (const ChainRuns &other : n_sizes) {
+            if (other.first().rules * 4 == n_runs.first().rules)
                 return &other;
         }
         return nullptr;
     };
-    const ChainFigures *firstPrinted = nullptr;
-    for (const ChainFigures &f : n_figures) {
-        if (!firstPrinted && f.printed)
-            firstPrinted = &f;
+    const auto printed = [](const ChainFigures &f) { return f.printed; };
+    const ChainRuns *firstPrinted = nullptr;
+    for (const ChainRuns &sizeRuns : n_sizes) {
+        if (!firstPrinted && all(sizeRuns, printed))
+            firstPrinted = &sizeRuns;
     }
     const QString notDone = QString("not done in %1 s").arg(n_capSeconds);
+    const auto coreRunMs = [](const ChainFigures &f) { return f.coreRun; };
+    const auto tabRunMs = [](const ChainFigures &f) { return f.tabRun; };
+    const auto runRatio = [](const ChainFigures &f) { return f.tabRun / f.coreRun; };
+    const auto graphRatio = [](const ChainFigures &f) { return f.showGraph / f.coreRun; };
+    const auto msPerPage = [](const ChainFigures &f) { return f.msPerPage(); };
 
     n_out << "\nchain run: a flat model whose numbers form one chain of one-input rules; the test "
              "tab's Run (graph not shown), Show graph until painted and the graph's print preview, "
              "next to the core's run of the same known and wanted parameters\n"
           << "main window offscreen, " << n_clock
-          << " ms, events processed until idle after each step\n";
-    line(QStringLiteral("rules"), [](const ChainFigures &f) { return QString::number(f.rules); });
-    line(QStringLiteral("core run"), [](const ChainFigures &f) { return msText(f.coreRun); });
-    line(QStringLiteral("tab Run"), [](const ChainFigures &f) {
-        return msText(f.tabRun) + ' ' + ratioText(f.tabRun, f.coreRun, RUN_GOAL, "core run");
+          << " ms, events processed until idle after each step";
+    if (runs > 1)
+        n_out << "; the median of " << runs << " runs (least-greatest)";
+    n_out << "\n";
+    line(QStringLiteral("rules"),
+        [](const ChainRuns &n_runs) { return QString::number(n_runs.first().rules); });
+    line(QStringLiteral("core run"),
+        [&](const ChainRuns &n_runs) { return msText(spread(n_runs, coreRunMs).median); });
+    line(QStringLiteral("tab Run"), [&](const ChainRuns &n_runs) {
+        return msText(spread(n_runs, tabRunMs).median) + ' '
+            + ratioText(spread(n_runs, runRatio), RUN_GOAL, "core run");
     });
-    line(QStringLiteral("tab Run ratio growth"), [&](const ChainFigures &f) {
-        const ChainFigures *base = quarter(f);
+    line(QStringLiteral("tab Run ratio growth"), [&](const ChainRuns &n_runs) {
+        const ChainRuns *base = quarter(n_runs);
         if (!base)
             return QString("-");
-        return ratioText(f.tabRun / f.coreRun, base->tabRun / base->coreRun, RUN_GROWTH_GOAL,
-            QString("ratio at %1").arg(base->rules));
+        return ratioText(spreadAgainst(n_runs, *base, runRatio), RUN_GROWTH_GOAL,
+            QString("ratio at %1").arg(base->first().rules));
     });
-    line(QStringLiteral("show graph"), [&](const ChainFigures &f) {
-        if (!f.graphShown)
+    line(QStringLiteral("show graph"), [&](const ChainRuns &n_runs) {
+        if (!all(n_runs, [](const ChainFigures &f) { return f.graphShown; }))
             return notDone;
-        return msText(f.showGraph) + ' '
-            + ratioText(f.showGraph, f.coreRun, GRAPH_GOAL, "core run");
+        return msText(spread(n_runs, [](const ChainFigures &f) { return f.showGraph; }).median)
+            + ' ' + ratioText(spread(n_runs, graphRatio), GRAPH_GOAL, "core run");
     });
-    line(QStringLiteral("memory added"), [](const ChainFigures &f) {
-        return QString("run +%1 MB, graph +%2 MB%3")
-            .arg(f.runMb, 0, 'f', 0)
-            .arg(f.graphMb, 0, 'f', 0)
-            .arg(f.runMb + f.graphMb > MEMORY_GOAL_MB ? "*" : "");
+    line(QStringLiteral("memory added"), [](const ChainRuns &n_runs) {
+        const Spread added
+            = spreadOver(n_runs, [](const ChainFigures &f) { return f.runMb + f.graphMb; });
+        return QString("run +%1 MB, graph +%2 MB%3%4")
+            .arg(
+                spreadOver(n_runs, [](const ChainFigures &f) { return f.runMb; }).median, 0, 'f', 0)
+            .arg(spreadOver(n_runs, [](const ChainFigures &f) { return f.graphMb; }).median, 0, 'f',
+                0)
+            .arg(added.mark(MEMORY_GOAL_MB).trimmed(),
+                added.runs > 1 ? QStringLiteral(", both ") + added.text(0) : QString());
     });
-    line(QStringLiteral("print preview"), [&](const ChainFigures &f) {
-        if (!f.printWanted)
+    line(QStringLiteral("print preview"), [&](const ChainRuns &n_runs) {
+        const ChainFigures &first = n_runs.first();
+        if (!first.printWanted)
             return QString("-");
-        if (f.probePages == 0)
+        if (!all(n_runs, [](const ChainFigures &f) { return f.probePages > 0; }))
             return notDone;
-        if (!f.printed) {
+        if (!all(n_runs, printed)) {
             return QString("%1: %2 pages, ~%3 ms/page")
                 .arg(notDone)
-                .arg(f.pages)
-                .arg(f.probeMsPerPage(), 0, 'f', 1);
+                .arg(first.pages)
+                .arg(spreadOver(n_runs, [](const ChainFigures &f) { return f.probeMsPerPage(); })
+                         .median,
+                    0, 'f', 1);
         }
-        return QString("%1 pages, %2 ms/page").arg(f.pages).arg(f.msPerPage(), 0, 'f', 2);
+        return QString("%1 pages, %2 ms/page")
+            .arg(first.pages)
+            .arg(spread(n_runs, msPerPage).median, 0, 'f', 2);
     });
-    line(QStringLiteral("print, growth per page"), [&](const ChainFigures &f) {
-        if (!f.printed || !firstPrinted || &f == firstPrinted)
+    line(QStringLiteral("print, growth per page"), [&](const ChainRuns &n_runs) {
+        if (!all(n_runs, printed) || !firstPrinted || &n_runs == firstPrinted)
             return QString("-");
-        return ratioText(f.msPerPage(), firstPrinted->msPerPage(), PAGE_GROWTH_GOAL,
-            QString("at %1").arg(firstPrinted->rules));
+        return ratioText(spreadAgainst(n_runs, *firstPrinted, msPerPage), PAGE_GROWTH_GOAL,
+            QString("at %1").arg(firstPrinted->first().rules));
     });
-    n_out << "* over the goal: tab Run 5x core run and its ratio 1.25x that at a quarter of the "
-             "rules, show graph 5x core run, run and graph 500 MB, a page of the preview 1.5x one "
-             "at the fewest rules; ~ from the first "
+    n_out << (runs > 1 ? "* over the goal in every run, ? in some: " : "* over the goal: ")
+          << "tab Run 5x core run and its ratio 1.25x that at a quarter of the rules, show graph "
+             "5x core run, run and graph 500 MB, a page of the preview 1.5x one at the fewest "
+             "rules; ~ from the first "
           << PROBE_PAGES << " and " << 2 * PROBE_PAGES << " pages alone" << Qt::endl;
 }

@@ -52,8 +52,10 @@ public:
     // print preview too.
     ChainFigures measure(int n_rules, bool n_print);
 
+    // Each size's figures one a run: each figure the median of the runs, and with more runs than
+    // one the range of every figure a goal judges.
     static void printTable(QTextStream &n_out, const QString &n_clock, double n_capSeconds,
-        const QVector<ChainFigures> &n_figures);
+        const QVector<QVector<ChainFigures>> &n_sizes);
 
 private:
     void measureWindow(const QString &n_path, const QString &n_first, const QString &n_last,

@@ -1,6 +1,7 @@
 // What a key typed into a class's tab costs with the project tree expanded.
 #include "TabKeyBench.h"
 
+#include "BenchSpread.h"
 #include "BenchWindow.h"
 #include "WidgetAreas/wClassArea.h"
 #include "frmMainIDE.h"
@@ -15,6 +16,8 @@
 namespace {
 
 const int NEXT_KEYS = 5;
+// A key in a class of many may cost at most this many times one in the class of three.
+const double KEY_GOAL = 3.0;
 const char *const CLASS_ID = "Cmeasured";
 
 // A root class holding a sub-class of n_parameters parameters, with another sub-class of three
@@ -93,27 +96,45 @@ TabKeyBench::Figures TabKeyBench::measure(int n_parameters)
 }
 
 void TabKeyBench::printTable(
-    QTextStream &n_out, const QString &n_clock, const QVector<Figures> &n_figures)
+    QTextStream &n_out, const QString &n_clock, const QVector<QVector<Figures>> &n_classes)
 {
-    if (n_figures.isEmpty())
+    if (n_classes.isEmpty())
         return;
-    n_out << "\nkey typed into a class's tab, project tree expanded (" << n_clock << ")\n";
-    const Figures &small = n_figures.first();
-    const auto line = [&](const char *n_name, double Figures::*n_figure) {
-        n_out << QString("%1").arg(QLatin1String(n_name), -24);
-        for (const Figures &f : n_figures) {
-            const QString ratio = &f == &small ? QString()
-                                               : QString(" x%1 class of %2")
-                                                     .arg(f.*n_figure / small.*n_figure, 0, 'f', 2)
-                                                     .arg(small.parameters);
-            n_out << QString(" | %1 ms%2").arg(f.*n_figure, 7, 'f', 2).arg(ratio, -22);
-        }
-        n_out << "\n";
-    };
-    n_out << QString("%1").arg(QStringLiteral("class of"), -24);
-    for (const Figures &f : n_figures)
-        n_out << QString(" | %1").arg(QString::number(f.parameters) + " parameters", -33);
+    const int runs = n_classes.first().size();
+    n_out << "\nkey typed into a class's tab, project tree expanded (" << n_clock << ")";
+    if (runs > 1)
+        n_out << "; the median of " << runs << " runs (least-greatest)";
     n_out << "\n";
+    const QVector<Figures> &small = n_classes.first();
+    const auto line = [&](const char *n_name, double Figures::*n_figure) {
+        QString text = QString("%1").arg(QLatin1String(n_name), -24);
+        for (const QVector<Figures> &classRuns : n_classes) {
+            QString ratio;
+            if (&classRuns != &small) {
+                QVector<double> times;
+                for (int run = 0; run < classRuns.size(); ++run)
+                    times.append(classRuns.at(run).*n_figure / small.at(run).*n_figure);
+                const Spread spread = Spread::of(times);
+                ratio = QString(" x%1%2 class of %3%4")
+                            .arg(spread.median, 0, 'f', 2)
+                            .arg(spread.mark(KEY_GOAL))
+                            .arg(small.first().parameters)
+                            .arg(spread.rangeText(2));
+            }
+            const double ms
+                = spreadOver(classRuns, [&](const Figures &f) { return f.*n_figure; }).median;
+            text += QString(" | %1 ms%2").arg(ms, 7, 'f', 2).arg(ratio, runs > 1 ? -34 : -22);
+        }
+        n_out << tableLine(text);
+    };
+    QString header = QString("%1").arg(QStringLiteral("class of"), -24);
+    for (const QVector<Figures> &classRuns : n_classes) {
+        header += QString(" | %1").arg(
+            QString::number(classRuns.first().parameters) + " parameters", runs > 1 ? -45 : -33);
+    }
+    n_out << tableLine(header);
     line("first key (marks)", &Figures::firstKey);
     line("next keys, mean", &Figures::nextKey);
+    n_out << (runs > 1 ? "* over the goal in every run, ? in some: " : "* over the goal: ")
+          << "a key 3x one in the class of three" << Qt::endl;
 }

@@ -25,9 +25,10 @@ public:
     };
     Figures measure(int n_parameters);
 
-    // The class of three first, each class of many beside it as a ratio.
+    // The class of three first, each class of many beside it as a ratio to the class of three
+    // in the same run; each class's figures one a run, each figure the median of the runs.
     static void printTable(
-        QTextStream &n_out, const QString &n_clock, const QVector<Figures> &n_figures);
+        QTextStream &n_out, const QString &n_clock, const QVector<QVector<Figures>> &n_classes);
 
 private:
     IdleWait &m_idle;

@@ -125,7 +125,8 @@ Workload joinOf(const QString &n_name, int n_count, const QString &n_item, doubl
             .arg(n_item) };
 }
 
-const QString FIB = QStringLiteral("function fib(n) { return n < 2 ? n : fib(n - 1) + fib(n - 2); }");
+const QString FIB
+    = QStringLiteral("function fib(n) { return n < 2 ? n : fib(n - 1) + fib(n - 2); }");
 
 } // namespace
 

@@ -109,10 +109,7 @@ using Measure = std::function<double(const Figures &)>;
 
 Spread spreadOf(const Runs &n_runs, const Measure &n_measure)
 {
-    QVector<double> values;
-    for (const Figures &f : n_runs)
-        values.append(n_measure(f));
-    return Spread::of(values);
+    return spreadOver(n_runs, n_measure);
 }
 
 // A figure's growth from one size to the next, taken within each run.
@@ -207,19 +204,17 @@ void printShape(QTextStream &n_out, const QString &n_name, const QVector<Runs> &
     }
     n_out << "\n" << QString("%1").arg("memory", -10);
     for (const Runs &runs : n_sizes) {
-        n_out << QString(" | model %1 B/rule, DOM %2 B/rule")
-                     .arg(spreadOf(runs, [](const Figures &f) { return f.modelBytesPerRule; })
-                              .median,
-                         0, 'f', 0)
-                     .arg(spreadOf(runs, [](const Figures &f) { return f.domBytesPerRule; })
-                              .median,
-                         0, 'f', 0);
+        n_out
+            << QString(" | model %1 B/rule, DOM %2 B/rule")
+                   .arg(spreadOf(runs, [](const Figures &f) { return f.modelBytesPerRule; }).median,
+                       0, 'f', 0)
+                   .arg(spreadOf(runs, [](const Figures &f) { return f.domBytesPerRule; }).median,
+                       0, 'f', 0);
     }
     n_out << Qt::endl;
 }
 
-QString judged(
-    const Spread &n_spread, double n_goal, Spread::Limit n_fails = Spread::Limit::Passed)
+QString judged(const Spread &n_spread, double n_goal, Spread::Limit n_fails = Spread::Limit::Passed)
 {
     return n_spread.text(2) + QLatin1Char(' ') + verdictText(n_spread.against(n_goal, n_fails));
 }
@@ -230,9 +225,7 @@ void printGoalLine(QTextStream &n_out, const QString &n_goal, const QStringList 
     QString line = QString("%1").arg(n_goal, -44);
     for (const QString &cell : n_cells)
         line += QString(" | %1").arg(cell, -36);
-    while (line.endsWith(QLatin1Char(' ')))
-        line.chop(1);
-    n_out << line << "\n";
+    n_out << tableLine(line);
 }
 
 // Each goal's figure over the runs, at each size: the ratios to bare Qt, their growth from the
@@ -244,8 +237,9 @@ void printGoals(QTextStream &n_out, const QString &n_shape, const QVector<Runs> 
     if (runs == 1) {
         n_out << "1 run\n";
     } else {
-        n_out << runs << " runs: the median (least-greatest); met where every run is within the "
-                         "goal, not met where none is, within noise between\n";
+        n_out << runs
+              << " runs: the median (least-greatest); met where every run is within the "
+                 "goal, not met where none is, within noise between\n";
     }
     for (const Row &row : rows()) {
         if (row.goal <= 0)

@@ -8,6 +8,7 @@
 // a class of three.
 #include "BenchClock.h"
 #include "BenchModes.h"
+#include "BenchSpread.h"
 #include "BenchUsage.h"
 #include "BenchWindow.h"
 #include "ChainRunBench.h"
@@ -52,6 +53,7 @@ struct WindowOptions
     QVector<int> sizes = { 2000, 20000, 80000 };
     QStringList shapes;
     double capSeconds = 120;
+    int runs = 1;
     bool cpuClock = false;
     bool walks = true;
     QVector<int> chainSizes;
@@ -423,92 +425,132 @@ QVector<Row> windowRows()
 }
 
 const int NAME_WIDTH = -24;
-const int CELL_WIDTH = 34;
 
-QString cellText(const Row &n_row, const WindowFigures &n_f, double n_capSeconds)
+// Each size's figures, one a run.
+using WindowRuns = QVector<WindowFigures>;
+
+// The cells make room for the ranges of several runs.
+int cellWidth(int n_runs)
 {
-    const QString shortfall = n_row.shortfall(n_f);
-    if (!shortfall.isEmpty())
-        return QString("not done in %1 s (%2)").arg(n_capSeconds).arg(shortfall);
-    QString ratio;
-    if (!n_row.baseName.isEmpty()) {
-        const double times = n_row.value(n_f) / n_row.base(n_f);
-        ratio = QString("x%1%2 %3")
-                    .arg(times, 0, 'f', 2)
-                    .arg(times > n_row.goal ? "*" : " ")
-                    .arg(n_row.baseName);
-    } else if (n_row.goal > 0 && n_row.value(n_f) > n_row.goal) {
-        ratio = QStringLiteral("*");
-    }
-    return QString("%1 ms %2").arg(n_row.value(n_f), 9, 'f', 1).arg(ratio, -18);
+    return n_runs > 1 ? 46 : 34;
 }
 
-QString growthText(const Row &n_row, const WindowFigures &n_a, const WindowFigures &n_b)
+QString cellText(const Row &n_row, const WindowRuns &n_runs, double n_capSeconds)
 {
-    const QString growth = n_row.shortfall(n_a).isEmpty() && n_row.shortfall(n_b).isEmpty()
-        ? QString::number(n_row.value(n_b) / n_row.value(n_a), 'f', 2) + "x"
-        : QString("-");
+    for (const WindowFigures &f : n_runs) {
+        const QString shortfall = n_row.shortfall(f);
+        if (!shortfall.isEmpty())
+            return QString("not done in %1 s (%2)").arg(n_capSeconds).arg(shortfall);
+    }
+    const Spread value = spreadOver(n_runs, n_row.value);
+    QString ratio;
+    if (!n_row.baseName.isEmpty()) {
+        const Spread times = spreadOver(
+            n_runs, [&](const WindowFigures &f) { return n_row.value(f) / n_row.base(f); });
+        ratio = QString("x%1%2 %3%4")
+                    .arg(times.median, 0, 'f', 2)
+                    .arg(times.mark(n_row.goal), n_row.baseName, times.rangeText(2));
+    } else if (n_row.goal > 0) {
+        ratio = value.mark(n_row.goal) + value.rangeText(1);
+    }
+    return QString("%1 ms %2").arg(value.median, 9, 'f', 1).arg(ratio, -18);
+}
+
+// A figure's growth, and its base's, from one size to the next within each run.
+QString growthText(const Row &n_row, const WindowRuns &n_a, const WindowRuns &n_b)
+{
+    QVector<double> growths;
+    QVector<double> baseGrowths;
+    bool done = true;
+    for (int run = 0; run < n_a.size(); ++run) {
+        const WindowFigures &a = n_a.at(run);
+        const WindowFigures &b = n_b.at(run);
+        done = done && n_row.shortfall(a).isEmpty() && n_row.shortfall(b).isEmpty();
+        growths.append(n_row.value(b) / n_row.value(a));
+        baseGrowths.append(n_row.base(b) / n_row.base(a));
+    }
+    const QString growth
+        = done ? QString::number(Spread::of(growths).median, 'f', 2) + "x" : QString("-");
     if (n_row.baseName.isEmpty())
         return QString("%1").arg(growth, 6);
     return QString("%1 (%2 %3x)")
         .arg(growth, 6)
         .arg(n_row.baseName)
-        .arg(n_row.base(n_b) / n_row.base(n_a), 0, 'f', 2);
+        .arg(Spread::of(baseGrowths).median, 0, 'f', 2);
 }
 
-void printLine(QTextStream &n_out, const QString &n_name, const QVector<WindowFigures> &n_figures,
-    const std::function<QString(const WindowFigures &)> &n_cell)
+void printLine(QTextStream &n_out, const QString &n_name, const QVector<WindowRuns> &n_sizes,
+    const std::function<QString(const WindowRuns &)> &n_cell)
 {
-    n_out << QString("%1").arg(n_name, NAME_WIDTH);
-    for (const WindowFigures &f : n_figures)
-        n_out << QString(" | %1").arg(n_cell(f), -CELL_WIDTH);
-    n_out << "\n";
+    QString line = QString("%1").arg(n_name, NAME_WIDTH);
+    for (const WindowRuns &runs : n_sizes)
+        line += QString(" | %1").arg(n_cell(runs), -cellWidth(runs.size()));
+    n_out << tableLine(line);
 }
 
+// Each figure the median of the runs, a ratio or a growth the median of those within each run;
+// with more runs than one, the range of every figure a goal judges.
 void printShape(QTextStream &n_out, const ModelShape &n_shape, const QString &n_clock,
-    double n_capSeconds, const QVector<WindowFigures> &n_figures)
+    double n_capSeconds, const QVector<WindowRuns> &n_sizes)
 {
+    const int runs = n_sizes.first().size();
+    const int width = cellWidth(runs);
     n_out << "\n"
           << n_shape.title << "\n"
           << "main window offscreen, " << n_clock
-          << " ms, events processed until idle after each step\n";
-    n_out << QString("%1").arg(n_shape.unit, NAME_WIDTH);
-    for (const WindowFigures &f : n_figures)
-        n_out << QString(" | %1").arg(f.size, CELL_WIDTH);
-    for (int i = 1; i < n_figures.size(); ++i) {
-        n_out
-            << QString(" | growth %1->%2").arg(n_figures.at(i - 1).size).arg(n_figures.at(i).size);
+          << " ms, events processed until idle after each step";
+    if (runs > 1)
+        n_out << "; the median of " << runs << " runs (least-greatest)";
+    n_out << "\n" << QString("%1").arg(n_shape.unit, NAME_WIDTH);
+    for (const WindowRuns &sizeRuns : n_sizes)
+        n_out << QString(" | %1").arg(sizeRuns.first().size, width);
+    for (int i = 1; i < n_sizes.size(); ++i) {
+        n_out << QString(" | growth %1->%2")
+                     .arg(n_sizes.at(i - 1).first().size)
+                     .arg(n_sizes.at(i).first().size);
     }
     n_out << "\n";
     for (const Row &row : windowRows()) {
         n_out << QString("%1").arg(row.name, NAME_WIDTH);
-        for (const WindowFigures &f : n_figures)
-            n_out << QString(" | %1").arg(cellText(row, f, n_capSeconds), -CELL_WIDTH);
-        for (int i = 1; i < n_figures.size(); ++i)
-            n_out << " | " << growthText(row, n_figures.at(i - 1), n_figures.at(i));
+        for (const WindowRuns &sizeRuns : n_sizes)
+            n_out << QString(" | %1").arg(cellText(row, sizeRuns, n_capSeconds), -width);
+        for (int i = 1; i < n_sizes.size(); ++i)
+            n_out << " | " << growthText(row, n_sizes.at(i - 1), n_sizes.at(i));
         n_out << "\n";
     }
-    printLine(n_out, QStringLiteral("longest expansion"), n_figures, [](const WindowFigures &f) {
-        return QString("%1 ms%2 of %3 rows")
-            .arg(f.walk.longestExpansion, 9, 'f', 1)
-            .arg(f.walk.longestExpansion > LONGEST_OPENING_GOAL_MS ? "*" : " ")
-            .arg(f.walk.rowsExpanded);
+    printLine(n_out, QStringLiteral("longest expansion"), n_sizes, [](const WindowRuns &n_runs) {
+        const Spread longest
+            = spreadOver(n_runs, [](const WindowFigures &f) { return f.walk.longestExpansion; });
+        return QString("%1 ms%2 of %3 rows%4")
+            .arg(longest.median, 9, 'f', 1)
+            .arg(longest.mark(LONGEST_OPENING_GOAL_MS))
+            .arg(n_runs.first().walk.rowsExpanded)
+            .arg(longest.rangeText(1));
     });
     printLine(
-        n_out, QStringLiteral("memory, every row open"), n_figures, [](const WindowFigures &f) {
-            const bool over = f.size <= OPENING_MEMORY_GOAL_SIZE
-                && f.walk.openingRssMb > OPENING_MEMORY_GOAL_MB;
-            return QString("RSS +%1 MB%2").arg(f.walk.openingRssMb, 0, 'f', 0).arg(over ? "*" : "");
+        n_out, QStringLiteral("memory, every row open"), n_sizes, [](const WindowRuns &n_runs) {
+            const Spread added
+                = spreadOver(n_runs, [](const WindowFigures &f) { return f.walk.openingRssMb; });
+            const QString mark = n_runs.first().size <= OPENING_MEMORY_GOAL_SIZE
+                ? added.mark(OPENING_MEMORY_GOAL_MB).trimmed()
+                : QString();
+            return QString("RSS +%1 MB%2%3")
+                .arg(added.median, 0, 'f', 0)
+                .arg(mark, added.rangeText(0));
         });
     printLine(
-        n_out, QStringLiteral("memory after test tab"), n_figures, [](const WindowFigures &f) {
+        n_out, QStringLiteral("memory after test tab"), n_sizes, [](const WindowRuns &n_runs) {
             return QString("heap +%1 MB, RSS %2 MB")
-                .arg(f.walk.heapMb, 0, 'f', 0)
-                .arg(f.walk.rssMb, 0, 'f', 0);
+                .arg(
+                    spreadOver(n_runs, [](const WindowFigures &f) { return f.walk.heapMb; }).median,
+                    0, 'f', 0)
+                .arg(spreadOver(n_runs, [](const WindowFigures &f) { return f.walk.rssMb; }).median,
+                    0, 'f', 0);
         });
-    n_out << "* over the goal: open 1.5x load, test tab 0.5x load, every row 3x load and none "
-             "over 100 ms, a scroll step (one page of rows) 50 ms, every row open +40 MB up to "
-             "20000, save 1.3x core save, filter key 0.2x load, filter clear 1x load"
+    n_out << (runs > 1 ? "* over the goal in every run, ? in some: " : "* over the goal: ")
+          << "open 1.5x load, test tab 0.5x load, every row 3x load and none over 100 ms, a "
+             "scroll step (one page of rows) 50 ms, every row open +40 MB up to 20000, save 1.3x "
+             "core save, filter key 0.2x load, filter clear 1x load"
           << Qt::endl;
 }
 
@@ -529,7 +571,7 @@ QString windowUsage()
 {
     return QStringLiteral(
         "usage: lunor_bench window [--shape chains|rich|flat]... [--cap seconds] "
-        "[--clock wall|cpu] [--chain rules,...] [--print rules,...] [sizes...]\n"
+        "[--clock wall|cpu] [--chain rules,...] [--print rules,...] [--runs N] [sizes...]\n"
         "  sizes         models of each shape, in rules (in parameters for flat); "
         "2000 20000 80000 unless given\n"
         "  --shape       walk only this shape (may be repeated)\n"
@@ -539,6 +581,8 @@ QString windowUsage()
         "  --cap         seconds above zero after which a phase stops and shows \"not done\" "
         "(120)\n"
         "  --clock       times on the wall (wall, the default) or the thread's CPU time (cpu)\n"
+        "  --runs        runs it all N times and gives each figure's median, and the range of\n"
+        "                those a goal judges\n"
         "  Shapes or sizes alone walk the window only; --chain or --print alone run only "
         "those; nothing given runs the walks, --chain 3750,15000 and --print 2000,20000.\n");
 }
@@ -558,6 +602,10 @@ bool parseOptions(const QStringList &n_arguments, WindowOptions &n_options, QStr
             // A cap of no time would stop every phase before its first step.
             n_options.capSeconds = value.toDouble(&valid);
             valid = valid && std::isfinite(n_options.capSeconds) && n_options.capSeconds > 0;
+            ++i;
+        } else if (argument == QLatin1String("--runs")) {
+            n_options.runs = value.toInt(&valid);
+            valid = valid && n_options.runs > 0;
             ++i;
         } else if (argument == QLatin1String("--clock")) {
             valid = value == QLatin1String("cpu") || value == QLatin1String("wall");
@@ -596,38 +644,68 @@ bool parseOptions(const QStringList &n_arguments, WindowOptions &n_options, QStr
     return true;
 }
 
-void runWalks(
-    QTextStream &n_out, const WindowOptions &n_options, IdleWait &n_idle, const QString &n_clock)
+// What every run of the mode measured: each shape's sizes, the keys' classes and the chains'
+// sizes, each with its figures one a run.
+struct WindowResults
 {
-    WindowBench bench(n_options, n_idle);
+    QVector<QVector<WindowRuns>> walks;
+    QVector<QVector<TabKeyBench::Figures>> keys;
+    QVector<QVector<ChainFigures>> chains;
+};
+
+QVector<ModelShape> walkedShapes(const WindowOptions &n_options)
+{
+    QVector<ModelShape> shapes;
     for (const ModelShape &shape : windowShapes()) {
-        if (!n_options.shapes.isEmpty() && !n_options.shapes.contains(shape.name))
-            continue;
-        QVector<WindowFigures> figures;
-        for (int size : qAsConst(n_options.sizes))
-            figures.append(bench.measure(shape, size));
-        printShape(n_out, shape, n_clock, n_options.capSeconds, figures);
+        if (n_options.shapes.isEmpty() || n_options.shapes.contains(shape.name))
+            shapes.append(shape);
     }
-    TabKeyBench keys(n_idle);
-    QVector<TabKeyBench::Figures> keyFigures { keys.measure(3) };
-    for (int size : qAsConst(n_options.sizes))
-        keyFigures.append(keys.measure(size));
-    TabKeyBench::printTable(n_out, n_clock, keyFigures);
+    return shapes;
 }
 
-void runChains(
-    QTextStream &n_out, const WindowOptions &n_options, IdleWait &n_idle, const QString &n_clock)
+QVector<int> chainSizes(const WindowOptions &n_options)
 {
     QVector<int> sizes = n_options.chainSizes + n_options.printSizes;
     std::sort(sizes.begin(), sizes.end());
     sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
-    if (sizes.isEmpty())
-        return;
+    return sizes;
+}
+
+// One run of the mode, its figures added to n_results.
+void runOnce(const WindowOptions &n_options, IdleWait &n_idle, WindowResults &n_results)
+{
+    if (n_options.walks) {
+        WindowBench bench(n_options, n_idle);
+        const QVector<ModelShape> shapes = walkedShapes(n_options);
+        n_results.walks.resize(shapes.size());
+        for (int k = 0; k < shapes.size(); ++k) {
+            n_results.walks[k].resize(n_options.sizes.size());
+            for (int i = 0; i < n_options.sizes.size(); ++i)
+                n_results.walks[k][i].append(bench.measure(shapes.at(k), n_options.sizes.at(i)));
+        }
+        TabKeyBench keys(n_idle);
+        const QVector<int> classes = QVector<int> { 3 } + n_options.sizes;
+        n_results.keys.resize(classes.size());
+        for (int i = 0; i < classes.size(); ++i)
+            n_results.keys[i].append(keys.measure(classes.at(i)));
+    }
+    const QVector<int> sizes = chainSizes(n_options);
     ChainRunBench bench(n_idle, n_options.capSeconds);
-    QVector<ChainFigures> figures;
-    for (int rules : qAsConst(sizes))
-        figures.append(bench.measure(rules, n_options.printSizes.contains(rules)));
-    ChainRunBench::printTable(n_out, n_clock, n_options.capSeconds, figures);
+    n_results.chains.resize(sizes.size());
+    for (int i = 0; i < sizes.size(); ++i)
+        n_results.chains[i].append(
+            bench.measure(sizes.at(i), n_options.printSizes.contains(sizes.at(i))));
+}
+
+void printResults(QTextStream &n_out, const WindowOptions &n_options,
+    const WindowResults &n_results, const QString &n_clock)
+{
+    const QVector<ModelShape> shapes = walkedShapes(n_options);
+    for (int k = 0; k < n_results.walks.size(); ++k)
+        printShape(n_out, shapes.at(k), n_clock, n_options.capSeconds, n_results.walks.at(k));
+    TabKeyBench::printTable(n_out, n_clock, n_results.keys);
+    if (!n_results.chains.isEmpty())
+        ChainRunBench::printTable(n_out, n_clock, n_options.capSeconds, n_results.chains);
 }
 
 QtMessageHandler g_previousHandler = nullptr;
@@ -670,9 +748,13 @@ int runWindowBench(int argc, char **argv)
         = options.cpuClock ? QStringLiteral("thread CPU") : QStringLiteral("wall-clock");
     try {
         IdleWait idle(options.cpuClock ? threadMs : wallMs);
-        if (options.walks)
-            runWalks(out, options, idle, clock);
-        runChains(out, options, idle, clock);
+        WindowResults results;
+        for (int run = 0; run < options.runs; ++run) {
+            if (options.runs > 1)
+                QTextStream(stderr) << "run " << run + 1 << " of " << options.runs << Qt::endl;
+            runOnce(options, idle, results);
+        }
+        printResults(out, options, results, clock);
     } catch (const ExceptionSelko &exception) {
         out << exception.toString(true) << Qt::endl;
         return 1;
