@@ -23,9 +23,9 @@ Spread::Verdict Spread::against(double n_limit, Limit n_fails) const
     const auto within = [&](double n_value) {
         return n_fails == Limit::Reached ? n_value < n_limit : n_value <= n_limit;
     };
-    if (within(greatest))
+    if (within(greatest * (1 + LOAD_NOISE)))
         return Verdict::Met;
-    return within(least) ? Verdict::WithinNoise : Verdict::NotMet;
+    return within(least / (1 + LOAD_NOISE)) ? Verdict::WithinNoise : Verdict::NotMet;
 }
 
 QString Spread::text(int n_decimals) const
@@ -65,6 +65,13 @@ QString verdictText(Spread::Verdict n_verdict)
     default:
         return QStringLiteral("not met");
     }
+}
+
+QString verdictRule()
+{
+    return QStringLiteral("met where every run is within the goal by more than a tenth, not met "
+                          "where every run is past it by more than a tenth, within noise "
+                          "otherwise");
 }
 
 QString tableLine(QString n_line)

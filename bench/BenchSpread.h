@@ -3,7 +3,9 @@
 
 // One figure over several runs of a mode: its median and its range, and how it stands against a
 // goal that it may reach at most. One run alone says little on a shared machine, whose load moves
-// a timing by a fifth or more from run to run; the range shows that noise beside the figure.
+// a timing by a fifth or more from run to run; the range shows that noise beside the figure, and
+// a goal is judged by the range widened by the noise that the load brings from one set of runs to
+// the next (LOAD_NOISE).
 
 #include <QString>
 #include <QVector>
@@ -18,12 +20,17 @@ struct Spread
     // Of n_values, one a run; none gives a spread of no runs.
     static Spread of(QVector<double> n_values);
 
+    // Beyond the range of one set of runs, the load moves a ratio by up to this share from one set
+    // to the next: the core mode's ratio of the rich model's run to bare evaluation at 2,000 rules
+    // was 1.68 to 1.93 in five runs at a load of 6, and 2.04 to 2.17 in three at 10 to 19.
+    static constexpr double LOAD_NOISE = 0.1;
+
     enum class Verdict {
-        // Every run within the goal.
+        // Every run within the goal, and so far that the noise of the load leaves it there.
         Met,
-        // Some runs within it and some past it: the machine's noise decides.
+        // The range, widened by the noise of the load, spans the goal.
         WithinNoise,
-        // Every run past it.
+        // Every run past the goal, and so far that the noise of the load leaves it there.
         NotMet
     };
     // Against a goal of at most n_limit, or of less than it where reaching it fails the goal.
@@ -50,6 +57,9 @@ Spread spreadOver(const QVector<Figures> &n_runs, Measure n_measure)
 
 // "met", "within noise", "not met".
 QString verdictText(Spread::Verdict n_verdict);
+
+// How the verdicts are given, for a table's legend.
+QString verdictRule();
 
 // A line of a table without the padding of its last cell, and its end.
 QString tableLine(QString n_line);

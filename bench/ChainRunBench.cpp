@@ -444,7 +444,7 @@ void ChainRunBench::printTable(QTextStream &n_out, const QString &n_clock, doubl
         return ratioText(spreadAgainst(n_runs, *firstPrinted, msPerPage), PAGE_GROWTH_GOAL,
             QString("at %1").arg(firstPrinted->first().rules));
     });
-    n_out << (runs > 1 ? "* over the goal in every run, ? in some: " : "* over the goal: ")
+    n_out << "* not met, ? within noise (" << verdictRule() << "): "
           << "tab Run 5x core run and its ratio 1.25x that at a quarter of the rules, show graph "
              "5x core run, run and graph 500 MB, a page of the preview 1.5x one at the fewest "
              "rules; ~ from the first "

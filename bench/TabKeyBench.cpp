@@ -135,6 +135,6 @@ void TabKeyBench::printTable(
     n_out << tableLine(header);
     line("first key (marks)", &Figures::firstKey);
     line("next keys, mean", &Figures::nextKey);
-    n_out << (runs > 1 ? "* over the goal in every run, ? in some: " : "* over the goal: ")
+    n_out << "* not met, ? within noise (" << verdictRule() << "): "
           << "a key 3x one in the class of three" << Qt::endl;
 }

@@ -222,7 +222,7 @@ QString judged(const Spread &n_spread, double n_goal, Spread::Limit n_fails = Sp
 // A line of the goals: the goal, then its figure's cells.
 void printGoalLine(QTextStream &n_out, const QString &n_goal, const QStringList &n_cells)
 {
-    QString line = QString("%1").arg(n_goal, -44);
+    QString line = QString("%1").arg(n_goal, -48);
     for (const QString &cell : n_cells)
         line += QString(" | %1").arg(cell, -36);
     n_out << tableLine(line);
@@ -233,14 +233,10 @@ void printGoalLine(QTextStream &n_out, const QString &n_goal, const QStringList 
 void printGoals(QTextStream &n_out, const QString &n_shape, const QVector<Runs> &n_sizes)
 {
     const int runs = n_sizes.first().size();
-    n_out << "\n" << n_shape << " against the goals, ";
-    if (runs == 1) {
-        n_out << "1 run\n";
-    } else {
-        n_out << runs
-              << " runs: the median (least-greatest); met where every run is within the "
-                 "goal, not met where none is, within noise between\n";
-    }
+    n_out << "\n"
+          << n_shape << " against the goals, " << runs << (runs == 1 ? " run" : " runs")
+          << (runs == 1 ? QString() : QStringLiteral(", the median (least-greatest)")) << "; "
+          << verdictRule() << "\n";
     for (const Row &row : rows()) {
         if (row.goal <= 0)
             continue;

@@ -547,7 +547,7 @@ void printShape(QTextStream &n_out, const ModelShape &n_shape, const QString &n_
                 .arg(spreadOver(n_runs, [](const WindowFigures &f) { return f.walk.rssMb; }).median,
                     0, 'f', 0);
         });
-    n_out << (runs > 1 ? "* over the goal in every run, ? in some: " : "* over the goal: ")
+    n_out << "* not met, ? within noise (" << verdictRule() << "): "
           << "open 1.5x load, test tab 0.5x load, every row 3x load and none over 100 ms, a "
              "scroll step (one page of rows) 50 ms, every row open +40 MB up to 20000, save 1.3x "
              "core save, filter key 0.2x load, filter clear 1x load"
