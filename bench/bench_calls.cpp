@@ -193,11 +193,14 @@ int runCallCostBench(int argc, char **argv)
             888890 },
     };
     // Joins the program makes itself, of more slots than the engine's own join walks, and joins
-    // of texts, which cost more to measure than numbers, the shortest the most.
+    // of texts, which cost more to measure than numbers: the shortest the most, and those made by
+    // adding to a text more still.
     workloads.append(joinOf(QStringLiteral("join 2000000"), 2000000, QStringLiteral("i % 1000"),
         7779999, QStringLiteral("keptNumbers")));
     workloads.append(joinOf(QStringLiteral("join texts 2-4"), 1000000,
-        QStringLiteral("'t' + i % 1000"), 4889999, QStringLiteral("keptTexts")));
+        QStringLiteral("String(i % 1000 + 10)"), 3919999, QStringLiteral("keptTexts")));
+    workloads.append(joinOf(QStringLiteral("join 't' + i"), 1000000,
+        QStringLiteral("'t' + i % 1000"), 4889999, QStringLiteral("keptAddedTexts")));
     workloads.append(joinOf(QStringLiteral("join texts 1-2"), 100000,
         QStringLiteral("i % 2 ? 'a' : 'bc'"), 249999, QStringLiteral("keptShortTexts")));
     for (const SortInput &input : SORT_INPUTS) {
