@@ -581,8 +581,8 @@ QString windowUsage()
         "  --cap         seconds above zero after which a phase stops and shows \"not done\" "
         "(120)\n"
         "  --clock       times on the wall (wall, the default) or the thread's CPU time (cpu)\n"
-        "  --runs        runs it all N times and gives each figure's median, and the range of\n"
-        "                those a goal judges\n"
+        "  --runs        runs it all N times: each figure the median of the runs, and the range "
+        "of those a goal judges\n"
         "  Shapes or sizes alone walk the window only; --chain or --print alone run only "
         "those; nothing given runs the walks, --chain 3750,15000 and --print 2000,20000.\n");
 }
