@@ -259,10 +259,10 @@ QVector<RelationBodyGrammar::Body> RelationBodyGrammar::bodies(FuzzChoices &n_ch
     // A getter of the line number a stack overflow's error inherits may be written after a loop
     // that runs once it is there (in a function, or in a later body): the same choices are
     // written again, every such loop with a statement in it.
-    if (input.lineNumberCode && input.quietOverflowLoop) {
+    if (input.lineNumberCode && input.quietLoop) {
         n_choices.rewind(start);
         input = InputState();
-        input.overflowLoopsTold = true;
+        input.quietLoopsTold = true;
         written = bodiesWith(n_choices, &input);
     }
     return written;
@@ -526,21 +526,21 @@ QString RelationBodyGrammar::stop()
         return QStringLiteral("void 0;");
     }
     if (static_cast<StopForm>(m_choices->pick(STOP_FORM_COUNT)) == LoopWithoutEnd) {
-        return QStringLiteral("for (;;) {}");
+        return loopWithoutEnd();
     }
     // Each level's handler loops in turn, the first of them where the stack has no room left.
     m_overflows = true;
     m_catches = true;
     return QStringLiteral("(function f() { try { f(); } catch (e) { %1 } })();")
-        .arg(overflowLoop());
+        .arg(loopWithoutEnd());
 }
 
-QString RelationBodyGrammar::overflowLoop()
+QString RelationBodyGrammar::loopWithoutEnd()
 {
-    if (m_input->overflowLoopsTold) {
+    if (m_input->quietLoopsTold) {
         return QStringLiteral("for (var k = 0; ; ) { k = k; }");
     }
-    m_input->quietOverflowLoop = true;
+    m_input->quietLoop = true;
     return QStringLiteral("for (;;) {}");
 }
 
@@ -1168,11 +1168,11 @@ RelationBodyGrammar::Written RelationBodyGrammar::caughtOverflow()
     switch (end) {
     case LoopsAfterOverflow:
         code = QStringLiteral("(function f() { try { f(); } catch (e) { } })(); %1")
-                   .arg(overflowLoop());
+                   .arg(loopWithoutEnd());
         break;
     case LoopsInTheDeepestCatch:
         code = QStringLiteral("(function f() { try { f(); } catch (e) { %1 } })(); return 'o';")
-                   .arg(overflowLoop());
+                   .arg(loopWithoutEnd());
         break;
     case ReturnsAfterOverflow:
     default:

@@ -709,11 +709,14 @@ private:
         // whose body runs no statement it tells of. Only another process could stop such a loop
         // near the bound (docs/relation-runs.md, "What only another process could stop").
         bool lineNumberCode = false;
-        // Whether a body wrote such a loop in a handler of a stack overflow, or after one.
-        bool quietOverflowLoop = false;
+        // Whether a body wrote such a loop anywhere. Not only in a handler of a stack overflow
+        // or after one: once lineNumber has code, a throw may end in an overflow that the
+        // function around any later loop catches (code that throws there throws again at its
+        // own error's throw), in code or in an order the grammar does not follow.
+        bool quietLoop = false;
         // Set where the bodies of the input are written again because they hold both: every
         // such loop is then written with a statement in its body, which the watch stops.
-        bool overflowLoopsTold = false;
+        bool quietLoopsTold = false;
     };
 
     // The bodies of an input, written from n_choices into *n_input's state.
@@ -754,7 +757,7 @@ private:
     // The loop without end of the handler of a stack overflow, or after one: with a statement
     // in its body where a getter of the input's may give the overflow's line number
     // (InputState::lineNumberCode).
-    QString overflowLoop();
+    QString loopWithoutEnd();
     // Notes the member n_name of the last target given code (a getter, or an object whose valueOf
     // or toString is code) where n_code.
     void noteLineNumberCode(MemberName n_name, bool n_code);

@@ -1583,6 +1583,17 @@ QVector<Seed> seeds()
                              "{ } })(); for (var k = 0; ; ) { k = k; } } };\n"
                              "Object.defineProperty(Object.prototype, 'lineNumber', { get: "
                              "function () { return 1; } });") } },
+        // A fuzz run found the loop of a stop stalling for seconds where no stack overflow of the
+        // grammar's was around it: once lineNumber has code, a throw may end in an overflow that
+        // the function around any later loop catches.
+        { "loop-of-a-stop-after-a-lineNumber-getter-of-every-error-that-throws",
+            listOf({ body(G::NumberOutput,
+                { accessor(G::GetterOnly, { G::ObjectPrototype }, G::LineNumberMember,
+                      Choices { G::GetterThrows } + text("'inner'")),
+                    { G::Stop, 0, G::LoopWithoutEnd } }) }),
+            { QStringLiteral("Object.defineProperty(Object.prototype, 'lineNumber', { get: "
+                             "function () { throw 'inner'; } });\n"
+                             "for (var k = 0; ; ) { k = k; }") } },
         // A fuzz run found the program's text of an error thrown from a callback differing: a
         // lineNumber getter that throws a joined text, read where the error leaves the callback.
         { "lineNumber-getter-throwing-a-joined-text-read-as-the-error-leaves-a-callback",
