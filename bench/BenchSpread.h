@@ -55,6 +55,18 @@ Spread spreadOver(const QVector<Figures> &n_runs, Measure n_measure)
     return Spread::of(values);
 }
 
+// The spread of each run's n_measure over the same run's n_measure of n_bases: a growth from one
+// size to the next, or a figure against its base, taken within each run.
+template <typename Figures, typename Measure>
+Spread spreadOfRatios(
+    const QVector<Figures> &n_runs, const QVector<Figures> &n_bases, Measure n_measure)
+{
+    QVector<double> values;
+    for (int run = 0; run < n_runs.size(); ++run)
+        values.append(n_measure(n_runs.at(run)) / n_measure(n_bases.at(run)));
+    return Spread::of(values);
+}
+
 // "met", "within noise", "not met".
 QString verdictText(Spread::Verdict n_verdict);
 

@@ -150,10 +150,7 @@ Spread spread(const ChainRuns &n_runs, double (*n_figure)(const ChainFigures &))
 Spread spreadAgainst(
     const ChainRuns &n_runs, const ChainRuns &n_bases, double (*n_figure)(const ChainFigures &))
 {
-    QVector<double> values;
-    for (int run = 0; run < n_runs.size(); ++run)
-        values.append(n_figure(n_runs.at(run)) / n_figure(n_bases.at(run)));
-    return Spread::of(values);
+    return spreadOfRatios(n_runs, n_bases, n_figure);
 }
 
 bool all(const ChainRuns &n_runs, bool (*n_holds)(const ChainFigures &))

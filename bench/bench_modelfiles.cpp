@@ -115,10 +115,7 @@ Spread spreadOf(const Runs &n_runs, const Measure &n_measure)
 // A figure's growth from one size to the next, taken within each run.
 Spread growthOf(const Runs &n_from, const Runs &n_to, const Measure &n_measure)
 {
-    QVector<double> values;
-    for (int run = 0; run < n_from.size(); ++run)
-        values.append(n_measure(n_to.at(run)) / n_measure(n_from.at(run)));
-    return Spread::of(values);
+    return spreadOfRatios(n_to, n_from, n_measure);
 }
 
 struct Row
