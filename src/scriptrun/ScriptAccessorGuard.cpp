@@ -214,9 +214,10 @@ QScriptValue create(QScriptContext *n_context, QScriptEngine *n_engine, const QS
 
 // The replacements called while the engine holds a throw pending. The engine's own functions
 // run no toString, valueOf or getter of the script's then: they refuse what they refuse before
-// they read anything they were given (an object that is none, descriptors that are no object, a
-// getter that is no function), and otherwise give up before they define anything, but for
-// __defineGetter__. The engine's function is called only where it refuses at once.
+// they read anything they were given (an object that is none, a list of descriptors that is no
+// object, a getter that is no function; not a descriptor that is no object, given to
+// defineProperty), and otherwise give up before they define anything, but for __defineGetter__.
+// The engine's function is called only where it refuses at once.
 QScriptValue refuseOrNothing(QScriptContext *n_context, QScriptEngine *n_engine,
     const QScriptValue &n_data, bool n_refusesAtOnce)
 {

@@ -31,14 +31,24 @@ void (*g_callProbe)() = nullptr;
 // The contexts of the guarded functions running on this thread, outermost first.
 thread_local std::vector<QScriptContext *> t_running;
 
+// How many guarded calls may run nested in one another on a thread. One of the engine's own
+// functions calls another without a look at its stack (a getter, a setter, an item's text, a
+// comparator or a toString hook that is itself a built-in function), so the program's functions
+// can call one another for ever without a frame of the script's between them, where the C stack
+// alone bounds them: each takes a kilobyte and a half of it, several with the sanitizers. The
+// engine lets script code be called from its native functions 256 deep, and joins arrays 256 deep:
+// this allows every such level two calls of the program's, and stays far inside the stack.
+constexpr std::size_t MOST_NESTED = 512;
+
 // A call of a guarded function, while it runs. It has a frame of its own when its callee is a
-// function made for its work and no guarded function still running was given the same context.
+// function made for its work, no guarded function still running was given the same context, and
+// fewer than MOST_NESTED guarded calls run around it.
 class Call
 {
 public:
     Call(QScriptContext *n_context, ScriptBuiltinReplacement::Work n_work)
         : m_made(madeOf(n_context->callee()))
-        , m_own(m_made.work == n_work
+        , m_own(m_made.work == n_work && t_running.size() < MOST_NESTED
               && std::find(t_running.cbegin(), t_running.cend(), n_context) == t_running.cend())
     {
         if (m_own) {
@@ -203,13 +213,13 @@ QScriptValue ScriptBuiltinReplacement::runGuarded(
             }
             // The work for that state runs no script code but through the engine's own
             // functions, called with the throw pending, as the engine's own function runs it
-            // there; the refusal holds it to that. An error it raises itself is the refusal of
-            // the engine's own function there.
-            const ScriptEngineAgent::CallRefusal refusal(n_engine);
+            // there; the refusal holds it to that until script code they run catches the throw.
+            // An error it raises itself is the refusal of the engine's own function there.
+            pending.refuseCallsWhilePending();
             result = call.whilePending() != nullptr
                 ? call.whilePending()(n_context, n_engine, call.data(), pending)
                 : n_work(n_context, n_engine, call.data());
-            if (!refusal.refused()) {
+            if (!pending.refusedACall()) {
                 pending.takeThrowsPlace();
             }
         },

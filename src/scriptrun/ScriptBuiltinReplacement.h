@@ -25,17 +25,20 @@ class QScriptContext;
 // may have none, and then hands on the context of whatever runs around, whose callee, this and
 // arguments are not the call's, says nothing, and afterwards takes that context's frame off its
 // stack. A call without a frame of its own does no work: it fails with "RangeError: Maximum call
-// stack size exceeded.". The work starts with no exception held by the engine
-// (ScriptPendingThrow), also where the engine calls it in script code it runs at a throw, so a
-// call of its that threw is told from one that did not. Where the engine calls it while it holds
-// a throw pending, the call answers as the engine's own function answers there, which runs no
-// toString, valueOf or getter of the script's, refuses what it refuses before it reads anything
-// it was given (the same error then takes the throw's place) and leaves the throw to come out
-// after it: a work of its own for that state runs, which runs script code only through the
-// engine's own functions called with the throw pending again, as the engine runs it there, and
-// the throw is held again afterwards unless that work refused. A C++ exception that leaves the work
-// (the memory ran out) fails the run in progress (ScriptRunStop), or stops the script code where no
-// run is in progress, and the function gives undefined (docs/relation-runs.md, "The replaced
+// stack size exceeded.", and so does a call nested in 512 calls of these functions, which the
+// engine's own functions can make call one another without end (one as the getter of a name
+// another reads), where only the C stack would bound them. The work starts with no exception held
+// by the engine (ScriptPendingThrow), also where the engine calls it in script code it runs at a
+// throw, so a call of its that threw is told from one that did not. Where the engine calls it
+// while it holds a throw pending, the call answers as the engine's own function answers there,
+// which runs no toString, valueOf or getter of the script's, refuses what it refuses before it
+// reads anything it was given (the same error then takes the throw's place) and leaves the throw
+// to come out after it: a work of its own for that state runs, which runs script code only
+// through the engine's own functions called with the throw pending again, as the engine runs it
+// there, and the throw is held again afterwards unless that work refused. Where that script code
+// catches the throw, the work goes on as at any other time. A C++ exception that leaves the work
+// (the memory ran out) fails the run in progress (ScriptRunStop), or stops the script code where
+// no run is in progress, and the function gives undefined (docs/relation-runs.md, "The replaced
 // built-in functions").
 class ScriptBuiltinReplacement
 {

@@ -545,7 +545,8 @@ QScriptValue join(QScriptContext *n_context, QScriptEngine *n_engine, const QScr
 // thrown) and make no object's text, taking it as empty: they run no script code and change
 // nothing, and what they give is never seen, as the throw comes out after them. toString and
 // toLocaleString refuse an object that is no array; toLocaleString calls the toLocaleString of
-// each item (Join::runWhilePending).
+// the first item that is neither undefined nor null, and goes on with the items after it only
+// where that call caught the throw (Join::runWhilePending).
 QScriptValue joinWhilePending(QScriptContext *n_context, QScriptEngine *n_engine,
     const QScriptValue &n_data, ScriptPendingThrow &n_pending)
 {

@@ -37,8 +37,10 @@ QScriptValue throwSetUp(QScriptContext *n_context, QScriptEngine *)
 
 // What the calls with a throw pending need of one engine, a child of it so that it goes with it:
 // the object the engine's own map walks, an item whose getter throws. The engine's map calls its
-// callback once more after a getter of an item threw, with what the getter gave, while it holds
-// that throw pending, as it calls a script's callback there. The object is the program's alone.
+// callback once more after a getter of an item threw, while it holds that throw pending, as it
+// calls a script's callback there, with the value the getter returned: a native getter such as
+// this one returns one as it throws, where a getter of the script's that throws gives null. The
+// object is the program's alone.
 class PendingCalls : public QObject
 {
 public:
@@ -84,6 +86,7 @@ ScriptPendingThrow::ScriptPendingThrow(QScriptEngine *n_engine, WorkThrows n_wor
 
 ScriptPendingThrow::~ScriptPendingThrow()
 {
+    m_refusal.reset();
     if (m_workThrows == WorkThrows::AreTheOutcome
         && (!m_pending || (m_workThrowStands && m_engine->hasUncaughtException()))) {
         return;
@@ -92,6 +95,12 @@ ScriptPendingThrow::~ScriptPendingThrow()
     if (m_pending) {
         m_engine->currentContext()->throwValue(m_thrown);
     }
+}
+
+void ScriptPendingThrow::refuseCallsWhilePending()
+{
+    Q_ASSERT(m_pending && !m_refusal.has_value());
+    m_refusal.emplace(m_engine);
 }
 
 QScriptValue ScriptPendingThrow::callWithThrowPending(
@@ -114,9 +123,11 @@ QScriptValue ScriptPendingThrow::callWithThrowPending(
         m_engine->clearExceptions();
         return QScriptValue();
     }
-    // Caught: the engine goes on as if no throw had been pending. A value in flight that a
-    // watched engine may still record is no throw pending.
+    // Caught: the engine goes on as if no throw had been pending, and so does the work, whose
+    // calls of script functions are no longer refused. A value in flight that a watched engine may
+    // still record is no throw pending.
     m_engine->clearExceptions();
     m_pending = false;
+    m_refusal.reset();
     return mapped.property(0);
 }

@@ -2,7 +2,11 @@
 #ifndef SCRIPTPENDINGTHROW_H
 #define SCRIPTPENDINGTHROW_H
 
+#include "ScriptEngineAgent.h"
+
 #include <QScriptValue>
+
+#include <optional>
 
 class QScriptEngine;
 
@@ -66,6 +70,14 @@ public:
     // Lets the work's throw, if it threw, take the place of the throw pending, as the refusal
     // of the engine's own function there takes it.
     void takeThrowsPlace() { m_workThrowStands = true; }
+    // Refuses every call of a script function on the engine that the work makes otherwise than
+    // through callWithThrowPending (ScriptEngineAgent::CallRefusal), for as long as the throw is
+    // pending: where script code that callWithThrowPending ran caught it, the refusal is lifted,
+    // and the work goes on as at any other time, its calls of script functions among it.
+    void refuseCallsWhilePending();
+    // Whether the refusal refused a call while the throw was pending; its error is then the
+    // engine's pending one.
+    bool refusedACall() const { return m_refusal.has_value() && m_refusal->refused(); }
 
 private:
     QScriptEngine *m_engine;
@@ -73,6 +85,7 @@ private:
     bool m_pending;
     bool m_workThrowStands = false;
     QScriptValue m_thrown;
+    std::optional<ScriptEngineAgent::CallRefusal> m_refusal;
 };
 
 #endif // SCRIPTPENDINGTHROW_H

@@ -8,6 +8,7 @@
 #include "ScriptRun.h"
 #include "ScriptRunClock.h"
 #include "ScriptRunTrace.h"
+#include "ScriptSignalGuard.h"
 #include "ScriptSortGuard.h"
 
 #include <QScopedValueRollback>
@@ -137,6 +138,8 @@ void ScriptRunWatch::guardBuiltins()
     // 3. The accessor guard last: the originals kept are the engine's functions, not its
     //    replacements.
     ScriptAccessorGuard::install(scriptEngine, m_madeFunctions);
+    // 4. The signal functions of the toolkit, which no original of the program's work calls.
+    ScriptSignalGuard::install(scriptEngine, m_madeFunctions);
 }
 
 ScriptRunWatch *ScriptRunWatch::find(QScriptEngine *n_engine)

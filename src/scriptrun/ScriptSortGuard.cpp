@@ -270,25 +270,21 @@ QScriptValue sort(QScriptContext *n_context, QScriptEngine *n_engine, const QScr
 
 // Array.prototype.sort called while the engine holds a throw pending. The engine's own sort of
 // an array runs no script code there: it packs the array (holes go, undefined items move to the
-// end) and sorts numbers by a comparator it reads as their difference, calling no comparator;
-// it is called with the throw pending, given the program's comparator in place of one the
-// program reads as the difference, as at any other time. An object that is no array is sorted
-// by the program as the engine's sort runs there (LeastFirstSort).
+// end) and sorts numbers only by a comparator it recognises itself as their difference, calling
+// none. It is called with the throw pending and the script's own comparator, so that the engine
+// the program runs, which carries the watch, recognises the comparators it recognises there. An
+// object that is no array is sorted by the program as the engine's sort runs there
+// (LeastFirstSort).
 QScriptValue sortWhilePending(QScriptContext *n_context, QScriptEngine *n_engine,
     const QScriptValue &n_data, ScriptPendingThrow &n_pending)
 {
     const QScriptValue self = Replacement::thisOf(n_context, n_engine);
-    QScriptValue comparator = n_context->argument(0);
+    const QScriptValue comparator = n_context->argument(0);
     if (!self.isArray() || self.strictlyEquals(n_data.property(ARRAY_PROTOTYPE))) {
         return LeastFirstSort(n_engine, n_data, self, comparator, &n_pending).run();
     }
     if (Replacement::stopsRunIfOver(n_engine)) {
         return QScriptValue();
-    }
-    const QScriptValue engineComparator = n_data.property(ENGINE_COMPARATOR);
-    if (comparator.isFunction() && engineComparator.isFunction()
-        && isPlainDifference(n_engine, comparator, n_data)) {
-        comparator = engineComparator;
     }
     n_pending.callWithThrowPending(n_data.property(Replacement::ORIGINAL), self, comparator);
     return self;

@@ -11,6 +11,7 @@
 #include "ScriptTokenizer.h"
 #include "ScriptValueText.h"
 
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QScriptContext>
@@ -19,6 +20,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -70,18 +73,29 @@ QString afterACaughtOverflow(int n_size, const QString &n_before, const QString 
         .arg(n_before, locals, n_work);
 }
 
+// The text of b after a run of each of n_bodies in turn, as relations of one engine, or "error:"
+// and the message of the run's error.
+QStringList programsOutcomes(const QStringList &n_bodies)
+{
+    QScriptEngine engine;
+    QStringList outcomes;
+    for (const QString &body : n_bodies) {
+        RelationVertex relation("F1", body, &engine);
+        relation.addOutputParameterType("b", QVariant::String);
+        try {
+            relation.calculate();
+            outcomes.append(relation.getOutputParameterValue("b").toString());
+        } catch (const CalculationExceptionSelko &exception) {
+            outcomes.append(QStringLiteral("error:") + exception.getScriptExceptionMessage());
+        }
+    }
+    return outcomes;
+}
+
 // The text of b after a run of n_body, or "error:" and the message of the run's error.
 QString programsOutcome(const QString &n_body)
 {
-    QScriptEngine engine;
-    RelationVertex relation("F1", n_body, &engine);
-    relation.addOutputParameterType("b", QVariant::String);
-    try {
-        relation.calculate();
-        return relation.getOutputParameterValue("b").toString();
-    } catch (const CalculationExceptionSelko &exception) {
-        return QStringLiteral("error:") + exception.getScriptExceptionMessage();
-    }
+    return programsOutcomes({ n_body }).constFirst();
 }
 
 // The text of b after n_body ran on a bare engine, or on one carrying an agent that does nothing,
@@ -97,6 +111,32 @@ QString bareOutcome(const QString &n_body, bool n_withEmptyAgent = false)
         return QStringLiteral("error:") + engine.uncaughtException().toString();
     }
     return engine.globalObject().property("b").toString();
+}
+
+// What a process of this suite's own gives for the body on its standard input, where
+// OUTCOME_OF_A_BODY and the kind of engine are its arguments: the outcome on the program's
+// engine, or on one carrying an agent that does nothing.
+const char *const OUTCOME_OF_A_BODY = "--outcome-of-a-body";
+const char *const ON_THE_PROGRAMS_ENGINE = "program";
+const char *const ON_AN_ENGINE_WITH_AN_EMPTY_AGENT = "engine-with-an-empty-agent";
+// What outcomeInAProcessOfItsOwn gives for a process that ended by a signal.
+const QString ENDED_BY_A_SIGNAL = QStringLiteral("ended by a signal");
+
+// The outcome of n_body run by a process of its own on n_engine, one of the kinds above, or
+// ENDED_BY_A_SIGNAL: for bodies that end the process running them.
+QString outcomeInAProcessOfItsOwn(const QString &n_body, const char *n_engine)
+{
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(),
+        QStringList() << QLatin1String(OUTCOME_OF_A_BODY) << QLatin1String(n_engine));
+    process.write(n_body.toUtf8());
+    process.closeWriteChannel();
+    // Every body here ends its run at once or ends the process: there is nothing to stop.
+    process.waitForFinished(-1);
+    if (process.exitStatus() == QProcess::CrashExit) {
+        return ENDED_BY_A_SIGNAL;
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // An item of a generated array, as script text.
@@ -345,6 +385,8 @@ private slots:
     void sortsAnswerOtherwiseWhereTheDocsSay();
     void sortsWhileAThrowIsPendingAnswerOtherwiseWhereTheDocsSay_data();
     void sortsWhileAThrowIsPendingAnswerOtherwiseWhereTheDocsSay();
+    void numbersSortedWhileAThrowIsPendingAnswerAsTheWatchedEngine_data();
+    void numbersSortedWhileAThrowIsPendingAnswerAsTheWatchedEngine();
     void sortsWhileAThrowIsPendingAnswerAsTheEngine_data();
     void sortsWhileAThrowIsPendingAnswerAsTheEngine();
     void replacedBuiltinsShowWhatEveryNativeOfTheToolkitShows();
@@ -373,6 +415,8 @@ private slots:
     void replacedBuiltinsAnswerAsElsewhereInCodeRunAtAThrow();
     void replacedBuiltinsLeaveAPendingThrowPending_data();
     void replacedBuiltinsLeaveAPendingThrowPending();
+    void builtinsReachingThemselvesEndAsTheDocsSay_data();
+    void builtinsReachingThemselvesEndAsTheDocsSay();
 };
 
 // Every run here must reach its value or its error: some work on texts and lists of millions of
@@ -937,9 +981,7 @@ void TestScriptResults::sortsAnswerOtherwiseWhereTheDocsSay()
 
 // Called while the engine holds a throw pending, the program's sort answers otherwise than a
 // watched engine's own where the docs say: a sort of an object that is no array ends before a
-// write that would run a setter of the script's, which the engine's own sort runs in part; and an
-// array's numbers are sorted by a comparator of their plain difference written past the body's
-// first line, which a watched engine leaves as they are there, as a bare engine sorts them.
+// write that would run a setter of the script's, which the engine's own sort runs in part.
 void TestScriptResults::sortsWhileAThrowIsPendingAnswerOtherwiseWhereTheDocsSay_data()
 {
     QTest::addColumn<QString>("body");
@@ -952,14 +994,6 @@ void TestScriptResults::sortsWhileAThrowIsPendingAnswerOtherwiseWhereTheDocsSay_
            "Array.prototype.push.call(o, 'x', 'y'); } catch (e) { } b = [n, o[0], o[2]].join();"
         << "1,b,"
         << "0,b,c";
-    QTest::newRow("numbers by their difference written past the first line, in a callback after "
-                  "a getter threw")
-        << "var a = { length: 1 }; a.__defineGetter__(0, function () { throw 0; });\nvar x = [2, "
-           ", 1], s = [].sort, c = function (p, q) { return p - q; }; function f() { s.call(x, "
-           "c); } f(); f(); x = [2, , 1]; try { [].forEach.call(a, f); } catch (e) { } b = "
-           "String(x);"
-        << "2,1,"
-        << "1,2,";
 }
 
 void TestScriptResults::sortsWhileAThrowIsPendingAnswerOtherwiseWhereTheDocsSay()
@@ -969,6 +1003,52 @@ void TestScriptResults::sortsWhileAThrowIsPendingAnswerOtherwiseWhereTheDocsSay(
     QFETCH(QString, program);
     QCOMPARE(bareOutcome(body, true), watched);
     QCOMPARE(programsOutcome(body), program);
+}
+
+// Called while the engine holds a throw pending, an array's sort calls no comparator and sorts
+// numbers only by one the engine recognises itself as their difference, which an engine carrying
+// an agent recognises only written on the first line, as its first statement: the program's sort
+// sorts them as such an engine does, and as a bare engine where they agree. Each row sorts
+// [2, , 1] by the comparator from a callback forEach calls after a getter threw.
+void TestScriptResults::numbersSortedWhileAThrowIsPendingAnswerAsTheWatchedEngine_data()
+{
+    QTest::addColumn<QString>("comparator");
+    QTest::addColumn<QString>("sorted");
+    QTest::addColumn<bool>("bareAgrees");
+    QTest::newRow("the difference on the first line")
+        << "function (p, q) { return p - q; }" << "1,2," << true;
+    QTest::newRow("the difference of the engine's own names")
+        << "function (v1, v2) { return v1 - v2; }" << "1,2," << true;
+    QTest::newRow("the difference past the first line")
+        << "\nfunction (p, q) { return p - q; }" << "2,1," << false;
+    QTest::newRow("a number before the difference")
+        << "function (p, q) { 1; return p - q; }" << "2,1," << false;
+    QTest::newRow("debugger before the difference")
+        << "function (p, q) { debugger; return p - q; }" << "2,1," << false;
+    QTest::newRow("use strict before the difference")
+        << "function (p, q) { 'use strict'; return p - q; }" << "2,1," << false;
+    QTest::newRow("a parameter before the difference")
+        << "function (p, q) { p; return p - q; }" << "2,1," << false;
+    QTest::newRow("the difference made by new Function")
+        << "new Function('p', 'q', 'return p - q')" << "2,1," << false;
+    QTest::newRow("the difference the other way round")
+        << "function (p, q) { return q - p; }" << "2,1," << true;
+}
+
+void TestScriptResults::numbersSortedWhileAThrowIsPendingAnswerAsTheWatchedEngine()
+{
+    QFETCH(QString, comparator);
+    QFETCH(QString, sorted);
+    QFETCH(bool, bareAgrees);
+    // f is called twice first, so that it reaches the sort before it takes the throw up.
+    const QString body = QStringLiteral(
+        "var a = { length: 1 }; a.__defineGetter__(0, function () { throw 0; }); var x = [2, , 1], "
+        "s = [].sort, c = %1; function f() { s.call(x, c); } f(); f(); x = [2, , 1]; try { "
+        "[].forEach.call(a, f); } catch (e) { } b = String(x);")
+                             .arg(comparator);
+    QCOMPARE(bareOutcome(body, true), sorted);
+    QCOMPARE(programsOutcome(body), sorted);
+    QCOMPARE(bareOutcome(body) == sorted, bareAgrees);
 }
 
 // Called while the engine holds a throw pending, the program's sort of an object that is no array
@@ -2356,6 +2436,20 @@ void TestScriptResults::replacedBuiltinsLeaveAPendingThrowPending_data()
         << sorting.arg("{ length: 5, 0: 'c', 1: 'a', 2: 'b' }",
                "function (p, q) { return String(p) < String(q) ? -1 : 1; }");
 
+    // Script code the engine's own function runs with the throw pending catches it: the program's
+    // function goes on as the engine's does, as at any other time.
+    QTest::newRow("toLocaleString as a callback after a getter threw, its first item's catching")
+        << "var a = { length: 1 }; a.__defineGetter__(0, function () { throw 'T'; }); var D0 = "
+           "{}, x = [{ toLocaleString: function () { try { D0.q; } catch (e) { } return 'c'; } }, "
+           "{ toLocaleString: function () { return 'd'; } }]; try { [].forEach.call(a, "
+           "[].toLocaleString, x); b = 'no throw'; } catch (e) { b = 'caught ' + e; }";
+    QTest::newRow("a sort of an object that is no array by push, its comparator catching")
+        << "var D0 = {}, o = { length: 5, 0: 3, 1: 1, 2: 2 }; var c = function (p, q) { try { "
+           "D0.q; } catch (e) { } return p - q; }; o.__defineSetter__('5', function () { throw "
+           "'s0'; }); o.__defineSetter__('6', Array.prototype.sort); try { "
+           "Array.prototype.push.call(o, 'x', c); b = 'no throw'; } catch (e) { b = 'caught ' + "
+           "e; } b += ' ' + [o[0], o[1], o[2]];";
+
     addWhatTheEnginesOwnDoesWhileAThrowIsPending();
 }
 
@@ -2408,6 +2502,11 @@ void addWhatTheEnginesOwnDoesWhileAThrowIsPending()
             "X = [{ toLocaleString: function () { n++; } }, { toLocaleString: function () { try { "
             "n += 10; null.y; } catch (e) { n += 100; } } }, { toLocaleString: function () { n += "
             "1000; } }];" },
+        { "an item whose toLocaleString catches the throw, before others",
+            "Array.prototype.toLocaleString",
+            "X = [{ toLocaleString: function () { try { X.q; } catch (e) { n += 100; } return 'c'; "
+            "} }, { toLocaleString: function () { n++; return 'd'; } }, , { toLocaleString: "
+            "function () { n += 10; } }];" },
         { "an array item, and an item whose toLocaleString a getter gives",
             "Array.prototype.toLocaleString",
             "X = [[{ toLocaleString: function () { n++; } }], {}]; "
@@ -2421,6 +2520,10 @@ void addWhatTheEnginesOwnDoesWhileAThrowIsPending()
             "X = []; for (var k = 0, y = X; k < 300; k++) { y[0] = []; y = y[0]; }" },
         { "an object that is no array, by a comparator that loops", "Array.prototype.sort",
             "X = { length: 3, 0: 3, 1: 1, 2: 2 }; c = function (p, q) { n++; for (; w;) { } };" },
+        { "an object that is no array, by a comparator that catches the throw",
+            "Array.prototype.sort",
+            "X = { length: 3, 0: 3, 1: 1, 2: 2 }; c = function (p, q) { try { X.q; } catch (e) { "
+            "n += 100; } n++; return p - q; };" },
         { "an object as the name", "Object.prototype.__defineGetter__",
             "X = {}; c = {}; g = function () { n++; };" },
         { "an object with a text of its own as the name", "Object.prototype.__defineGetter__",
@@ -2538,5 +2641,138 @@ void TestScriptResults::replacedBuiltinsLeaveAPendingThrowPending()
     QCOMPARE(programsOutcome(body), bareOutcome(body, true));
 }
 
-QTEST_GUILESS_MAIN(TestScriptResults)
+// A built-in function made the getter, the setter or the toString hook of a name that it, or
+// another built-in it calls, reads, so that the two call each other without a frame of the
+// script's between them. Each row's statement runs in a try block of a body whose b tells what
+// was caught. Through the program's functions, the body raises the engine's RangeError for a
+// stack without room, which the script catches, and a healthy body on the same engine answers
+// after it; an engine carrying an agent that does nothing ends there, in a process of its own,
+// as does one on Function.prototype.connect or disconnect called on what is no object, which the
+// program refuses as no signal. Through the engine's own functions alone, which docs/relation-
+// runs.md names, the program's process ends too. Rows where no engine ends answer as the
+// engine does.
+void TestScriptResults::builtinsReachingThemselvesEndAsTheDocsSay_data()
+{
+    QTest::addColumn<QString>("statement");
+    // What the program catches; empty where the program's process ends as the engine's does.
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("engineEnds");
+
+    const QString tooDeep
+        = QStringLiteral("caught RangeError: Maximum call stack size exceeded.");
+    QTest::newRow("the sort as the getter of the length it reads")
+        << "var o = {}; o.__defineGetter__('length', [].sort); o.length;" << tooDeep << true;
+    QTest::newRow("the sort as that getter, defined by Object.defineProperty")
+        << "var o = {}; Object.defineProperty(o, 'length', { get: [].sort }); o.length;"
+        << tooDeep << true;
+    QTest::newRow("the sort as that getter, inherited from Object.prototype")
+        << "Object.prototype.__defineGetter__('length', [].sort); [].sort.call({});" << tooDeep
+        << true;
+    QTest::newRow("the sort as the setter of an item it writes")
+        << "var o = { length: 2, 1: 'a' }; o.__defineSetter__(0, [].sort); o[0] = 0;" << tooDeep
+        << true;
+    QTest::newRow("the sort as the toString of an item whose text it makes")
+        << "var o = { length: 2, 1: 'a' }; o[0] = o; o.toString = [].sort; String(o);"
+        << tooDeep << true;
+    QTest::newRow("the sort as the valueOf of the length it makes a number")
+        << "var o = {}; o.length = o; o.valueOf = [].sort; [].sort.call(o);" << tooDeep << true;
+    QTest::newRow("the sort and the join as getters of what the other reads")
+        << "var o = {}; o.__defineGetter__('length', [].sort); o.__defineGetter__(0, [].join); "
+           "[].join.call(o);"
+        << tooDeep << true;
+    QTest::newRow("the join as the getter of the length it reads")
+        << "var o = {}; o.__defineGetter__('length', [].join); o.length; b = 'no error';"
+        << "no error" << false;
+    QTest::newRow("the join as the toString of an array holding itself")
+        << "var o = [1]; o[1] = o; o.toString = [].join; b = String(o);" << "1," << false;
+
+    const QString noSignal
+        = QStringLiteral("caught TypeError: Function.prototype.%1: this object is not a signal");
+    QTest::newRow("connect on undefined")
+        << "Function.prototype.connect.call(undefined, 1, 2);" << noSignal.arg("connect") << true;
+    QTest::newRow("connect as the callback of reduce")
+        << "[1, 2].reduce(Function.prototype.connect);" << noSignal.arg("connect") << true;
+    QTest::newRow("connect on a number") << "Function.prototype.connect.call(7, 1);"
+                                         << noSignal.arg("connect") << true;
+    QTest::newRow("disconnect on null") << "Function.prototype.disconnect.call(null, 1);"
+                                        << noSignal.arg("disconnect") << true;
+    QTest::newRow("disconnect on a truth value")
+        << "Function.prototype.disconnect.call(true, 1);" << noSignal.arg("disconnect") << true;
+    QTest::newRow("connect on a text") << "Function.prototype.connect.call('s', 1);"
+                                       << noSignal.arg("connect") << false;
+    QTest::newRow("connect on an object") << "Function.prototype.connect.call({}, 1);"
+                                          << noSignal.arg("connect") << false;
+    QTest::newRow("disconnect on a function")
+        << "Function.prototype.disconnect.call(function () { }, 1);"
+        << noSignal.arg("disconnect") << false;
+    QTest::newRow("connect on undefined without arguments")
+        << "Function.prototype.connect.call(undefined);"
+        << "caught Error: Function.prototype.connect: no arguments given" << false;
+
+    QTest::newRow("pop as the getter of the length it reads")
+        << "var o = {}; o.__defineGetter__('length', [].pop); o.length;" << QString() << true;
+    QTest::newRow("indexOf as that getter, defined by Object.defineProperty")
+        << "var o = {}; Object.defineProperty(o, 'length', { get: [].indexOf }); o.length;"
+        << QString() << true;
+    QTest::newRow("push as the setter of the length it writes")
+        << "var o = {}; o.__defineSetter__('length', [].push); o.length = 0;" << QString() << true;
+    QTest::newRow("reverse as the setter of an item it writes")
+        << "var o = { length: 2, 1: 'a' }; o.__defineSetter__('0', [].reverse); o[0] = 1;"
+        << QString() << true;
+    QTest::newRow("the text of errors as the getter of the name it reads")
+        << "var o = {}; o.__defineGetter__('name', Error.prototype.toString); o.name;" << QString()
+        << true;
+    QTest::newRow("a method of texts as the toString it calls")
+        << "String({ toString: ''.big });" << QString() << true;
+    QTest::newRow("toLocaleString of objects as the toString it calls")
+        << "String({ toString: {}.toLocaleString });" << QString() << true;
+    QTest::newRow("toJSON of dates as the toISOString it calls")
+        << "({ toISOString: Date.prototype.toJSON }).toISOString();" << QString() << true;
+}
+
+void TestScriptResults::builtinsReachingThemselvesEndAsTheDocsSay()
+{
+    QFETCH(QString, statement);
+    QFETCH(QString, program);
+    QFETCH(bool, engineEnds);
+    const QString body
+        = QStringLiteral("try { %1 } catch (e) { b = 'caught ' + e; }").arg(statement);
+    if (engineEnds) {
+        QCOMPARE(outcomeInAProcessOfItsOwn(body, ON_AN_ENGINE_WITH_AN_EMPTY_AGENT),
+            ENDED_BY_A_SIGNAL);
+    } else {
+        QCOMPARE(bareOutcome(body, true), program);
+    }
+    if (program.isEmpty()) {
+        QCOMPARE(outcomeInAProcessOfItsOwn(body, ON_THE_PROGRAMS_ENGINE), ENDED_BY_A_SIGNAL);
+        return;
+    }
+    const QString healthy = QStringLiteral("b = 'healthy ' + [3, 1, 2].sort().join();");
+    QCOMPARE(programsOutcomes({ body, healthy }), QStringList() << program << "healthy 1,2,3");
+}
+
+// The suite, or with OUTCOME_OF_A_BODY the outcome of one body read from the standard input, on
+// the engine its next argument names, written to the standard output. Such a process may be
+// ended by the body: it leaves no core behind.
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], OUTCOME_OF_A_BODY) == 0) {
+        const rlimit noCore = { 0, 0 };
+        setrlimit(RLIMIT_CORE, &noCore);
+        QFile input;
+        input.open(stdin, QIODevice::ReadOnly);
+        const QString body = QString::fromUtf8(input.readAll());
+        const QString outcome = qstrcmp(argv[2], ON_THE_PROGRAMS_ENGINE) == 0
+            ? programsOutcome(body)
+            : bareOutcome(body, true);
+        QFile output;
+        output.open(stdout, QIODevice::WriteOnly);
+        output.write(outcome.toUtf8());
+        return 0;
+    }
+    TestScriptResults test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_scriptresults.moc"

@@ -626,6 +626,18 @@ void TestScriptRunBound::slowBodyStopsNearTheBound_data()
         << QString(atAThrow).replace("WORK", "while (true) { [1, 2].join('-'); }");
     QTest::newRow("a join of a hundred million holes at a throw")
         << QString(atAThrow).replace("WORK", "new Array(100000000).join('ab');");
+    // Script code the engine runs while it holds a throw pending, which catches it: the program's
+    // function then goes on as at any other time, and so does the loop of what it calls next.
+    QTest::newRow("an item's toLocaleString looping after the one before caught a throw pending")
+        << "var g = { length: 1 }; g.__defineGetter__(0, function () { throw 'T'; }); var D0 = {}, "
+           "x = [{ toLocaleString: function () { try { D0.q; } catch (e) { } return 'c'; } }, { "
+           "toLocaleString: function () { while (true) { [1, 2].join('-'); } } }]; "
+           "[].forEach.call(g, [].toLocaleString, x); b = a;";
+    QTest::newRow("a comparator looping once it caught a throw pending")
+        << "var D0 = {}, o = { length: 5, 0: 3, 1: 1, 2: 2 }; var c = function (p, q) { try { "
+           "D0.q; } catch (e) { } while (true) { [1, 2].join('-'); } }; o.__defineSetter__('5', "
+           "function () { throw 's0'; }); o.__defineSetter__('6', Array.prototype.sort); "
+           "Array.prototype.push.call(o, 'x', c); b = a;";
     QTest::newRow("a sort of an object that is no array at a throw")
         << QString(atAThrow).replace("WORK",
                "var o = { length: 20000 }; for (var i = 0; i < 20000; i++) { o[i] = i % 7; } "
