@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 
@@ -170,9 +171,20 @@ Choices body(G::Output n_output, std::initializer_list<Choices> n_statements)
     return Choices { n_output } + listOf(n_statements);
 }
 
+// Whether a seed starts the corpus of the fuzz run's share (Quick) or runs only in the pass over
+// every seed before the share (Heavy). Measured once and kept here, the mark is the same on every
+// machine and at every load, where a choice by the pass's own times moved with them. Quick: no
+// run of it stopped in ten passes on the 8-core development machine (at a load of 2 to 5, and
+// beside 16 and 40 busy loops; all seeds in one process, and each in a process of its own), and
+// at the load of 2 to 5 each run of a body worked at most 15 ms on the processor, under a sixth
+// of the fuzz bound, which is on the wall, and the whole input under 50 ms. A new seed is Heavy
+// until measured so (docs/fuzzing.md).
+enum Weight { Quick, Heavy };
+
 struct Seed
 {
     const char *name;
+    Weight weight;
     Choices choices;
     // The statements each body must be written with, after the prologue.
     QStringList texts;
@@ -240,26 +252,26 @@ QVector<Seed> seeds()
     return {
         // The texts and values the program takes from a result or a thrown value run script
         // code of their own.
-        { "toString-of-the-result",
+        { "toString-of-the-result", Heavy,
             listOf({ body(G::NumberOutput,
                 { setOutput(Choices { G::ObjectValue, G::ObjectWithToString }
                     + functionReturning(stall)) }) }),
             { stalling("b = { toString: function (p, q) { return ", "; } };") } },
-        { "toString-of-a-thrown-object",
+        { "toString-of-a-thrown-object", Heavy,
             listOf({ body(G::NumberOutput,
                 { throwing(Choices { G::ObjectValue, G::ObjectWithToString }
                     + functionReturning(stall)) }) }),
             { stalling("throw { toString: function (p, q) { return ", "; } };") } },
-        { "getter-of-the-result",
+        { "getter-of-the-result", Heavy,
             listOf({ body(G::NumberOutput,
                 { accessor(G::LegacyGetter, global, G::OutputMember, getterStalling) }) }),
             { stalling("this.__defineGetter__('b', function () { return ", "; });") } },
-        { "getter-of-a-member-of-the-result",
+        { "getter-of-a-member-of-the-result", Heavy,
             listOf({ body(G::NumberOutput,
                 { setOutput(Choices { G::ObjectValue, G::ObjectWithGetter }
                     + listOf({ setSlot(0, number("1")) }) + stall) }) }),
             { stalling("b = { get x() { v0 = 1; return ", "; } };") } },
-        { "setter-of-the-next-rule's-input",
+        { "setter-of-the-next-rule's-input", Heavy,
             listOf({ body(G::NumberOutput,
                          { accessor(G::LegacySetter, global, G::InputMember,
                                Choices { G::SetterRuns } + listOf({ setSlot(0, stall) })),
@@ -267,7 +279,7 @@ QVector<Seed> seeds()
                 body(G::NumberOutput, { setOutput({ G::Input }) }) }),
             { stalling("this.__defineSetter__('a', function (w) { v0 = ", "; });\nb = a;"),
                 QStringLiteral("b = a;") } },
-        { "valueOf-of-the-result",
+        { "valueOf-of-the-result", Heavy,
             listOf({ body(G::NumberOutput,
                 { setOutput(Choices { G::ObjectValue, G::ObjectWithBoth }
                     + functionReturning({ G::ObjectValue, G::EmptyObject })
@@ -275,59 +287,59 @@ QVector<Seed> seeds()
             { stalling("b = { toString: function (p, q) { return {}; }, valueOf: function (p, "
                        "q) { return ",
                 "; } };") } },
-        { "getter-on-the-input's-name",
+        { "getter-on-the-input's-name", Quick,
             listOf({ body(G::NumberOutput,
                 { accessor(G::LegacyGetter, global, G::InputMember, getterStalling),
                     setOutput(number("1")) }) }),
             { stalling("this.__defineGetter__('a', function () { return ", "; });\nb = 1;") } },
-        { "setter-on-the-output-met-when-the-names-are-reset",
+        { "setter-on-the-output-met-when-the-names-are-reset", Heavy,
             listOf({ body(G::NumberOutput,
                 { accessor(G::LegacySetter, global, G::OutputMember,
                     Choices { G::SetterRuns } + listOf({ setSlot(0, stall) })) }) }),
             { stalling("this.__defineSetter__('b', function (w) { v0 = ", "; });") } },
-        { "getter-of-a-thrown-error's-message",
+        { "getter-of-a-thrown-error's-message", Heavy,
             listOf({ body(G::NumberOutput,
                 { accessor(G::LegacyGetter, slotTarget(2), G::MessageMember, getterStalling),
                     throwing(slot(2)) }) }),
             { stalling(
                 "v2.__defineGetter__('message', function () { return ", "; });\nthrow v2;") } },
-        { "getter-of-a-thrown-object-read-where-it-is-thrown",
+        { "getter-of-a-thrown-object-read-where-it-is-thrown", Quick,
             listOf({ body(G::NumberOutput,
                 { accessor(G::GetterOnly, slotTarget(0), G::SourceIdMember, getterStalling),
                     throwing(slot(0)) }) }),
             { stalling("Object.defineProperty(v0, 'sourceId', { get: function () { return ",
                 "; } });\nthrow v0;") } },
-        { "array-whose-join-never-returns",
+        { "array-whose-join-never-returns", Heavy,
             listOf({ body(G::NumberOutput,
                 { setOutput(Choices { G::ArrayValue, G::ArrayOfTwo } + number("1")
                     + Choices { G::ObjectValue, G::ObjectWithToString }
                     + functionReturning(stall)) }) }),
             { stalling("b = [1, { toString: function (p, q) { return ", "; } }];") } },
-        { "getter-of-the-result's-name-on-every-object",
+        { "getter-of-the-result's-name-on-every-object", Heavy,
             listOf({ body(G::NumberOutput,
                 { accessor(
                       G::LegacyGetter, { G::ObjectPrototype }, G::OutputMember, getterStalling),
                     { G::Delete, G::DeleteOutput } }) }),
             { stalling("Object.prototype.__defineGetter__('b', function () { return ",
                 "; });\ndelete b;") } },
-        { "one-backtracking-search-past-the-bound",
+        { "one-backtracking-search-past-the-bound", Heavy,
             listOf({ body(G::TruthOutput, { setOutput(stall) }) }), { stalling("b = ", ";") } },
-        { "a-text-built-piece-by-piece-compared",
+        { "a-text-built-piece-by-piece-compared", Heavy,
             listOf({ body(G::NumberOutput,
                 { doubling(3, "23"), setOutput(Choices { G::Same } + slot(3) + text("'x'")) }) }),
             { doublings({ "23" }) + QStringLiteral("\nb = (v3 === 'x');") } },
 
         // The text of an array past the engine's length is refused with an error.
-        { "array-of-the-greatest-length-joined",
+        { "array-of-the-greatest-length-joined", Heavy,
             listOf({ body(G::NumberOutput,
                 { { G::JoinLong, G::JoinByPlus, of(G::JOIN_LENGTHS, "4294967295") } }) }),
             { QStringLiteral("var h0 = [1, 2]; h0.length = 4294967295; void (h0 + 'x');") }, true },
-        { "array-of-the-greatest-length-for-the-locale",
+        { "array-of-the-greatest-length-for-the-locale", Heavy,
             listOf({ body(G::NumberOutput,
                 { { G::JoinLong, G::JoinForLocale, of(G::JOIN_LENGTHS, "4294967295") } }) }),
             { QStringLiteral(
                 "var h0 = [1, 2]; h0.length = 4294967295; void (h0.toLocaleString());") } },
-        { "array-joined-with-a-long-separator",
+        { "array-joined-with-a-long-separator", Heavy,
             listOf({ body(G::NumberOutput,
                 { { G::JoinLong, G::JoinWithSeparator, of(G::JOIN_LENGTHS, "100001"),
                     of(G::JOIN_SEPARATORS, "new Array(30001).join('x')") } }) }),
@@ -335,59 +347,59 @@ QVector<Seed> seeds()
                              "Array(30001).join('x')));") } },
 
         // Results past the limits, refused before they are made.
-        { "list-nested-a-hundred-thousand-deep",
+        { "list-nested-a-hundred-thousand-deep", Heavy,
             listOf(
                 { body(G::ListOutput, { nest(G::NestInArray, 1, "100000"), setOutput(slot(1)) }) }),
             { loop("100000", "v1 = [v1];") + QStringLiteral("\nb = v1;") }, true },
-        { "object-nested-a-hundred-thousand-deep",
+        { "object-nested-a-hundred-thousand-deep", Heavy,
             listOf({ body(
                 G::NumberOutput, { nest(G::NestInObject, 0, "100000"), setOutput(slot(0)) }) }),
             { loop("100000", "v0 = { a: v0 };") + QStringLiteral("\nb = v0;") } },
-        { "list-nested-a-hundred-thousand-deep-as-a-condition",
+        { "list-nested-a-hundred-thousand-deep-as-a-condition", Heavy,
             listOf({ body(
                 G::ConditionOutput, { nest(G::NestInArray, 1, "100000"), setOutput(slot(1)) }) }),
             { loop("100000", "v1 = [v1];") + QStringLiteral("\nflag = v1;") } },
-        { "array-of-the-greatest-length",
+        { "array-of-the-greatest-length", Heavy,
             listOf({ body(G::NumberOutput, { setLength(1, "4294967295"), setOutput(slot(1)) }) }),
             { QStringLiteral("v1.length = 4294967295;\nb = v1;") } },
-        { "list-one-over-the-limit",
+        { "list-one-over-the-limit", Heavy,
             listOf({ body(G::ListOutput, { setLength(1, "1000001"), setOutput(slot(1)) }) }),
             { QStringLiteral("v1.length = 1000001;\nb = v1;") } },
-        { "lists-of-lists-counted-before-their-text-is-made",
+        { "lists-of-lists-counted-before-their-text-is-made", Heavy,
             listOf({ body(G::ListOutput,
                 { grow(1, "1000", { G::GrowText }), setSlot(0, { G::ArrayValue, G::EmptyArray }),
                     grow(0, "1000", { G::GrowSlot, 1 }), setOutput(slot(0)) }) }),
             { loop("1000", "v1.push('t');") + QStringLiteral("\nv0 = [];\n")
                 + loop("1000", "v0.push(v1);") + QStringLiteral("\nb = v0;") } },
-        { "a-megabyte-a-thousand-times",
+        { "a-megabyte-a-thousand-times", Heavy,
             listOf({ body(G::ListOutput,
                 { setSlot(3, longText("1048577", "'x'")), grow(1, "1000", { G::GrowSlot, 3 }),
                     setOutput(slot(1)) }) }),
             { megabyte + QLatin1Char('\n') + loop("1000", "v1.push(v3);")
                 + QStringLiteral("\nb = v1;") } },
-        { "ten-kilobytes-a-hundred-thousand-times-on-a-number-output",
+        { "ten-kilobytes-a-hundred-thousand-times-on-a-number-output", Heavy,
             listOf({ body(G::NumberOutput,
                 { setSlot(3, longText("10001", "'x'")), grow(1, "100000", { G::GrowSlot, 3 }),
                     setOutput(slot(1)) }) }),
             { QStringLiteral("v3 = new Array(10001).join('x');\n") + loop("100000", "v1.push(v3);")
                 + QStringLiteral("\nb = v1;") } },
-        { "text-one-over-the-limit",
+        { "text-one-over-the-limit", Heavy,
             listOf({ body(G::TextOutput,
                 { setSlot(3, longText("1048577", "'x'")), doubling(3, "4"),
                     setOutput(
                         Choices { G::Concat } + slot(3) + Choices { of(G::TEXTS, "'x'") }) }) }),
             { megabyte + QLatin1Char('\n') + doublings({ "4" })
                 + QStringLiteral("\nb = (v3 + 'x');") } },
-        { "text-of-2^26-characters",
+        { "text-of-2^26-characters", Heavy,
             listOf({ body(
                 G::TextOutput, { doubling(3, "25"), doubling(3, "4"), setOutput(slot(3)) }) }),
             { doublings({ "25", "1" }) + QStringLiteral("\nb = v3;") } },
-        { "string-object-of-four-million-characters",
+        { "string-object-of-four-million-characters", Heavy,
             listOf({ body(G::ListOutput,
                 { doubling(3, "22"),
                     setOutput(Choices { G::Wrapper, of(G::WRAPPERS, "String") } + slot(3)) }) }),
             { doublings({ "22" }) + QStringLiteral("\nb = new String(v3);") } },
-        { "member-name-of-2^25-characters",
+        { "member-name-of-2^25-characters", Heavy,
             listOf({ body(G::NumberOutput,
                 { doubling(3, "25"),
                     Choices { G::SetMember, G::SlotTarget, 0, G::ComputedMember } + slot(3)
@@ -396,63 +408,63 @@ QVector<Seed> seeds()
             { doublings({ "25" }) + QStringLiteral("\nv0[v3] = 1;\nv3 = 0;\nb = v0;") } },
 
         // What a result's type cannot hold is refused by the parameter that takes it.
-        { "list-on-a-text-list-output",
+        { "list-on-a-text-list-output", Quick,
             listOf({ body(G::TextListOutput,
                 { setOutput(
                     Choices { G::ArrayValue, G::ArrayOfTwo } + text("'x'") + text("'a,b'")) }) }),
             { QStringLiteral("b = ['x', 'a,b'];") } },
-        { "list-on-a-number-output",
+        { "list-on-a-number-output", Quick,
             listOf({ body(G::NumberOutput,
                 { setOutput(
                     Choices { G::ArrayValue, G::ArrayOfTwo } + number("1") + number("2.5")) }) }),
             { QStringLiteral("b = [1, 2.5];") } },
-        { "object-on-a-text-output",
+        { "object-on-a-text-output", Quick,
             listOf({ body(G::TextOutput,
                 { setOutput(Choices { G::ObjectValue, G::ObjectWithMember } + number("1")) }) }),
             { QStringLiteral("b = { x: 1 };") } },
-        { "list-on-a-boolean-output",
+        { "list-on-a-boolean-output", Quick,
             listOf({ body(G::TruthOutput,
                 { setOutput(Choices { G::ArrayValue, G::ArrayOfOne, G::Same } + number("1")
                     + number("1")) }) }),
             { QStringLiteral("b = [(1 === 1)];") } },
 
         // Error texts and backtraces of long and deep values.
-        { "thrown-text-of-2^25-characters",
+        { "thrown-text-of-2^25-characters", Heavy,
             listOf({ body(G::NumberOutput, { doubling(3, "25"), throwing(slot(3)) }) }),
             { doublings({ "25" }) + QStringLiteral("\nthrow v3;") }, true },
-        { "thrown-error-whose-message-has-2^25-characters",
+        { "thrown-error-whose-message-has-2^25-characters", Heavy,
             listOf({ body(G::NumberOutput,
                 { doubling(3, "25"),
                     throwing(
                         Choices { G::ErrorValue, of(G::ERROR_KINDS, "Error"), G::ErrorWithMessage }
                         + slot(3)) }) }),
             { doublings({ "25" }) + QStringLiteral("\nthrow new Error(v3);") } },
-        { "thrown-text-of-a-megabyte",
+        { "thrown-text-of-a-megabyte", Heavy,
             listOf({ body(G::NumberOutput, { throwing(longText("1048577", "'x'")) }) }),
             { QStringLiteral("throw new Array(1048577).join('x');") } },
-        { "error-of-a-callback-over-a-thousand-long-texts",
+        { "error-of-a-callback-over-a-thousand-long-texts", Heavy,
             listOf({ body(G::NumberOutput,
                 { setSlot(3, longText("10001", "'x'")), grow(1, "1000", { G::GrowSlot, 3 }),
                     Choices { G::Callback, G::ForEachOfSlot, 1 }
                         + listOf({ setSlot(0, undefinedMember) }) }) }),
             { QStringLiteral("v3 = new Array(10001).join('x');\n") + loop("1000", "v1.push(v3);")
                 + QStringLiteral("\nv1.forEach(function (x, i) { v0 = ((v0).x).x; });") } },
-        { "error-a-hundred-and-fifty-frames-deep",
+        { "error-a-hundred-and-fifty-frames-deep", Quick,
             listOf({ body(G::NumberOutput,
                 { Choices { G::Recursion, of(G::RECURSION_DEPTHS, "150") }
                     + listOf({ setSlot(0, undefinedMember) }) }) }),
             { QStringLiteral(
                 "(function r0(n) { if (n > 0) { r0(n - 1); } v0 = ((v0).x).x; })(150);") } },
-        { "array-nested-three-hundred-deep-thrown",
+        { "array-nested-three-hundred-deep-thrown", Quick,
             listOf(
                 { body(G::NumberOutput, { nest(G::NestInArray, 1, "300"), throwing(slot(1)) }) }),
             { loop("300", "v1 = [v1];") + QStringLiteral("\nthrow v1;") } },
-        { "thrown-text-whose-cut-falls-inside-a-surrogate-pair",
+        { "thrown-text-whose-cut-falls-inside-a-surrogate-pair", Heavy,
             listOf({ body(G::NumberOutput,
                 { throwing(Choices { G::Concat } + longText("10000", "'x'")
                     + Choices { of(G::TEXTS, "'\\uD83D\\uDE00'") }) }) }),
             { QStringLiteral("throw (new Array(10000).join('x') + '\\uD83D\\uDE00');") } },
-        { "function-named-by-eight-million-characters-recursing",
+        { "function-named-by-eight-million-characters-recursing", Heavy,
             listOf({ body(G::NumberOutput,
                 { doubling(3, "23"),
                     Choices { G::NamedFunction, 0 } + slot(3) + listOf({ throwing(number("1")) }),
@@ -463,7 +475,7 @@ QVector<Seed> seeds()
                     "arguments.callee(n - 1); } ' + 'throw 1;' + ' })');\nv0(150);") } },
 
         // Errors that refer to themselves, and accessors the watch must leave alone.
-        { "error-named-by-itself",
+        { "error-named-by-itself", Heavy,
             listOf({ body(G::NumberOutput,
                 { setSlot(2,
                       Choices { G::ErrorValue, of(G::ERROR_KINDS, "Error"), G::ErrorWithMessage }
@@ -472,22 +484,22 @@ QVector<Seed> seeds()
                     throwing(slot(2)) }) }),
             { QStringLiteral("v2 = new Error('x');\n") + toSelf + QStringLiteral("\nthrow v2;") },
             true },
-        { "error-named-by-itself-as-the-result",
+        { "error-named-by-itself-as-the-result", Heavy,
             listOf({ body(G::NumberOutput,
                 { Choices { G::SetMember } + slotTarget(2) + Choices { G::NameMember } + slot(2),
                     setOutput(slot(2)) }) }),
             { toSelf + QStringLiteral("\nb = v2;") } },
-        { "chain-of-a-hundred-thousand-errors-each-named-by-the-next",
+        { "chain-of-a-hundred-thousand-errors-each-named-by-the-next", Heavy,
             listOf({ body(
                 G::NumberOutput, { nest(G::NestAsErrorName, 2, "100000"), throwing(slot(2)) }) }),
             { loop("100000", "var n0 = new Error('m'); n0.name = v2; v2 = n0;")
                 + QStringLiteral("\nthrow v2;") } },
-        { "error-named-by-itself-thrown-in-a-callback-and-caught",
+        { "error-named-by-itself-thrown-in-a-callback-and-caught", Quick,
             listOf({ body(G::NumberOutput,
                 { Choices { G::SetMember } + slotTarget(2) + Choices { G::NameMember } + slot(2),
                     inCallbackAndCaught + listOf({ setOutput(number("1")) }) }) }),
             { toSelf + QLatin1Char('\n') + callbackAndCaught + QStringLiteral("b = 1; }") } },
-        { "every-later-error-named-by-an-error",
+        { "every-later-error-named-by-an-error", Heavy,
             listOf({ body(G::NumberOutput,
                          { Choices { G::SetMember, G::ErrorPrototype, G::NameMember, G::ErrorValue,
                                of(G::ERROR_KINDS, "Error"), G::ErrorWithMessage }
@@ -499,21 +511,21 @@ QVector<Seed> seeds()
                         + text("'x'")) }) }),
             { QStringLiteral("Error.prototype.name = new Error('inner');\nb = a;"),
                 QStringLiteral("throw new Error('x');") } },
-        { "getter-only-output-assigned",
+        { "getter-only-output-assigned", Quick,
             listOf({ body(G::NumberOutput,
                 { accessor(G::GetterOnly, global, G::OutputMember,
                       Choices { G::GetterReturns } + number("1")),
                     setOutput(number("2.5")) }) }),
             { QStringLiteral("Object.defineProperty(this, 'b', { get: function () { return 1; } "
                              "});\nb = 2.5;") } },
-        { "getter-only-input-then-a-healthy-run",
+        { "getter-only-input-then-a-healthy-run", Quick,
             listOf({ body(G::NumberOutput,
                 { accessor(G::GetterOnly, global, G::InputMember,
                       Choices { G::GetterReturns } + number("1")),
                     setOutput(number("1")) }) }),
             { QStringLiteral("Object.defineProperty(this, 'a', { get: function () { return 1; } "
                              "});\nb = 1;") } },
-        { "thrown-error-whose-lineNumber-getter-throws-caught-from-a-callback",
+        { "thrown-error-whose-lineNumber-getter-throws-caught-from-a-callback", Quick,
             listOf({ body(G::TextOutput,
                 { accessor(G::GetterOnly, slotTarget(2), G::LineNumberMember,
                       Choices { G::GetterThrows } + text("'inner'")),
@@ -522,7 +534,7 @@ QVector<Seed> seeds()
             { QStringLiteral("Object.defineProperty(v2, 'lineNumber', { get: function () { throw "
                              "'inner'; } });\n")
                 + callbackAndCaught + QStringLiteral("b = String(e); }") } },
-        { "thrown-error-whose-sourceId-getter-stalls-caught-from-a-callback",
+        { "thrown-error-whose-sourceId-getter-stalls-caught-from-a-callback", Heavy,
             listOf({ body(G::TextOutput,
                 { accessor(G::GetterOnly, slotTarget(2), G::SourceIdMember, getterStalling),
                     inCallbackAndCaught
@@ -530,14 +542,14 @@ QVector<Seed> seeds()
             { stalling(
                   "Object.defineProperty(v2, 'sourceId', { get: function () { return ", "; } });\n")
                 + callbackAndCaught + QStringLiteral("b = String(e); }") } },
-        { "toString-getter-that-throws",
+        { "toString-getter-that-throws", Quick,
             listOf({ body(G::NumberOutput,
                 { accessor(G::LegacyGetter, slotTarget(0), G::ToStringMember,
                       Choices { G::GetterThrows } + text("'inner'")),
                     throwing(slot(0)) }) }),
             { QStringLiteral("v0.__defineGetter__('toString', function () { throw 'inner'; "
                              "});\nthrow v0;") } },
-        { "sourceId-whose-valueOf-changes-the-thrown-error",
+        { "sourceId-whose-valueOf-changes-the-thrown-error", Heavy,
             listOf({ body(G::NumberOutput,
                 { memberChangingTheMessage(G::SourceIdMember), throwing(slot(2)) }) }),
             { QStringLiteral("v2.sourceId = ") + changingTheMessage
@@ -546,13 +558,14 @@ QVector<Seed> seeds()
         // the throw, running its valueOf, and makes no texts of a backtrace for an error leaving
         // a callback that is caught; a bare engine runs the arguments' toString there. Compared
         // with an engine carrying an agent that does nothing.
-        { "lineNumber-whose-valueOf-changes-the-thrown-error",
+        { "lineNumber-whose-valueOf-changes-the-thrown-error", Quick,
             listOf({ body(G::NumberOutput,
                 { memberChangingTheMessage(G::LineNumberMember), throwing(slot(2)) }) }),
             { QStringLiteral("v2.lineNumber = ") + changingTheMessage
                 + QStringLiteral(";\nthrow v2;") },
             true },
         { "backtrace-argument-whose-toString-changes-a-slot-thrown-from-a-callback-and-caught",
+            Quick,
             listOf({ body(G::TextOutput,
                 { Choices {
                       G::Push, 1, G::ObjectValue, G::ObjectWithToString, G::FunctionRunsAndReturns }
@@ -568,24 +581,24 @@ QVector<Seed> seeds()
 
         // What a run leaves on the names of the model's relations costs no later run: the
         // reset at the start of every run puts them back to null and runs none of it.
-        { "setter-left-on-the-healthy-rule's-input",
+        { "setter-left-on-the-healthy-rule's-input", Quick,
             listOf({ body(G::NumberOutput,
                 { stallOnName(G::SetterStallsOnNull, true, G::HealthyInputMember),
                     setOutput(number("1")) }) }),
             { stalling("this.__defineSetter__('hx', function (w) { if (w === null) { ",
                 "; } });\nb = 1;") } },
-        { "setter-of-the-result-that-stalls-from-the-second-reset",
+        { "setter-of-the-result-that-stalls-from-the-second-reset", Quick,
             listOf({ body(
                 G::NumberOutput, { stallOnName(G::SetterStallsLater, true, G::OutputMember) }) }),
             { stalling("var s0 = 0; this.__defineGetter__('b', function () { return 1; }); "
                        "this.__defineSetter__('b', function (w) { if (w === null && ++s0 > 1) "
                        "{ ",
                 "; } });") } },
-        { "getter-left-on-the-healthy-rule's-result",
+        { "getter-left-on-the-healthy-rule's-result", Quick,
             listOf({ body(
                 G::TruthOutput, { stallOnName(G::GetterStalls, true, G::HealthyOutputMember) }) }),
             { stalling("this.__defineGetter__('hy', function () { return ", "; });") } },
-        { "accessors-left-on-the-output-of-a-constraint",
+        { "accessors-left-on-the-output-of-a-constraint", Quick,
             listOf({ body(G::NumberOutput,
                          { stallOnName(G::AccessorsStall, true, G::OtherOutputMember) }),
                 body(G::ConditionOutput, { setOutput({ G::Input }) }) }),
@@ -597,12 +610,13 @@ QVector<Seed> seeds()
         // setter the constraint's body left on the rule's input: the run goes on to the rule,
         // whose reset of its names at its end meets that setter.
         { "constraint-that-holds-leaving-a-setter-that-stalls-on-the-healthy-input-set-to-null",
+            Heavy,
             listOf({ body(G::ConditionOutput,
                 { stallOnName(G::SetterStallsOnNull, true, G::HealthyInputMember),
                     setOutput(Choices { G::Same } + number("1") + number("1")) }) }),
             { stalling("this.__defineSetter__('hx', function (w) { if (w === null) { ",
                 "; } });\nflag = (1 === 1);") } },
-        { "accessors-of-every-object-on-the-deleted-healthy-input",
+        { "accessors-of-every-object-on-the-deleted-healthy-input", Quick,
             listOf({ body(G::NumberOutput,
                 { { G::Delete, G::DeleteMember, G::GlobalTarget, G::HealthyInputMember },
                     stallOnName(G::AccessorsStall, false, G::HealthyInputMember) }) }),
@@ -612,10 +626,10 @@ QVector<Seed> seeds()
                     .arg(QString::fromUtf8(STALLING)) } },
 
         // A stop leaves the global object as the script left it, its prototype included.
-        { "a-loop-without-end-then-another-run",
+        { "a-loop-without-end-then-another-run", Heavy,
             listOf({ body(G::NumberOutput, { { G::Stop, 0, G::LoopWithoutEnd } }) }),
             { QStringLiteral("for (;;) {}") } },
-        { "library-on-the-global-prototype-used-after-a-stop",
+        { "library-on-the-global-prototype-used-after-a-stop", Heavy,
             listOf({ body(G::NumberOutput,
                          { { G::GivePrototype, G::LibraryPrototype },
                              setOutput({ G::LibraryCall, G::Input }) }),
@@ -625,7 +639,7 @@ QVector<Seed> seeds()
                              "return x * x; } }; lib.__proto__ = Object.prototype; "
                              "this.__proto__ = lib; }\nb = sq(a);"),
                 QStringLiteral("for (;;) {}"), QStringLiteral("b = sq(a);") } },
-        { "null-prototype-of-the-global-kept-after-a-stop",
+        { "null-prototype-of-the-global-kept-after-a-stop", Heavy,
             listOf({ body(G::NumberOutput,
                          { { G::GivePrototype, G::NullPrototype }, setOutput(number("1")) }),
                 body(G::TextOutput, { { G::Stop, 0, G::LoopWithoutEnd } }) }),
@@ -633,7 +647,7 @@ QVector<Seed> seeds()
 
         // The engine's sort of an object that is no array calls its comparator on after a stop,
         // and on after the stack ran out when the comparator sorts again.
-        { "comparator-of-its-own-names-in-a-sort-of-an-object",
+        { "comparator-of-its-own-names-in-a-sort-of-an-object", Heavy,
             listOf({ body(G::NumberOutput,
                 { Choices { G::Callback, G::SortOfObject, of(G::OBJECT_SORT_LENGTHS, "1000"),
                       of(G::SORT_COMPARATOR_WORK,
@@ -643,7 +657,7 @@ QVector<Seed> seeds()
                              "o1[j1] = 1000 - j1; } Array.prototype.sort.call(o1, function (p, q) "
                              "{ var t = 0; for (var k = 0; k < 200; k++) { t += k; } void 0; "
                              "return p - q; });") } },
-        { "sort-of-an-object-calling-itself-through-a-local-name",
+        { "sort-of-an-object-calling-itself-through-a-local-name", Heavy,
             listOf({ body(G::NumberOutput,
                 { Choices { G::Callback, G::SortCallingItself, of(G::SORT_NAMES, "sort") }
                     + listOf({ { G::Stop, 1 } }) }) }),
@@ -653,31 +667,31 @@ QVector<Seed> seeds()
 
         // Code made by eval or new Function that calls itself again from its handlers: past the
         // stack every call fails before it starts.
-        { "new-Function-calling-itself-from-its-catch-block",
+        { "new-Function-calling-itself-from-its-catch-block", Heavy,
             listOf({ body(G::NumberOutput,
                 { { G::SelfCallInHandler, G::CallsByName, G::MadeByNewFunction, G::WithEnd,
                     G::TryCatch, of(G::RECURSION_DEPTHS, "100000") } }) }),
             { QStringLiteral("var f0 = new Function('n', 'try { if (n > 0) { f0(n - 1); } } catch "
                              "(e) { if (n > 0) { f0(n - 1); } }'); f0(100000);") } },
-        { "eval-calling-itself-as-a-method-from-its-catch-block",
+        { "eval-calling-itself-as-a-method-from-its-catch-block", Heavy,
             listOf({ body(G::NumberOutput,
                 { { G::SelfCallInHandler, G::CallsAsMethod, G::MadeByEval, G::WithoutEnd,
                     G::TryCatch, of(G::RECURSION_DEPTHS, "1") } }) }),
             { QStringLiteral("var f0 = eval('({ m: function (n) { try { this.m(n); } catch (e) { "
                              "this.m(n); } } })'); f0.m(1);") } },
-        { "eval-calling-itself-through-a-closure-from-its-catch-block",
+        { "eval-calling-itself-through-a-closure-from-its-catch-block", Heavy,
             listOf({ body(G::NumberOutput,
                 { { G::SelfCallInHandler, G::CallsThroughClosure, G::MadeByEval, G::WithoutEnd,
                     G::TryCatch, of(G::RECURSION_DEPTHS, "1") } }) }),
             { QStringLiteral("var f0 = eval('(function () { var h = function (n) { try { h(n); } "
                              "catch (e) { h(n); } }; return h; })()'); f0(1);") } },
-        { "eval-calling-itself-through-arguments.callee-from-its-finally-block",
+        { "eval-calling-itself-through-arguments.callee-from-its-finally-block", Heavy,
             listOf({ body(G::NumberOutput,
                 { { G::SelfCallInHandler, G::CallsThroughCallee, G::MadeByEval, G::WithoutEnd,
                     G::TryFinally, of(G::RECURSION_DEPTHS, "1") } }) }),
             { QStringLiteral("var f0 = eval('(function (n) { try { arguments.callee(n); } finally "
                              "{ arguments.callee(n); } })'); f0(1);") } },
-        { "eval-toString-calling-itself-from-its-catch-block",
+        { "eval-toString-calling-itself-from-its-catch-block", Heavy,
             listOf({ body(G::NumberOutput,
                 { { G::SelfCallInHandler, G::CallsThroughToString, G::MadeByEval, G::WithoutEnd,
                     G::TryCatch, of(G::RECURSION_DEPTHS, "1") } }) }),
@@ -686,13 +700,13 @@ QVector<Seed> seeds()
 
         // No name of the program's own on the global object runs a script's accessor: not
         // while a run is stopped, nor where the program reads the global object's prototype.
-        { "setter-on-a-name-the-watch-once-used-then-a-stop",
+        { "setter-on-a-name-the-watch-once-used-then-a-stop", Heavy,
             listOf({ body(G::NumberOutput,
                 { stallOnProgramName(G::SetterStalls, true, 0),
                     { G::Stop, 0, G::LoopWithoutEnd } }) }),
             { stalling("this.__defineSetter__('\\u0001stopping', function (w) { ",
                 "; });\nfor (;;) {}") } },
-        { "library-on-the-global-prototype-behind-a-getter-on-__proto__-used-after-a-stop",
+        { "library-on-the-global-prototype-behind-a-getter-on-__proto__-used-after-a-stop", Heavy,
             listOf({ body(G::NumberOutput,
                          { { G::GivePrototype, G::LibraryPrototype },
                              stallOnProgramName(G::GetterStalls, true, 1),
@@ -708,18 +722,18 @@ QVector<Seed> seeds()
 
         // The program's own walks over a value look at the bound between its items, each a
         // native call of some tenths of a second here.
-        { "texts-of-a-thousand-items-thrown-each-a-long-native-call",
+        { "texts-of-a-thousand-items-thrown-each-a-long-native-call", Heavy,
             listOf({ body(G::NumberOutput,
                 { setSlot(0, longNative(G::NativeToString)), grow(1, "1000", { G::GrowSlot, 0 }),
                     throwing(slot(1)) }) }),
             { QStringLiteral("v0 = { length: 4000000, toString: Array.prototype.indexOf };\n")
                 + loop("1000", "v1.push(v0);") + QStringLiteral("\nthrow v1;") } },
-        { "getters-of-the-result-each-a-long-native-call",
+        { "getters-of-the-result-each-a-long-native-call", Heavy,
             listOf({ body(G::NumberOutput, { setOutput(longNative(G::NativeGetters)) }) }),
             { QStringLiteral("b = (function () { var g = { length: 4000000 }; for (var k = 0; k < "
                              "12; k++) { g.__defineGetter__('p' + k, Array.prototype.indexOf); } "
                              "return g; })();") } },
-        { "backtrace-arguments-of-a-thousand-items-each-a-long-native-call",
+        { "backtrace-arguments-of-a-thousand-items-each-a-long-native-call", Heavy,
             listOf({ body(G::NumberOutput,
                 { setSlot(0, longNative(G::NativeToString)), grow(1, "1000", { G::GrowSlot, 0 }),
                     Choices { G::CallWithArguments, G::TwoArguments } + slot(1) + slot(0) }) }),
@@ -728,7 +742,7 @@ QVector<Seed> seeds()
                 + QStringLiteral("\n(function (p, q) { null.y; })(v1, v0);") } },
         // The text of a backtrace's argument, made once the body's throw is over, runs out of
         // stack, catches it and loops: the program's stop still reaches the engine there.
-        { "backtrace-argument-whose-toString-catches-a-stack-overflow-then-loops",
+        { "backtrace-argument-whose-toString-catches-a-stack-overflow-then-loops", Heavy,
             listOf({ body(G::NumberOutput,
                 { { G::CallWithArguments, G::OneArgument, G::CaughtOverflow, G::OverflowInToString,
                     G::LoopsAfterOverflow, 0 } }) }),
@@ -737,12 +751,12 @@ QVector<Seed> seeds()
 
         // The built-in functions the program replaces keep nothing a script can reach; every
         // sort and join of an object that is no array is guarded.
-        { "data-of-a-replaced-built-in-reached",
+        { "data-of-a-replaced-built-in-reached", Quick,
             listOf({ body(G::NumberOutput,
                 { { G::ReachReplacement, G::ReplacementData,
                     of(G::REPLACED_BUILTINS, "Object.defineProperty") } }) }),
             { QStringLiteral("Object.defineProperty.__qt_data__.original(v0, 'x', {});") } },
-        { "getter-defined-by-a-call-refused-part-way-assigned-twice",
+        { "getter-defined-by-a-call-refused-part-way-assigned-twice", Quick,
             listOf({ body(G::NumberOutput,
                 { accessor(G::RefusedPartWay, slotTarget(0), G::XMember,
                       Choices { G::GetterReturns } + number("1")),
@@ -752,7 +766,7 @@ QVector<Seed> seeds()
                 "Object.defineProperty(v0, 'r1', { value: 1 }); try { "
                 "Object.defineProperties(v0, { 'x': { get: function () { return 1; "
                 "} }, 'r1': { value: 2 } }); } catch (e) {}\nv0.x = 0;\nv0.x = -1;") } },
-        { "sort-of-Array.prototype",
+        { "sort-of-Array.prototype", Quick,
             listOf({ body(G::NumberOutput,
                 { Choices { G::Callback, G::SortOfArrayPrototype, of(G::OBJECT_SORT_LENGTHS, "3"),
                       of(G::SORT_COMPARATOR_WORK, "") }
@@ -762,19 +776,19 @@ QVector<Seed> seeds()
                              "for (var j1 = 0; j1 < 3; j1++) { delete Array.prototype[j1]; }") } },
         // Joins of billions of empty slots, stopped at the bound, and numbers sorted by their
         // difference as a bare engine sorts them.
-        { "array-of-the-greatest-length-joined-by-an-empty-separator",
+        { "array-of-the-greatest-length-joined-by-an-empty-separator", Heavy,
             listOf({ body(G::NumberOutput,
                 { { G::JoinLong, G::JoinWithSeparator, of(G::JOIN_LENGTHS, "4294967295"),
                     of(G::JOIN_SEPARATORS, "''") } }) }),
             { QStringLiteral("var h0 = [1, 2]; h0.length = 4294967295; void (h0.join(''));") } },
-        { "object-of-the-greatest-length-joined-by-a-separator-of-no-text",
+        { "object-of-the-greatest-length-joined-by-a-separator-of-no-text", Heavy,
             listOf({ body(G::NumberOutput,
                 { { G::JoinLong, G::JoinOfObject, of(G::JOIN_LENGTHS, "4294967295"),
                     of(G::JOIN_SEPARATORS, "{ toString: function () { return ''; } }") } }) }),
             { QStringLiteral("var h0 = [1, 2]; h0.length = 4294967295; void "
                              "(Array.prototype.join.call({ length: 4294967295 }, { toString: "
                              "function () { return ''; } }));") } },
-        { "numbers-zeros-and-NaN-sorted-by-their-difference",
+        { "numbers-zeros-and-NaN-sorted-by-their-difference", Quick,
             listOf({ body(G::TextOutput,
                 { setOutput({ G::SortedNumbers, 0,
                     of(G::SORT_COMPARATORS, "function (p, q) { return p - q; }") }) }) }),
@@ -784,6 +798,7 @@ QVector<Seed> seeds()
                              "x[x.length - 1 - i]); } return s.join() + ' ' + x.length; })();") } },
         { "numbers-past-a-getter-and-a-read-only-index-sorted-by-a-difference-with-statements-of-"
           "nothing",
+            Quick,
             listOf({ body(G::TextOutput,
                 { setOutput({ G::SortedNumbers, 4,
                     of(G::SORT_COMPARATORS,
@@ -797,7 +812,7 @@ QVector<Seed> seeds()
                 "+p - q;; }); var s = []; for (var i = 0; i < 12; i++) { s.push(1 / "
                 "x[i], 1 / x[x.length - 1 - i]); } return s.join() + ' ' + x.length; "
                 "})();") } },
-        { "sparse-zeros-past-ten-thousand-sorted-by-a-difference-of-marked-names",
+        { "sparse-zeros-past-ten-thousand-sorted-by-a-difference-of-marked-names", Quick,
             listOf({ body(G::TextOutput,
                 { setOutput({ G::SortedNumbers, 5,
                     of(G::SORT_COMPARATORS,
@@ -812,7 +827,7 @@ QVector<Seed> seeds()
         // The program hands its engine the body without U+FEFF: the excerpt of the expression
         // in the error of the failing call after it is compared with a bare engine given the
         // same text.
-        { "failing-call-after-U+FEFF-in-a-comparator",
+        { "failing-call-after-U+FEFF-in-a-comparator", Heavy,
             listOf({ body(G::TextOutput,
                 { setOutput({ G::SortedNumbers, 0,
                       of(G::SORT_COMPARATORS,
@@ -824,7 +839,7 @@ QVector<Seed> seeds()
                 "q\u0301; }); var s = []; for (var i = 0; i < 12; i++) { s.push(1 / x[i], 1 / "
                 "x[x.length - 1 - i]); } return s.join() + ' ' + x.length; })();\nv3(0);") },
             true },
-        { "few-numbers-in-2-to-the-26-slots-sorted-by-a-difference-of-escaped-names",
+        { "few-numbers-in-2-to-the-26-slots-sorted-by-a-difference-of-escaped-names", Heavy,
             listOf({ body(G::TextOutput,
                 { setOutput({ G::SortedNumbers, 6,
                     of(G::SORT_COMPARATORS,
@@ -835,7 +850,7 @@ QVector<Seed> seeds()
                 "(\\u0070, q) {\n<!-- c\n--> d\n return (p) - (+q) }); var s = []; for "
                 "(var i = 0; i < 12; i++) { s.push(1 / x[i], 1 / x[x.length - 1 - i]); "
                 "} return s.join() + ' ' + x.length; })();") } },
-        { "sparse-numbers-of-the-greatest-length-sorted-by-their-difference",
+        { "sparse-numbers-of-the-greatest-length-sorted-by-their-difference", Quick,
             listOf({ body(G::TextOutput,
                 { setOutput({ G::SortedNumbers, 2,
                     of(G::SORT_COMPARATORS, "function c(p, q) { /* d */ return (p - q) }") }) }) }),
@@ -845,7 +860,7 @@ QVector<Seed> seeds()
                              "*/ return (p - q) }); var s = []; for (var i = 0; i < 12; i++) { "
                              "s.push(1 / x[i], 1 / x[x.length - 1 - i]); } return s.join() + ' ' "
                              "+ x.length; })();") } },
-        { "join-of-an-object-that-is-no-array-past-any-text",
+        { "join-of-an-object-that-is-no-array-past-any-text", Heavy,
             listOf({ body(G::TextOutput,
                 { { G::JoinLong, G::JoinOfObject, of(G::JOIN_LENGTHS, "4294967295"),
                     of(G::JOIN_SEPARATORS, "','") } }) }),
@@ -854,14 +869,14 @@ QVector<Seed> seeds()
         // The program's functions of Array.prototype cannot be deleted, however a body deletes
         // them: the delete answers false, and each shape they guard stays guarded after it, in
         // the body and in a later one.
-        { "a-hundred-million-holes-joined-with-ab-after-join-is-deleted",
+        { "a-hundred-million-holes-joined-with-ab-after-join-is-deleted", Heavy,
             listOf({ body(G::NumberOutput,
                 { deleteReplaced(G::DeletePlainly, "Array.prototype.join", 0),
                     { G::JoinLong, G::JoinWithSeparator, of(G::JOIN_LENGTHS, "100000000"),
                         of(G::JOIN_SEPARATORS, "'ab'") } }) }),
             { QStringLiteral("v0 = delete Array.prototype.join;\nvar h0 = [1, 2]; h0.length = "
                              "100000000; void (h0.join('ab'));") } },
-        { "array-of-the-greatest-length-joined-after-join-is-deleted-by-eval",
+        { "array-of-the-greatest-length-joined-after-join-is-deleted-by-eval", Heavy,
             listOf({ body(G::NumberOutput,
                 { deleteReplaced(G::DeleteByEval, "Array.prototype.join", 0),
                     Choices { G::JoinLong, G::JoinWithSeparator } + greatestLength
@@ -869,6 +884,7 @@ QVector<Seed> seeds()
             { QStringLiteral("v0 = eval('delete Array.prototype.join');\n") + ofTheGreatestLength
                 + QStringLiteral("void (h0.join(','));") } },
         { "array-of-the-greatest-length-made-text-after-toString-is-deleted-through-its-prototype",
+            Heavy,
             listOf({ body(G::NumberOutput,
                 { deleteReplaced(G::DeleteThroughGetPrototypeOf, "Array.prototype.toString", 0),
                     Choices { G::JoinLong, G::JoinByPlus } + greatestLength }) }),
@@ -876,12 +892,14 @@ QVector<Seed> seeds()
                 + ofTheGreatestLength + QStringLiteral("void (h0 + 'x');") } },
         { "array-of-the-greatest-length-made-locale-text-after-its-function-is-deleted-through-"
           "__proto__",
+            Heavy,
             listOf({ body(G::NumberOutput,
                 { deleteReplaced(G::DeleteThroughProto, "Array.prototype.toLocaleString", 0),
                     Choices { G::JoinLong, G::JoinForLocale } + greatestLength }) }),
             { QStringLiteral("v0 = delete [].__proto__.toLocaleString;\n") + ofTheGreatestLength
                 + QStringLiteral("void (h0.toLocaleString());") } },
         { "a-million-numbers-sorted-by-a-difference-over-three-lines-after-sort-is-deleted-in-with",
+            Heavy,
             listOf({ body(G::TextOutput,
                 { deleteReplaced(G::DeleteInWith, "Array.prototype.sort", 0),
                     setOutput({ G::SortedNumbers, 3, of(G::SORT_COMPARATORS, threeLines) }) }) }),
@@ -891,6 +909,7 @@ QVector<Seed> seeds()
                     "(function () { var y = [0.5, -0, NaN, 3, -1, 0]; while (y.length < "
                     "1000000) { y = y.concat(y); } return y; })()") } },
         { "numbers-sorted-by-a-difference-over-three-lines-after-sort-is-deleted-by-new-Function",
+            Quick,
             listOf({ body(G::TextOutput,
                 { deleteReplaced(G::DeleteByNewFunction, "Array.prototype.sort", 0),
                     setOutput({ G::SortedNumbers, 0, of(G::SORT_COMPARATORS, threeLines) }) }) }),
@@ -898,12 +917,13 @@ QVector<Seed> seeds()
                 + sortedInThreeLines("[0, -0, NaN, 1, -0, NaN, 0, -1, 2, NaN, -0, 1e308, "
                                      "-Infinity, 0.5]") },
             true },
-        { "answer-of-a-delete-of-join-by-a-computed-name",
+        { "answer-of-a-delete-of-join-by-a-computed-name", Quick,
             listOf({ body(G::TruthOutput,
                 { deleteReplaced(G::DeleteByComputedName, "Array.prototype.join", 0),
                     setOutput(slot(0)) }) }),
             { QStringLiteral("v0 = delete Array.prototype['jo' + 'in'];\nb = v0;") }, true },
         { "join-deleted-by-an-earlier-body-then-the-greatest-length-joined-by-an-empty-separator",
+            Heavy,
             listOf({ body(G::TruthOutput,
                          { deleteReplaced(G::DeletePlainly, "Array.prototype.join", 0),
                              setOutput(slot(0)) }),
@@ -914,6 +934,7 @@ QVector<Seed> seeds()
                 ofTheGreatestLength + QStringLiteral("void (h0.join(''));") },
             true },
         { "toString-deleted-in-a-stop's-finally-then-the-greatest-length-made-text-by-a-later-body",
+            Heavy,
             listOf({ body(G::NumberOutput,
                          { Choices { G::Try, G::TryFinally }
                              + listOf({ { G::Stop, 0, G::LoopWithoutEnd } })
@@ -924,7 +945,7 @@ QVector<Seed> seeds()
             { QStringLiteral("try { for (;;) {} } finally { v0 = eval('delete "
                              "Array.prototype.toString'); }"),
                 ofTheGreatestLength + QStringLiteral("void (String(h0));") } },
-        { "toLocaleString-deleted-in-a-getter-then-the-greatest-length-made-locale-text",
+        { "toLocaleString-deleted-in-a-getter-then-the-greatest-length-made-locale-text", Quick,
             listOf({ body(G::NumberOutput,
                 { accessor(G::LegacyGetter, slotTarget(0), G::XMember,
                       Choices { G::GetterRuns }
@@ -937,7 +958,7 @@ QVector<Seed> seeds()
                              "(Array.prototype) { return delete toLocaleString; } })(); return "
                              "1; });\nb = (v0).x;\n")
                 + ofTheGreatestLength + QStringLiteral("void (h0.toLocaleString());") } },
-        { "toString-deleted-in-a-callback-then-the-greatest-length-made-text",
+        { "toString-deleted-in-a-callback-then-the-greatest-length-made-text", Quick,
             listOf({ body(G::NumberOutput,
                 { Choices { G::Callback, G::ForEachOfList }
                         + listOf(
@@ -948,7 +969,7 @@ QVector<Seed> seeds()
                 + ofTheGreatestLength + QStringLiteral("void (String(h0));") } },
         // So is the join in a toString an earlier body left, which runs after a later body's
         // delete.
-        { "array-of-the-greatest-length-made-text-in-a-toString-run-after-a-later-delete",
+        { "array-of-the-greatest-length-made-text-in-a-toString-run-after-a-later-delete", Heavy,
             listOf({ body(G::NumberOutput,
                          { Choices { G::SetMember, G::ObjectPrototype, G::ToStringMember,
                                G::FunctionValue, G::FunctionRunsAndReturns }
@@ -962,7 +983,7 @@ QVector<Seed> seeds()
                 QStringLiteral("delete Array.prototype.toString;\nb = String(v0);") } },
         // A name that cannot be deleted cannot be made an accessor either: refused alike by the
         // program and by the bare engine, which holds the same names.
-        { "getter-refused-on-toString-of-Array.prototype",
+        { "getter-refused-on-toString-of-Array.prototype", Quick,
             listOf({ body(G::TextOutput,
                 { accessor(G::GetterOnly, { G::ArrayPrototype }, G::ToStringMember,
                       Choices { G::GetterReturns } + text("'x'")),
@@ -972,13 +993,13 @@ QVector<Seed> seeds()
             true },
         // The program's functions of Object and Object.prototype go with a delete, as a bare
         // engine's own do.
-        { "answer-of-a-delete-of-__defineGetter__-through-__proto__",
+        { "answer-of-a-delete-of-__defineGetter__-through-__proto__", Quick,
             listOf({ body(G::TruthOutput,
                 { deleteReplaced(G::DeleteThroughProto, "Object.prototype.__defineGetter__", 0),
                     setOutput(slot(0)) }) }),
             { QStringLiteral("v0 = delete ({}).__proto__.__defineGetter__;\nb = v0;") }, true },
 
-        { "stop-on-a-full-stack-with-Object.prototype-inheriting-the-global-object",
+        { "stop-on-a-full-stack-with-Object.prototype-inheriting-the-global-object", Heavy,
             listOf({ body(G::NumberOutput,
                          { { G::GivePrototype, G::ObjectPrototypeInheritsGlobal },
                              setOutput(number("1")) }),
@@ -993,6 +1014,7 @@ QVector<Seed> seeds()
         // A stop on a full stack where the global object's prototype cannot be read: the
         // program's object becomes the this of each call of the method, which finds itself there.
         { "eval-calling-itself-as-a-method-from-its-finally-block-beside-a-getter-on-__proto__",
+            Heavy,
             listOf({ body(G::TruthOutput,
                 { { G::GivePrototype, G::ObjectPrototypeInheritsGlobal },
                     { G::SelfCallInHandler, G::CallsAsMethod, G::MadeByEval, G::WithoutEnd,
@@ -1007,6 +1029,7 @@ QVector<Seed> seeds()
         // prototype is read as the engine holds it, and the program's global object then raises
         // the stop at each lookup of the function's global name.
         { "new-Function-calling-itself-by-a-global-name-from-finally-beside-a-setter-on-__proto__",
+            Heavy,
             listOf({ body(G::NumberOutput,
                          { { G::GivePrototype, G::LibraryUnderGlobalProtoAccessor, G::ProtoSetter },
                              setOutput(number("1")) }),
@@ -1020,7 +1043,7 @@ QVector<Seed> seeds()
                                "finally { if (n > 0) { f0(n - 1); } }'); f0(100000);") } },
         // The program counts the prototypes of the array it joins, and the global object it sees
         // there leads back to Object.prototype: the count stops where the join ends alone.
-        { "array-made-text-where-Object.prototype-inherits-the-global-object",
+        { "array-made-text-where-Object.prototype-inherits-the-global-object", Quick,
             listOf({ body(G::TextOutput,
                 { { G::GivePrototype, G::ObjectPrototypeInheritsGlobal },
                     setOutput(Choices { G::TextOf, G::StringOf } + slot(1)) }) }),
@@ -1032,7 +1055,7 @@ QVector<Seed> seeds()
         // A fuzz run found new on one of the program's functions never ending there: the
         // prototypes of its error, looked at for the names of the new's place, lead back to
         // Object.prototype.
-        { "new-on-a-replaced-built-in-where-Object.prototype-inherits-the-global-object",
+        { "new-on-a-replaced-built-in-where-Object.prototype-inherits-the-global-object", Quick,
             listOf({ body(G::NumberOutput,
                 { { G::GivePrototype, G::ObjectPrototypeInheritsGlobal },
                     { G::ReachReplacement, G::ReplacementConstructed,
@@ -1044,7 +1067,7 @@ QVector<Seed> seeds()
                              "Array.prototype.sort(v0, 'x', {});") } },
         // A fuzz run found the program losing a literal's member whose name a getter without a
         // setter on Object.prototype had.
-        { "literal's-member-named-as-a-getter-without-a-setter-on-Object.prototype",
+        { "literal's-member-named-as-a-getter-without-a-setter-on-Object.prototype", Quick,
             listOf({ body(G::NumberOutput,
                 { accessor(G::GetterOnly, { G::ObjectPrototype }, G::ValueOfMember,
                       Choices { G::GetterReturns } + number("1")),
@@ -1054,7 +1077,7 @@ QVector<Seed> seeds()
                              "() { return 1; } });\nb = { valueOf: function (p, q) { return 2.5; "
                              "} };") },
             true },
-        { "names-written-to-objects-inheriting-a-getter-without-a-setter",
+        { "names-written-to-objects-inheriting-a-getter-without-a-setter", Quick,
             listOf({ body(G::ListOutput,
                 { accessor(G::ConfigurableGetter, { G::ObjectPrototype }, G::OutputMember,
                       Choices { G::GetterReturns } + number("1")),
@@ -1077,7 +1100,7 @@ QVector<Seed> seeds()
         // A fuzz run found an error made text past 2^31 characters: its name, a getter an
         // earlier body left on Error.prototype, made it 20,000 characters where the grammar
         // counted it as the few of its own, and the later body doubled it twenty times.
-        { "error-doubled-beside-a-name-getter-an-earlier-body-left-on-Error.prototype",
+        { "error-doubled-beside-a-name-getter-an-earlier-body-left-on-Error.prototype", Heavy,
             listOf(
                 { body(G::ConditionOutput,
                       { accessor(G::ConfigurableGetter, { G::ErrorPrototype }, G::NameMember,
@@ -1093,13 +1116,13 @@ QVector<Seed> seeds()
         // A long run found a chain of errors each named by the next made a number, which a tame
         // body never asks for: given as an array's length, and as a thrown object's line number,
         // which the engine makes a number on its own. Its text ran the engine out of its own stack.
-        { "chain-of-errors-given-as-the-length-of-Array.prototype",
+        { "chain-of-errors-given-as-the-length-of-Array.prototype", Heavy,
             listOf({ body(G::NumberOutput,
                 { nest(G::NestAsErrorName, 2, "100000"),
                     Choices { G::SetMember, G::ArrayPrototype, G::LengthMember } + slot(2) }) }),
             { loop("100000", "var n0 = new Error('m'); n0.name = v2; v2 = n0;")
                 + QStringLiteral("\nArray.prototype.length = 0;") } },
-        { "chain-of-errors-given-as-the-line-number-of-a-thrown-object",
+        { "chain-of-errors-given-as-the-line-number-of-a-thrown-object", Heavy,
             listOf({ body(G::NumberOutput,
                 { nest(G::NestAsErrorName, 2, "100000"),
                     Choices { G::SetMember } + slotTarget(0) + Choices { G::LineNumberMember }
@@ -1107,14 +1130,14 @@ QVector<Seed> seeds()
                     throwing(slot(0)) }) }),
             { loop("100000", "var n0 = new Error('m'); n0.name = v2; v2 = n0;")
                 + QStringLiteral("\nv0.lineNumber = 0;\nthrow v0;") } },
-        { "chain-of-errors-given-as-an-index-every-array-inherits-then-a-join-of-a-hole",
+        { "chain-of-errors-given-as-an-index-every-array-inherits-then-a-join-of-a-hole", Heavy,
             listOf({ body(G::TextOutput,
                 { nest(G::NestAsErrorName, 2, "100000"),
                     Choices { G::SetMember, G::ArrayPrototype, G::IndexMember } + slot(2),
                     setOutput(longText("2", "'x'")) }) }),
             { loop("100000", "var n0 = new Error('m'); n0.name = v2; v2 = n0;")
                 + QStringLiteral("\nArray.prototype[0] = 0;\nb = new Array(2).join('x');") } },
-        { "name-getter-that-throws",
+        { "name-getter-that-throws", Quick,
             listOf({ body(G::NumberOutput,
                 { accessor(G::LegacyGetter, slotTarget(2), G::NameMember,
                       Choices { G::GetterThrows } + text("'inner'")),
@@ -1125,7 +1148,7 @@ QVector<Seed> seeds()
         // getter without a setter that a refused Object.defineProperties gives it: the next call
         // of the comparator writes over the getter, which the program keeps. A difference by
         // design, whichever runs first.
-        { "name-written-in-a-comparator-before-a-refused-defineProperties-gives-it-a-getter",
+        { "name-written-in-a-comparator-before-a-refused-defineProperties-gives-it-a-getter", Quick,
             listOf({ body(G::TextOutput,
                          { Choices { G::Callback, G::SortOfList }
                                  + listOf({ Choices { G::SetMember } + slotTarget(0)
@@ -1144,7 +1167,7 @@ QVector<Seed> seeds()
         // text is twelve long native calls, read at each throw of a sorted item whose text
         // catches a stack overflow and then loops. An empty loop there runs on for billions of
         // turns before the engine looks at its events; the grammar writes it with a statement.
-        { "lineNumber-getter-of-long-native-calls-read-at-the-throws-of-a-caught-overflow",
+        { "lineNumber-getter-of-long-native-calls-read-at-the-throws-of-a-caught-overflow", Heavy,
             listOf({ body(G::ListOutput,
                 { accessor(G::ConfigurableGetter, { G::ObjectPrototype }, G::LineNumberMember,
                       Choices { G::GetterReturns, G::Concat } + longNative(G::NativeGetters)
@@ -1181,7 +1204,7 @@ QVector<Seed> seeds()
         // flight as its exception: a join of a getter of the error's line, read where the error
         // leaves a callback, is compared; a definition on the error in flight, written twice,
         // keeps its getter.
-        { "join-in-a-lineNumber-getter-read-as-the-error-leaves-a-callback",
+        { "join-in-a-lineNumber-getter-read-as-the-error-leaves-a-callback", Quick,
             listOf({ body(G::TextOutput,
                 { { G::WorkAtAThrow, G::ErrorsOwnLineGetter, G::ThrowOutOfForEach,
                       of(G::REPLACED_BUILTINS, "Array.prototype.join"), 1 },
@@ -1193,7 +1216,7 @@ QVector<Seed> seeds()
                              "'y' }, '~'); }).call(this); return 1; } }); try { "
                              "[1].forEach(function () { throw t0; }); } catch (e) { }\n"
                              "b = v1;") } },
-        { "getter-defined-on-the-error-in-flight-by-an-Error.prototype-lineNumber-getter",
+        { "getter-defined-on-the-error-in-flight-by-an-Error.prototype-lineNumber-getter", Quick,
             listOf({ body(G::TextOutput,
                 { { G::WorkAtAThrow, G::ErrorPrototypeLineGetter, G::ThrowOutOfComparator,
                       of(G::REPLACED_BUILTINS, "Object.defineProperty"), 1 },
@@ -1210,6 +1233,7 @@ QVector<Seed> seeds()
         // and of an object that is no array, read where the error leaves a comparator, is
         // compared.
         { "sort-in-an-Error.prototype-lineNumber-getter-read-as-the-error-leaves-a-comparator",
+            Heavy,
             listOf({ body(G::TextOutput,
                 { { G::WorkAtAThrow, G::ErrorPrototypeLineGetter, G::ThrowOutOfComparator,
                       of(G::REPLACED_BUILTINS, "Array.prototype.sort"), 1 },
@@ -1223,7 +1247,7 @@ QVector<Seed> seeds()
                              "b = v1;") } },
         // The program's functions called while the engine holds a throw pending, which comes out
         // after them: each way the engine's own functions call them then, each compared.
-        { "join-as-the-setter-push-calls-after-a-setter-threw",
+        { "join-as-the-setter-push-calls-after-a-setter-threw", Quick,
             listOf({ body(G::TextOutput,
                 { whilePending(G::PushCallsSetters, G::RIsTheSetter, G::PendingCaught,
                       "Array.prototype.join", "'y'"),
@@ -1239,7 +1263,7 @@ QVector<Seed> seeds()
                 "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
                 "b = v1;") },
             true },
-        { "setter-calling-join-on-and-on-that-push-calls-after-a-setter-threw",
+        { "setter-calling-join-on-and-on-that-push-calls-after-a-setter-threw", Quick,
             listOf({ body(G::TextOutput,
                 { whilePending(G::PushCallsSetters, G::ScriptSetterCallsR, G::PendingCaught,
                       "Array.prototype.join", "'y'"),
@@ -1256,7 +1280,7 @@ QVector<Seed> seeds()
                 "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
                 "b = v1;") },
             true },
-        { "toString-as-the-setter-unshift-calls-after-a-setter-threw-not-caught",
+        { "toString-as-the-setter-unshift-calls-after-a-setter-threw-not-caught", Quick,
             listOf({ body(G::TextOutput,
                 { whilePending(G::UnshiftCallsSetters, G::RIsTheSetter, G::PendingUncaught,
                       "Array.prototype.toString", "{}"),
@@ -1272,7 +1296,7 @@ QVector<Seed> seeds()
                 "'pk'); })();\n"
                 "b = v1;") },
             true },
-        { "defineProperty-as-the-setter-splice-calls-after-a-setter-threw",
+        { "defineProperty-as-the-setter-splice-calls-after-a-setter-threw", Quick,
             listOf({ body(G::TextOutput,
                 { whilePending(G::SpliceCallsSetters, G::RIsTheSetter, G::PendingCaught,
                       "Object.defineProperty", "'y'"),
@@ -1288,7 +1312,7 @@ QVector<Seed> seeds()
                 "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
                 "b = v1;") },
             true },
-        { "sort-as-the-setter-reverse-calls-after-a-setter-threw",
+        { "sort-as-the-setter-reverse-calls-after-a-setter-threw", Quick,
             listOf({ body(G::TextOutput,
                 { whilePending(G::ReverseCallsSetters, G::RIsTheSetter, G::PendingCaught,
                       "Array.prototype.sort", "'y'"),
@@ -1305,7 +1329,7 @@ QVector<Seed> seeds()
                 "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
                 "b = v1;") },
             true },
-        { "the-accessor-guards-setter-as-the-length-setter-pop-calls-after-a-getter-threw",
+        { "the-accessor-guards-setter-as-the-length-setter-pop-calls-after-a-getter-threw", Quick,
             listOf({ body(G::TextOutput,
                 { whilePending(G::PopCallsTheLengthSetter, G::RIsTheSetter, G::PendingCaught,
                       nullptr, "'y'"),
@@ -1321,7 +1345,7 @@ QVector<Seed> seeds()
                 "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
                 "b = v1;") },
             true },
-        { "setter-calling-__lookupSetter__-that-shift-calls-after-a-getter-threw",
+        { "setter-calling-__lookupSetter__-that-shift-calls-after-a-getter-threw", Quick,
             listOf({ body(G::TextOutput,
                 { whilePending(G::ShiftCallsTheLengthSetter, G::ScriptSetterCallsR,
                       G::PendingCaught, "Object.prototype.__lookupSetter__",
@@ -1339,7 +1363,7 @@ QVector<Seed> seeds()
                 "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
                 "b = v1;") },
             true },
-        { "getOwnPropertyDescriptor-as-the-setter-JSON.parse-calls-after-its-reviver-threw",
+        { "getOwnPropertyDescriptor-as-the-setter-JSON.parse-calls-after-its-reviver-threw", Quick,
             listOf({ body(G::TextOutput,
                 { whilePending(G::ParseCallsASetter, G::RIsTheSetter, G::PendingCaught,
                       "Object.getOwnPropertyDescriptor", "{}"),
@@ -1356,7 +1380,7 @@ QVector<Seed> seeds()
                 "'pk'); })();\n"
                 "b = v1;") },
             true },
-        { "__defineGetter__-called-in-a-finally-block-after-a-lineNumber-getter-threw",
+        { "__defineGetter__-called-in-a-finally-block-after-a-lineNumber-getter-threw", Heavy,
             listOf({ body(G::TextOutput,
                 { whilePending(G::FinallyAfterALineGetterThrew, G::RIsTheSetter, G::PendingCaught,
                       "Object.prototype.__defineGetter__", "function () { return 7; }"),
@@ -1374,6 +1398,7 @@ QVector<Seed> seeds()
                 "b = v1;") },
             true },
         { "create-called-on-and-on-in-a-finally-block-after-a-lineNumber-getter-threw-not-caught",
+            Heavy,
             listOf({ body(G::TextOutput,
                 { whilePending(G::FinallyAfterALineGetterThrew, G::ScriptSetterCallsR,
                       G::PendingUncaught, "Object.create", "{}"),
@@ -1389,7 +1414,7 @@ QVector<Seed> seeds()
                 "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
                 "b = v1;") },
             true },
-        { "the-accessor-guards-setter-in-a-finally-block-after-a-lineNumber-getter-threw",
+        { "the-accessor-guards-setter-in-a-finally-block-after-a-lineNumber-getter-threw", Quick,
             listOf({ body(G::TextOutput,
                 { whilePending(G::FinallyAfterALineGetterThrew, G::RIsTheSetter, G::PendingCaught,
                       nullptr, "'y'"),
@@ -1407,7 +1432,7 @@ QVector<Seed> seeds()
                 "'pk'); })();\n"
                 "b = v1;") },
             true },
-        { "defineProperties-in-a-finally-block-after-a-lineNumber-getter-threw",
+        { "defineProperties-in-a-finally-block-after-a-lineNumber-getter-threw", Quick,
             listOf({ body(G::TextOutput,
                 { whilePending(G::FinallyAfterALineGetterThrew, G::RIsTheSetter, G::PendingCaught,
                       "Object.defineProperties", "{}"),
@@ -1426,7 +1451,7 @@ QVector<Seed> seeds()
             true },
         // The program's functions that forEach, map, filter, some, every, reduce and reduceRight
         // call once more after an item's getter threw, on arrays a sort or a join tells apart.
-        { "sort-as-the-callback-forEach-calls-after-a-getter-threw-on-an-array-with-a-hole",
+        { "sort-as-the-callback-forEach-calls-after-a-getter-threw-on-an-array-with-a-hole", Heavy,
             listOf({ body(G::TextOutput,
                 { inIterationWhilePending("forEach", G::RIsTheSetter, G::PendingCaught,
                       "Array.prototype.sort", "[, 1]"),
@@ -1442,6 +1467,7 @@ QVector<Seed> seeds()
                 "b = v1;") },
             true },
         { "sort-as-the-callback-map-calls-after-a-getter-threw-on-an-array-holding-undefined",
+            Quick,
             listOf({ body(G::TextOutput,
                 { inIterationWhilePending("map", G::RIsTheSetter, G::PendingCaught,
                       "Array.prototype.sort", "[undefined, 1]"),
@@ -1456,7 +1482,7 @@ QVector<Seed> seeds()
                              "typeof Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
                              "b = v1;") },
             true },
-        { "sort-by-an-eval-made-difference-in-a-callback-filter-calls-after-a-getter-threw",
+        { "sort-by-an-eval-made-difference-in-a-callback-filter-calls-after-a-getter-threw", Quick,
             listOf({ body(G::TextOutput,
                 { inIterationWhilePending("filter", G::ScriptSetterCallsR, G::PendingCaught,
                       "Array.prototype.sort", "[2, 1]")
@@ -1477,6 +1503,7 @@ QVector<Seed> seeds()
                 "b = v1;") },
             true },
         { "toLocaleString-as-the-callback-some-calls-after-a-getter-threw-on-a-counting-item",
+            Quick,
             listOf({ body(G::TextOutput,
                 { inIterationWhilePending("some", G::RIsTheSetter, G::PendingCaught,
                       "Array.prototype.toLocaleString",
@@ -1494,6 +1521,7 @@ QVector<Seed> seeds()
                 "b = v1;") },
             true },
         { "toLocaleString-as-the-callback-every-calls-after-a-getter-threw-on-an-item-that-throws",
+            Quick,
             listOf({ body(G::TextOutput,
                 { inIterationWhilePending("every", G::RIsTheSetter, G::PendingCaught,
                       "Array.prototype.toLocaleString",
@@ -1511,6 +1539,7 @@ QVector<Seed> seeds()
                 "b = v1;") },
             true },
         { "__defineGetter__-of-an-object-name-in-a-callback-reduce-calls-after-a-getter-threw",
+            Heavy,
             listOf({ body(G::TextOutput,
                 { inIterationWhilePending("reduce", G::ScriptSetterCallsR, G::PendingCaught,
                       "Object.prototype.__defineGetter__", "[2, 1]"),
@@ -1528,7 +1557,7 @@ QVector<Seed> seeds()
                 "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
                 "b = v1;") },
             true },
-        { "defineProperty-as-the-callback-reduce-calls-after-a-getter-threw-not-caught",
+        { "defineProperty-as-the-callback-reduce-calls-after-a-getter-threw-not-caught", Quick,
             listOf({ body(G::TextOutput,
                 { inIterationWhilePending("reduce", G::RIsTheSetter, G::PendingUncaught,
                       "Object.defineProperty", "[, 1]"),
@@ -1543,7 +1572,7 @@ QVector<Seed> seeds()
                 "'pk'); })();\n"
                 "b = v1;") },
             true },
-        { "the-accessor-guards-setter-in-a-callback-reduceRight-calls-after-a-getter-threw",
+        { "the-accessor-guards-setter-in-a-callback-reduceRight-calls-after-a-getter-threw", Heavy,
             listOf({ body(G::TextOutput,
                 { inIterationWhilePending(
                       "reduceRight", G::RIsTheSetter, G::PendingCaught, nullptr, "[undefined, 1]"),
@@ -1564,7 +1593,7 @@ QVector<Seed> seeds()
             true },
         // The loop of a stop in the deepest handler of a stack overflow, in a body after the one
         // that gave every error's lineNumber a getter, and before the getter in the same body.
-        { "overflow-stopped-in-its-deepest-handler-after-a-lineNumber-getter-of-every-error",
+        { "overflow-stopped-in-its-deepest-handler-after-a-lineNumber-getter-of-every-error", Heavy,
             listOf({ body(G::NumberOutput,
                          { accessor(G::LegacyGetter, { G::ErrorPrototype }, G::LineNumberMember,
                              Choices { G::GetterReturns } + number("1")) }),
@@ -1574,6 +1603,7 @@ QVector<Seed> seeds()
                 QStringLiteral("(function f() { try { f(); } catch (e) { for (var k = 0; ; ) { "
                                "k = k; } } })();") } },
         { "overflow-stopped-in-its-deepest-handler-before-a-lineNumber-getter-of-every-error",
+            Heavy,
             listOf({ body(G::TextOutput,
                 { setOutput(Choices {
                       G::CaughtOverflow, G::OverflowInToString, G::LoopsAfterOverflow, 0 }),
@@ -1586,7 +1616,7 @@ QVector<Seed> seeds()
         // A fuzz run found the loop of a stop stalling for seconds where no stack overflow of the
         // grammar's was around it: once lineNumber has code, a throw may end in an overflow that
         // the function around any later loop catches.
-        { "loop-of-a-stop-after-a-lineNumber-getter-of-every-error-that-throws",
+        { "loop-of-a-stop-after-a-lineNumber-getter-of-every-error-that-throws", Heavy,
             listOf({ body(G::NumberOutput,
                 { accessor(G::GetterOnly, { G::ObjectPrototype }, G::LineNumberMember,
                       Choices { G::GetterThrows } + text("'inner'")),
@@ -1596,7 +1626,7 @@ QVector<Seed> seeds()
                              "for (var k = 0; ; ) { k = k; }") } },
         // A fuzz run found the program's text of an error thrown from a callback differing: a
         // lineNumber getter that throws a joined text, read where the error leaves the callback.
-        { "lineNumber-getter-throwing-a-joined-text-read-as-the-error-leaves-a-callback",
+        { "lineNumber-getter-throwing-a-joined-text-read-as-the-error-leaves-a-callback", Heavy,
             listOf({ body(G::TextOutput,
                 { accessor(G::GetterOnly, slotTarget(2), G::LineNumberMember,
                       Choices { G::GetterThrows } + longText("10000", "'ab'")),
@@ -1616,7 +1646,7 @@ QVector<Seed> seeds()
 // within the longest text a body makes (the class comment of RelationBodyGrammar), where the
 // grammar once counted only what it wrote itself and wrote texts past it, of up to 2^47
 // characters. The rows are checked as the seeds are, and not run: the pass over the seeds runs the
-// finding that led to them.
+// finding that led to them. So they are Heavy, which starts nothing.
 QVector<Seed> budgetRows()
 {
     const auto textOf = [](const Choices &n_value) {
@@ -1631,7 +1661,7 @@ QVector<Seed> budgetRows()
     const Choices call2 = { G::Call, 2, of(G::CALL_COUNTS, "0") };
     return {
         // Within one body: a toString returning a long text, the object made text and doubled.
-        { "toString-of-a-long-text-made-text-then-doubled",
+        { "toString-of-a-long-text-made-text-then-doubled", Heavy,
             listOf({ body(G::TextOutput,
                 { setSlot(0,
                       Choices { G::ObjectValue, G::ObjectWithToString } + functionReturning(emoji)),
@@ -1641,7 +1671,7 @@ QVector<Seed> budgetRows()
                              "v3 = String(0);\n"
                              "for (var i0 = 0; i0 < 11; i0++) { v3 = v3 + v3; }") } },
         // An error's name put on Error.prototype, an error made text and doubled.
-        { "error-named-on-Error.prototype-made-text-then-doubled",
+        { "error-named-on-Error.prototype-made-text-then-doubled", Heavy,
             listOf({ body(G::TextOutput,
                 { setMember({ G::ErrorPrototype }, G::NameMember, emoji),
                     setSlot(3,
@@ -1653,7 +1683,7 @@ QVector<Seed> budgetRows()
                              "v3 = String(0);\n"
                              "for (var i0 = 0; i0 < 4; i0++) { v3 = v3 + v3; }") } },
         // A hole of a join reading Array.prototype[0], the join doubled.
-        { "join-whose-hole-reads-a-long-text-doubled",
+        { "join-whose-hole-reads-a-long-text-doubled", Heavy,
             listOf({ body(G::TextOutput,
                 { setMember({ G::ArrayPrototype }, G::IndexMember, emoji),
                     setSlot(3, longText("2", "'x'")), doubling(3, "25") }) }),
@@ -1661,7 +1691,7 @@ QVector<Seed> budgetRows()
                              "v3 = new Array(2).join('x');\n"
                              "for (var i0 = 0; i0 < 3; i0++) { v3 = v3 + v3; }") } },
         // A value made text inside a function that runs after the text has been doubled.
-        { "text-made-in-a-function-called-after-a-doubling-then-doubled",
+        { "text-made-in-a-function-called-after-a-doubling-then-doubled", Heavy,
             listOf({ body(G::TextOutput,
                 { setSlot(2,
                       Choices { G::FunctionValue, G::FunctionRuns }
@@ -1672,7 +1702,7 @@ QVector<Seed> budgetRows()
                              "(0)(0);\n"
                              "v1 = 'x';") } },
         // A toString that gives the text of a slot when it runs, after the slot was doubled.
-        { "toString-of-a-slot-made-text-after-the-slot-was-doubled",
+        { "toString-of-a-slot-made-text-after-the-slot-was-doubled", Heavy,
             listOf({ body(G::TextOutput,
                 { setSlot(0,
                       Choices { G::ObjectValue, G::ObjectWithToString }
@@ -1683,7 +1713,7 @@ QVector<Seed> budgetRows()
                              "v1 = String(0);\n"
                              "for (var i0 = 0; i0 < 1; i0++) { v1 = v1 + v1; }") } },
         // A long text thrown and caught, then doubled.
-        { "long-text-thrown-caught-and-doubled",
+        { "long-text-thrown-caught-and-doubled", Heavy,
             listOf({ body(G::TextOutput,
                 { Choices { G::Try, G::TryCatch } + listOf({ throwing(emoji) })
                         + listOf({ setSlot(1, { G::Caught }) }),
@@ -1693,7 +1723,7 @@ QVector<Seed> budgetRows()
                 "e; }\n"
                 "v1 = 'x';") } },
         // A member of a literal read, then doubled.
-        { "long-member-of-a-literal-read-and-doubled",
+        { "long-member-of-a-literal-read-and-doubled", Heavy,
             listOf({ body(G::TextOutput,
                 { setSlot(1,
                       member(Choices { G::ObjectValue, G::ObjectWithMember } + emoji, G::XMember)),
@@ -1702,7 +1732,7 @@ QVector<Seed> budgetRows()
                              "v1 = 'x';") } },
         // A text joined with itself in a loop, where each pass doubles it: past the longest text
         // a body makes, whatever comes after.
-        { "text-joined-with-itself-in-a-loop",
+        { "text-joined-with-itself-in-a-loop", Heavy,
             listOf({ body(G::TextOutput,
                 { setSlot(3, emoji),
                     Choices { G::Loop, of(G::LOOP_COUNTS, "5") }
@@ -1713,7 +1743,7 @@ QVector<Seed> budgetRows()
                              "for (var i0 = 0; i0 < 5; i0++) { v3 = String(0); }") } },
         // An error whose name and message getters give a slot, made text into that slot at every
         // run of a recursion: each run doubles it.
-        { "error-of-a-name-and-a-message-giving-a-slot-made-text-into-it-at-every-run",
+        { "error-of-a-name-and-a-message-giving-a-slot-made-text-into-it-at-every-run", Heavy,
             listOf({ body(G::TextOutput,
                 { setSlot(3, longText("1048577", "'x'")),
                     accessor(G::LegacyGetter, { G::ErrorPrototype }, G::NameMember,
@@ -1729,7 +1759,7 @@ QVector<Seed> budgetRows()
                 "(function r0(n) { if (n > 0) { r0(n - 1); } v3 = String(0); })(150);") } },
         // An error given its own text as its message at every run of a recursion, beside a long
         // name on Error.prototype: the message grows by the name at every run.
-        { "error-given-its-own-text-as-its-message-at-every-run-beside-a-long-name",
+        { "error-given-its-own-text-as-its-message-at-every-run-beside-a-long-name", Heavy,
             listOf({ body(G::TextOutput,
                 { setMember({ G::ErrorPrototype }, G::NameMember, emoji),
                     Choices { G::Recursion, of(G::RECURSION_DEPTHS, "150") }
@@ -1739,7 +1769,7 @@ QVector<Seed> budgetRows()
                              "(function r0(n) { if (n > 0) { r0(n - 1); } v2.message = String(0); "
                              "})(150);") } },
         // A text appended to at every run of a recursion in a loop, then doubled.
-        { "text-appended-to-at-every-run-of-a-recursion-then-doubled",
+        { "text-appended-to-at-every-run-of-a-recursion-then-doubled", Heavy,
             listOf({ body(G::TextOutput,
                 { Choices { G::Loop, of(G::LOOP_COUNTS, "3") }
                         + listOf({ Choices { G::Recursion, of(G::RECURSION_DEPTHS, "150") }
@@ -1751,7 +1781,7 @@ QVector<Seed> budgetRows()
                 "v3 = 'x';") } },
         // Names of ten thousand characters a thousand times, the holes of each name's join
         // reading a long text.
-        { "long-names-whose-holes-read-a-long-text",
+        { "long-names-whose-holes-read-a-long-text", Heavy,
             listOf({ body(G::NumberOutput,
                 { setMember({ G::ArrayPrototype }, G::IndexMember, emoji),
                     { G::Grow, G::GrowByLongMember, 0, of(G::GROW_COUNTS, "1000"),
@@ -1761,7 +1791,7 @@ QVector<Seed> budgetRows()
                 "for (var i0 = 0; i0 < 4; i0++) { v0[i0 + new Array(10001).join('x')] = "
                 "i0; }") } },
         // Copies of a join whose holes read a long text, joined.
-        { "copies-of-a-join-whose-holes-read-a-long-text-joined",
+        { "copies-of-a-join-whose-holes-read-a-long-text-joined", Heavy,
             listOf({ body(G::NumberOutput,
                 { setMember({ G::ArrayPrototype }, G::IndexMember, longText("65537", "'x'")),
                     { G::JoinLong, G::JoinOfLongTexts, of(G::JOIN_TEXT_LENGTHS, "1537"),
@@ -1771,7 +1801,7 @@ QVector<Seed> budgetRows()
                              "h0.concat(h0); } h0.length = 256; void (h0.join(''));") } },
         // An array with a hole, which a function of the program's joins while a throw is pending,
         // its hole reading a long text left at Array.prototype[0].
-        { "array-with-a-hole-joined-while-a-throw-is-pending-reading-a-long-text",
+        { "array-with-a-hole-joined-while-a-throw-is-pending-reading-a-long-text", Heavy,
             listOf({ body(G::TextOutput,
                 { doubling(3, "25"), setMember({ G::ArrayPrototype }, G::IndexMember, slot(3)),
                     inIterationWhilePending("forEach", G::RIsTheSetter, G::PendingCaught,
@@ -1787,7 +1817,7 @@ QVector<Seed> budgetRows()
                 "'number' ? v[0] : typeof v[0]) : '') + '|' + typeof "
                 "Object.prototype.__lookupGetter__.call(this, 'pk'); })();") } },
         // Across bodies: a long text left as a member of Object.prototype, read and doubled.
-        { "member-left-on-Object.prototype-read-and-doubled-by-a-later-body",
+        { "member-left-on-Object.prototype-read-and-doubled-by-a-later-body", Heavy,
             listOf(
                 { body(G::NumberOutput, { setMember({ G::ObjectPrototype }, G::XMember, emoji) }),
                     body(G::TextOutput,
@@ -1797,7 +1827,7 @@ QVector<Seed> budgetRows()
                                "v1 = 'x';") } },
         // Across bodies: a toString left on Object.prototype that gives a slot, where a later
         // body doubles the slot, makes an object text and doubles that.
-        { "toString-of-a-slot-left-on-Object.prototype-made-text-by-a-later-body",
+        { "toString-of-a-slot-left-on-Object.prototype-made-text-by-a-later-body", Heavy,
             listOf({ body(G::NumberOutput,
                          { setMember({ G::ObjectPrototype }, G::ToStringMember,
                              Choices { G::FunctionValue } + functionReturning(slot(3))) }),
@@ -1808,7 +1838,7 @@ QVector<Seed> budgetRows()
                                "v1 = String(0);\n"
                                "for (var i0 = 0; i0 < 1; i0++) { v1 = v1 + v1; }") } },
         // Across bodies: a getter left on the input's name, which a write of the input leaves.
-        { "getter-of-a-long-text-left-on-the-input-read-and-doubled-by-a-later-body",
+        { "getter-of-a-long-text-left-on-the-input-read-and-doubled-by-a-later-body", Heavy,
             listOf({ body(G::NumberOutput,
                          { accessor(G::GetterOnly, { G::GlobalTarget }, G::InputMember,
                              Choices { G::GetterReturns } + emoji) }),
@@ -1825,15 +1855,30 @@ QString fileName(const char *n_name)
     return QString::fromUtf8(n_name).replace(QLatin1Char('\''), QString());
 }
 
-} // namespace
-
-bool RelationBodySeeds::write(const QString &n_directory)
+// Writes n_bytes as the file n_name of n_directory; false, with the file printed, where it cannot.
+bool writeFile(const QString &n_directory, const QString &n_name, const QByteArray &n_bytes)
 {
-    if (!QDir().mkpath(n_directory)) {
-        std::fprintf(stderr, "Cannot make %s\n", qPrintable(n_directory));
+    QFile file(QDir(n_directory).filePath(n_name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(n_bytes) != n_bytes.size()) {
+        std::fprintf(stderr, "Cannot write %s\n", qPrintable(file.fileName()));
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool RelationBodySeeds::write(const QString &n_directory, const QString &n_quickDirectory)
+{
+    for (const QString &directory : { n_directory, n_quickDirectory }) {
+        if (!directory.isEmpty() && !QDir().mkpath(directory)) {
+            std::fprintf(stderr, "Cannot make %s\n", qPrintable(directory));
+            return false;
+        }
+    }
     bool written = true;
+    QSet<QString> names;
     // The seeds, then the rows, which are checked and not written.
     const QVector<Seed> files = seeds();
     const QVector<Seed> checked = files + budgetRows();
@@ -1868,11 +1913,16 @@ bool RelationBodySeeds::write(const QString &n_directory)
         if (i >= files.size()) {
             continue;
         }
-        QFile file(QDir(n_directory).filePath(fileName(seed.name)));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || file.write(bytes) != bytes.size()) {
-            std::fprintf(stderr, "Cannot write %s\n", qPrintable(file.fileName()));
+        const QString name = fileName(seed.name);
+        if (names.contains(name)) {
+            std::fprintf(stderr, "Two seeds write the file %s\n", qPrintable(name));
             written = false;
+            continue;
+        }
+        names.insert(name);
+        written = writeFile(n_directory, name, bytes) && written;
+        if (seed.weight == Quick && !n_quickDirectory.isEmpty()) {
+            written = writeFile(n_quickDirectory, name, bytes) && written;
         }
     }
     return written;

@@ -12,17 +12,18 @@
 // program does. The engines compared run in a process of their own (ComparedEngineProcess): one
 // that crashes there, or passes its limits, leaves the body uncompared, never a finding.
 //
-// Four flags of its own, which libFuzzer passes over as it does every flag starting with "--":
+// Five flags of its own, which libFuzzer passes over as it does every flag starting with "--":
 //   --print-bodies       prints the bodies of every input before they run, and how each run
 //                        ended, to reproduce a finding; an input run again at once prints only
 //                        how its runs ended; and at the end, how many first bodies were compared
 //                        (also printed with libFuzzer's -print_final_stats=1)
 //   --print-work         prints after every input the work its runs took on the processor, the
 //                        program's and the compared engines' process's, and how many of its
-//                        bodies' runs the program stopped; scripts/fuzz.sh chooses the seeds of
-//                        the share's corpus by them, which depend on the load far less than the
-//                        time on the wall
+//                        bodies' runs the program stopped; scripts/fuzz.sh reports them for the
+//                        seeds, whose marks (RelationBodySeeds) were measured by them
 //   --write-seeds=DIR    writes the seed inputs (RelationBodySeeds) into DIR and exits
+//   --quick-seeds=DIR    with --write-seeds, also writes the quick seeds, those marked to start
+//                        the corpus of the share, into DIR
 //   --compared-engine-server=PID
 //                        serves the compared engines' runs for the fuzz target PID
 //                        (ComparedEngineServer); the fuzz target starts it so itself
@@ -364,8 +365,11 @@ extern "C" int LLVMFuzzerInitialize(int *n_argc, char ***n_argv)
     static QCoreApplication application(*n_argc, *n_argv);
     ScriptRunBound::setBoundMs(FUZZ_BOUND_MS);
     const QString seedsFlag = QStringLiteral("--write-seeds=");
+    const QString quickSeedsFlag = QStringLiteral("--quick-seeds=");
     const QString serverFlag = QString::fromLatin1(ComparedEngineServer::FLAG);
     bool printTallyAtExit = false;
+    QString seedsDirectory;
+    QString quickSeedsDirectory;
     for (int i = 1; i < *n_argc; ++i) {
         const QString argument = QString::fromLocal8Bit((*n_argv)[i]);
         if (argument == QLatin1String("--print-bodies")) {
@@ -376,10 +380,15 @@ extern "C" int LLVMFuzzerInitialize(int *n_argc, char ***n_argv)
         } else if (argument == QLatin1String("-print_final_stats=1")) {
             printTallyAtExit = true;
         } else if (argument.startsWith(seedsFlag)) {
-            std::exit(RelationBodySeeds::write(argument.mid(seedsFlag.size())) ? 0 : 1);
+            seedsDirectory = argument.mid(seedsFlag.size());
+        } else if (argument.startsWith(quickSeedsFlag)) {
+            quickSeedsDirectory = argument.mid(quickSeedsFlag.size());
         } else if (argument.startsWith(serverFlag)) {
             ComparedEngineServer::serve(argument.mid(serverFlag.size()).toLongLong());
         }
+    }
+    if (!seedsDirectory.isEmpty()) {
+        std::exit(RelationBodySeeds::write(seedsDirectory, quickSeedsDirectory) ? 0 : 1);
     }
     if (printTallyAtExit) {
         std::atexit(printTally);

@@ -21,6 +21,13 @@ LUNOR_TEST_PACKAGES=(
     fonts-liberation poppler-utils
 )
 
+# What the benchmark's scripts need beyond testing, which no script installs (each stops at once
+# and names its package where it is missing): xwininfo to see the window (bench/window-shows.sh)
+# and valgrind (bench/instructions.sh).
+LUNOR_BENCH_PACKAGES=(
+    x11-utils valgrind
+)
+
 # One query for all the packages: a package unknown to dpkg is simply not listed.
 lunor_install_packages() {
     local installed missing=()
@@ -61,7 +68,10 @@ lunor_test_jobs() {
 
 # Run on its own rather than sourced: the lists, each with the command that installs it.
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
-    echo "Building Lunor (scripts/run.sh, scripts/test.sh): ${LUNOR_BUILD_PACKAGES[*]}"
+    echo "Building Lunor (scripts/run.sh, scripts/test.sh, scripts/fuzz.sh):" \
+        "${LUNOR_BUILD_PACKAGES[*]}"
     echo "Running it (scripts/run.sh): ${LUNOR_RUN_PACKAGES[*]}"
-    echo "Testing it (scripts/test.sh): ${LUNOR_TEST_PACKAGES[*]}"
+    echo "Testing it (scripts/test.sh, scripts/fuzz.sh): ${LUNOR_TEST_PACKAGES[*]}"
+    echo "Benchmarking it (bench/window-shows.sh, bench/instructions.sh), installed by hand:" \
+        "apt-get update && apt-get install -y --no-install-recommends ${LUNOR_BENCH_PACKAGES[*]}"
 fi
