@@ -61,27 +61,40 @@ const QVector<QString> RelationBodyGrammar::REPLACED_BUILTINS
     = { "Array.prototype.sort", "Array.prototype.join", "Array.prototype.toString",
           "Array.prototype.toLocaleString", "Object.defineProperty", "Object.defineProperties",
           "Object.create", "Object.prototype.__defineGetter__", "Object.getOwnPropertyDescriptor",
-          "Object.prototype.__lookupSetter__" };
+          "Object.prototype.__lookupSetter__", "Function.prototype.connect",
+          "Function.prototype.disconnect" };
 // Arrays among them in the shapes a sort or a join tells apart: a hole, an undefined, numbers out
-// of order, and an item whose toLocaleString counts its calls in n, or throws.
+// of order, an item whose toLocaleString counts its calls in n, or throws, and a first item whose
+// toLocaleString catches the throw pending in a try block around its first step before a later
+// one counts; and an object that is no array, whose sort calls the comparator while the throw is
+// pending.
 const QVector<QString> RelationBodyGrammar::PENDING_VALUES
     = { "'y'", "{}", "function () { return 7; }", "{ toString: function () { return 't'; } }",
           "[, 1]", "[undefined, 1]", "[2, 1]", "[{ toLocaleString: function () { n++; } }]",
-          "[{ toLocaleString: function () { throw 1; } }]" };
-const QVector<QString> RelationBodyGrammar::PENDING_ARGUMENTS
-    = { "w", "w", "w", "w", "w, 'k', d", "w, ds", "w, ds", "'pk', w", "w, 'k'", "w" };
+          "[{ toLocaleString: function () { throw 1; } }]", "{ length: 3, 0: 3, 1: 1, 2: 2 }",
+          "[{ toLocaleString: function () { try { n += 100; this.q; } catch (x) { n += 1000; } "
+          "return 'c'; } }, { toLocaleString: function () { n++; } }]" };
+const QVector<QString> RelationBodyGrammar::PENDING_ARGUMENTS = { "w", "w", "w", "w", "w, 'k', d",
+    "w, ds", "w, ds", "'pk', w", "w, 'k'", "w", "w, d.get", "w" };
 const QVector<QString> RelationBodyGrammar::PENDING_ITERATIONS
     = { "forEach", "map", "filter", "some", "every", "reduce", "reduceRight" };
-// The plain difference written in the body, which a bare engine and the program sort numbers by
-// without calls, where a watched engine calls it past the body's first line (and it gives no
-// answer while the throw is pending); and made by eval, which every engine sorts them by without
-// calls.
+// While a throw is pending no engine calls a comparator, and one carrying an agent, as the
+// program's engine does, sorts numbers only by a comparator it recognises as their difference
+// written on the first line of the text it runs. The plain difference written in the body, past
+// its first line, by which a bare engine sorts them there and the program, as a watched engine,
+// leaves them as they are, packed; the same made by eval, on the first line of its own text, by
+// which every engine sorts them; and one that catches the throw in a try block around its first
+// step before it gives the difference, which the sort of an object that is no array calls, and
+// which then runs whole at the comparisons after.
 const QVector<QString> RelationBodyGrammar::PENDING_COMPARATORS
-    = { "function (p, q) { return p - q; }", "eval('(function (p, q) { return p - q; })')" };
-// An object given as the name of __defineGetter__, which the engine there takes as ''.
-const QVector<QString> RelationBodyGrammar::PENDING_CALLS
-    = { "j.call(w, s)", "j.call(w, '-')", "j.call(w)", "j.call(w)", "j(w, 'k', d)", "j(w, ds)",
-          "j(w, ds)", "j.call(w, {}, d.get)", "j(w, 'k')", "j.call(w, 'k')" };
+    = { "function (p, q) { return p - q; }", "eval('(function (p, q) { return p - q; })')",
+          "function (p, q) { try { n += 100; this.q; } catch (x) { n += 1000; } return p - q; }" };
+// An object given as the name of __defineGetter__, which the engine there takes as ''; and the
+// value as the signal connect and disconnect tie a function to, which none of them is: a text is
+// refused as no signal, as an object is.
+const QVector<QString> RelationBodyGrammar::PENDING_CALLS = { "j.call(w, s)", "j.call(w, '-')",
+    "j.call(w)", "j.call(w)", "j(w, 'k', d)", "j(w, ds)", "j(w, ds)", "j.call(w, {}, d.get)",
+    "j(w, 'k')", "j.call(w, 'k')", "j.call(w, s)", "j.call(w, e, s)" };
 // An array-like searched in a few milliseconds, and one searched in some tenths of a second.
 const QVector<QString> RelationBodyGrammar::LONG_CALL_LENGTHS = { "100000", "4000000" };
 // Arrays of numbers whose order shows how they were sorted: equal ones (0 and -0, NaN against
@@ -512,6 +525,8 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         return workAtAThrow(n_scope);
     case WorkWhilePending:
         return workWhilePending(n_scope);
+    case BuiltinCallingItself:
+        return builtinCallingItself(n_scope);
     case JoinLong:
     default:
         return longJoin(n_scope);
@@ -562,13 +577,16 @@ QString RelationBodyGrammar::workAtAThrow(const Scope &n_scope)
     const QString replaced = option(REPLACED_BUILTINS);
     const int name = slot();
     // The work runs at every throw that reads the line, on its this (the thrown object, or the
-    // line's value), and gives a short text of its own.
+    // line's value), and gives a short text of its own, or what it caught.
+    const bool catches = replaced.startsWith(QLatin1String("Function.prototype."));
     Scope function = n_scope;
     ++function.depth;
     function.repeated = true;
     function.inFunction = true;
     function.runBits = RUN_BITS;
-    assign(name, { QString(), true, false, SHORT_TEXT_BITS + 2 }, function);
+    assign(name,
+        { QString(), true, false, catches && !m_tame ? caughtBits() : SHORT_TEXT_BITS + 2 },
+        function);
     const QString error = QStringLiteral("t") + QString::number(n_scope.depth);
     const QString count = QStringLiteral("n") + QString::number(n_scope.depth);
     const QString work = QStringLiteral("%1 = (function () { %2 }).call(this);")
@@ -775,6 +793,144 @@ QString RelationBodyGrammar::workWhilePending(const Scope &n_scope)
         .arg(slotName(name), value, function, work);
 }
 
+QString RelationBodyGrammar::builtinCallingItself(const Scope &n_scope)
+{
+    const QString replaced = option(REPLACED_BUILTINS);
+    const auto place = static_cast<BuiltinHookPlace>(m_choices->pick(BUILTIN_HOOK_PLACE_COUNT));
+    const bool accessor
+        = place == HookAsLegacyGetter || place == HookAsDefinedGetter || place == HookAsSetter;
+    // The name R stands for: 'length' or '0' for an accessor, else the hook's.
+    QString name;
+    if (accessor) {
+        name = m_choices->pick(2) == 0 ? QStringLiteral("length") : QStringLiteral("0");
+    } else {
+        name = place == HookAsToString ? QStringLiteral("toString") : QStringLiteral("valueOf");
+    }
+    auto holder = static_cast<BuiltinHookHolder>(m_choices->pick(BUILTIN_HOOK_HOLDER_COUNT));
+    if (holder == HoldsItselfAsItsLength && place != HookAsValueOf) {
+        // Its number would be made by the valueOf and toString it inherits, which an input may
+        // have made give any number: a sort of o would then walk billions of items.
+        holder = HoldsItself;
+    }
+    const auto read = static_cast<BuiltinHookRead>(m_choices->pick(BUILTIN_HOOK_READ_COUNT));
+    const QString caller = read == ReadByCall ? option(REPLACED_BUILTINS) : QString();
+    const int kept = slot();
+
+    // The item o holds itself as, the other of the two where R stands for one.
+    const QString self = name == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0");
+    QStringList members;
+    if (holder != HoldsItselfAsItsLength && name != QLatin1String("length")) {
+        members.append(
+            holder == HoldsNoItems ? QStringLiteral("length: 0") : QStringLiteral("length: 2"));
+    }
+    if (holder != HoldsNoItems) {
+        for (const QString &item : { QStringLiteral("0: 'a'"), QStringLiteral("1: 'b'") }) {
+            const QString index = item.left(1);
+            if (index != name && !(holder == HoldsItself && index == self)) {
+                members.append(item);
+            }
+        }
+    }
+    if (m_tame && place != HookAsToString) {
+        // What o's text is made of, should it inherit a toString an input gave a long text.
+        members.append(QStringLiteral("toString: function () { return 't'; }"));
+    }
+
+    // The names written to o, past its literal: a getter an input left on a prototype o inherits
+    // may hold each.
+    QStringList written;
+    QString placed;
+    switch (place) {
+    case HookAsLegacyGetter:
+        placed = QStringLiteral("o.__defineGetter__('%1', %2);").arg(name, replaced);
+        break;
+    case HookAsDefinedGetter:
+        placed = QStringLiteral("Object.defineProperty(o, '%1', { get: %2 });").arg(name, replaced);
+        break;
+    case HookAsSetter:
+        placed = QStringLiteral("o.__defineSetter__('%1', %2);").arg(name, replaced);
+        break;
+    case HookAsToString:
+    case HookAsValueOf:
+    default:
+        written.append(name);
+        placed = QStringLiteral("o.%1 = %2;").arg(name, replaced);
+        break;
+    }
+    QString held;
+    if (holder == HoldsItself) {
+        written.append(self);
+        held = QStringLiteral(" o[%1] = o;").arg(self);
+    } else if (holder == HoldsItselfAsItsLength) {
+        written.append(QStringLiteral("length"));
+        held = QStringLiteral(" o.length = o;");
+    }
+
+    QString reading;
+    switch (read) {
+    case ReadPlainly: {
+        const QString member
+            = name == QLatin1String("0") ? QStringLiteral("o[0]") : QStringLiteral("o.") + name;
+        if (place == HookAsSetter) {
+            written.append(name);
+            reading = member + QStringLiteral(" = o;");
+        } else if (accessor) {
+            reading = member + QLatin1Char(';');
+        } else {
+            reading
+                = place == HookAsToString ? QStringLiteral("o + '';") : QStringLiteral("o - 1;");
+        }
+        break;
+    }
+    case ReadAsText:
+        reading = QStringLiteral("String(o);");
+        break;
+    case ReadBySort:
+        reading = QStringLiteral("Array.prototype.sort.call(o);");
+        break;
+    case ReadByJoin:
+        reading = QStringLiteral("Array.prototype.join.call(o);");
+        break;
+    case ReadByCall:
+    default:
+        reading = QStringLiteral("%1.call(o, o, o);").arg(caller);
+        break;
+    }
+    for (const QString &member : written) {
+        if (!writable(member, n_scope)) {
+            return QStringLiteral("void 0;");
+        }
+    }
+    const QString sort = REPLACED_BUILTINS.first();
+    const bool sorted = read == ReadBySort || replaced == sort || caller == sort;
+    // Called on o without arguments, these give a value; the others raise an error, or sort o
+    // again, reading 0 again.
+    static const QStringList GIVING = { QStringLiteral("Array.prototype.join"),
+        QStringLiteral("Object.prototype.__defineGetter__"),
+        QStringLiteral("Object.prototype.__lookupSetter__") };
+    if (sorted && name == QLatin1String("0") && place != HookAsSetter
+        && GIVING.contains(replaced)) {
+        // The sort writes the items it swaps: o's 0 holds a getter without a setter, which the
+        // program keeps where a bare engine writes over it (the accessor guard).
+        byDesign(QStringLiteral("an assignment to a getter without a setter"));
+    }
+    // The texts the engine makes of o: a join of two items ('a', 'b', o, or what R gives), each
+    // as long as an object's text, o's own 't' in a tame body.
+    noteText(m_tame ? SHORT_TEXT_BITS : joined(objectBits(), objectBits()));
+    // The RangeError caught is the program's, which leaves the stack as it found it; a stack
+    // overflow is caught only where code that runs elsewhere runs the statement on a full stack.
+    m_catches = m_catches || n_scope.inFunction;
+    assign(kept,
+        { QString(), true, false, m_tame ? SHORT_TEXT_BITS : caughtBits(), true, false, true },
+        n_scope);
+    const QString literal = members.isEmpty()
+        ? QStringLiteral("{}")
+        : QStringLiteral("{ %1 }").arg(members.join(QStringLiteral(", ")));
+    return QStringLiteral("%1 = (function () { try { var o = %2; %3%4 %5 return 'none'; } catch "
+                          "(x) { return %6; } })();")
+        .arg(slotName(kept), literal, placed, held, reading, caughtText(QStringLiteral("x")));
+}
+
 QString RelationBodyGrammar::pendingValue()
 {
     const QString &text = option(PENDING_VALUES);
@@ -822,6 +978,16 @@ QString RelationBodyGrammar::workOn(const QString &n_replaced, const QString &n_
                               "return 8; } }); o.__defineSetter__('y', function (w) { }); return "
                               "typeof o.__lookupSetter__('x') + typeof o.__lookupSetter__('y');");
     }
+    if (n_replaced.startsWith(QLatin1String("Function.prototype."))) {
+        // Called with an argument on what is no object: undefined, which the program refuses as
+        // no signal where the engine's own ends the process, or a text, which the engine's own
+        // refuses so too.
+        const QString self = n_replaced.endsWith(QLatin1String("disconnect"))
+            ? QStringLiteral("'s'")
+            : QStringLiteral("undefined");
+        return QStringLiteral("try { %1.call(%2, 1); return 'none'; } catch (x) { return %3; }")
+            .arg(n_replaced, self, caughtText(QStringLiteral("x")));
+    }
     byDesign(QStringLiteral("an assignment to a getter without a setter"));
     if (n_replaced == QLatin1String("Object.defineProperty")) {
         return QStringLiteral("var k = 'q' + (++%1), r = Object.defineProperty(this, k, { get: "
@@ -843,6 +1009,23 @@ QString RelationBodyGrammar::workOn(const QString &n_replaced, const QString &n_
     return QStringLiteral("var k = 'q' + (++%1); this.__defineGetter__(k, function () { return "
                           "9; }); this[k] = 1; this[k] = 2; return String(this[k]);")
         .arg(n_count);
+}
+
+QString RelationBodyGrammar::caughtText(const QString &n_caught) const
+{
+    if (m_tame) {
+        return QStringLiteral("(%1 instanceof RangeError ? 'RangeError' : %1 instanceof TypeError "
+                              "? 'TypeError' : %1 instanceof Error ? 'Error' : typeof %1)")
+            .arg(n_caught);
+    }
+    return QStringLiteral("String(%1)").arg(n_caught);
+}
+
+int RelationBodyGrammar::caughtBits() const
+{
+    // The engine's own messages are under 2^7 characters.
+    const int message = qMax(SHORT_TEXT_BITS + 3, objectBits());
+    return qMax(objectBits(), joined(m_errorTextBits, message));
 }
 
 QString RelationBodyGrammar::reachReplacement(const Scope &n_scope)
@@ -889,8 +1072,8 @@ QString RelationBodyGrammar::deletion(const Scope &n_scope)
 QString RelationBodyGrammar::replacementDeleted(const Scope &n_scope)
 {
     // The program's functions of Array.prototype stay whatever a body deletes, and its joins and
-    // sorts stay guarded after it; those of Object and Object.prototype go for good, as the
-    // engine's own do.
+    // sorts stay guarded after it; those of Object, Object.prototype and Function.prototype go for
+    // good, as the engine's own do.
     const auto way = static_cast<DeleteWay>(m_choices->pick(DELETE_WAY_COUNT));
     const QString replaced = option(REPLACED_BUILTINS);
     const int dot = replaced.lastIndexOf(QLatin1Char('.'));
@@ -898,16 +1081,20 @@ QString RelationBodyGrammar::replacementDeleted(const Scope &n_scope)
     const QString name = replaced.mid(dot + 1);
     const int answer = slot();
     assign(answer, { QString(), true, false, SHORT_TEXT_BITS }, n_scope);
-    // The holder reached without its name: the prototype of an array or an object, or its
-    // constructor.
-    const auto reached = [&](const QString &n_array, const QString &n_object) {
-        if (holder == QLatin1String("Array.prototype")) {
-            return n_array;
-        }
-        return holder == QLatin1String("Object.prototype")
-            ? n_object
-            : n_object + QStringLiteral(".constructor");
-    };
+    // The holder reached without its name: the prototype of an array, a function or an object,
+    // or the object's constructor.
+    const auto reached
+        = [&](const QString &n_array, const QString &n_function, const QString &n_object) {
+              if (holder == QLatin1String("Array.prototype")) {
+                  return n_array;
+              }
+              if (holder == QLatin1String("Function.prototype")) {
+                  return n_function;
+              }
+              return holder == QLatin1String("Object.prototype")
+                  ? n_object
+                  : n_object + QStringLiteral(".constructor");
+          };
     QString deleted;
     switch (way) {
     case DeletePlainly:
@@ -928,14 +1115,16 @@ QString RelationBodyGrammar::replacementDeleted(const Scope &n_scope)
     case DeleteThroughGetPrototypeOf:
         deleted = QStringLiteral("delete %1.%2")
                       .arg(reached(QStringLiteral("Object.getPrototypeOf([])"),
+                               QStringLiteral("Object.getPrototypeOf(function () {})"),
                                QStringLiteral("Object.getPrototypeOf({})")),
                           name);
         break;
     case DeleteThroughProto:
-        deleted
-            = QStringLiteral("delete %1.%2")
-                  .arg(reached(QStringLiteral("[].__proto__"), QStringLiteral("({}).__proto__")),
-                      name);
+        deleted = QStringLiteral("delete %1.%2")
+                      .arg(reached(QStringLiteral("[].__proto__"),
+                               QStringLiteral("(function () {}).__proto__"),
+                               QStringLiteral("({}).__proto__")),
+                          name);
         break;
     case DeleteInWith:
     default:

@@ -30,18 +30,24 @@ class FuzzChoices;
 // it, which may reach them through a prototype (Error.prototype.name): the program takes such a
 // text, the script never asks for it, nor gives such a value where the engine makes it text on its
 // own (an array's length, a thrown object's line number, an index the holes of a join or a sort
-// read). Three shapes that end the engine itself, whoever runs the body, are never written: a text
+// read). Four shapes that end the engine itself, whoever runs the body, are never written: a text
 // doubled past 2^30 characters (the engine's count of its characters wraps); a second write of a
 // name an object literal gave a getter and no setter, to it or an object inheriting it (the program
-// guards accessors defined through the built-in functions, but not these); and an array sorted by a
+// guards accessors defined through the built-in functions, but not these); an array sorted by a
 // comparator the engine calls whose comparator, or an item's valueOf or toString, shortens the
 // array, replaces or deletes an item the sort has read, or writes items far past its end (the
-// engine's sort goes on with items it no longer holds). So the arrays the grammar sorts by calls
-// are a literal of numbers (or of a number and an object of fixed code, whose valueOf throws), or a
-// local of a function of its own with a comparator of its own, which no statement of the body
-// reaches. Nor is one written that only another process could stop: a function that finds itself
-// through the names of the functions around it and calls itself again from a finally block alone,
-// once its stack has run out.
+// engine's sort goes on with items it no longer holds); and one of the engine's own functions made
+// the getter, the setter, or the toString or valueOf, of a name that it or another of its own reads
+// (pop as the getter of a length, push as its setter, a method of texts or Object.prototype's
+// toLocaleString as a toString, Date.prototype.toJSON as a toISOString): they then call one another
+// without end, with no frame of the script's between them, until the C stack runs out. So the
+// arrays the grammar sorts by calls are a literal of numbers (or of a number and an object of fixed
+// code, whose valueOf throws), or a local of a function of its own with a comparator of its own,
+// which no statement of the body reaches; and the functions it makes such accessors and hooks are
+// the program's replacements alone (REPLACED_BUILTINS, BuiltinCallingItself), whose nesting the
+// program bounds, each on an object of the statement's own. Nor is one written that only another
+// process could stop: a function that finds itself through the names of the functions around it
+// and calls itself again from a finally block alone, once its stack has run out.
 //
 // Texts stay well inside the fuzzer's memory limit, should the program wrongly make them whole:
 // one body of an input may hold a text of 2^26 characters, the others 2^25 at the most. The
@@ -126,6 +132,15 @@ public:
         // caught or not (PendingEnd), and what was caught, the names of the object written and
         // what the value holds kept in vK
         WorkWhilePending,
+        // vK = (function () { try { var o = { M }; P H S return 'none'; } catch (x) { return
+        // String(x); } })(); with P making R, one of REPLACED_BUILTINS, the getter, the setter, the
+        // toString or the valueOf of a name of o's own (BuiltinHookPlace), M and H o's own items,
+        // or o itself as an item or as its length (BuiltinHookHolder), and S a read of that name
+        // by the engine, by R or by another of them (BuiltinHookRead): the program's functions
+        // then call one another with no frame of the script's between them, which the program
+        // ends with a RangeError the script catches once they nest too deep, where a bare engine
+        // runs out of its C stack. In a tame body only the kind of what was caught is kept.
+        BuiltinCallingItself,
         STATEMENT_COUNT
     };
 
@@ -409,6 +424,45 @@ public:
         PENDING_END_COUNT
     };
 
+    // Where BuiltinCallingItself puts R, one of REPLACED_BUILTINS, on its object o: as the accessor
+    // of N, 'length' or '0', or as the hook the engine calls to make o a text or a number. The
+    // getters are given no setter, and so get the accessor guard's.
+    enum BuiltinHookPlace : uint8_t {
+        HookAsLegacyGetter, // o.__defineGetter__(N, R);
+        HookAsDefinedGetter, // Object.defineProperty(o, N, { get: R });
+        HookAsSetter, // o.__defineSetter__(N, R);
+        HookAsToString, // o.toString = R;
+        HookAsValueOf, // o.valueOf = R;
+        BUILTIN_HOOK_PLACE_COUNT
+    };
+
+    // What BuiltinCallingItself's o holds beside R, its own length among it, so that no length
+    // or item it reads is one it inherits: each member written but the name R stands for. In a
+    // tame body o also has a toString of its own that gives 't', unless R is its toString.
+    enum BuiltinHookHolder : uint8_t {
+        HoldsNoItems, // var o = { length: 0 };
+        HoldsItems, // var o = { length: 2, 0: 'a', 1: 'b' };
+        // var o = { length: 2, 1: 'b' }; o[0] = o; (o[1] = o where R stands for 0)
+        HoldsItself,
+        // var o = { 0: 'a', 1: 'b' }; o.length = o; the length made a number by R as its valueOf
+        // (HoldsItself for the other places, where o's valueOf is one it inherits)
+        HoldsItselfAsItsLength,
+        BUILTIN_HOOK_HOLDER_COUNT
+    };
+
+    // How BuiltinCallingItself has the engine read o.
+    enum BuiltinHookRead : uint8_t {
+        // o[N]; and o[N] = o; for a setter; o + ''; for a toString; o - 1; for a valueOf
+        ReadPlainly,
+        ReadAsText, // String(o);
+        ReadBySort, // Array.prototype.sort.call(o);
+        ReadByJoin, // Array.prototype.join.call(o);
+        // Q.call(o, o, o); Q one of REPLACED_BUILTINS, R among them: o as the name, the separator,
+        // the comparator or the descriptors Q reads
+        ReadByCall,
+        BUILTIN_HOOK_READ_COUNT
+    };
+
     // How many values CallWithArguments passes.
     enum ArgumentsForm : uint8_t {
         TwoArguments, // (function (p, q) { null.y; })(V, V);
@@ -502,17 +556,21 @@ public:
     };
 
     // How DeleteReplacement deletes R, one of REPLACED_BUILTINS, of its holder H (Array.prototype,
-    // Object.prototype or Object), the delete's answer kept in vK. A statement of a block writes
-    // it in a getter, a callback, a with, a stop's finally, or a body before another.
+    // Object.prototype, Object or Function.prototype), the delete's answer kept in vK. A statement
+    // of a block writes it in a getter, a callback, a with, a stop's finally, or a body before
+    // another.
     enum DeleteWay : uint8_t {
         DeletePlainly, // vK = delete H.R;
         DeleteByEval, // vK = eval('delete H.R');
         DeleteByNewFunction, // vK = new Function('return delete H.R;')();
         DeleteByComputedName, // vK = delete H['R1' + 'R2'];, R cut in two halves
         // vK = delete Object.getPrototypeOf([]).R; Object.getPrototypeOf({}) for
-        // Object.prototype, and its constructor for Object
+        // Object.prototype, and its constructor for Object, Object.getPrototypeOf(function () {})
+        // for Function.prototype
         DeleteThroughGetPrototypeOf,
-        DeleteThroughProto, // vK = delete [].__proto__.R; ({}).__proto__ and its constructor
+        // vK = delete [].__proto__.R; ({}).__proto__ and its constructor, and
+        // (function () {}).__proto__ for Function.prototype
+        DeleteThroughProto,
         DeleteInWith, // vK = (function () { with (H) { return delete R; } })();
         DELETE_WAY_COUNT
     };
@@ -748,8 +806,17 @@ private:
     // One of PENDING_VALUES, whose text R may make; in a tame body, 0 for one that may be long.
     QString pendingValue();
     // The body of a function that calls n_replaced, one of REPLACED_BUILTINS, and returns a short
-    // text of what it answered; n_count names a count of its runs.
+    // text of what it answered (what it caught, for connect and disconnect); n_count names a
+    // count of its runs.
     QString workOn(const QString &n_replaced, const QString &n_count);
+    QString builtinCallingItself(const Scope &n_scope);
+    // A text of n_caught, a value caught from the engine: its text; in a tame body, where its name
+    // may be an error named by errors (Error.prototype.name), its kind alone.
+    QString caughtText(const QString &n_caught) const;
+    // The longest text caughtText() may give here: an error's name, which it may inherit from what
+    // the input put on Error.prototype, and its message, which may hold a value's text; or the
+    // text a toString of the input's gives.
+    int caughtBits() const;
     QString newObject(const Scope &n_scope);
     QString deletion(const Scope &n_scope);
     QString replacementDeleted(const Scope &n_scope);

@@ -1638,6 +1638,39 @@ QVector<Seed> seeds()
                              "new Array(10000).join('ab'); } });\n")
                 + callbackAndCaught + QStringLiteral("v3.push(2.5); }") },
             true },
+        // One of the program's functions as the getter of a name it reads: the program's calls
+        // nested 512 deep raise a RangeError the body catches, where a bare engine ends.
+        { "sort-as-the-getter-of-the-length-it-reads", Heavy,
+            listOf({ body(G::TextOutput,
+                { { G::BuiltinCallingItself, of(G::REPLACED_BUILTINS, "Array.prototype.sort"),
+                      G::HookAsLegacyGetter, 0, G::HoldsNoItems, G::ReadPlainly, 1 },
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral("v1 = (function () { try { var o = {}; o.__defineGetter__('length', "
+                             "Array.prototype.sort); o.length; return 'none'; } catch (x) { "
+                             "return String(x); } })();\n"
+                             "b = v1;") } },
+        // A hook the engine runs while a throw is pending, which catches it: the program's
+        // function goes on with the next item.
+        { "toLocaleString-as-the-callback-forEach-calls-after-a-getter-threw-its-first-item-catching",
+            Heavy,
+            listOf({ body(G::TextOutput,
+                { inIterationWhilePending("forEach", G::RIsTheSetter, G::PendingCaught,
+                      "Array.prototype.toLocaleString",
+                      "[{ toLocaleString: function () { try { n += 100; this.q; } catch (x) { n "
+                      "+= 1000; } return 'c'; } }, { toLocaleString: function () { n++; } }]"),
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral(
+                "v1 = (function () { var o = {}, n = 0, v = [{ toLocaleString: function () { try { "
+                "n += 100; this.q; } catch (x) { n += 1000; } return 'c'; } }, { toLocaleString: "
+                "function () { n++; } }], j = Array.prototype.toLocaleString, c = 'none'; try { o "
+                "= { length: 1 }; o.__defineGetter__('0', function () { throw 'p'; }); "
+                "Array.prototype.forEach.call(o, j, v); } catch (x) { c = 'caught ' + x; } return "
+                "c + '|' + n + '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof v == "
+                "'object' ? Object.getOwnPropertyNames(v).join() + ' ' + (typeof v[0] == 'number' "
+                "? v[0] : typeof v[0]) : '') + '|' + typeof "
+                "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                "b = v1;") },
+            true },
     };
 }
 
