@@ -588,7 +588,9 @@ QString RelationBodyGrammar::workAtAThrow(const Scope &n_scope)
         { QString(), true, false, catches && !m_tame ? caughtBits() : SHORT_TEXT_BITS + 2 },
         function);
     const QString error = QStringLiteral("t") + QString::number(n_scope.depth);
-    const QString count = QStringLiteral("n") + QString::number(n_scope.depth);
+    // The count has a name of its own: one a chain of errors named by errors holds (nD) would be
+    // made a number at every throw, its text by the engine's recursion without a bound.
+    const QString count = QStringLiteral("u") + QString::number(n_scope.depth);
     const QString work = QStringLiteral("%1 = (function () { %2 }).call(this);")
                              .arg(slotName(name), workOn(replaced, count));
     m_lineCode = true;

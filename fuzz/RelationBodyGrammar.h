@@ -120,7 +120,7 @@ public:
         // A name written to a new object (NewObjectForm), on purpose one the body gave a getter
         // without a setter, which the new object inherits or not
         WriteNewObject,
-        // var tD = new Error('t'), nD = 0; L try { S } catch (e) { } with L code the engine runs
+        // var tD = new Error('t'), uD = 0; L try { S } catch (e) { } with L code the engine runs
         // at the throw of tD (ThrowTimeWay) that calls one of the built-in functions the program
         // replaces (REPLACED_BUILTINS) and keeps its answer in vK, and S a throw of tD
         // (ThrowSite)

@@ -1209,7 +1209,7 @@ QVector<Seed> seeds()
                 { { G::WorkAtAThrow, G::ErrorsOwnLineGetter, G::ThrowOutOfForEach,
                       of(G::REPLACED_BUILTINS, "Array.prototype.join"), 1 },
                     setOutput(slot(1)) }) }),
-            { QStringLiteral("var t0 = new Error('t'), n0 = 0; Object.defineProperty(t0, "
+            { QStringLiteral("var t0 = new Error('t'), u0 = 0; Object.defineProperty(t0, "
                              "'lineNumber', { "
                              "get: function () { v1 = (function () { return [1, [2, 3], "
                              "'x'].join('-') + Array.prototype.join.call({ length: 2, 0: 'x', 1: "
@@ -1221,13 +1221,32 @@ QVector<Seed> seeds()
                 { { G::WorkAtAThrow, G::ErrorPrototypeLineGetter, G::ThrowOutOfComparator,
                       of(G::REPLACED_BUILTINS, "Object.defineProperty"), 1 },
                     setOutput(slot(1)) }) }),
-            { QStringLiteral("var t0 = new Error('t'), n0 = 0; Error.prototype.__defineGetter__("
+            { QStringLiteral("var t0 = new Error('t'), u0 = 0; Error.prototype.__defineGetter__("
                              "'lineNumber', function () { v1 = (function () { var k = 'q' + "
-                             "(++n0), r = Object.defineProperty(this, k, { get: function () { "
+                             "(++u0), r = Object.defineProperty(this, k, { get: function () { "
                              "return 5; } }); this[k] = 1; this[k] = 2; return String(r === this) "
                              "+ this[k]; }).call(this); return 1; }); try { [2, "
                              "1].sort(function () { throw t0; }); } catch (e) { }\n"
                              "b = v1;") } },
+        // An hour's run found the count of such a getter made a number where a later body had
+        // given its name a chain of errors each named by the next: the engine made that chain's
+        // text at a throw, and ran out of its own stack. The count has a name of its own.
+        { "count-of-an-Error.prototype-lineNumber-getter-beside-a-later-chain-of-errors", Heavy,
+            listOf({ body(G::TextOutput,
+                         { { G::WorkAtAThrow, G::ErrorPrototypeLineGetter, G::ThrowOutOfComparator,
+                               of(G::REPLACED_BUILTINS, "Object.defineProperty"), 1 },
+                             setOutput(slot(1)) }),
+                body(G::NumberOutput,
+                    { nest(G::NestAsErrorName, 2, "100000"), throwing(slot(2)) }) }),
+            { QStringLiteral("var t0 = new Error('t'), u0 = 0; Error.prototype.__defineGetter__("
+                             "'lineNumber', function () { v1 = (function () { var k = 'q' + "
+                             "(++u0), r = Object.defineProperty(this, k, { get: function () { "
+                             "return 5; } }); this[k] = 1; this[k] = 2; return String(r === this) "
+                             "+ this[k]; }).call(this); return 1; }); try { [2, "
+                             "1].sort(function () { throw t0; }); } catch (e) { }\n"
+                             "b = v1;"),
+                loop("100000", "var n0 = new Error('m'); n0.name = v2; v2 = n0;")
+                    + QStringLiteral("\nthrow v2;") } },
         // A fuzz run found a sort of numbers by the plain difference there, placing NaN as a bare
         // engine does where a watched one placed it otherwise: the sort of numbers without NaN
         // and of an object that is no array, read where the error leaves a comparator, is
@@ -1238,7 +1257,7 @@ QVector<Seed> seeds()
                 { { G::WorkAtAThrow, G::ErrorPrototypeLineGetter, G::ThrowOutOfComparator,
                       of(G::REPLACED_BUILTINS, "Array.prototype.sort"), 1 },
                     setOutput(slot(1)) }) }),
-            { QStringLiteral("var t0 = new Error('t'), n0 = 0; Error.prototype.__defineGetter__("
+            { QStringLiteral("var t0 = new Error('t'), u0 = 0; Error.prototype.__defineGetter__("
                              "'lineNumber', function () { v1 = (function () { var o = { length: "
                              "3, 0: 'c', 1: 'a', 2: 'b' }; Array.prototype.sort.call(o); return "
                              "o[0] + o[1] + o[2] + [2, 10, 1].sort(function (p, q) { return p - "
