@@ -125,6 +125,11 @@ const QVector<QString> RelationBodyGrammar::SORT_COMPARATORS
           "function (p, q) { l: return p - q; }", "function (p, q) { var r; return p - q; }",
           "function (p, q) {\n    return p - q;\n}" };
 
+// The engine's text of an error raised near the end of the last line quotes that line up to a
+// character it reads one past the text's end, where memory it does not own decides whether the
+// last character is quoted: every body ends with a line end, which the engine reads there.
+const QString RelationBodyGrammar::ENDING = QStringLiteral("\n");
+
 const QString RelationBodyGrammar::PROLOGUE
     = QStringLiteral("var v0 = {}, v1 = [1, 2], v2 = new Error('m'), v3 = 'x';\n");
 
@@ -375,7 +380,7 @@ QString RelationBodyGrammar::body()
         byDesign(QStringLiteral("numbers sorted by the plain difference where a throw runs code"));
     }
     noteGuardedWrites();
-    return PROLOGUE + statements.join(QLatin1Char('\n'));
+    return PROLOGUE + statements.join(QLatin1Char('\n')) + ENDING;
 }
 
 QString RelationBodyGrammar::block(const Scope &n_scope)

@@ -659,8 +659,9 @@ public:
     static constexpr int MAX_BLOCK_DEPTH = 3;
     static constexpr int MAX_VALUE_DEPTH = 3;
 
-    // The text every body starts with.
+    // The text every body starts with, and the one it ends with.
     static const QString PROLOGUE;
+    static const QString ENDING;
 
     struct Body
     {

@@ -186,7 +186,7 @@ struct Seed
     const char *name;
     Weight weight;
     Choices choices;
-    // The statements each body must be written with, after the prologue.
+    // The statements each body must be written with, between the prologue and the ending.
     QStringList texts;
     // Whether the grammar must leave the first body to the comparison with a bare engine (it
     // marks no difference by design), its comparison being what the seed tries: where the bare
@@ -1947,7 +1947,8 @@ bool RelationBodySeeds::write(const QString &n_directory, const QString &n_quick
         const QVector<RelationBodyGrammar::Body> bodies = RelationBodyGrammar::bodies(choices);
         QStringList texts;
         for (const RelationBodyGrammar::Body &body : bodies) {
-            texts.append(body.text.mid(RelationBodyGrammar::PROLOGUE.size()));
+            texts.append(body.text.mid(RelationBodyGrammar::PROLOGUE.size())
+                             .chopped(RelationBodyGrammar::ENDING.size()));
         }
         if (!inRange || texts != seed.texts) {
             std::fprintf(stderr, "The seed %s writes\n%s\ninstead of\n%s\n", seed.name,
