@@ -246,6 +246,19 @@ QVector<Seed> seeds()
                               "return s.join() + ' ' + x.length; })();")
             .arg(QString::fromUtf8(n_numbers), QString::fromUtf8(threeLines));
     };
+    // A getter defined on the error in flight by a lineNumber getter on Error.prototype, read as
+    // the error leaves a comparator: a seed's body alone, and another's before a chain of errors.
+    const Choices definedOnTheErrorInFlight = body(G::TextOutput,
+        { { G::WorkAtAThrow, G::ErrorPrototypeLineGetter, G::ThrowOutOfComparator,
+              of(G::REPLACED_BUILTINS, "Object.defineProperty"), 1 },
+            setOutput(slot(1)) });
+    const QString definedOnTheErrorInFlightText
+        = QStringLiteral("var t0 = new Error('t'), u0 = 0; Error.prototype.__defineGetter__("
+                         "'lineNumber', function () { v1 = (function () { var k = 'q' + (++u0), r "
+                         "= Object.defineProperty(this, k, { get: function () { return 5; } }); "
+                         "this[k] = 1; this[k] = 2; return String(r === this) + this[k]; "
+                         "}).call(this); return 1; }); try { [2, 1].sort(function () { throw t0; "
+                         "}); } catch (e) { }\nb = v1;");
     const Choices greatestLength = { of(G::JOIN_LENGTHS, "4294967295") };
     const QString ofTheGreatestLength = QStringLiteral("var h0 = [1, 2]; h0.length = 4294967295; ");
 
@@ -1217,34 +1230,16 @@ QVector<Seed> seeds()
                              "[1].forEach(function () { throw t0; }); } catch (e) { }\n"
                              "b = v1;") } },
         { "getter-defined-on-the-error-in-flight-by-an-Error.prototype-lineNumber-getter", Quick,
-            listOf({ body(G::TextOutput,
-                { { G::WorkAtAThrow, G::ErrorPrototypeLineGetter, G::ThrowOutOfComparator,
-                      of(G::REPLACED_BUILTINS, "Object.defineProperty"), 1 },
-                    setOutput(slot(1)) }) }),
-            { QStringLiteral("var t0 = new Error('t'), u0 = 0; Error.prototype.__defineGetter__("
-                             "'lineNumber', function () { v1 = (function () { var k = 'q' + "
-                             "(++u0), r = Object.defineProperty(this, k, { get: function () { "
-                             "return 5; } }); this[k] = 1; this[k] = 2; return String(r === this) "
-                             "+ this[k]; }).call(this); return 1; }); try { [2, "
-                             "1].sort(function () { throw t0; }); } catch (e) { }\n"
-                             "b = v1;") } },
+            listOf({ definedOnTheErrorInFlight }),
+            { definedOnTheErrorInFlightText } },
         // An hour's run found the count of such a getter made a number where a later body had
         // given its name a chain of errors each named by the next: the engine made that chain's
         // text at a throw, and ran out of its own stack. The count has a name of its own.
         { "count-of-an-Error.prototype-lineNumber-getter-beside-a-later-chain-of-errors", Heavy,
-            listOf({ body(G::TextOutput,
-                         { { G::WorkAtAThrow, G::ErrorPrototypeLineGetter, G::ThrowOutOfComparator,
-                               of(G::REPLACED_BUILTINS, "Object.defineProperty"), 1 },
-                             setOutput(slot(1)) }),
+            listOf({ definedOnTheErrorInFlight,
                 body(G::NumberOutput,
                     { nest(G::NestAsErrorName, 2, "100000"), throwing(slot(2)) }) }),
-            { QStringLiteral("var t0 = new Error('t'), u0 = 0; Error.prototype.__defineGetter__("
-                             "'lineNumber', function () { v1 = (function () { var k = 'q' + "
-                             "(++u0), r = Object.defineProperty(this, k, { get: function () { "
-                             "return 5; } }); this[k] = 1; this[k] = 2; return String(r === this) "
-                             "+ this[k]; }).call(this); return 1; }); try { [2, "
-                             "1].sort(function () { throw t0; }); } catch (e) { }\n"
-                             "b = v1;"),
+            { definedOnTheErrorInFlightText,
                 loop("100000", "var n0 = new Error('m'); n0.name = v2; v2 = n0;")
                     + QStringLiteral("\nthrow v2;") } },
         // A fuzz run found a sort of numbers by the plain difference there, placing NaN as a bare
