@@ -4,6 +4,7 @@
 #include "ScriptEngineAgent.h"
 #include "ScriptPendingThrow.h"
 #include "ScriptRun.h"
+#include "ScriptStackRoom.h"
 #include "ScriptValueText.h"
 
 #include <QScriptContext>
@@ -49,7 +50,8 @@ public:
     Call(QScriptContext *n_context, ScriptBuiltinReplacement::Work n_work)
         : m_made(madeOf(n_context->callee()))
         , m_own(m_made.work == n_work && t_running.size() < MOST_NESTED
-              && std::find(t_running.cbegin(), t_running.cend(), n_context) == t_running.cend())
+              && std::find(t_running.cbegin(), t_running.cend(), n_context) == t_running.cend()
+              && !ScriptStackRoom::isShort())
     {
         if (m_own) {
             t_running.push_back(n_context);

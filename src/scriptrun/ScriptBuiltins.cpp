@@ -170,14 +170,21 @@ QScriptValue ScriptBuiltins::readWhilePending(
         // The descriptor is a new object of the engine's: its own names alone are read.
         const QScriptValue value
             = own.property(QStringLiteral("value"), QScriptValue::ResolveLocal);
-        if (value.isValid()) {
+        if (value.isValid() && !isAccessorRecord(value)) {
             return value;
         }
-        return own.property(QStringLiteral("get"), QScriptValue::ResolveLocal).isFunction()
-            ? n_thrown
-            : QScriptValue(QScriptValue::UndefinedValue);
+        const QScriptValue getter = value.isValid()
+            ? call(lookupGetter, holder, QScriptValueList() << n_name)
+            : own.property(QStringLiteral("get"), QScriptValue::ResolveLocal);
+        return getter.isFunction() ? n_thrown : QScriptValue(QScriptValue::UndefinedValue);
     }
     return QScriptValue(QScriptValue::UndefinedValue);
+}
+
+bool ScriptBuiltins::isAccessorRecord(const QScriptValue &n_value)
+{
+    return n_value.isValid() && !n_value.isUndefined() && !n_value.isNull() && !n_value.isBool()
+        && !n_value.isNumber() && !n_value.isString() && !n_value.isObject();
 }
 
 QScriptValue ScriptBuiltins::call(

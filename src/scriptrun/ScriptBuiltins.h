@@ -58,6 +58,13 @@ public:
     // called before any script runs on it. Nothing when they are kept already.
     static void keepOriginals(QScriptEngine *n_engine);
 
+    // Whether n_value is the engine's own record of an accessor rather than a value of the
+    // language: where __defineGetter__ or __defineSetter__ put an accessor in place of a value its
+    // holder held, the engine keeps the attributes of a value, and getOwnPropertyDescriptor gives
+    // that record as the descriptor's value, which ends the program wherever script code uses it.
+    // Reads of the name find the accessor as they should (__lookupGetter__, __lookupSetter__).
+    static bool isAccessorRecord(const QScriptValue &n_value);
+
     // Calls n_builtin, one of these, on n_this with n_arguments.
     static QScriptValue call(QScriptValue n_builtin, const QScriptValue &n_this,
         const QScriptValueList &n_arguments = QScriptValueList());

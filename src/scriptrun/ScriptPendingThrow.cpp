@@ -84,6 +84,17 @@ ScriptPendingThrow::ScriptPendingThrow(QScriptEngine *n_engine, WorkThrows n_wor
     n_engine->clearExceptions();
 }
 
+ScriptPendingThrow::ScriptPendingThrow(QScriptEngine *n_engine)
+    : m_engine(n_engine)
+    , m_workThrows(WorkThrows::AreTheOutcome)
+    , m_pending(true)
+    , m_thrown(n_engine->uncaughtException())
+{
+    Q_ASSERT(n_engine->hasUncaughtException());
+    n_engine->clearExceptions();
+    refuseCallsWhilePending();
+}
+
 ScriptPendingThrow::~ScriptPendingThrow()
 {
     m_refusal.reset();

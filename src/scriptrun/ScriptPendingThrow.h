@@ -48,6 +48,12 @@ public:
     };
 
     ScriptPendingThrow(QScriptEngine *n_engine, WorkThrows n_workThrows);
+    // A throw that one of the work's own calls raised, where the engine's function the work stands
+    // in for goes on with it pending (the engine's sort of an object that is no array compares the
+    // pairs left after an error): taken from the engine as the throw pending, and thrown again
+    // once this ends unless script code caught it. Calls are refused as refuseCallsWhilePending()
+    // refuses them. Only while the engine holds that throw.
+    explicit ScriptPendingThrow(QScriptEngine *n_engine);
     ~ScriptPendingThrow();
     ScriptPendingThrow(const ScriptPendingThrow &) = delete;
     ScriptPendingThrow &operator=(const ScriptPendingThrow &) = delete;

@@ -4,6 +4,7 @@
 #include "ScriptAccessorGuard.h"
 #include "ScriptBuiltins.h"
 #include "ScriptBuiltinReplacement.h"
+#include "ScriptErrorTextGuard.h"
 #include "ScriptJoinGuard.h"
 #include "ScriptRun.h"
 #include "ScriptRunClock.h"
@@ -130,6 +131,8 @@ void ScriptRunWatch::guardBuiltins()
     //    and no sort the program calls escapes the stop.
     ScriptJoinGuard::install(scriptEngine, m_madeFunctions);
     ScriptSortGuard::install(scriptEngine, m_madeFunctions);
+    //    So is an error's text, which the walk follows as the engine's own.
+    ScriptErrorTextGuard::install(scriptEngine, m_madeFunctions);
     //    The engine makes a function of Array.prototype that a script deletes anew, its own and
     //    unguarded: the replacements there cannot be deleted.
     ScriptBuiltinReplacement::holdReplacements(scriptEngine, scriptEngine->newArray().prototype());

@@ -13,6 +13,8 @@
 #include <QScriptContext>
 #include <QScriptEngine>
 
+#include <optional>
+
 namespace {
 
 using Replacement = ScriptBuiltinReplacement;
@@ -28,13 +30,17 @@ const QString TO_NUMBER = QStringLiteral("toNumber");
 const QString FUNCTION_TEXT = QStringLiteral("functionText");
 const QString ENGINE_COMPARATOR = QStringLiteral("engineComparator");
 
-// The "min" sort of the engine for an object that is no array, step for step, each step a
-// call of the engine's that can fail: what the last step raised ends the sort. Called while the
-// engine holds a throw pending, it sorts as the engine's own sort does there: a getter gives the
-// value thrown, an object's text is empty and its number 0, and the comparator runs in part, as
+// The "min" sort of the engine for an object that is no array, step for step, each step a call
+// of the engine's. An error raised in a step does not end it: the engine's sort goes on with the
+// pairs left while it holds that error pending, taking what the step gave as it gave it (a getter
+// that threw gives null, a comparator or a text that threw orders nothing), and so does this one,
+// the error held pending from there on (ScriptPendingThrow). Called while the engine holds a throw
+// pending, or from such an error on, it sorts as the engine's own sort does there: a getter gives
+// the value thrown, an object's text is empty and its number 0, and the comparator runs in part, as
 // the engine runs it, through the engine's own sort of the two items alone; it ends before a write
-// that would run a setter of the script's. Where the comparator caught the throw, the sort goes
-// on as any other.
+// that would run a setter of the script's. Where the comparator caught the throw, the sort goes on
+// as any other, and ends without an error unless a later step raises one. The end of the run ends
+// it at once.
 class LeastFirstSort
 {
 public:
@@ -48,53 +54,96 @@ public:
     {
     }
 
-    // The object sorted, or what a step raised.
+    // The object sorted; an invalid value where the run was stopped. A throw still pending at the
+    // end comes out of the sort.
     QScriptValue run()
     {
-        const QScriptValue lengthValue = read(QStringLiteral("length"));
-        if (failed()) {
-            return m_failure;
+        const QScriptValue sorted = sortItems();
+        if (!sorted.isValid() && !m_ended && m_ownPending.has_value()) {
+            // The stop stands in place of the throw.
+            m_ownPending->takeThrowsPlace();
         }
-        const QScriptValue length = number(lengthValue);
-        if (failed()) {
-            return m_failure;
+        return sorted;
+    }
+
+private:
+    QScriptValue sortItems()
+    {
+        QScriptValue lengthValue = read(QStringLiteral("length"));
+        if (threw()) {
+            lengthValue = QScriptValue(QScriptValue::NullValue);
+        }
+        if (ended()) {
+            return QScriptValue();
+        }
+        QScriptValue length = number(lengthValue);
+        if (threw()) {
+            length = QScriptValue(0);
+        }
+        if (ended()) {
+            return QScriptValue();
         }
         const quint32 count = length.toUInt32();
         for (quint32 i = 0; count > 0 && i < count - 1; ++i) {
-            const QScriptValue first = read(i);
-            if (failed()) {
-                return m_failure;
+            const QScriptValue first = readItem(i);
+            if (ended()) {
+                return QScriptValue();
             }
             quint32 least = i;
             QScriptValue leastItem = first;
             for (quint32 j = i + 1; j < count; ++j) {
-                const QScriptValue item = read(j);
-                if (failed()) {
-                    return m_failure;
+                const QScriptValue item = readItem(j);
+                if (ended()) {
+                    return QScriptValue();
                 }
                 // An undefined item is never the least, and any item is less than an
                 // undefined one, without a comparison.
-                if (item.isUndefined() || (!leastItem.isUndefined() && !isLess(item, leastItem))) {
-                    if (failed()) {
-                        return m_failure;
-                    }
-                    continue;
+                const bool less = !item.isUndefined()
+                    && (leastItem.isUndefined() || isLess(item, leastItem));
+                if (ended()) {
+                    return QScriptValue();
                 }
-                least = j;
-                leastItem = item;
+                if (less) {
+                    least = j;
+                    leastItem = item;
+                }
             }
             if (least > i) {
                 if (!write(i, leastItem) || !write(least, first)) {
-                    return m_failure;
+                    return QScriptValue();
                 }
             }
         }
         return m_object;
     }
 
-private:
     // Whether the engine holds a throw pending, which no comparator caught yet.
     bool isPending() const { return m_pending != nullptr && m_pending->isThrowPending(); }
+
+    // Whether the last step raised an error, which the sort goes on with pending from here on.
+    bool threw()
+    {
+        if (!m_engine->hasUncaughtException() || ScriptRun::isInnermostOver()) {
+            return false;
+        }
+        // A throw set aside before was caught by script code since, or it would be pending.
+        m_ownPending.reset();
+        m_ownPending.emplace(m_engine);
+        m_pending = &*m_ownPending;
+        return true;
+    }
+
+    // Whether the sort ends here: the run is over, or the sort ended before a setter of the
+    // script's while a throw is pending. A step that runs no script code (a built-in toString or
+    // getter) is not stopped by the watch.
+    bool ended() { return m_ended || Replacement::stopsRunIfOver(m_engine); }
+
+    // The object's item n_index; where its getter threw, null, as the engine's read gives.
+    QScriptValue readItem(quint32 n_index)
+    {
+        const QScriptValue item = read(n_index);
+        return threw() ? QScriptValue(QScriptValue::NullValue) : item;
+    }
 
     // The object's property n_name, a name or an index; one no object of the chain has reads as
     // undefined.
@@ -112,7 +161,7 @@ private:
     bool isReadQuietly(quint32) const { return !ScriptJoinGuard::mayHoldDefinedIndex(m_engine); }
     bool isReadQuietly(const QString &) const { return false; }
 
-    // Whether n_value was written as the object's item n_index.
+    // Writes n_value as the object's item n_index; false where the sort ends there.
     bool write(quint32 n_index, const QScriptValue &n_value)
     {
         if (isPending()) {
@@ -121,33 +170,15 @@ private:
                     QScriptValueList() << textOf(n_index));
             if (setter.isFunction() && !ScriptAccessorGuard::isGuardSetter(setter)) {
                 m_ended = true;
-                return !failed();
+                return false;
             }
         }
         m_object.setProperty(n_index, n_value);
-        return !failed();
+        threw();
+        return !ended();
     }
     static const QString &textOf(const QString &n_name) { return n_name; }
     static QString textOf(quint32 n_index) { return QString::number(n_index); }
-
-    // Whether the last step raised an error, or the run is over: the sort then ends. A step
-    // that runs no script code (a built-in toString or getter) is not stopped by the watch.
-    bool failed()
-    {
-        if (m_ended) {
-            m_failure = QScriptValue();
-            return true;
-        }
-        if (m_engine->hasUncaughtException()) {
-            m_failure = m_engine->uncaughtException();
-            return true;
-        }
-        if (Replacement::stopsRunIfOver(m_engine)) {
-            m_failure = QScriptValue();
-            return true;
-        }
-        return false;
-    }
 
     // n_value made a number or a text by the engine, which may run the value's own script code;
     // while a throw is pending, the engine makes an object's number 0 and its text empty.
@@ -171,7 +202,8 @@ private:
     }
 
     // Whether the comparator, or else the items' texts, put n_item before n_least; the engine
-    // makes n_least a text before n_item.
+    // makes n_least a text before n_item. A comparator, or a number of its answer, that threw
+    // puts nothing first; a text that threw is empty.
     bool isLess(const QScriptValue &n_item, const QScriptValue &n_least)
     {
         if (m_compare.isFunction()) {
@@ -180,18 +212,24 @@ private:
             }
             const QScriptValue result
                 = m_compare.call(QScriptValue(), QScriptValueList() << n_item << n_least);
-            if (failed()) {
+            if (threw() || ended()) {
                 return false;
             }
             const QScriptValue order = number(result);
-            return !failed() && order.toNumber() < 0;
+            return !threw() && !ended() && order.toNumber() < 0;
         }
-        const QScriptValue leastText = text(n_least);
-        if (failed()) {
+        const QString leastText = textOrEmpty(n_least);
+        if (ended()) {
             return false;
         }
-        const QScriptValue itemText = text(n_item);
-        return !failed() && itemText.toString() < leastText.toString();
+        const QString itemText = textOrEmpty(n_item);
+        return !ended() && itemText < leastText;
+    }
+
+    QString textOrEmpty(const QScriptValue &n_value)
+    {
+        const QScriptValue made = text(n_value);
+        return threw() ? QString() : made.toString();
     }
 
     // The comparator's answer while a throw is pending, given by the engine's own sort of an
@@ -220,8 +258,10 @@ private:
     const QScriptValue m_data;
     QScriptValue m_object;
     QScriptValue m_compare;
-    QScriptValue m_failure;
-    ScriptPendingThrow *const m_pending;
+    // The throw pending: the one the engine held when the sort was called, or the sort's own.
+    ScriptPendingThrow *m_pending;
+    // An error a step of the sort raised, held pending from there on.
+    std::optional<ScriptPendingThrow> m_ownPending;
     // The object whose items the engine's own sort compares while a throw is pending.
     QScriptValue m_pair;
     bool m_ended = false;

@@ -354,6 +354,92 @@ QString generatedSortWhilePending(QRandomGenerator &n_random, bool *n_claimed)
               .arg(comparator);
 }
 
+// A body that sorts an object that is no array, of up to eight items, where one step of the sort
+// raises an error (the comparator at a given call, the result it gives made a number, an item's
+// getter, setter or text) and later steps may meet it pending: a comparator or a text that catches
+// it, a comparator that raises another or that Object.create refuses. Setters of the script's
+// that a write meets once an error is pending are told by *n_claimed false: the program's sort
+// ends before them. An item's getter is inherited, so that the sort writes the item as an own value
+// of the object alike here and on the engine, which the accessor guard keeps otherwise for the
+// getter's holder. b holds the outcome, what the steps logged and the items left.
+QString generatedSortAfterAnError(QRandomGenerator &n_random, bool *n_claimed)
+{
+    static const char *const ITEMS[] = { "3", "-1", "0.5", "NaN", "'b'", "'a'", "'10'",
+        "undefined", "null", "[2]", "{ toString: function () { log.push('t'); return 'o'; } }",
+        "{ toString: function () { try { o.q; } catch (e) { log.push('ct ' + e); } return 'k'; "
+        "} }" };
+    const int length = n_random.bounded(1, 9);
+    QString body = QStringLiteral("var log = [], n = 0, o = { length: %1 }; ").arg(length);
+    for (int i = 0; i < length; ++i) {
+        if (n_random.bounded(8) > 0) {
+            body += QStringLiteral("o[%1] = %2; ")
+                        .arg(i)
+                        .arg(QLatin1String(ITEMS[n_random.bounded(int(std::size(ITEMS)))]));
+        }
+    }
+    const int at = n_random.bounded(length);
+    const int failingCall = n_random.bounded(1, 6);
+    QString comparator = QStringLiteral(
+        "function (p, q) { n++; %1 log.push(n + ':' + p + '/' + q); return %2; }");
+    QString before;
+    QString answer = QStringLiteral("String(p) < String(q) ? -1 : 1");
+    switch (n_random.bounded(4)) {
+    case 0:
+        before = QStringLiteral("try { o.q; } catch (e) { log.push('c' + n + ' ' + e); }");
+        break;
+    case 1:
+        before = QStringLiteral("if (n == %1) { throw 'T' + n; }").arg(failingCall + 2);
+        break;
+    case 2:
+        answer = QStringLiteral("n == %1 ? Object.create(p, q) : -1").arg(failingCall + 1);
+        break;
+    default:
+        break;
+    }
+    comparator = comparator.arg(before, answer);
+    *n_claimed = true;
+    switch (n_random.bounded(6)) {
+    case 0:
+        comparator.replace(QLatin1String("n++;"),
+            QStringLiteral("n++; if (n == %1) { throw 'C'; }").arg(failingCall));
+        break;
+    case 1:
+        comparator.replace(QLatin1String("n++;"),
+            QStringLiteral("n++; if (n == %1) { return { valueOf: function () { throw 'V'; } }; }")
+                .arg(failingCall));
+        break;
+    case 2:
+        body += QStringLiteral("delete o[%1]; o.__proto__ = {}; o.__proto__.__defineGetter__(%1, "
+                               "function () { throw 'G'; }); ")
+                    .arg(at);
+        break;
+    case 3:
+        *n_claimed = false;
+        body += QStringLiteral("o.__defineSetter__(%1, function (v) { throw 'S'; }); ").arg(at);
+        break;
+    case 4:
+        comparator = QStringLiteral("undefined");
+        body += QStringLiteral("o[%1] = { toString: function () { throw 'X'; } }; ").arg(at);
+        break;
+    default:
+        body += QStringLiteral("o.__defineGetter__('length', function () { throw 'L'; }); ");
+        break;
+    }
+    if (n_random.bounded(4) == 0) {
+        *n_claimed = false;
+        body += QStringLiteral("o.__defineSetter__(%1, function (v) { try { o.q; } catch (e) { "
+                               "log.push('cs ' + e); } log.push('set ' + v); }); ")
+                    .arg(n_random.bounded(length));
+    }
+    return body
+        + QStringLiteral("var c = 'done'; try { Array.prototype.sort.call(o, %1); } catch (e) { c "
+                         "= String(e); } var s = []; for (var i = 0; i < %2; i++) { s.push("
+                         "o.__lookupGetter__(i) || o.__lookupSetter__(i) ? 'accessor' : String("
+                         "o[i])); } b = c + '|' + log.join() + '|' + s.join();")
+              .arg(comparator)
+              .arg(length);
+}
+
 // Which call of the program's native functions fails, and how; counted from 1.
 int g_failingCall = 0;
 bool g_failsForMemory = true;
@@ -389,6 +475,8 @@ private slots:
     void numbersSortedWhileAThrowIsPendingAnswerAsTheWatchedEngine();
     void sortsWhileAThrowIsPendingAnswerAsTheEngine_data();
     void sortsWhileAThrowIsPendingAnswerAsTheEngine();
+    void sortsGoingOnAfterAnErrorAnswerAsTheEngine_data();
+    void sortsGoingOnAfterAnErrorAnswerAsTheEngine();
     void replacedBuiltinsShowWhatEveryNativeOfTheToolkitShows();
     void newOnAReplacedBuiltinPlacesItsErrorAsTheDocsSay_data();
     void newOnAReplacedBuiltinPlacesItsErrorAsTheDocsSay();
@@ -1077,6 +1165,54 @@ void TestScriptResults::sortsWhileAThrowIsPendingAnswerAsTheEngine()
     }
 }
 
+// The sort of an object that is no array goes on after an error raised in one of its steps, as
+// the engine's sort does, with that error pending: later comparisons and texts run in part, one
+// that catches it lets the sort go on as any other and end without an error, and a later error or
+// refusal takes its place. Where a write meets a setter of the script's once an error is pending,
+// the program's sort ends there, as the docs say.
+void TestScriptResults::sortsGoingOnAfterAnErrorAnswerAsTheEngine_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("claimed");
+    QTest::newRow("a getter that threw, a comparator that catches")
+        << "var o = { length: 2, 1: 1 }; o.__defineGetter__(0, function () { throw 'G'; }); try "
+           "{ [].sort.call(o, function () { try { o.q; } catch (e) { } }); b = 'done'; } catch "
+           "(e) { b = e; }"
+        << true;
+    QTest::newRow("a comparator that threw first, then catches")
+        << "var n = 0, o = { length: 3, 0: 3, 1: 1, 2: 2 }; try { [].sort.call(o, function (p, "
+           "q) { n++; try { o.q; } catch (e) { } if (n == 1) { throw 'T'; } return p - q; }); "
+           "b = 'done '; } catch (e) { b = e + ' '; } b += [o[0], o[1], o[2]].join('');"
+        << true;
+    QTest::newRow("a later refusal in place of the first error")
+        << "b = [].sort.call({ length: 3, 0: 0, 1: 1, 2: [] }, Object.create);" << true;
+    QTest::newRow("a later refusal of defineProperties in place of the first error")
+        << "b = [].sort.call({ length: 3, 0: 0, 1: 1, 2: [] }, Object.defineProperties);" << true;
+    QTest::newRow("a value replaced by a setter, read while the error is pending")
+        << "var n = 0, o = { length: 3, 0: 'b', 2: 'c' }; o.__defineSetter__(2, function (v) { "
+           "}); o.__proto__ = {}; o.__proto__.__defineGetter__(1, function () { throw 'G'; }); "
+           "try { [].sort.call(o, function (p, q) { n++; if (n > 1) { try { o.q; } catch (e) { "
+           "} } return String(p) < String(q) ? -1 : 1; }); b = 'done ' + n; } catch (e) { b = e + "
+           "' ' + n; }"
+        << true;
+    QRandomGenerator random(20261218);
+    for (int row = 0; row < 300; ++row) {
+        bool claimed = false;
+        const QString body = generatedSortAfterAnError(random, &claimed);
+        QTest::newRow(qPrintable(QStringLiteral("generated %1").arg(row))) << body << claimed;
+    }
+}
+
+void TestScriptResults::sortsGoingOnAfterAnErrorAnswerAsTheEngine()
+{
+    QFETCH(QString, body);
+    QFETCH(bool, claimed);
+    const QString answer = programsOutcome(body);
+    if (claimed) {
+        QCOMPARE(answer, bareOutcome(body, true));
+    }
+}
+
 namespace {
 
 // A native function of the toolkit's, as QScriptEngine::newFunction makes it, that refuses new
@@ -1255,13 +1391,12 @@ void TestScriptResults::errorTextsAreTheEngines_data()
     QTest::newRow("list with a getter") << "var v = [1, 2]; v.__defineGetter__(0, function () { "
                                            "return 'g'; }); throw v;"
                                         << "";
-    // The engine's sort of an object that is no array goes on calling a comparator that raised
-    // an error; the program's calls it no more, so the run ends with the first error, whose
-    // text names the list as it is, where the engine's last names it "[]".
+    // The sort of an object that is no array goes on calling a comparator that raised an error,
+    // with the error pending: the later calls raise it again, their texts of the list empty.
     QTest::newRow("comparator raising an error in a sort of an object that is no array")
         << "var v = [1, 2]; Array.prototype.sort.call({ length: 3, 0: 3, 1: 2, 2: 1 }, function "
            "(x, y) { v(0); });"
-        << "TypeError: Result of expression 'v' [1,2] is not a function.";
+        << QString();
     QTest::newRow("comparator raising one error in a sort of an object that is no array")
         << "Array.prototype.sort.call({ length: 3, 0: 3, 1: 2, 2: 1 }, function (x, y) { throw "
            "new Error('c'); });"
@@ -2641,16 +2776,17 @@ void TestScriptResults::replacedBuiltinsLeaveAPendingThrowPending()
     QCOMPARE(programsOutcome(body), bareOutcome(body, true));
 }
 
-// A built-in function made the getter, the setter or the toString hook of a name that it, or
-// another built-in it calls, reads, so that the two call each other without a frame of the
-// script's between them. Each row's statement runs in a try block of a body whose b tells what
-// was caught. Through the program's functions, the body raises the engine's RangeError for a
-// stack without room, which the script catches, and a healthy body on the same engine answers
-// after it; an engine carrying an agent that does nothing ends there, in a process of its own,
-// as does one on Function.prototype.connect or disconnect called on what is no object, which the
-// program refuses as no signal. Through the engine's own functions alone, which docs/relation-
-// runs.md names, the program's process ends too. Rows where no engine ends answer as the
-// engine does.
+// A built-in function made the getter, the setter or the toString or valueOf hook of a name that
+// it, or another built-in it calls, reads, or an error named by itself, so that the engine's
+// functions call each other without a frame of the script's between them. Each row's statement
+// runs in a try block of a body whose b tells what was caught. Where every level passes one of
+// the program's functions (the replaced sort, join and text of errors), the body raises the
+// engine's RangeError for a stack without room, which the script catches, and a healthy body on
+// the same engine answers after it; an engine carrying an agent that does nothing ends there, in a
+// process of its own, as does one on Function.prototype.connect or disconnect called on what is no
+// object, which the program refuses as no signal. Through the engine's own functions alone, a row
+// for each kind docs/relation-runs.md names, the program's process ends too. Rows where no engine
+// ends answer as the engine does.
 void TestScriptResults::builtinsReachingThemselvesEndAsTheDocsSay_data()
 {
     QTest::addColumn<QString>("statement");
@@ -2680,6 +2816,29 @@ void TestScriptResults::builtinsReachingThemselvesEndAsTheDocsSay_data()
         << "var o = {}; o.__defineGetter__('length', [].sort); o.__defineGetter__(0, [].join); "
            "[].join.call(o);"
         << tooDeep << true;
+    QTest::newRow("the sort as toString beside a method of texts as valueOf")
+        << "String({ toString: [].sort, valueOf: ''.big });" << tooDeep << true;
+    QTest::newRow("an error named by itself made a text")
+        << "var o = new Error(); o.name = o; String(o);" << tooDeep << true;
+    QTest::newRow("an error whose message is itself, added to a text")
+        << "var o = new Error(); o.message = o; o + '';" << tooDeep << true;
+    QTest::newRow("an error named by itself, caught and added to a text")
+        << "var o = new Error(); o.name = o; try { throw o; } catch (x) { 'x' + x; }" << tooDeep
+        << true;
+    QTest::newRow("an error named by itself, joined")
+        << "var o = new Error(); o.name = o; [o].join();" << tooDeep << true;
+    QTest::newRow("the sort as the getter of an error's name")
+        << "var o = new Error(); o.__defineGetter__('name', [].sort); String(o);" << tooDeep
+        << true;
+    QTest::newRow("a method of texts as the getter of an error's message")
+        << "var o = new Error(); o.__defineGetter__('message', ''.big); String(o);" << tooDeep
+        << true;
+    QTest::newRow("the text of errors on a plain object named by itself")
+        << "var o = { toString: Error.prototype.toString }; o.name = o; String(o);" << tooDeep
+        << true;
+    QTest::newRow("the text of errors as the getter of the name it reads")
+        << "var o = {}; o.__defineGetter__('name', Error.prototype.toString); o.name;" << tooDeep
+        << true;
     QTest::newRow("the join as the getter of the length it reads")
         << "var o = {}; o.__defineGetter__('length', [].join); o.length; b = 'no error';"
         << "no error" << false;
@@ -2719,9 +2878,10 @@ void TestScriptResults::builtinsReachingThemselvesEndAsTheDocsSay_data()
     QTest::newRow("reverse as the setter of an item it writes")
         << "var o = { length: 2, 1: 'a' }; o.__defineSetter__('0', [].reverse); o[0] = 1;"
         << QString() << true;
-    QTest::newRow("the text of errors as the getter of the name it reads")
-        << "var o = {}; o.__defineGetter__('name', Error.prototype.toString); o.name;" << QString()
-        << true;
+    QTest::newRow("pop as the getter of the item it reads")
+        << "var o = { length: 1 }; o.__defineGetter__(0, [].pop); o[0];" << QString() << true;
+    QTest::newRow("a method of texts as valueOf beside a toString that is no function")
+        << "String({ toString: 0, valueOf: ''.big });" << QString() << true;
     QTest::newRow("a method of texts as the toString it calls")
         << "String({ toString: ''.big });" << QString() << true;
     QTest::newRow("toLocaleString of objects as the toString it calls")

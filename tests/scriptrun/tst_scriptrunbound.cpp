@@ -245,8 +245,8 @@ private slots:
     void throwNotesRunNoScriptCode_data();
     void throwNotesRunNoScriptCode();
     void boundPassingWhileAThrowIsNotedStopsTheRunAfterTheNotes();
-    void arrayMadeTextByTheEngineListsOneFrameMore_data();
-    void arrayMadeTextByTheEngineListsOneFrameMore();
+    void madeTextByTheEngineListsOneFrameMore_data();
+    void madeTextByTheEngineListsOneFrameMore();
     void codeAroundTheBodyIsBounded_data();
     void codeAroundTheBodyIsBounded();
     void workEndingAfterTheBoundIsTimedOut_data();
@@ -881,6 +881,9 @@ void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes_data()
     QTest::newRow("argument whose text throws, through finally")
         << "var o = { toString: function () {\n  throw 'ts'; } };\nfunction f(v) {\n  try {\n"
            "    null.x;\n  } finally {\n    y = 1;\n  }\n}\nf(o);";
+    QTest::newRow("in a getter of the name of an error whose text is asked for")
+        << "var e = new Error('m');\ne.__defineGetter__('name', function () {\n  throw new "
+           "Error('n'); });\nfunction f(v) {\n  return v.toString(); }\ny = f(e);";
 }
 
 void TestScriptRunBound::scriptErrorIsReportedAsTheEngineDoes()
@@ -968,10 +971,11 @@ void TestScriptRunBound::boundPassingWhileAThrowIsNotedStopsTheRunAfterTheNotes(
     QVERIFY(!timedOut);
 }
 
-// Where the engine makes an array a text on its own, the program's join is a function of its
-// own, listed as the engine lists its own: one frame more than the engine lists. The array, being
-// joined, has an empty text in the frames' arguments, as the engine writes it.
-void TestScriptRunBound::arrayMadeTextByTheEngineListsOneFrameMore_data()
+// Where the engine makes an array or an error a text on its own, the program's join or error text
+// is a function of its own, listed as the engine lists its own: one frame more than the engine
+// lists. The array, being joined, has an empty text in the frames' arguments, as the engine
+// writes it.
+void TestScriptRunBound::madeTextByTheEngineListsOneFrameMore_data()
 {
     QTest::addColumn<QString>("body");
     const QString list
@@ -981,9 +985,14 @@ void TestScriptRunBound::arrayMadeTextByTheEngineListsOneFrameMore_data()
     QTest::newRow("added to a text") << list + "y = '' + a;";
     QTest::newRow("given to String in a function")
         << list + "function f(v, w) {\n  return String(v); }\ny = f(a, [1, a]);";
+    const QString error = QStringLiteral(
+        "var e = new Error('m');\ne.__defineGetter__('name', function () {\n  throw new Error('n'); });\n");
+    QTest::newRow("an error given to String in a function")
+        << error + "function f(v, w) {\n  return String(v); }\ny = f(e, [1, e]);";
+    QTest::newRow("an error added to a text") << error + "y = 'x' + e;";
 }
 
-void TestScriptRunBound::arrayMadeTextByTheEngineListsOneFrameMore()
+void TestScriptRunBound::madeTextByTheEngineListsOneFrameMore()
 {
     QFETCH(QString, body);
     reportIsTheEngines(body, QStringLiteral("toString() at -1"));

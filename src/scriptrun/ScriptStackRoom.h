@@ -1,0 +1,30 @@
+// How much of the thread's C stack is left, for the program's functions that the engine re-enters.
+#ifndef SCRIPTSTACKROOM_H
+#define SCRIPTSTACKROOM_H
+
+#include <cstddef>
+
+// The room left on the C stack of the calling thread. The engine's own functions call one another
+// through its conversions (a text's toString, an object's valueOf, a getter) with no look at the
+// C stack, and end the program where it runs out; a function of the program's that such a
+// recursion passes at every level refuses to work once the room left is short, and the recursion
+// ends with the engine's error for a stack without room.
+class ScriptStackRoom
+{
+public:
+    // Below this much room left, the program's functions refuse: far more than one level of the
+    // engine's recursions takes between two calls of the program's, and than the engine needs to
+    // raise the error and unwind.
+    static constexpr std::size_t LEAST_ROOM = 512 * 1024;
+
+    // Whether the calling thread's stack has less than LEAST_ROOM left; false where its extent
+    // cannot be told.
+    static bool isShort();
+    // The bytes left below the caller's frame; SIZE_MAX where the extent cannot be told.
+    static std::size_t left();
+
+private:
+    ScriptStackRoom() = delete;
+};
+
+#endif // SCRIPTSTACKROOM_H
