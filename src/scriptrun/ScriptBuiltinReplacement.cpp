@@ -14,8 +14,6 @@
 #include <algorithm>
 #include <vector>
 
-const QString ScriptBuiltinReplacement::ORIGINAL = QStringLiteral("original");
-
 namespace {
 
 ScriptMadeFunctions::Made madeOf(const QScriptValue &n_function)

@@ -46,8 +46,9 @@ public:
     // What a function does on a call, given the data it was made with.
     using Work = ScriptMadeFunctions::Work;
 
-    // The name under which a replacement's data holds the engine's own function.
-    static const QString ORIGINAL;
+    // The index under which a replacement's data holds the engine's own function: every call
+    // reads it, and an index is found without the look-up a name costs.
+    static constexpr quint32 ORIGINAL = 0;
 
     // A native function of n_length arguments whose every call runs Work under the guard;
     // n_data, or a new object when it is none, becomes its data. It is added to n_made, the
