@@ -8,8 +8,9 @@ class ScriptMadeFunctions;
 // Function.prototype.connect and disconnect, the toolkit's own, which tie a signal to a function.
 // Called with arguments on a this that is no object (undefined, null, a number or a truth value,
 // as where an engine's function calls one as a callback), the toolkit's own ends the program; a
-// text there is refused as no signal. The replacements refuse every this that is no object with
-// that same TypeError, and hand every other call to the toolkit's own.
+// text there is refused as no signal. The replacements refuse a call with arguments on a this that
+// is no object with that same TypeError, and hand every other call, one without arguments on any
+// this among them, to the toolkit's own.
 class ScriptSignalGuard
 {
 public:

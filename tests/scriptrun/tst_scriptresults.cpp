@@ -704,7 +704,8 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
         << "var f = [Object.defineProperty, Object.defineProperties, Object.create, "
            "Object.prototype.__defineGetter__, Object.prototype.__defineSetter__, [].join, "
            "[].toString, [].toLocaleString, Object.getOwnPropertyDescriptor, "
-           "Object.prototype.__lookupSetter__]; b = ''; for (var i = 0; i < f.length; i++) { "
+           "Object.prototype.__lookupSetter__, Error.prototype.toString]; b = ''; "
+           "for (var i = 0; i < f.length; i++) { "
            "b += f[i].name + f[i].length + ' ' + String(f[i]) + ';'; }"
         << int(QVariant::String);
     // A replaced built-in holds nothing a script can reach, and is no constructor.
@@ -712,7 +713,7 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
         = QStringLiteral("var f = [Array.prototype.sort, [].join, [].toString, [].toLocaleString, "
                          "Object.defineProperty, Object.defineProperties, Object.create, "
                          "Object.prototype.__defineGetter__, Object.getOwnPropertyDescriptor, "
-                         "Object.prototype.__lookupSetter__]; ");
+                         "Object.prototype.__lookupSetter__, Error.prototype.toString]; ");
     QTest::newRow("own names of the replaced built-ins")
         << replaced + "b = ''; for (var i = 0; i < f.length; i++) { "
                       "b += Object.getOwnPropertyNames(f[i]).join() + ' ' + ('prototype' in f[i]) "
@@ -721,7 +722,8 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
     // Replacing a function leaves its holder's names in the engine's order.
     QTest::newRow("names of the holders of the replaced built-ins")
         << "b = Object.getOwnPropertyNames(Object).join() + ' | ' "
-           "+ Object.getOwnPropertyNames(Object.prototype).join();"
+           "+ Object.getOwnPropertyNames(Object.prototype).join() + ' | ' "
+           "+ Object.getOwnPropertyNames(Error.prototype).join();"
         << int(QVariant::String);
     QTest::newRow("replaced built-ins called with new")
         << replaced + "b = ''; for (var i = 0; i < f.length; i++) { "
@@ -1345,6 +1347,10 @@ void TestScriptResults::deletesOfReplacedBuiltinsAnswerAsStated_data()
                    QLatin1String(name), QStringLiteral("Object.prototype"))
             << "";
     }
+    QTest::newRow("Error.prototype.toString")
+        << "b = [delete Error.prototype.toString, Error.prototype.hasOwnProperty('toString'), "
+           "String(new Error('m'))].join();"
+        << "";
 }
 
 void TestScriptResults::deletesOfReplacedBuiltinsAnswerAsStated()
