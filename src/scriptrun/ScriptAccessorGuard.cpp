@@ -308,18 +308,55 @@ QScriptValue defineGetterWhilePending(QScriptContext *n_context, QScriptEngine *
         name.isObject() ? QScriptValue(n_engine, QString()) : name, getter);
 }
 
+// The descriptor of an accessor the engine keeps with the attributes of the value it replaced
+// (ScriptBuiltins::isAccessorRecord), told from n_data, the engine's descriptor: its getter and
+// setter, as __lookupGetter__ and __lookupSetter__ find them on n_object, which holds n_name as
+// its own, and its attributes.
+QScriptValue accessorDescriptor(QScriptEngine *n_engine, const QScriptValue &n_data,
+    const QScriptValue &n_object, const QScriptValue &n_name, const QScriptValue &n_engines)
+{
+    const ScriptBuiltins builtins = ScriptBuiltins::original(n_engine);
+    const QScriptValue setter
+        = ScriptBuiltins::call(builtins.lookupSetter, n_object, QScriptValueList() << n_name);
+    QScriptValue descriptor = n_engine->newObject();
+    descriptor.setProperty(QStringLiteral("get"),
+        ScriptBuiltins::call(builtins.lookupGetter, n_object, QScriptValueList() << n_name));
+    descriptor.setProperty(QStringLiteral("set"),
+        isGuardSetter(n_data, setter) ? QScriptValue(QScriptValue::UndefinedValue) : setter);
+    for (const QString &attribute : { QStringLiteral("enumerable"), QStringLiteral("configurable") }) {
+        descriptor.setProperty(
+            attribute, n_engines.property(attribute, QScriptValue::ResolveLocal));
+    }
+    return descriptor;
+}
+
 // Object.getOwnPropertyDescriptor(object, name): a descriptor of an accessor of the guard's
-// tells no setter, as the engine's would.
+// tells no setter, as the engine's would. Where __defineGetter__ or __defineSetter__ put an
+// accessor in place of a value, the engine's descriptor gives its record of the accessor as a
+// value, which ends the program where script code uses it: the accessor's descriptor is given
+// instead. A name that is an object is made a text once, as the engine makes it, after the object
+// is found to be one.
 QScriptValue ownPropertyDescriptor(
     QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
 {
-    QScriptValue descriptor
-        = n_data.property(Replacement::ORIGINAL)
-              .call(Replacement::thisOf(n_context, n_engine), Replacement::argumentsOf(n_context));
+    QScriptValueList arguments = Replacement::argumentsOf(n_context);
+    if (arguments.size() > 1 && arguments.at(0).isObject()
+        && !Replacement::toText(n_engine, n_data.property(TO_STRING), &arguments[1])) {
+        return arguments.at(1);
+    }
+    QScriptValue descriptor = n_data.property(Replacement::ORIGINAL)
+                                  .call(Replacement::thisOf(n_context, n_engine), arguments);
+    if (Replacement::threw(n_engine, descriptor) || !descriptor.isObject()) {
+        return descriptor;
+    }
+    // The descriptor is a new object of the engine's, its names values of its own.
+    if (ScriptBuiltins::isAccessorRecord(
+            descriptor.property(QStringLiteral("value"), QScriptValue::ResolveLocal))) {
+        return accessorDescriptor(
+            n_engine, n_data, arguments.at(0), arguments.value(1), descriptor);
+    }
     const QString set = QStringLiteral("set");
-    // The descriptor is a new object of the engine's, its set a value of its own.
-    if (!Replacement::threw(n_engine, descriptor) && descriptor.isObject()
-        && isGuardSetter(n_data, descriptor.property(set, QScriptValue::ResolveLocal))) {
+    if (isGuardSetter(n_data, descriptor.property(set, QScriptValue::ResolveLocal))) {
         descriptor.setProperty(set, QScriptValue(QScriptValue::UndefinedValue));
     }
     return descriptor;

@@ -482,6 +482,8 @@ private slots:
     void newOnAReplacedBuiltinPlacesItsErrorAsTheDocsSay();
     void deletesOfReplacedBuiltinsAnswerAsStated_data();
     void deletesOfReplacedBuiltinsAnswerAsStated();
+    void accessorsPutInPlaceOfValuesAreDescribedAsAccessors_data();
+    void accessorsPutInPlaceOfValuesAreDescribedAsAccessors();
     void errorTextsAreTheEngines_data();
     void errorTextsAreTheEngines();
     void bodiesAnswerAsTheEngineTheirKindNames_data();
@@ -1367,6 +1369,46 @@ void TestScriptResults::deletesOfReplacedBuiltinsAnswerAsStated()
     relation.addOutputParameterType("b", QVariant::String);
     relation.calculate();
     QCOMPARE(relation.getOutputParameterValue("b").toString(), stated.isEmpty() ? engines : stated);
+}
+
+// __defineGetter__ and __defineSetter__ put in place of a value an accessor the engine keeps with
+// the value's attributes, and the engine's getOwnPropertyDescriptor gives its record of the
+// accessor as the descriptor's value, which ends the engine where script code uses it. The
+// program describes such a property as the accessor it is.
+void TestScriptResults::accessorsPutInPlaceOfValuesAreDescribedAsAccessors_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("engineEnds");
+    const QString described = QStringLiteral(
+        "var d = Object.getOwnPropertyDescriptor(o, %1); b = [Object.getOwnPropertyNames(d), "
+        "typeof d.get, typeof d.set, d.enumerable, d.configurable, '' + d.value].join(' ');");
+    QTest::newRow("a setter in place of a value, its value made a text")
+        << "var o = { x: 1 }; o.__defineSetter__('x', function (v) { }); "
+            + described.arg("'x'")
+        << "get,set,enumerable,configurable undefined function true true undefined" << true;
+    QTest::newRow("a getter in place of an item, named by an object")
+        << "var o = [1]; o.q = 0; o.__defineGetter__('q', function () { return 2; }); "
+            + described.arg("{ toString: function () { return 'q'; } }")
+        << "get,set,enumerable,configurable function undefined true true undefined" << false;
+    QTest::newRow("a getter and a setter in place of a value that cannot be enumerated")
+        << "var o = {}; Object.defineProperty(o, 'x', { value: 1, configurable: true, writable: "
+           "true }); o.__defineGetter__('x', function () { return 2; }); o.__defineSetter__('x', "
+           "function (v) { }); "
+            + described.arg("'x'")
+        << "get,set,enumerable,configurable function function false true undefined" << false;
+}
+
+void TestScriptResults::accessorsPutInPlaceOfValuesAreDescribedAsAccessors()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, program);
+    QFETCH(bool, engineEnds);
+    if (engineEnds) {
+        QCOMPARE(outcomeInAProcessOfItsOwn(body, ON_AN_ENGINE_WITH_AN_EMPTY_AGENT),
+            ENDED_BY_A_SIGNAL);
+    }
+    QCOMPARE(programsOutcome(body), program);
 }
 
 // The message of an error a body leaves uncaught is the text the engine gives for what was
