@@ -17,8 +17,9 @@ int runChainShapesBench(int argc, char **argv);
 // "lunor_bench window [options] [sizes...]": the real main window around the core.
 int runWindowBench(int argc, char **argv);
 
-// "lunor_bench calls": what watching a script costs its calls, its loops, its sorts and its
-// joins, next to a bare engine and to an engine carrying an agent that overrides nothing.
+// "lunor_bench calls": what watching a script costs its calls, its loops, its sorts, its joins
+// and the texts of its errors, next to a bare engine and to an engine carrying an agent that
+// overrides nothing. 1 where a workload did not give its value on one of them.
 int runCallCostBench(int argc, char **argv);
 
 // "lunor_bench profile calls bare|empty|watched": the calls of fib(22) on one engine, counted

@@ -30,7 +30,8 @@ QString BenchUsage::text()
         "  window     the real main window offscreen around the core; its options:\n"
         "             lunor_bench window --help\n"
         "  calls      what watching a script costs calls of a script function, a loop, sorts of\n"
-        "             numbers and joins, next to a bare engine\n"
+        "             numbers, joins and the texts of errors, next to a bare engine; where a\n"
+        "             workload does not give its value, names it and what came, and exits 1\n"
         "\n"
         "Sizes are whole numbers of rules above zero. Run it with QT_HASH_SEED=0 for figures\n"
         "that compare from run to run.\n");

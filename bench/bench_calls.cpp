@@ -1,9 +1,10 @@
 // Measures what watching a script costs it: calls of a script function, a plain loop, sorts (of
-// numbers of every kind of input, and by a long comparator) and joins, each evaluated on a bare
-// engine, on an engine that carries an agent overriding nothing (the engine's own price of being
-// watched) and within the program's bound, in turns in one run. Prints the best time of each and
-// the ratios between them. Its profile mode evaluates the calls alone on one of the engines, for
-// a profiler to count their instructions.
+// numbers of every kind of input, and by a long comparator), joins and the texts of errors, each
+// evaluated on a bare engine, on an engine that carries an agent overriding nothing (the engine's
+// own price of being watched) and within the program's bound, in turns in one run. Prints the best
+// time of each and the ratios between them; a workload that does not give its value on one of the
+// engines is named with what it gave, and the run fails. Its profile mode evaluates the calls
+// alone on one of the engines, for a profiler to count their instructions.
 #include "BenchClock.h"
 #include "BenchModes.h"
 #include "ScriptRunBound.h"
@@ -15,6 +16,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -28,6 +30,12 @@ struct Workload
 };
 
 const int REPEATS = 5;
+
+// The bound of a setup on the program's engine: the kept arrays of the largest sorts take seconds
+// to make under the watch, and many times that on a busy machine, where the program's own bound,
+// on the wall, would stop them part way and leave the timed runs a shorter array. No load reaches
+// an hour.
+const int SETUP_BOUND_MS = 60 * 60 * 1000;
 
 // The engine's watch as it costs on its own: every hook the engine calls returns at once.
 class AgentOverridingNothing : public QScriptEngineAgent
@@ -50,19 +58,72 @@ void keepBest(double *n_best, double n_ms)
     }
 }
 
-// Evaluates n_evaluate, checking that it gave n_expected, in thread CPU ms.
-double timed(const std::function<QScriptValue()> &n_evaluate, double n_expected)
+// What an evaluation gave, in words: its value, its error, or why there is none.
+QString givenText(const QScriptValue &n_result, bool n_stopped)
 {
-    const double start = threadMs();
-    const QScriptValue result = n_evaluate();
-    const double elapsed = threadMs() - start;
-    if (!result.isNumber() || result.toNumber() != n_expected) {
-        qFatal("the evaluation gave %s", qPrintable(result.toString()));
+    if (n_stopped) {
+        return QStringLiteral("nothing: %1").arg(ScriptRunBound::timedOutMessage());
     }
-    return elapsed;
+    if (!n_result.isValid()) {
+        return QStringLiteral("nothing");
+    }
+    return n_result.toString();
 }
 
-Times measure(const Workload &n_workload)
+// The setup runs outside the program's bound, so that no load on the machine cuts it short.
+// False, with *n_failure telling why, where it was stopped or threw.
+bool setUp(const Workload &n_workload, QScriptEngine *n_engine, const QString &n_engineName,
+    bool n_watched, QString *n_failure)
+{
+    QString stopped;
+    if (n_watched) {
+        ScriptRunBound::Run run(n_engine, SETUP_BOUND_MS);
+        run.evaluate(n_workload.setup);
+        if (run.isStopped()) {
+            stopped = run.timedOut()
+                ? QStringLiteral("it ran past its bound of %1 s").arg(SETUP_BOUND_MS / 1000)
+                : run.stopMessage();
+        }
+    } else {
+        n_engine->evaluate(n_workload.setup);
+    }
+    if (stopped.isEmpty() && !n_engine->hasUncaughtException()) {
+        return true;
+    }
+    *n_failure = QStringLiteral("the setup of the workload \"%1\" on the %2 engine failed: %3")
+                     .arg(n_workload.name, n_engineName,
+                         stopped.isEmpty() ? n_engine->uncaughtException().toString() : stopped);
+    return false;
+}
+
+// Sets n_workload up on n_engine and times its evaluation there (within the program's bound where
+// n_watched) in thread CPU ms, kept in *n_best where it is the best so far. False, with
+// *n_failure naming the workload, its expected value and what came, where it gave another.
+bool timeOn(const Workload &n_workload, QScriptEngine *n_engine, const QString &n_engineName,
+    bool n_watched, double *n_best, QString *n_failure)
+{
+    if (!setUp(n_workload, n_engine, n_engineName, n_watched, n_failure)) {
+        return false;
+    }
+    bool stopped = false;
+    const double start = threadMs();
+    const QScriptValue result = n_watched
+        ? ScriptRunBound::evaluate(n_engine, n_workload.text, QString(), 1, &stopped)
+        : n_engine->evaluate(n_workload.text);
+    const double elapsed = threadMs() - start;
+    if (stopped || !result.isNumber() || result.toNumber() != n_workload.expected) {
+        *n_failure
+            = QStringLiteral("the workload \"%1\" on the %2 engine was to give %3 and gave %4")
+                  .arg(n_workload.name, n_engineName, QScriptValue(n_workload.expected).toString(),
+                      givenText(result, stopped));
+        return false;
+    }
+    keepBest(n_best, elapsed);
+    return true;
+}
+
+// The best times of n_workload on the three engines, or none, with *n_failure telling why.
+std::optional<Times> measure(const Workload &n_workload, QString *n_failure)
 {
     QScriptEngine bare;
     QScriptEngine watchedOnly;
@@ -71,16 +132,13 @@ Times measure(const Workload &n_workload)
     Times times;
     // In turns, so that a change in the machine's load meets all three alike.
     for (int i = 0; i < REPEATS; ++i) {
-        bare.evaluate(n_workload.setup);
-        keepBest(&times.bare,
-            timed([&]() { return bare.evaluate(n_workload.text); }, n_workload.expected));
-        watchedOnly.evaluate(n_workload.setup);
-        keepBest(&times.emptyAgent,
-            timed([&]() { return watchedOnly.evaluate(n_workload.text); }, n_workload.expected));
-        ScriptRunBound::evaluate(&bounded, n_workload.setup);
-        keepBest(&times.watched,
-            timed([&]() { return ScriptRunBound::evaluate(&bounded, n_workload.text); },
-                n_workload.expected));
+        if (!timeOn(n_workload, &bare, QStringLiteral("bare"), false, &times.bare, n_failure)
+            || !timeOn(n_workload, &watchedOnly, QStringLiteral("empty agent's"), false,
+                &times.emptyAgent, n_failure)
+            || !timeOn(
+                n_workload, &bounded, QStringLiteral("watched"), true, &times.watched, n_failure)) {
+            return std::nullopt;
+        }
     }
     return times;
 }
@@ -191,6 +249,12 @@ int runCallCostBench(int argc, char **argv)
             QStringLiteral("var s = 0; for (var i = 0; i < 100000; i++) { "
                            "s += [i, 2, 3].join('-').length; } b = s;"),
             888890 },
+        // The texts of a plain error made by script code: what the program's watch costs an
+        // error's text.
+        { QStringLiteral("error texts"),
+            QStringLiteral("var e = new Error('m'); var s = 0; for (var i = 0; i < 100000; i++) { "
+                           "s += String(e).length; } b = s;"),
+            800000 },
     };
     // Joins the program makes itself, of more slots than the engine's own join walks, and joins
     // of texts, which cost more to measure than numbers: the shortest the most, and those made by
@@ -216,17 +280,31 @@ int runCallCostBench(int argc, char **argv)
                .arg("empty/bare", 10)
                .arg("watched/bare", 12)
                .arg("watched/empty", 13);
+    int failed = 0;
     for (const Workload &workload : workloads) {
-        const Times times = measure(workload);
+        QString failure;
+        const std::optional<Times> times = measure(workload, &failure);
+        if (!times) {
+            out.flush();
+            QTextStream(stderr) << "lunor_bench calls: " << failure << "\n";
+            ++failed;
+            continue;
+        }
         out << QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7\n")
                    .arg(workload.name, -16)
-                   .arg(QStringLiteral("%1 ms").arg(times.bare, 0, 'f', 1), 9)
-                   .arg(QStringLiteral("%1 ms").arg(times.emptyAgent, 0, 'f', 1), 11)
-                   .arg(QStringLiteral("%1 ms").arg(times.watched, 0, 'f', 1), 9)
-                   .arg(times.emptyAgent / times.bare, 10, 'f', 2)
-                   .arg(times.watched / times.bare, 12, 'f', 2)
-                   .arg(times.watched / times.emptyAgent, 13, 'f', 2);
+                   .arg(QStringLiteral("%1 ms").arg(times->bare, 0, 'f', 1), 9)
+                   .arg(QStringLiteral("%1 ms").arg(times->emptyAgent, 0, 'f', 1), 11)
+                   .arg(QStringLiteral("%1 ms").arg(times->watched, 0, 'f', 1), 9)
+                   .arg(times->emptyAgent / times->bare, 10, 'f', 2)
+                   .arg(times->watched / times->bare, 12, 'f', 2)
+                   .arg(times->watched / times->emptyAgent, 13, 'f', 2);
+        // Row by row: the whole run takes a minute, and longer on a busy machine.
+        out.flush();
     }
-    out.flush();
+    if (failed > 0) {
+        QTextStream(stderr) << "lunor_bench calls: " << failed << " of " << workloads.size()
+                            << " workloads gave no figures\n";
+        return 1;
+    }
     return 0;
 }

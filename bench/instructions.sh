@@ -37,19 +37,23 @@ count() {
     sed -n 's/^==[0-9]*== Collected : \([0-9]*\)$/\1/p' "$out/$name.log" >"$out/$name.count"
 }
 
-# Each count runs on one core, so they run a job a core, the largest first.
+# Each count runs on one core, so they run a job a core (CMAKE_BUILD_PARALLEL_LEVEL jobs where it
+# is set), the largest first; each starts only once a job has a slot.
+jobs_at_once=$(lunor_build_jobs)
 pids=()
-for run in chains:32000 constant:20000 two-outputs:20000 lagged:20000 chains:8000 rich:8000 \
-    rich:2000 constant:2000 two-outputs:2000 lagged:2000; do
-    count 'MModel::calculate()' "${run%%:*}" "${run##*:}" &
-    pids+=($!)
-    while (( $(jobs -rp | wc -l) >= $(lunor_build_jobs) )); do
+start() {
+    while (( $(jobs -rp | wc -l) >= jobs_at_once )); do
         wait -n
     done
+    count "$@" &
+    pids+=($!)
+}
+for run in chains:32000 constant:20000 two-outputs:20000 lagged:20000 chains:8000 rich:8000 \
+    rich:2000 constant:2000 two-outputs:2000 lagged:2000; do
+    start 'MModel::calculate()' "${run%%:*}" "${run##*:}"
 done
 for engine in bare empty watched; do
-    count '*profiledCalls*' calls "$engine" &
-    pids+=($!)
+    start '*profiledCalls*' calls "$engine"
 done
 for pid in "${pids[@]}"; do
     wait "$pid"
