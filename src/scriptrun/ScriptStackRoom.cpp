@@ -1,43 +1,35 @@
 // The room left on the calling thread's C stack, told from the extent the thread library gives.
 #include "ScriptStackRoom.h"
 
-#include <cstdint>
-
 #include <pthread.h>
 
 namespace {
 
-// The lowest address of the calling thread's stack, which grows down; null where it cannot be told.
-// A thread's stack keeps its extent for the thread's life: it is asked once a thread.
-const char *lowestAddress()
+// The calling thread's stack, which grows down from its top to its lowest address: where the
+// room left is short. Null where the extent cannot be told. A thread's stack keeps its extent for
+// the thread's life, so it is asked once a thread.
+const char *shortBelow()
 {
-    thread_local const char *const lowest = []() -> const char * {
+    thread_local const char *const below = []() -> const char * {
         pthread_attr_t attributes;
         if (pthread_getattr_np(pthread_self(), &attributes) != 0) {
             return nullptr;
         }
-        void *address = nullptr;
+        void *lowest = nullptr;
         std::size_t size = 0;
-        const bool told = pthread_attr_getstack(&attributes, &address, &size) == 0;
+        const bool told = pthread_attr_getstack(&attributes, &lowest, &size) == 0;
         pthread_attr_destroy(&attributes);
-        return told ? static_cast<const char *>(address) : nullptr;
+        return told && lowest != nullptr
+            ? static_cast<const char *>(lowest) + size / ScriptStackRoom::SHORT_SHARE
+            : nullptr;
     }();
-    return lowest;
+    return below;
 }
 
 } // namespace
 
-std::size_t ScriptStackRoom::left()
-{
-    const char *lowest = lowestAddress();
-    const char *here = static_cast<const char *>(__builtin_frame_address(0));
-    if (lowest == nullptr || here <= lowest) {
-        return SIZE_MAX;
-    }
-    return std::size_t(here - lowest);
-}
-
 bool ScriptStackRoom::isShort()
 {
-    return left() < LEAST_ROOM;
+    const char *below = shortBelow();
+    return below != nullptr && static_cast<const char *>(__builtin_frame_address(0)) < below;
 }

@@ -12,16 +12,16 @@
 class ScriptStackRoom
 {
 public:
-    // Below this much room left, the program's functions refuse: far more than one level of the
-    // engine's recursions takes between two calls of the program's, and than the engine needs to
-    // raise the error and unwind.
-    static constexpr std::size_t LEAST_ROOM = 512 * 1024;
+    // The share of the thread's stack below which the room is short: 512 KB of the 8 MB a thread
+    // has by default, far more than one level of the engine's recursions takes between two calls
+    // of the program's, and than the engine needs to raise the error and unwind; and far less
+    // than the deepest recursion the engine bounds itself takes (256 levels of script code called
+    // from its functions, under a megabyte).
+    static constexpr std::size_t SHORT_SHARE = 16;
 
-    // Whether the calling thread's stack has less than LEAST_ROOM left; false where its extent
-    // cannot be told.
+    // Whether the calling thread's stack has less than its size / SHORT_SHARE left; false where
+    // its extent cannot be told.
     static bool isShort();
-    // The bytes left below the caller's frame; SIZE_MAX where the extent cannot be told.
-    static std::size_t left();
 
 private:
     ScriptStackRoom() = delete;
