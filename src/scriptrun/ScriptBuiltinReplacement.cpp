@@ -27,8 +27,10 @@ ScriptMadeFunctions::Made madeOf(const QScriptValue &n_function)
 
 void (*g_callProbe)() = nullptr;
 
-// The contexts of the guarded functions running on this thread, outermost first.
+// The contexts of the guarded functions running on this thread, outermost first, and how many of
+// them count towards MOST_NESTED.
 thread_local std::vector<QScriptContext *> t_running;
+thread_local std::size_t t_counted = 0;
 
 // How many guarded calls may run nested in one another on a thread. One of the engine's own
 // functions calls another without a look at its stack (a getter, a setter, an item's text, a
@@ -40,25 +42,29 @@ thread_local std::vector<QScriptContext *> t_running;
 constexpr std::size_t MOST_NESTED = 512;
 
 // A call of a guarded function, while it runs. It has a frame of its own when its callee is a
-// function made for its work, no guarded function still running was given the same context, and
-// fewer than MOST_NESTED guarded calls run around it.
+// function made for its work, no guarded function still running was given the same context, the
+// thread's stack has room, and, for a function whose nesting is counted, fewer than MOST_NESTED
+// such calls run around it.
 class Call
 {
 public:
     Call(QScriptContext *n_context, ScriptBuiltinReplacement::Work n_work)
         : m_made(madeOf(n_context->callee()))
-        , m_own(m_made.work == n_work && t_running.size() < MOST_NESTED
+        , m_counted(m_made.nesting == ScriptMadeFunctions::Nesting::Counted)
+        , m_own(m_made.work == n_work && (!m_counted || t_counted < MOST_NESTED)
               && std::find(t_running.cbegin(), t_running.cend(), n_context) == t_running.cend()
               && !ScriptStackRoom::isShort())
     {
         if (m_own) {
             t_running.push_back(n_context);
+            t_counted += m_counted ? 1 : 0;
         }
     }
     ~Call()
     {
         if (m_own) {
             t_running.pop_back();
+            t_counted -= m_counted ? 1 : 0;
         }
     }
     Call(const Call &) = delete;
@@ -71,6 +77,7 @@ public:
 
 private:
     const ScriptMadeFunctions::Made m_made;
+    const bool m_counted;
     const bool m_own;
 };
 
@@ -232,7 +239,7 @@ QScriptValue ScriptBuiltinReplacement::runGuarded(
 
 QScriptValue ScriptBuiltinReplacement::guardedFunction(ScriptMadeFunctions &n_made,
     QScriptEngine *n_engine, QScriptEngine::FunctionSignature n_guarded, Work n_work, int n_length,
-    QScriptValue n_data, PendingWork n_whilePending)
+    QScriptValue n_data, PendingWork n_whilePending, Nesting n_nesting)
 {
     QScriptValue data = n_data.isObject() ? n_data : n_engine->newObject();
     // No getter a script puts on Object.prototype meets a read of the data.
@@ -240,7 +247,7 @@ QScriptValue ScriptBuiltinReplacement::guardedFunction(ScriptMadeFunctions &n_ma
     // Without a prototype object the engine gives the function no prototype member, as it gives
     // none to its own natives.
     QScriptValue function = n_engine->newFunction(n_guarded, QScriptValue(), n_length);
-    n_made.add(function, n_work, data, n_whilePending);
+    n_made.add(function, n_work, data, n_whilePending, n_nesting);
     return function;
 }
 
@@ -254,7 +261,7 @@ QScriptValue ScriptBuiltinReplacement::markedFunction(QScriptEngine *n_engine,
 
 void ScriptBuiltinReplacement::putInPlace(ScriptMadeFunctions &n_made, QScriptEngine *n_engine,
     QScriptValue n_holder, const QString &n_name, QScriptEngine::FunctionSignature n_guarded,
-    Work n_work, int n_length, QScriptValue n_data, PendingWork n_whilePending)
+    Work n_work, int n_length, QScriptValue n_data, PendingWork n_whilePending, Nesting n_nesting)
 {
     const QScriptValue original = n_holder.property(n_name);
     if (!original.isFunction()) {
@@ -262,8 +269,8 @@ void ScriptBuiltinReplacement::putInPlace(ScriptMadeFunctions &n_made, QScriptEn
     }
     QScriptValue data = n_data.isObject() ? n_data : n_engine->newObject();
     data.setProperty(ORIGINAL, original);
-    QScriptValue replacement
-        = guardedFunction(n_made, n_engine, n_guarded, n_work, n_length, data, n_whilePending);
+    QScriptValue replacement = guardedFunction(
+        n_made, n_engine, n_guarded, n_work, n_length, data, n_whilePending, n_nesting);
     // The engine makes a native function nameless; its name is read-only, so it is defined
     // anew with the flags the engine gives it.
     const QString name = QStringLiteral("name");

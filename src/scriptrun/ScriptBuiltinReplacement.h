@@ -72,16 +72,19 @@ public:
     // What a call does that the engine makes while it holds a throw pending.
     using PendingWork = ScriptMadeFunctions::PendingWork;
 
+    using Nesting = ScriptMadeFunctions::Nesting;
+
     // Puts a function made by newFunction<W> in place of n_holder's function n_name, with
     // n_data, to which the original is added; nothing when n_holder holds no such function.
     // WhilePending, when given, is what a call does that the engine makes while it holds a throw
-    // pending, in place of W; without it W runs then, which must run no script code.
-    template <Work W, PendingWork WhilePending = nullptr>
+    // pending, in place of W; without it W runs then, which must run no script code. N tells how
+    // deep its calls may nest.
+    template <Work W, PendingWork WhilePending = nullptr, Nesting N = Nesting::Counted>
     static void replace(ScriptMadeFunctions &n_made, QScriptEngine *n_engine, QScriptValue n_holder,
         const QString &n_name, int n_length, QScriptValue n_data)
     {
-        putInPlace(
-            n_made, n_engine, n_holder, n_name, &guarded<W>, W, n_length, n_data, WhilePending);
+        putInPlace(n_made, n_engine, n_holder, n_name, &guarded<W>, W, n_length, n_data,
+            WhilePending, N);
     }
 
     // Makes every replacement that n_holder holds as its own an undeletable name of n_holder,
@@ -137,12 +140,13 @@ private:
         QScriptContext *n_context, QScriptEngine *n_engine, Work n_work) noexcept;
     static QScriptValue guardedFunction(ScriptMadeFunctions &n_made, QScriptEngine *n_engine,
         QScriptEngine::FunctionSignature n_guarded, Work n_work, int n_length, QScriptValue n_data,
-        PendingWork n_whilePending = nullptr);
+        PendingWork n_whilePending = nullptr, Nesting n_nesting = Nesting::Counted);
     static QScriptValue markedFunction(QScriptEngine *n_engine,
         QScriptEngine::FunctionSignature n_guarded, const QScriptValue &n_mark, int n_length);
     static void putInPlace(ScriptMadeFunctions &n_made, QScriptEngine *n_engine,
         QScriptValue n_holder, const QString &n_name, QScriptEngine::FunctionSignature n_guarded,
-        Work n_work, int n_length, QScriptValue n_data, PendingWork n_whilePending);
+        Work n_work, int n_length, QScriptValue n_data, PendingWork n_whilePending,
+        Nesting n_nesting);
 };
 
 #endif // SCRIPTBUILTINREPLACEMENT_H

@@ -10,10 +10,11 @@ class ScriptMadeFunctions;
 // method of String.prototype), that text is the error's own text again, and the engine's own
 // function calls itself through the engine's conversions alone until the C stack runs out. The
 // replacement hands every call to the engine's own, so that each level of such a recursion is a
-// call of the program's, which the guard of the program's functions bounds
-// (ScriptBuiltinReplacement): it ends with the engine's catchable "RangeError: Maximum call stack
-// size exceeded.". Every other error's text is the engine's own (docs/relation-runs.md, "Arrays
-// made text, and the stack").
+// call of the program's, which the guard of the program's functions bounds by the room left on
+// the stack alone (ScriptBuiltinReplacement, ScriptStackRoom): it ends with the engine's catchable
+// "RangeError: Maximum call stack size exceeded.", and a chain of errors, each named by the next,
+// is made a text as deep as the stack has room. Every other error's text is the engine's own
+// (docs/relation-runs.md, "Arrays made text, and the stack").
 class ScriptErrorTextGuard
 {
 public:

@@ -26,6 +26,16 @@ public:
     using PendingWork = QScriptValue (*)(QScriptContext *n_context, QScriptEngine *n_engine,
         const QScriptValue &n_data, ScriptPendingThrow &n_pending);
 
+    // How deep the calls of a function may nest in calls of the program's functions
+    // (ScriptBuiltinReplacement).
+    enum class Nesting {
+        // A bounded number deep, and as far as the thread's stack has room.
+        Counted,
+        // As far as the thread's stack has room: a function the engine's own nests as deep as its
+        // stack lets it (the text of errors, each named by the next).
+        StackAlone
+    };
+
     struct Made
     {
         Work work = nullptr;
@@ -33,10 +43,11 @@ public:
         // What a call does that the engine makes while it holds a throw pending
         // (ScriptBuiltinReplacement); null where that is work too.
         PendingWork whilePending = nullptr;
+        Nesting nesting = Nesting::Counted;
     };
 
     void add(const QScriptValue &n_function, Work n_work, const QScriptValue &n_data,
-        PendingWork n_whilePending = nullptr);
+        PendingWork n_whilePending = nullptr, Nesting n_nesting = Nesting::Counted);
     // Tells every function whose prototype is n_mark as one whose calls run n_work, given the
     // function itself as their data.
     void addMark(const QScriptValue &n_mark, Work n_work);

@@ -1,6 +1,8 @@
 // Puts a script value's text together as the engine does, within a limit and the run's bound.
 #include "ScriptValueText.h"
 
+#include "ScriptStackRoom.h"
+
 #include "ScriptBuiltins.h"
 #include "ScriptPendingThrow.h"
 #include "ScriptRun.h"
@@ -79,18 +81,18 @@ public:
 
     Walked walk(const QScriptValue &n_value)
     {
-        append(n_value, 0);
+        append(n_value);
         return std::move(m_walked);
     }
 
 private:
     // False once the text goes no further: past the limit, not made, or thrown.
-    bool append(const QScriptValue &n_value, int n_depth)
+    bool append(const QScriptValue &n_value)
     {
         if (!n_value.isObject()) {
             return n_value.isString() ? appendString(n_value) : appendShort(n_value.toString());
         }
-        if (n_depth >= ScriptValueText::MAX_TEXT_DEPTH) {
+        if (ScriptStackRoom::isShort()) {
             return tooDeep();
         }
         if (isOver()) {
@@ -103,13 +105,13 @@ private:
         // The engine's own toString of an array or an error, which the script did not replace,
         // is followed here instead of being asked for the whole text.
         if (n_value.isArray() && toString.strictlyEquals(m_builtins.arrayToString)) {
-            return appendArray(n_value, n_depth);
+            return appendArray(n_value);
         }
         if (n_value.isError() && toString.strictlyEquals(m_builtins.errorToString)) {
-            return appendError(n_value, n_depth);
+            return appendError(n_value);
         }
         const QScriptValue primitive = toPrimitive(n_value, toString);
-        return !m_walked.threw && !m_walked.stopped && append(primitive, n_depth);
+        return !m_walked.threw && !m_walked.stopped && append(primitive);
     }
 
     bool appendShort(const QString &n_text)
@@ -166,16 +168,29 @@ private:
     // "name: message", "name" alone without a message, "Error: message" without a name, or
     // "Error", as the engine writes an error: the name is read and written before the message
     // is read.
-    bool appendError(const QScriptValue &n_error, int n_depth)
+    bool appendError(const QScriptValue &n_error)
     {
         if (isOver()) {
             return false;
         }
+        // An error met again within its own text, which the engine follows until it ends.
+        const qint64 id = n_error.objectId();
+        if (m_writing.contains(id)) {
+            return tooDeep();
+        }
+        m_writing.append(id);
+        const bool going = appendNameAndMessage(n_error);
+        m_writing.removeLast();
+        return going;
+    }
+
+    bool appendNameAndMessage(const QScriptValue &n_error)
+    {
         const QScriptValue name = n_error.property(NAME);
         if (m_errors.threw()) {
             return noteThrown();
         }
-        if (!(isAbsent(name) ? appendShort(QStringLiteral("Error")) : append(name, n_depth + 1))
+        if (!(isAbsent(name) ? appendShort(QStringLiteral("Error")) : append(name))
             || isOver()) {
             return false;
         }
@@ -184,7 +199,7 @@ private:
             return noteThrown();
         }
         return isAbsent(message)
-            || (appendShort(QStringLiteral(": ")) && append(message, n_depth + 1));
+            || (appendShort(QStringLiteral(": ")) && append(message));
     }
 
     // A property that no object of the chain has reads as an invalid value, which the engine
@@ -196,7 +211,7 @@ private:
 
     // The items' texts between commas; an array met again inside itself adds nothing and an
     // item without a value adds nothing, as the engine joins them.
-    bool appendArray(const QScriptValue &n_array, int n_depth)
+    bool appendArray(const QScriptValue &n_array)
     {
         const qint64 id = n_array.objectId();
         if (m_joining.contains(id)) {
@@ -217,7 +232,7 @@ private:
             if (m_errors.threw()) {
                 going = noteThrown();
             } else if (!item.isNull() && !item.isUndefined()) {
-                going = append(item, n_depth + 1);
+                going = append(item);
             }
         }
         m_joining.removeLast();
@@ -299,6 +314,8 @@ private:
     StepErrors m_errors;
     // The arrays being joined, outermost first.
     QVarLengthArray<qint64, 16> m_joining;
+    // The errors whose texts are being made, outermost first.
+    QVarLengthArray<qint64, 16> m_writing;
     Walked m_walked;
 };
 

@@ -14,9 +14,10 @@ class QScriptString;
 // together item by item as the engine joins it and an error's from its name and message, neither
 // asked of the engine as a whole; any other object's text is what its toString or valueOf gives;
 // a reading that throws gives the text of what it threw, as the engine has it. Arrays inside
-// arrays are followed MAX_TEXT_NESTING deep and errors and arrays inside one another
-// MAX_TEXT_DEPTH deep; deeper, the text is the engine's for an array nested too deep, so no value
-// ends the walk. An object's text runs its own script code: the walk looks at the run's bound
+// arrays are followed MAX_TEXT_NESTING deep, as the engine joins them, and errors and arrays inside
+// one another as deep as the thread's stack has room (ScriptStackRoom), deeper than the engine
+// follows a chain of errors before its stack runs out; deeper, the text is the engine's for an
+// array nested too deep, so no value ends the walk, an error named by itself among them. An object's text runs its own script code: the walk looks at the run's bound
 // before each step that may run it and goes no further once the run is over; an error the
 // script raises meanwhile is cleared again, and the engine holds afterwards the exception it held
 // before (docs/relation-runs.md, "Arrays made text, and the stack").
@@ -35,8 +36,6 @@ public:
 
     // How deep arrays inside arrays are followed for a text, as deep as the engine joins them.
     static constexpr int MAX_TEXT_NESTING = 256;
-    // How deep errors and arrays inside one another are followed for a text.
-    static constexpr int MAX_TEXT_DEPTH = 1000;
     // The most characters of an error's message kept for its report.
     static constexpr int MAX_MESSAGE = 10000;
     // The longest text the engine is ever asked to make for the program. Making a string built

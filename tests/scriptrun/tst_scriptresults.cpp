@@ -1467,6 +1467,12 @@ void TestScriptResults::errorTextsAreTheEngines_data()
         << "var e = new Error('end'); for (var i = 0; i < 300; i++) { var n = new Error('m'); "
            "n.message = e; e = n; } throw e;"
         << "";
+    // The program's text of errors, which every level of the chain calls, makes it as the engine
+    // does.
+    QTest::newRow("chain of three thousand errors, each named by the next, made a text")
+        << "var e = new Error('end'); for (var i = 0; i < 3000; i++) { var n = new Error('m'); "
+           "n.name = e; e = n; } throw String(e).length + ' ' + (e + '').length;"
+        << "";
     QTest::newRow("error with a name of its prototype")
         << "function E(m) { this.message = m; } E.prototype = new Error(); "
            "E.prototype.name = 'E'; throw new E('m');"
@@ -1545,8 +1551,13 @@ void TestScriptResults::errorTextsAreTheEngines_data()
         << "var v = []; v.length = 2000000; v[1999999] = { toString: function () { "
            "throw new Error('late'); } }; v.join('');"
         << "";
-    QTest::newRow("chain of ten thousand errors, each named by the next")
-        << "var e = new Error('end'); for (var i = 0; i < 10000; i++) { var n = new Error('m'); "
+    QTest::newRow("chain of three thousand errors, each named by the next")
+        << "var e = new Error('end'); for (var i = 0; i < 3000; i++) { var n = new Error('m'); "
+           "n.name = e; e = n; } throw e;"
+        << "";
+    // Deeper than the stack has room for: a bare engine ends the program.
+    QTest::newRow("chain of a hundred thousand errors, each named by the next")
+        << "var e = new Error('end'); for (var i = 0; i < 100000; i++) { var n = new Error('m'); "
            "n.name = e; e = n; } throw e;"
         << tooDeep;
 }
