@@ -62,7 +62,17 @@ const QVector<QString> RelationBodyGrammar::REPLACED_BUILTINS
           "Array.prototype.toLocaleString", "Object.defineProperty", "Object.defineProperties",
           "Object.create", "Object.prototype.__defineGetter__", "Object.getOwnPropertyDescriptor",
           "Object.prototype.__lookupSetter__", "Function.prototype.connect",
-          "Function.prototype.disconnect" };
+          "Function.prototype.disconnect", "Error.prototype.toString" };
+const QVector<QString> RelationBodyGrammar::TEXT_MAKERS
+    = { "Array.prototype.sort", "Array.prototype.join", "Array.prototype.toString",
+          "Array.prototype.toLocaleString", "Error.prototype.toString" };
+const QVector<QString> RelationBodyGrammar::CHANGEABLE_TEXT_MAKERS
+    = { "Array.prototype.toString", "Error.prototype.toString" };
+const QVector<QString> RelationBodyGrammar::THIRD_KIND_VALUE_OFS = { "String.prototype.big",
+    "Object.prototype.toLocaleString", "String.prototype.toUpperCase", "String.prototype.anchor" };
+const QVector<QString> RelationBodyGrammar::SELF_GIVING_GETTERS = { "Array.prototype.sort",
+    "Object.prototype.valueOf", "Object.prototype.toLocaleString", "String.prototype.big",
+    "String.prototype.toUpperCase", "String.prototype.split", "Array.prototype.reverse" };
 // Arrays among them in the shapes a sort or a join tells apart: a hole, an undefined, numbers out
 // of order, an item whose toLocaleString counts its calls in n, or throws, and a first item whose
 // toLocaleString catches the throw pending in a try block around its first step before a later
@@ -75,7 +85,7 @@ const QVector<QString> RelationBodyGrammar::PENDING_VALUES
           "[{ toLocaleString: function () { try { n += 100; this.q; } catch (x) { n += 1000; } "
           "return 'c'; } }, { toLocaleString: function () { n++; } }]" };
 const QVector<QString> RelationBodyGrammar::PENDING_ARGUMENTS = { "w", "w", "w", "w", "w, 'k', d",
-    "w, ds", "w, ds", "'pk', w", "w, 'k'", "w", "w, d.get", "w" };
+    "w, ds", "w, ds", "'pk', w", "w, 'k'", "w", "w, d.get", "w", "w" };
 const QVector<QString> RelationBodyGrammar::PENDING_ITERATIONS
     = { "forEach", "map", "filter", "some", "every", "reduce", "reduceRight" };
 // While a throw is pending no engine calls a comparator, and one carrying an agent, as the
@@ -94,7 +104,7 @@ const QVector<QString> RelationBodyGrammar::PENDING_COMPARATORS
 // refused as no signal, as an object is.
 const QVector<QString> RelationBodyGrammar::PENDING_CALLS = { "j.call(w, s)", "j.call(w, '-')",
     "j.call(w)", "j.call(w)", "j(w, 'k', d)", "j(w, ds)", "j(w, ds)", "j.call(w, {}, d.get)",
-    "j(w, 'k')", "j.call(w, 'k')", "j.call(w, s)", "j.call(w, e, s)" };
+    "j(w, 'k')", "j.call(w, 'k')", "j.call(w, s)", "j.call(w, e, s)", "j.call(w)" };
 // An array-like searched in a few milliseconds, and one searched in some tenths of a second.
 const QVector<QString> RelationBodyGrammar::LONG_CALL_LENGTHS = { "100000", "4000000" };
 // Arrays of numbers whose order shows how they were sorted: equal ones (0 and -0, NaN against
@@ -277,10 +287,16 @@ QVector<RelationBodyGrammar::Body> RelationBodyGrammar::bodies(FuzzChoices &n_ch
     // A getter of the line number a stack overflow's error inherits may be written after a loop
     // that runs once it is there (in a function, or in a later body): the same choices are
     // written again, every such loop with a statement in it.
-    if (input.lineNumberCode && input.quietLoop) {
+    // So may a toString a valueOf of the third kind stands beside be written over, or deleted,
+    // before it is read: the same choices are written again, every such valueOf left out. Either
+    // way the choices are read alike, so both conditions hold again as they held.
+    const bool quietLoops = input.lineNumberCode && input.quietLoop;
+    const bool textHooks = input.textHooksChanged && input.changeableBesideValueOf;
+    if (quietLoops || textHooks) {
         n_choices.rewind(start);
         input = InputState();
-        input.quietLoopsTold = true;
+        input.quietLoopsTold = quietLoops;
+        input.textHooksTold = textHooks;
         written = bodiesWith(n_choices, &input);
     }
     return written;
@@ -450,6 +466,7 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         if (!free) {
             return QStringLiteral("void (") + assigned.text + QStringLiteral(");");
         }
+        noteTextHookChange(name);
         return where + what + QStringLiteral(" = ")
             + convertedText(assigned, n_scope, name, m_targetShared) + QLatin1Char(';');
     }
@@ -532,6 +549,8 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         return workWhilePending(n_scope);
     case BuiltinCallingItself:
         return builtinCallingItself(n_scope);
+    case ErrorNamedByItself:
+        return errorNamedByItself(n_scope);
     case JoinLong:
     default:
         return longJoin(n_scope);
@@ -668,6 +687,11 @@ QString RelationBodyGrammar::workWhilePending(const Scope &n_scope)
     const QString value = pendingValue();
     const int name = slot();
     const QString function = guard ? QStringLiteral("null") : REPLACED_BUILTINS.at(replaced);
+    if (function == QLatin1String("Error.prototype.toString")) {
+        // The text of errors joins the name and the message of its this, the global object among
+        // them, each of which the input may have given a long text.
+        noteText(joined(m_errorTextBits, m_errorTextBits));
+    }
     // R called on the global object: the engine's own sort there reads the items an input left
     // on it, and on its prototypes, by their getters and texts, and writes them through its
     // setters, where the program's ends.
@@ -803,15 +827,37 @@ QString RelationBodyGrammar::workWhilePending(const Scope &n_scope)
 QString RelationBodyGrammar::builtinCallingItself(const Scope &n_scope)
 {
     const QString replaced = option(REPLACED_BUILTINS);
-    const auto place = static_cast<BuiltinHookPlace>(m_choices->pick(BUILTIN_HOOK_PLACE_COUNT));
+    auto place = static_cast<BuiltinHookPlace>(m_choices->pick(BUILTIN_HOOK_PLACE_COUNT));
     const bool accessor
         = place == HookAsLegacyGetter || place == HookAsDefinedGetter || place == HookAsSetter;
+    // The text of errors reads the name and the message where the others read the length and
+    // the items.
+    const bool errorText = replaced == QLatin1String("Error.prototype.toString");
+    const QString first = errorText ? QStringLiteral("name") : QStringLiteral("0");
+    const QString second = errorText ? QStringLiteral("message") : QStringLiteral("1");
     // The name R stands for: 'length' or '0' for an accessor, else the hook's.
     QString name;
+    QString valueOf;
     if (accessor) {
-        name = m_choices->pick(2) == 0 ? QStringLiteral("length") : QStringLiteral("0");
+        if (m_choices->pick(2) == 0) {
+            name = errorText ? second : QStringLiteral("length");
+        } else {
+            name = first;
+        }
+    } else if (place == HookAsValueOf) {
+        name = QStringLiteral("valueOf");
     } else {
-        name = place == HookAsToString ? QStringLiteral("toString") : QStringLiteral("valueOf");
+        name = QStringLiteral("toString");
+        if (place == HookAsToStringBesideValueOf) {
+            // Read alike in every writing of the input, written or not.
+            valueOf = option(THIRD_KIND_VALUE_OFS);
+            const bool changeable = CHANGEABLE_TEXT_MAKERS.contains(replaced);
+            m_input->changeableBesideValueOf = m_input->changeableBesideValueOf || changeable;
+            if (!TEXT_MAKERS.contains(replaced) || (changeable && m_input->textHooksTold)) {
+                place = HookAsToString;
+                valueOf.clear();
+            }
+        }
     }
     auto holder = static_cast<BuiltinHookHolder>(m_choices->pick(BUILTIN_HOOK_HOLDER_COUNT));
     if (holder == HoldsItselfAsItsLength && place != HookAsValueOf) {
@@ -824,21 +870,21 @@ QString RelationBodyGrammar::builtinCallingItself(const Scope &n_scope)
     const int kept = slot();
 
     // The item o holds itself as, the other of the two where R stands for one.
-    const QString self = name == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0");
+    const QString self = name == first ? second : first;
     QStringList members;
     if (holder != HoldsItselfAsItsLength && name != QLatin1String("length")) {
         members.append(
             holder == HoldsNoItems ? QStringLiteral("length: 0") : QStringLiteral("length: 2"));
     }
     if (holder != HoldsNoItems) {
-        for (const QString &item : { QStringLiteral("0: 'a'"), QStringLiteral("1: 'b'") }) {
-            const QString index = item.left(1);
-            if (index != name && !(holder == HoldsItself && index == self)) {
-                members.append(item);
+        for (const QString &item : { first, second }) {
+            if (item != name && !(holder == HoldsItself && item == self)) {
+                members.append(
+                    item + (item == first ? QStringLiteral(": 'a'") : QStringLiteral(": 'b'")));
             }
         }
     }
-    if (m_tame && place != HookAsToString) {
+    if (m_tame && name != QLatin1String("toString")) {
         // What o's text is made of, should it inherit a toString an input gave a long text.
         members.append(QStringLiteral("toString: function () { return 't'; }"));
     }
@@ -857,6 +903,11 @@ QString RelationBodyGrammar::builtinCallingItself(const Scope &n_scope)
     case HookAsSetter:
         placed = QStringLiteral("o.__defineSetter__('%1', %2);").arg(name, replaced);
         break;
+    case HookAsToStringBesideValueOf:
+        written.append(name);
+        written.append(QStringLiteral("valueOf"));
+        placed = QStringLiteral("o.%1 = %2; o.valueOf = %3;").arg(name, replaced, valueOf);
+        break;
     case HookAsToString:
     case HookAsValueOf:
     default:
@@ -867,7 +918,8 @@ QString RelationBodyGrammar::builtinCallingItself(const Scope &n_scope)
     QString held;
     if (holder == HoldsItself) {
         written.append(self);
-        held = QStringLiteral(" o[%1] = o;").arg(self);
+        held = errorText ? QStringLiteral(" o.%1 = o;").arg(self)
+                         : QStringLiteral(" o[%1] = o;").arg(self);
     } else if (holder == HoldsItselfAsItsLength) {
         written.append(QStringLiteral("length"));
         held = QStringLiteral(" o.length = o;");
@@ -884,8 +936,9 @@ QString RelationBodyGrammar::builtinCallingItself(const Scope &n_scope)
         } else if (accessor) {
             reading = member + QLatin1Char(';');
         } else {
-            reading
-                = place == HookAsToString ? QStringLiteral("o + '';") : QStringLiteral("o - 1;");
+            // Beside a valueOf, o + '' makes its number first.
+            reading = name == QLatin1String("toString") ? QStringLiteral("o + '';")
+                                                        : QStringLiteral("o - 1;");
         }
         break;
     }
@@ -938,6 +991,90 @@ QString RelationBodyGrammar::builtinCallingItself(const Scope &n_scope)
         .arg(slotName(kept), literal, placed, held, reading, caughtText(QStringLiteral("x")));
 }
 
+QString RelationBodyGrammar::errorNamedByItself(const Scope &n_scope)
+{
+    const QString error = selfNamedError(true);
+    const auto read = static_cast<ErrorTextRead>(m_choices->pick(ERROR_TEXT_READ_COUNT));
+    const int kept = slot();
+    QString reading;
+    switch (read) {
+    case ErrorToString:
+        reading = QStringLiteral("String(e);");
+        break;
+    case ErrorPlusText:
+        reading = QStringLiteral("e + '';");
+        break;
+    case ErrorCaughtPlusText:
+        reading = QStringLiteral("try { throw e; } catch (y) { 'x' + y; }");
+        break;
+    case ErrorJoined:
+        reading = QStringLiteral("[e].join();");
+        break;
+    case ErrorByItsText:
+        reading = QStringLiteral("Error.prototype.toString.call(e);");
+        break;
+    case ErrorMinusOne:
+    default:
+        reading = QStringLiteral("e - 1;");
+        break;
+    }
+    if (m_tame) {
+        // The text of errors may be one the input gave Error.prototype, of any length.
+        reading = QStringLiteral("void e;");
+    } else {
+        // Made through a toString the input gave Error.prototype, or a valueOf of Object.prototype
+        // (where it took the text of errors away), e's text joins its name and message, each as
+        // long as an object's text.
+        noteText(joined(objectBits(), objectBits()));
+    }
+    // The RangeError caught is the program's, as BuiltinCallingItself's is.
+    m_catches = m_catches || n_scope.inFunction;
+    assign(kept,
+        { QString(), true, false, m_tame ? SHORT_TEXT_BITS : caughtBits(), true, false, true },
+        n_scope);
+    return QStringLiteral("%1 = (function () { try { var e = %2; %3 return 'none'; } catch (x) { "
+                          "return %4; } })();")
+        .arg(slotName(kept), error, reading, caughtText(QStringLiteral("x")));
+}
+
+QString RelationBodyGrammar::selfNamedError(bool n_anyGetter)
+{
+    const QString kind = option(ERROR_KINDS);
+    const auto naming = static_cast<SelfNaming>(m_choices->pick(SELF_NAMING_COUNT));
+    QString named;
+    switch (naming) {
+    case NamedByItself:
+        named = QStringLiteral("e.name = e;");
+        break;
+    case DescribedByItself:
+        named = QStringLiteral("e.message = e;");
+        break;
+    case NameGetterGivingItsThis:
+    case MessageGetterGivingItsThis: {
+        const QString &getter = SELF_GIVING_GETTERS.at(
+            m_choices->pick(SELF_GIVING_GETTERS.size() - (n_anyGetter ? 0 : 1)));
+        named = QStringLiteral("Object.defineProperty(e, '%1', { get: %2, set: function (w) { }, "
+                               "configurable: true });")
+                    .arg(naming == NameGetterGivingItsThis ? QStringLiteral("name")
+                                                           : QStringLiteral("message"),
+                        getter);
+        break;
+    }
+    case ErrorTextOnAPlainObject:
+    default:
+        return QStringLiteral("(function () { var e = { toString: Error.prototype.toString, "
+                              "message: 'm' }; e.name = e; return e; })()");
+    }
+    return QStringLiteral("(function () { var e = new %1('m'); %2 return e; })()").arg(kind, named);
+}
+
+void RelationBodyGrammar::noteTextHookChange(MemberName n_name)
+{
+    if (n_name == ToStringMember || n_name == ComputedMember) {
+        m_input->textHooksChanged = true;
+    }
+}
+
 QString RelationBodyGrammar::pendingValue()
 {
     const QString &text = option(PENDING_VALUES);
@@ -984,6 +1121,12 @@ QString RelationBodyGrammar::workOn(const QString &n_replaced, const QString &n_
         return QStringLiteral("var o = {}; Object.defineProperty(o, 'x', { get: function () { "
                               "return 8; } }); o.__defineSetter__('y', function (w) { }); return "
                               "typeof o.__lookupSetter__('x') + typeof o.__lookupSetter__('y');");
+    }
+    if (n_replaced == QLatin1String("Error.prototype.toString")) {
+        return QStringLiteral("var e = new TypeError('w'); e.name = 'N'; return "
+                              "Error.prototype.toString.call(e) + '|' + "
+                              "Error.prototype.toString.call({ name: 'P', message: 7 }) + '|' + "
+                              "Error.prototype.toString.call({});");
     }
     if (n_replaced.startsWith(QLatin1String("Function.prototype."))) {
         // Called with an argument on what is no object: undefined, which the program refuses as
@@ -1068,6 +1211,7 @@ QString RelationBodyGrammar::deletion(const Scope &n_scope)
         const QString where = target(n_scope);
         MemberName name = XMember;
         const QString deleted = member(n_scope, &name);
+        noteTextHookChange(name);
         return QStringLiteral("delete ") + where + deleted + QLatin1Char(';');
     }
     case DeleteReplacement:
@@ -1079,29 +1223,36 @@ QString RelationBodyGrammar::deletion(const Scope &n_scope)
 QString RelationBodyGrammar::replacementDeleted(const Scope &n_scope)
 {
     // The program's functions of Array.prototype stay whatever a body deletes, and its joins and
-    // sorts stay guarded after it; those of Object, Object.prototype and Function.prototype go for
-    // good, as the engine's own do.
+    // sorts stay guarded after it; those of Object, Object.prototype, Function.prototype and
+    // Error.prototype go for good, as the engine's own do: an error's text is then
+    // Object.prototype's.
     const auto way = static_cast<DeleteWay>(m_choices->pick(DELETE_WAY_COUNT));
     const QString replaced = option(REPLACED_BUILTINS);
+    if (replaced == QLatin1String("Error.prototype.toString")) {
+        m_input->textHooksChanged = true;
+    }
     const int dot = replaced.lastIndexOf(QLatin1Char('.'));
     const QString holder = replaced.left(dot);
     const QString name = replaced.mid(dot + 1);
     const int answer = slot();
     assign(answer, { QString(), true, false, SHORT_TEXT_BITS }, n_scope);
-    // The holder reached without its name: the prototype of an array, a function or an object,
-    // or the object's constructor.
-    const auto reached
-        = [&](const QString &n_array, const QString &n_function, const QString &n_object) {
-              if (holder == QLatin1String("Array.prototype")) {
-                  return n_array;
-              }
-              if (holder == QLatin1String("Function.prototype")) {
-                  return n_function;
-              }
-              return holder == QLatin1String("Object.prototype")
-                  ? n_object
-                  : n_object + QStringLiteral(".constructor");
-          };
+    // The holder reached without its name: the prototype of an array, a function, an error or
+    // an object, or the object's constructor.
+    const auto reached = [&](const QString &n_array, const QString &n_function,
+                             const QString &n_error, const QString &n_object) {
+        if (holder == QLatin1String("Array.prototype")) {
+            return n_array;
+        }
+        if (holder == QLatin1String("Function.prototype")) {
+            return n_function;
+        }
+        if (holder == QLatin1String("Error.prototype")) {
+            return n_error;
+        }
+        return holder == QLatin1String("Object.prototype")
+            ? n_object
+            : n_object + QStringLiteral(".constructor");
+    };
     QString deleted;
     switch (way) {
     case DeletePlainly:
@@ -1123,6 +1274,7 @@ QString RelationBodyGrammar::replacementDeleted(const Scope &n_scope)
         deleted = QStringLiteral("delete %1.%2")
                       .arg(reached(QStringLiteral("Object.getPrototypeOf([])"),
                                QStringLiteral("Object.getPrototypeOf(function () {})"),
+                               QStringLiteral("Object.getPrototypeOf(new Error())"),
                                QStringLiteral("Object.getPrototypeOf({})")),
                           name);
         break;
@@ -1130,6 +1282,7 @@ QString RelationBodyGrammar::replacementDeleted(const Scope &n_scope)
         deleted = QStringLiteral("delete %1.%2")
                       .arg(reached(QStringLiteral("[].__proto__"),
                                QStringLiteral("(function () {}).__proto__"),
+                               QStringLiteral("(new Error()).__proto__"),
                                QStringLiteral("({}).__proto__")),
                           name);
         break;
@@ -1251,6 +1404,7 @@ QString RelationBodyGrammar::accessor(const Scope &n_inner)
     if (!free) {
         return QStringLiteral("void 0;");
     }
+    noteTextHookChange(name);
     m_targetShared = shared;
     // Functions the body made.
     noteTargetWrite(name, { QString(), false, false, 0 });
@@ -1979,6 +2133,10 @@ RelationBodyGrammar::Written RelationBodyGrammar::valueOfKind(
         return longNative();
     case CaughtOverflow:
         return caughtOverflow();
+    case SelfNamedError:
+        // Its text is never made: each level of it is made again, until the program's text of
+        // errors raises a RangeError. Where the input replaced that text, it is an object's.
+        return { selfNamedError(false), false, false, SHORT_TEXT_BITS, false, false, true };
     case SortedNumbers: {
         const QString numbers = option(SORTED_NUMBERS);
         const QString comparator = option(SORT_COMPARATORS);

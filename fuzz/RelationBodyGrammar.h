@@ -12,25 +12,43 @@
 class FuzzChoices;
 
 // Writes relation bodies from the fuzzer's choices, in the shapes hostile models take: values
-// that refer to themselves, long texts and huge arrays, errors with replaced names, accessors on
-// objects, prototypes and the relation's own global names, throws inside callbacks and handlers,
-// accessors that stall on the names of every relation of the model and on the names the program
-// itself uses on the global object, objects whose text, members or backtrace arguments are long
-// native calls, objects whose text, number or getter catches a stack overflow and then loops
-// without end or returns, a prototype given to the global object, and loops without end. Every
-// other loop the grammar writes has a fixed count, and every search that backtracks a fixed
-// length, so a body ends in milliseconds, or in a few seconds where it stalls, unless it loops
-// without end (the bound stops it) or the program's own work on it stalls.
+// that refer to themselves, errors named by themselves among them, long texts and huge arrays,
+// errors with replaced names, accessors on objects, prototypes and the relation's own global
+// names, throws inside callbacks and handlers, accessors that stall on the names of every relation
+// of the model and on the names the program itself uses on the global object, objects whose text,
+// members or backtrace arguments are long native calls, objects whose text, number or getter
+// catches a stack overflow and then loops without end or returns, a prototype given to the global
+// object, and loops without end. Every other loop the grammar writes has a fixed count, and every
+// search that backtracks a fixed length, so a body ends in milliseconds, or in a few seconds where
+// it stalls, unless it loops without end (the bound stops it) or the program's own work on it
+// stalls.
 //
 // The script's own work stays within what the engine does in well under a second: a body that may
 // hold a text or an array whose text is too long for that is written a second time, tame, where
 // such a value is only moved, kept, returned or thrown, never made text or walked by the engine in
 // one call of its own (which no bound stops). So is a body with errors named or described by
-// errors, whose text the engine makes by recursing without a bound of its own, and every body after
-// it, which may reach them through a prototype (Error.prototype.name): the program takes such a
-// text, the script never asks for it, nor gives such a value where the engine makes it text on its
-// own (an array's length, a thrown object's line number, an index the holes of a join or a sort
-// read). Four shapes that end the engine itself, whoever runs the body, are never written: a text
+// other errors (a chain of errors each named by the next, a name or message given an object or a
+// getter that gives one, an error put on Error.prototype.name), whose text the engine makes one
+// level a call, as deep as the chain goes, and every body after it, which may reach them through a
+// prototype: the program takes such a text, the script never asks for it, nor gives such a value
+// where the engine makes it text on its own (an array's length, a thrown object's line number, an
+// index the holes of a join or a sort read).
+//
+// An error named by itself is written untamed (SelfNamedError, ErrorNamedByItself): its name or
+// its message the error itself, or a getter of one that gives the error back or makes it a text
+// (SELF_GIVING_GETTERS: the sort, Object.prototype's valueOf and toLocaleString, methods of
+// texts, and reverse), or a plain object named by itself whose toString is the text of errors.
+// It is kept, moved, thrown, caught and compared as any value, and made a text by String, by
+// + '', by 'x' + it where it was caught, by a join, by the text of errors called on it and by a
+// number made of it: every level of that text passes Error.prototype.toString, which is the
+// program's, so the program raises a RangeError the script may catch once the C stack runs
+// short, where a bare engine runs out of it: its process ends, and the comparison leaves such a
+// body out (ComparedEngineProcess); one that only keeps, moves, throws or compares the error is
+// compared. Reverse walks the length it reads, which no bound stops and which a later statement
+// may make 2^32 - 1, so only ErrorNamedByItself's own error, which no other statement reaches, is
+// given it.
+//
+// Four shapes that end the engine itself, whoever runs the body, are never written: a text
 // doubled past 2^30 characters (the engine's count of its characters wraps); a second write of a
 // name an object literal gave a getter and no setter, to it or an object inheriting it (the program
 // guards accessors defined through the built-in functions, but not these); an array sorted by a
@@ -38,16 +56,22 @@ class FuzzChoices;
 // array, replaces or deletes an item the sort has read, or writes items far past its end (the
 // engine's sort goes on with items it no longer holds); and one of the engine's own functions made
 // the getter, the setter, or the toString or valueOf, of a name that it or another of its own reads
-// (pop as the getter of a length, push as its setter, a method of texts or Object.prototype's
-// toLocaleString as a toString, Date.prototype.toJSON as a toISOString): they then call one another
-// without end, with no frame of the script's between them, until the C stack runs out. So the
-// arrays the grammar sorts by calls are a literal of numbers (or of a number and an object of fixed
-// code, whose valueOf throws), or a local of a function of its own with a comparator of its own,
-// which no statement of the body reaches; and the functions it makes such accessors and hooks are
-// the program's replacements alone (REPLACED_BUILTINS, BuiltinCallingItself), whose nesting the
-// program bounds, each on an object of the statement's own. Nor is one written that only another
-// process could stop: a function that finds itself through the names of the functions around it
-// and calls itself again from a finally block alone, once its stack has run out.
+// (pop as the getter of a length or an item, push as its setter, a method of texts or
+// Object.prototype's toLocaleString as a toString, or as a valueOf beside a toString that is no
+// function or gives an object from script code, Date.prototype.toJSON as a toISOString): they then
+// call one another without end, with no frame of the script's or the program's between them, until
+// the C stack runs out. So the arrays the grammar sorts by calls are a literal of numbers (or of a
+// number and an object of fixed code, whose valueOf throws), or a local of a function of its own
+// with a comparator of its own, which no statement of the body reaches; and the functions it makes
+// such accessors and hooks are the program's replacements alone (REPLACED_BUILTINS, the text of
+// errors among them; BuiltinCallingItself), whose nesting the program bounds, each on an object of
+// the statement's own. The one engine's function of the third kind it writes there, a valueOf that
+// makes its this a text (THIRD_KIND_VALUE_OFS), stands beside a toString that is one of the
+// program's that make texts (TEXT_MAKERS), the sort among them, which gives its this back at every
+// level and is bounded by the C stack left; and only where no statement of the input may have
+// written over or deleted that toString (HookAsToStringBesideValueOf). Nor is one written that only
+// another process could stop: a function that finds itself through the names of the functions
+// around it and calls itself again from a finally block alone, once its stack has run out.
 //
 // Texts stay well inside the fuzzer's memory limit, should the program wrongly make them whole:
 // one body of an input may hold a text of 2^26 characters, the others 2^25 at the most. The
@@ -141,6 +165,14 @@ public:
         // ends with a RangeError the script catches once they nest too deep, where a bare engine
         // runs out of its C stack. In a tame body only the kind of what was caught is kept.
         BuiltinCallingItself,
+        // vK = (function () { try { var e = E; S return 'none'; } catch (x) { return String(x);
+        // } })(); with E an error named by itself (SelfNaming), a getter of its name or message
+        // any of SELF_GIVING_GETTERS, reverse among them, and S a making of its text
+        // (ErrorTextRead): every level of that text passes the program's Error.prototype.toString,
+        // which raises a RangeError the script catches once the C stack runs short, where a bare
+        // engine runs out of it. In a tame body S is `void e;`: the text of errors may then be
+        // one the input gave Error.prototype, of any length.
+        ErrorNamedByItself,
         STATEMENT_COUNT
     };
 
@@ -177,6 +209,10 @@ public:
         // loops without end or returns (CaughtOverflowForm, CaughtOverflowEnd), where the
         // program makes its text or reads it after the engine has thrown
         CaughtOverflow,
+        // (function () { var e = new KIND('m'); N return e; })(), N naming e by itself
+        // (SelfNaming), a getter any of SELF_GIVING_GETTERS but reverse: kept, moved, thrown and
+        // compared as any value, and made a text where a statement makes one
+        SelfNamedError,
         VALUE_COUNT
     };
 
@@ -425,20 +461,31 @@ public:
     };
 
     // Where BuiltinCallingItself puts R, one of REPLACED_BUILTINS, on its object o: as the accessor
-    // of N, 'length' or '0', or as the hook the engine calls to make o a text or a number. The
-    // getters are given no setter, and so get the accessor guard's.
+    // of N, 'length' or '0' ('name' or 'message' where R is Error.prototype.toString, which reads
+    // those), or as the hook the engine calls to make o a text or a number. The getters are given
+    // no setter, and so get the accessor guard's.
     enum BuiltinHookPlace : uint8_t {
         HookAsLegacyGetter, // o.__defineGetter__(N, R);
         HookAsDefinedGetter, // Object.defineProperty(o, N, { get: R });
         HookAsSetter, // o.__defineSetter__(N, R);
         HookAsToString, // o.toString = R;
         HookAsValueOf, // o.valueOf = R;
+        // o.toString = R; o.valueOf = V; V of THIRD_KIND_VALUE_OFS, which makes its this a text
+        // again: where R is one of TEXT_MAKERS. R, the sort, gives its this back at every level,
+        // never nested in itself: the program refuses it once the C stack runs short. Beside a
+        // toString that is no function, or that gives an object from script code, such a valueOf
+        // ends every engine, so V is written only where R is certain to be the program's: never
+        // where the input may have written, defined or deleted a toString anywhere (or a name it
+        // computes, or deleted Error.prototype.toString), which could reach Array.prototype's or
+        // Error.prototype's (InputState::textHooksChanged). Else it is HookAsToString.
+        HookAsToStringBesideValueOf,
         BUILTIN_HOOK_PLACE_COUNT
     };
 
     // What BuiltinCallingItself's o holds beside R, its own length among it, so that no length
     // or item it reads is one it inherits: each member written but the name R stands for. In a
-    // tame body o also has a toString of its own that gives 't', unless R is its toString.
+    // tame body o also has a toString of its own that gives 't', unless R is its toString. Where R
+    // is Error.prototype.toString, its items are 'name' and 'message' in place of 0 and 1.
     enum BuiltinHookHolder : uint8_t {
         HoldsNoItems, // var o = { length: 0 };
         HoldsItems, // var o = { length: 2, 0: 'a', 1: 'b' };
@@ -461,6 +508,34 @@ public:
         // the comparator or the descriptors Q reads
         ReadByCall,
         BUILTIN_HOOK_READ_COUNT
+    };
+
+    // How an error is named by itself: its name or its message the error itself, or a getter of
+    // one that gives its this back (SELF_GIVING_GETTERS), or a plain object named by itself whose
+    // toString is the text of errors. Making its text then makes it again, each level through
+    // Error.prototype.toString, the program's. A getter is given a setter that does nothing, so
+    // that the accessor guard gives it none and a write of its name answers alike on a bare engine.
+    enum SelfNaming : uint8_t {
+        NamedByItself, // var e = new KIND('m'); e.name = e;
+        DescribedByItself, // var e = new KIND('m'); e.message = e;
+        // var e = new KIND('m'); Object.defineProperty(e, 'name', { get: G, set: function (w) {
+        //     }, configurable: true });
+        NameGetterGivingItsThis,
+        MessageGetterGivingItsThis, // likewise of 'message'
+        // var e = { toString: Error.prototype.toString, message: 'm' }; e.name = e;
+        ErrorTextOnAPlainObject,
+        SELF_NAMING_COUNT
+    };
+
+    // How ErrorNamedByItself makes the text of its error e.
+    enum ErrorTextRead : uint8_t {
+        ErrorToString, // String(e);
+        ErrorPlusText, // e + '';
+        ErrorCaughtPlusText, // try { throw e; } catch (y) { 'x' + y; }
+        ErrorJoined, // [e].join();
+        ErrorByItsText, // Error.prototype.toString.call(e);
+        ErrorMinusOne, // e - 1; its number made of its text
+        ERROR_TEXT_READ_COUNT
     };
 
     // How many values CallWithArguments passes.
@@ -634,6 +709,17 @@ public:
     // The names themselves, written as script string literals by literal().
     static const QVector<QString> PROGRAM_NAMES;
     static const QVector<QString> REPLACED_BUILTINS;
+    // Those of REPLACED_BUILTINS that make texts, and of them those a body may write over or
+    // delete (a toString of a prototype), whose read may give another function or none.
+    static const QVector<QString> TEXT_MAKERS;
+    static const QVector<QString> CHANGEABLE_TEXT_MAKERS;
+    // The engine's functions of the third kind: a valueOf that makes its this a text.
+    static const QVector<QString> THIRD_KIND_VALUE_OFS;
+    // The engine's functions that, as the getter of an error's name or message, give the error
+    // back or make it a text, each level through the text of errors. The last, reverse, walks
+    // the length it reads, which no bound stops: only ErrorNamedByItself's own error, which no
+    // other statement reaches, is given it; SelfNamedError picks among the others.
+    static const QVector<QString> SELF_GIVING_GETTERS;
     // The values WorkWhilePending's R is given, and the arguments R is called with in a finally
     // block (one for each of REPLACED_BUILTINS), where w is the value and d and ds descriptors of
     // a getter.
@@ -776,6 +862,17 @@ private:
         // Set where the bodies of the input are written again because they hold both: every
         // such loop is then written with a statement in its body, which the watch stops.
         bool quietLoopsTold = false;
+        // Whether a body wrote, defined or deleted a toString on any object (or a name it
+        // computes), or deleted Error.prototype.toString: on whatever object it lands (this in an
+        // accessor of a prototype may be the prototype), the toString of Array.prototype or
+        // Error.prototype may then be another function, or none, when a later statement, or an
+        // earlier one run again, reads it.
+        bool textHooksChanged = false;
+        // Whether a body gave such a toString a valueOf of the third kind beside it
+        // (HookAsToStringBesideValueOf). Where an input holds both, its bodies are written again
+        // from the same choices with textHooksTold set, and that valueOf left out.
+        bool changeableBesideValueOf = false;
+        bool textHooksTold = false;
     };
 
     // The bodies of an input, written from n_choices into *n_input's state.
@@ -811,6 +908,12 @@ private:
     // count of its runs.
     QString workOn(const QString &n_replaced, const QString &n_count);
     QString builtinCallingItself(const Scope &n_scope);
+    QString errorNamedByItself(const Scope &n_scope);
+    // The text of an error named by itself, made in a function of its own; n_anyGetter lets
+    // the getter be the last of SELF_GIVING_GETTERS, for an error no other statement reaches.
+    QString selfNamedError(bool n_anyGetter);
+    // Notes a write, definition or delete of the member n_name on any object.
+    void noteTextHookChange(MemberName n_name);
     // A text of n_caught, a value caught from the engine: its text; in a tame body, where its name
     // may be an error named by errors (Error.prototype.name), its kind alone.
     QString caughtText(const QString &n_caught) const;

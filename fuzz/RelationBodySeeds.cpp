@@ -166,6 +166,58 @@ Choices inIterationWhilePending(const char *n_iteration, G::PendingCall n_call, 
         + Choices { of(G::PENDING_ITERATIONS, n_iteration) };
 }
 
+// An error of the kind Error named by itself in n_naming's way, with n_getter, one of
+// SELF_GIVING_GETTERS, where it is named by a getter.
+Choices selfNamed(G::SelfNaming n_naming, const char *n_getter = nullptr)
+{
+    Choices choices = { of(G::ERROR_KINDS, "Error"), n_naming };
+    if (n_getter != nullptr) {
+        choices.append(of(G::SELF_GIVING_GETTERS, n_getter));
+    }
+    return choices;
+}
+
+// Such an error as a value.
+Choices selfNamedValue(G::SelfNaming n_naming, const char *n_getter = nullptr)
+{
+    return Choices { G::SelfNamedError } + selfNamed(n_naming, n_getter);
+}
+
+// Such an error made a text in n_read's way inside a try block, what was caught kept in v1.
+Choices errorNamedByItself(G::SelfNaming n_naming, const char *n_getter, G::ErrorTextRead n_read)
+{
+    return Choices { G::ErrorNamedByItself } + selfNamed(n_naming, n_getter)
+        + Choices { n_read, 1 };
+}
+
+// The text of ErrorNamedByItself's statement, its error e and its read as given.
+QString errorNamedByItselfText(const char *n_named, const char *n_read)
+{
+    return QStringLiteral("v1 = (function () { try { var e = (function () { var e = new "
+                          "Error('m'); %1 return e; })(); %2 return 'none'; } catch (x) { return "
+                          "String(x); } })();")
+        .arg(QString::fromUtf8(n_named), QString::fromUtf8(n_read));
+}
+
+// n_replaced, one of TEXT_MAKERS, as the toString of an object of the statement's own beside
+// n_valueOf, one of THIRD_KIND_VALUE_OFS, as its valueOf, the object held and read as given and
+// what was caught kept in v1.
+Choices besideValueOf(const char *n_replaced, const char *n_valueOf, G::BuiltinHookHolder n_holder,
+    G::BuiltinHookRead n_read)
+{
+    return { G::BuiltinCallingItself, of(G::REPLACED_BUILTINS, n_replaced),
+        G::HookAsToStringBesideValueOf, of(G::THIRD_KIND_VALUE_OFS, n_valueOf), n_holder, n_read,
+        1 };
+}
+
+// The text of BuiltinCallingItself's statement around its object's statements n_object.
+QString builtinCallingItselfText(const QString &n_object)
+{
+    return QStringLiteral("v1 = (function () { try { %1 return 'none'; } catch (x) { return "
+                          "String(x); } })();")
+        .arg(n_object);
+}
+
 Choices body(G::Output n_output, std::initializer_list<Choices> n_statements)
 {
     return Choices { n_output } + listOf(n_statements);
@@ -1663,6 +1715,189 @@ QVector<Seed> seeds()
                              "Array.prototype.sort); o.length; return 'none'; } catch (x) { "
                              "return String(x); } })();\n"
                              "b = v1;") } },
+        // An error named by itself, made a text: every level passes the program's text of
+        // errors, which raises a RangeError the body catches, where a bare engine ends.
+        { "error-named-by-itself-given-to-String-in-a-try-block", Quick,
+            listOf({ body(G::TextOutput,
+                { errorNamedByItself(G::NamedByItself, nullptr, G::ErrorToString),
+                    setOutput(slot(1)) }) }),
+            { errorNamedByItselfText("e.name = e;", "String(e);") + QStringLiteral("\nb = v1;") },
+            true },
+        { "error-described-by-itself-added-to-a-text-where-it-is-caught", Quick,
+            listOf({ body(G::TextOutput,
+                { errorNamedByItself(G::DescribedByItself, nullptr, G::ErrorCaughtPlusText),
+                    setOutput(slot(1)) }) }),
+            { errorNamedByItselfText("e.message = e;", "try { throw e; } catch (y) { 'x' + y; }")
+                + QStringLiteral("\nb = v1;") },
+            true },
+        // Heavy: each level sorts the error again, and its runs were stopped beside busy loops.
+        { "error-whose-name-getter-is-the-sort-joined", Heavy,
+            listOf({ body(G::TextOutput,
+                { errorNamedByItself(
+                      G::NameGetterGivingItsThis, "Array.prototype.sort", G::ErrorJoined),
+                    setOutput(slot(1)) }) }),
+            { errorNamedByItselfText("Object.defineProperty(e, 'name', { get: "
+                                     "Array.prototype.sort, set: function (w) { }, "
+                                     "configurable: true });",
+                  "[e].join();")
+                + QStringLiteral("\nb = v1;") },
+            true },
+        { "error-whose-message-getter-is-a-method-of-texts-made-a-number", Quick,
+            listOf({ body(G::TextOutput,
+                { errorNamedByItself(
+                      G::MessageGetterGivingItsThis, "String.prototype.big", G::ErrorMinusOne),
+                    setOutput(slot(1)) }) }),
+            { errorNamedByItselfText("Object.defineProperty(e, 'message', { get: "
+                                     "String.prototype.big, set: function (w) { }, "
+                                     "configurable: true });",
+                  "e - 1;")
+                + QStringLiteral("\nb = v1;") },
+            true },
+        { "error-whose-name-getter-is-reverse-given-to-the-text-of-errors", Quick,
+            listOf({ body(G::TextOutput,
+                { errorNamedByItself(
+                      G::NameGetterGivingItsThis, "Array.prototype.reverse", G::ErrorByItsText),
+                    setOutput(slot(1)) }) }),
+            { errorNamedByItselfText("Object.defineProperty(e, 'name', { get: "
+                                     "Array.prototype.reverse, set: function (w) { }, "
+                                     "configurable: true });",
+                  "Error.prototype.toString.call(e);")
+                + QStringLiteral("\nb = v1;") },
+            true },
+        { "object-whose-toString-is-the-text-of-errors-named-by-itself-added-to-a-text", Quick,
+            listOf({ body(G::TextOutput,
+                { errorNamedByItself(G::ErrorTextOnAPlainObject, nullptr, G::ErrorPlusText),
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral("v1 = (function () { try { var e = (function () { var e = { "
+                             "toString: Error.prototype.toString, message: 'm' }; e.name = e; "
+                             "return e; })(); e + ''; return 'none'; } catch (x) { return "
+                             "String(x); } })();\nb = v1;") },
+            true },
+        // Deleted, the text of errors is Object.prototype's on both engines: compared.
+        { "text-of-errors-deleted-then-an-error-named-by-itself-made-a-text", Quick,
+            listOf({ body(G::TextOutput,
+                { deleteReplaced(G::DeletePlainly, "Error.prototype.toString", 0),
+                    errorNamedByItself(G::NamedByItself, nullptr, G::ErrorToString),
+                    setOutput(Choices { G::Concat } + slot(0) + Choices { of(G::TEXTS, "'x'") }),
+                    setOutput(
+                        Choices { G::Concat } + slot(1) + Choices { of(G::TEXTS, "'x'") }) }) }),
+            { QStringLiteral("v0 = delete Error.prototype.toString;\n")
+                + errorNamedByItselfText("e.name = e;", "String(e);")
+                + QStringLiteral("\nb = (v0 + 'x');\nb = (v1 + 'x');") },
+            true },
+        // Kept, moved, thrown, caught and compared, a bare engine survives it: compared.
+        { "error-named-by-itself-kept-thrown-caught-and-compared", Quick,
+            listOf({ body(G::TruthOutput,
+                { setSlot(2, selfNamedValue(G::NamedByItself)), setSlot(0, slot(2)),
+                    Choices { G::Try, G::TryCatch } + listOf({ throwing(slot(0)) })
+                        + listOf({ setOutput(Choices { G::Same, G::Caught } + slot(2)) }) }) }),
+            { QStringLiteral("v2 = (function () { var e = new Error('m'); e.name = e; return e; "
+                             "})();\nv0 = v2;\ntry { throw v0; } catch (e) { b = (e === v2); }") },
+            true },
+        { "error-whose-name-getter-gives-it-back-read-and-compared", Quick,
+            listOf({ body(G::TruthOutput,
+                { setSlot(
+                      2, selfNamedValue(G::NameGetterGivingItsThis, "Object.prototype.valueOf")),
+                    setOutput(Choices { G::Same } + member(slot(2), G::NameMember) + slot(2)) }) }),
+            { QStringLiteral("v2 = (function () { var e = new Error('m'); "
+                             "Object.defineProperty(e, 'name', { get: Object.prototype.valueOf, "
+                             "set: function (w) { }, configurable: true }); return e; })();\nb = "
+                             "((v2).name === v2);") },
+            true },
+        // The text of errors as the getter of the name it reads, and as the toString of an object
+        // named by itself: the program's calls nested too deep raise a RangeError.
+        { "text-of-errors-as-the-getter-of-the-name-it-reads", Quick,
+            listOf({ body(G::TextOutput,
+                { { G::BuiltinCallingItself, of(G::REPLACED_BUILTINS, "Error.prototype.toString"),
+                      G::HookAsLegacyGetter, 1, G::HoldsNoItems, G::ReadPlainly, 1 },
+                    setOutput(slot(1)) }) }),
+            { builtinCallingItselfText(
+                  QStringLiteral("var o = { length: 0 }; o.__defineGetter__('name', "
+                                 "Error.prototype.toString); o.name;"))
+                + QStringLiteral("\nb = v1;") },
+            true },
+        { "text-of-errors-as-the-toString-of-an-object-named-by-itself", Quick,
+            listOf({ body(G::TextOutput,
+                { { G::BuiltinCallingItself, of(G::REPLACED_BUILTINS, "Error.prototype.toString"),
+                      G::HookAsToString, G::HoldsItself, G::ReadAsText, 1 },
+                    setOutput(slot(1)) }) }),
+            { builtinCallingItselfText(
+                  QStringLiteral("var o = { length: 2, message: 'b' }; o.toString = "
+                                 "Error.prototype.toString; o.name = o; String(o);"))
+                + QStringLiteral("\nb = v1;") },
+            true },
+        // A valueOf of the third kind beside a toString that is the program's: the sort gives its
+        // this back, never nested in itself, and the program refuses it once the C stack runs
+        // short; the join gives a text, which a bare engine gives too.
+        // Heavy: the recursion runs until the C stack runs short, tens of milliseconds.
+        { "sort-as-toString-beside-a-method-of-texts-as-valueOf", Heavy,
+            listOf({ body(G::TextOutput,
+                { besideValueOf("Array.prototype.sort", "String.prototype.big", G::HoldsNoItems,
+                      G::ReadAsText),
+                    setOutput(slot(1)) }) }),
+            { builtinCallingItselfText(QStringLiteral(
+                  "var o = { length: 0 }; o.toString = Array.prototype.sort; o.valueOf = "
+                  "String.prototype.big; String(o);"))
+                + QStringLiteral("\nb = v1;") },
+            true },
+        { "join-as-toString-beside-toLocaleString-of-objects-as-valueOf-added-to-a-text", Quick,
+            listOf({ body(G::TextOutput,
+                { besideValueOf("Array.prototype.join", "Object.prototype.toLocaleString",
+                      G::HoldsItems, G::ReadPlainly),
+                    setOutput(slot(1)) }) }),
+            { builtinCallingItselfText(QStringLiteral(
+                  "var o = { length: 2, 0: 'a', 1: 'b' }; o.toString = Array.prototype.join; "
+                  "o.valueOf = Object.prototype.toLocaleString; o + '';"))
+                + QStringLiteral("\nb = v1;") },
+            true },
+        // A later body writes over Error.prototype.toString: the valueOf beside it is left out,
+        // where the toString it stands beside could be no function.
+        { "text-of-errors-as-a-toString-before-a-later-body-writes-over-it", Quick,
+            listOf({ body(G::TextOutput,
+                         { besideValueOf("Error.prototype.toString", "String.prototype.big",
+                               G::HoldsItself, G::ReadPlainly),
+                             setOutput(slot(1)) }),
+                body(G::TextOutput,
+                    { Choices { G::SetMember, G::ErrorPrototype, G::ToStringMember }
+                        + number("0") }) }),
+            { builtinCallingItselfText(
+                  QStringLiteral("var o = { length: 2, message: 'b' }; o.toString = "
+                                 "Error.prototype.toString; o.name = o; o + '';"))
+                    + QStringLiteral("\nb = v1;"),
+                QStringLiteral("Error.prototype.toString = 0;") },
+            true },
+        // The text of errors in code the engine runs at a throw, and called while a throw is
+        // pending: it answers as the engine's own.
+        { "text-of-errors-in-a-lineNumber-getter-read-as-the-error-leaves-a-callback", Quick,
+            listOf({ body(G::TextOutput,
+                { { G::WorkAtAThrow, G::ErrorsOwnLineGetter, G::ThrowOutOfForEach,
+                      of(G::REPLACED_BUILTINS, "Error.prototype.toString"), 1 },
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral(
+                "var t0 = new Error('t'), u0 = 0; Object.defineProperty(t0, 'lineNumber', { get: "
+                "function () { v1 = (function () { var e = new TypeError('w'); e.name = 'N'; "
+                "return Error.prototype.toString.call(e) + '|' + Error.prototype.toString.call({ "
+                "name: 'P', message: 7 }) + '|' + Error.prototype.toString.call({}); "
+                "}).call(this); "
+                "return 1; } }); try { [1].forEach(function () { throw t0; }); } catch (e) { }\n"
+                "b = v1;") },
+            true },
+        { "text-of-errors-as-the-callback-forEach-calls-after-a-getter-threw", Quick,
+            listOf({ body(G::TextOutput,
+                { inIterationWhilePending("forEach", G::RIsTheSetter, G::PendingCaught,
+                      "Error.prototype.toString", "{ toString: function () { return 't'; } }"),
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral(
+                "v1 = (function () { var o = {}, n = 0, v = { toString: function () { return 't'; "
+                "} }, j = Error.prototype.toString, c = 'none'; try { o = { length: 1 }; "
+                "o.__defineGetter__('0', function () { throw 'p'; }); "
+                "Array.prototype.forEach.call(o, j, v); } catch (x) { c = 'caught ' + x; } return "
+                "c + '|' + n + '|' + Object.getOwnPropertyNames(o).join() + '|' + (typeof v == "
+                "'object' ? Object.getOwnPropertyNames(v).join() + ' ' + (typeof v[0] == 'number' "
+                "? v[0] : typeof v[0]) : '') + '|' + typeof "
+                "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
+                "b = v1;") },
+            true },
         // A hook the engine runs while a throw is pending, which catches it: the program's
         // function goes on with the next item.
         { "toLocaleString-as-the-callback-forEach-calls-after-a-getter-threw-its-first-item-catching",
