@@ -50,7 +50,7 @@ class Call
 public:
     Call(QScriptContext *n_context, ScriptBuiltinReplacement::Work n_work)
         : m_made(madeOf(n_context->callee()))
-        , m_counted(m_made.nesting == ScriptMadeFunctions::Nesting::Counted)
+        , m_counted(m_made.calls.nesting == ScriptMadeFunctions::Nesting::Counted)
         , m_own(m_made.work == n_work && (!m_counted || t_counted < MOST_NESTED)
               && std::find(t_running.cbegin(), t_running.cend(), n_context) == t_running.cend()
               && !ScriptStackRoom::isShort())
@@ -71,6 +71,7 @@ public:
     Call &operator=(const Call &) = delete;
 
     bool hasOwnFrame() const { return m_own; }
+    bool worksWithNew() const { return m_made.calls.withNew; }
     const QScriptValue &data() const { return m_made.data; }
     // What the call does while the engine holds a throw pending; null where that is its work.
     ScriptBuiltinReplacement::PendingWork whilePending() const { return m_made.whilePending; }
@@ -207,7 +208,7 @@ QScriptValue ScriptBuiltinReplacement::runGuarded(
                     = n_context->throwError(QScriptContext::RangeError, ScriptValueText::TOO_DEEP);
                 return;
             }
-            if (n_context->isCalledAsConstructor()) {
+            if (n_context->isCalledAsConstructor() && !call.worksWithNew()) {
                 result = notAConstructor(n_context);
                 return;
             }
@@ -239,7 +240,7 @@ QScriptValue ScriptBuiltinReplacement::runGuarded(
 
 QScriptValue ScriptBuiltinReplacement::guardedFunction(ScriptMadeFunctions &n_made,
     QScriptEngine *n_engine, QScriptEngine::FunctionSignature n_guarded, Work n_work, int n_length,
-    QScriptValue n_data, PendingWork n_whilePending, Nesting n_nesting)
+    QScriptValue n_data, PendingWork n_whilePending, Calls n_calls)
 {
     QScriptValue data = n_data.isObject() ? n_data : n_engine->newObject();
     // No getter a script puts on Object.prototype meets a read of the data.
@@ -247,7 +248,7 @@ QScriptValue ScriptBuiltinReplacement::guardedFunction(ScriptMadeFunctions &n_ma
     // Without a prototype object the engine gives the function no prototype member, as it gives
     // none to its own natives.
     QScriptValue function = n_engine->newFunction(n_guarded, QScriptValue(), n_length);
-    n_made.add(function, n_work, data, n_whilePending, n_nesting);
+    n_made.add(function, n_work, data, n_whilePending, n_calls);
     return function;
 }
 
@@ -259,24 +260,32 @@ QScriptValue ScriptBuiltinReplacement::markedFunction(QScriptEngine *n_engine,
     return function;
 }
 
-void ScriptBuiltinReplacement::putInPlace(ScriptMadeFunctions &n_made, QScriptEngine *n_engine,
-    QScriptValue n_holder, const QString &n_name, QScriptEngine::FunctionSignature n_guarded,
-    Work n_work, int n_length, QScriptValue n_data, PendingWork n_whilePending, Nesting n_nesting)
+QScriptValue ScriptBuiltinReplacement::putInPlace(ScriptMadeFunctions &n_made,
+    QScriptEngine *n_engine, QScriptValue n_holder, const QString &n_name,
+    QScriptEngine::FunctionSignature n_guarded, Work n_work, int n_length, QScriptValue n_data,
+    PendingWork n_whilePending, Calls n_calls)
 {
     const QScriptValue original = n_holder.property(n_name);
     if (!original.isFunction()) {
-        return;
+        return QScriptValue();
     }
     QScriptValue data = n_data.isObject() ? n_data : n_engine->newObject();
     data.setProperty(ORIGINAL, original);
     QScriptValue replacement = guardedFunction(
-        n_made, n_engine, n_guarded, n_work, n_length, data, n_whilePending, n_nesting);
+        n_made, n_engine, n_guarded, n_work, n_length, data, n_whilePending, n_calls);
     // The engine makes a native function nameless; its name is read-only, so it is defined
     // anew with the flags the engine gives it.
     const QString name = QStringLiteral("name");
     replacement.setProperty(name, n_name, replacement.propertyFlags(name));
+    putAlsoInPlace(n_engine, n_holder, n_name, replacement);
+    return replacement;
+}
+
+void ScriptBuiltinReplacement::putAlsoInPlace(QScriptEngine *n_engine, QScriptValue n_holder,
+    const QString &n_name, const QScriptValue &n_replacement)
+{
     const QStringList names = ownNamesOf(n_engine, n_holder);
-    n_holder.setProperty(n_name, replacement, n_holder.propertyFlags(n_name));
+    n_holder.setProperty(n_name, n_replacement, n_holder.propertyFlags(n_name));
     keepOrder(n_engine, n_holder, names);
 }
 

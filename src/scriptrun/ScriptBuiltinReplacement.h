@@ -73,19 +73,25 @@ public:
     using PendingWork = ScriptMadeFunctions::PendingWork;
 
     using Nesting = ScriptMadeFunctions::Nesting;
+    using Calls = ScriptMadeFunctions::Calls;
 
     // Puts a function made by newFunction<W> in place of n_holder's function n_name, with
-    // n_data, to which the original is added; nothing when n_holder holds no such function.
-    // WhilePending, when given, is what a call does that the engine makes while it holds a throw
-    // pending, in place of W; without it W runs then, which must run no script code. N tells how
-    // deep its calls may nest.
-    template <Work W, PendingWork WhilePending = nullptr, Nesting N = Nesting::Counted>
-    static void replace(ScriptMadeFunctions &n_made, QScriptEngine *n_engine, QScriptValue n_holder,
-        const QString &n_name, int n_length, QScriptValue n_data)
+    // n_data, to which the original is added, and gives it; nothing, and an invalid value, when
+    // n_holder holds no such function. WhilePending, when given, is what a call does that the
+    // engine makes while it holds a throw pending, in place of W; without it W runs then, which
+    // must run no script code. n_calls tells how it may be called.
+    template <Work W, PendingWork WhilePending = nullptr>
+    static QScriptValue replace(ScriptMadeFunctions &n_made, QScriptEngine *n_engine,
+        QScriptValue n_holder, const QString &n_name, int n_length, QScriptValue n_data,
+        Calls n_calls = Calls())
     {
-        putInPlace(n_made, n_engine, n_holder, n_name, &guarded<W>, W, n_length, n_data,
-            WhilePending, N);
+        return putInPlace(n_made, n_engine, n_holder, n_name, &guarded<W>, W, n_length, n_data,
+            WhilePending, n_calls);
     }
+    // Puts n_replacement, made by replace, in place of n_holder's own n_name too, with its flags,
+    // keeping the order in which the engine lists n_holder's names.
+    static void putAlsoInPlace(QScriptEngine *n_engine, QScriptValue n_holder,
+        const QString &n_name, const QScriptValue &n_replacement);
 
     // Makes every replacement that n_holder holds as its own an undeletable name of n_holder,
     // keeping the order in which the engine lists n_holder's names. For a holder whose functions
@@ -140,13 +146,13 @@ private:
         QScriptContext *n_context, QScriptEngine *n_engine, Work n_work) noexcept;
     static QScriptValue guardedFunction(ScriptMadeFunctions &n_made, QScriptEngine *n_engine,
         QScriptEngine::FunctionSignature n_guarded, Work n_work, int n_length, QScriptValue n_data,
-        PendingWork n_whilePending = nullptr, Nesting n_nesting = Nesting::Counted);
+        PendingWork n_whilePending = nullptr, Calls n_calls = Calls());
     static QScriptValue markedFunction(QScriptEngine *n_engine,
         QScriptEngine::FunctionSignature n_guarded, const QScriptValue &n_mark, int n_length);
-    static void putInPlace(ScriptMadeFunctions &n_made, QScriptEngine *n_engine,
+    static QScriptValue putInPlace(ScriptMadeFunctions &n_made, QScriptEngine *n_engine,
         QScriptValue n_holder, const QString &n_name, QScriptEngine::FunctionSignature n_guarded,
         Work n_work, int n_length, QScriptValue n_data, PendingWork n_whilePending,
-        Nesting n_nesting);
+        Calls n_calls);
 };
 
 #endif // SCRIPTBUILTINREPLACEMENT_H

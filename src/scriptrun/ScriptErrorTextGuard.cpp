@@ -40,6 +40,7 @@ void ScriptErrorTextGuard::install(QScriptEngine *n_engine, ScriptMadeFunctions 
     }
     // A chain of errors, each named by the next, is made a text as deep as the stack lets it, as
     // the engine's own makes it.
-    Replacement::replace<errorText, errorTextWhilePending, Replacement::Nesting::StackAlone>(
-        n_made, n_engine, prototype, QStringLiteral("toString"), 0, QScriptValue());
+    Replacement::replace<errorText, errorTextWhilePending>(n_made, n_engine, prototype,
+        QStringLiteral("toString"), 0, QScriptValue(),
+        Replacement::Calls { Replacement::Nesting::StackAlone, false });
 }

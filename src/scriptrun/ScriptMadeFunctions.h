@@ -36,6 +36,15 @@ public:
         StackAlone
     };
 
+    // How a function may be called, beside what it does.
+    struct Calls
+    {
+        Nesting nesting = Nesting::Counted;
+        // Whether new on it does its work, as on a constructor of the engine's; else new is
+        // refused, as on the engine's other functions.
+        bool withNew = false;
+    };
+
     struct Made
     {
         Work work = nullptr;
@@ -43,11 +52,11 @@ public:
         // What a call does that the engine makes while it holds a throw pending
         // (ScriptBuiltinReplacement); null where that is work too.
         PendingWork whilePending = nullptr;
-        Nesting nesting = Nesting::Counted;
+        Calls calls;
     };
 
     void add(const QScriptValue &n_function, Work n_work, const QScriptValue &n_data,
-        PendingWork n_whilePending = nullptr, Nesting n_nesting = Nesting::Counted);
+        PendingWork n_whilePending, Calls n_calls);
     // Tells every function whose prototype is n_mark as one whose calls run n_work, given the
     // function itself as their data.
     void addMark(const QScriptValue &n_mark, Work n_work);

@@ -5,6 +5,7 @@
 #include "ScriptBuiltins.h"
 #include "ScriptBuiltinReplacement.h"
 #include "ScriptErrorTextGuard.h"
+#include "ScriptFunctionConstructorGuard.h"
 #include "ScriptJoinGuard.h"
 #include "ScriptRun.h"
 #include "ScriptRunClock.h"
@@ -141,8 +142,10 @@ void ScriptRunWatch::guardBuiltins()
     // 3. The accessor guard last: the originals kept are the engine's functions, not its
     //    replacements.
     ScriptAccessorGuard::install(scriptEngine, m_madeFunctions);
-    // 4. The signal functions of the toolkit, which no original of the program's work calls.
+    // 4. The signal functions of the toolkit, which no original of the program's work calls,
+    //    and the Function constructor.
     ScriptSignalGuard::install(scriptEngine, m_madeFunctions);
+    ScriptFunctionConstructorGuard::install(scriptEngine, m_madeFunctions);
 }
 
 ScriptRunWatch *ScriptRunWatch::find(QScriptEngine *n_engine)

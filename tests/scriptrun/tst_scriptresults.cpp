@@ -484,6 +484,8 @@ private slots:
     void deletesOfReplacedBuiltinsAnswerAsStated();
     void accessorsPutInPlaceOfValuesAreDescribedAsAccessors_data();
     void accessorsPutInPlaceOfValuesAreDescribedAsAccessors();
+    void functionConstructorAnswersAsTheEngineWhereverItRuns_data();
+    void functionConstructorAnswersAsTheEngineWhereverItRuns();
     void errorTextsAreTheEngines_data();
     void errorTextsAreTheEngines();
     void bodiesAnswerAsTheEngineTheirKindNames_data();
@@ -706,7 +708,7 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
         << "var f = [Object.defineProperty, Object.defineProperties, Object.create, "
            "Object.prototype.__defineGetter__, Object.prototype.__defineSetter__, [].join, "
            "[].toString, [].toLocaleString, Object.getOwnPropertyDescriptor, "
-           "Object.prototype.__lookupSetter__, Error.prototype.toString]; b = ''; "
+           "Object.prototype.__lookupSetter__, Error.prototype.toString, Function]; b = ''; "
            "for (var i = 0; i < f.length; i++) { "
            "b += f[i].name + f[i].length + ' ' + String(f[i]) + ';'; }"
         << int(QVariant::String);
@@ -725,7 +727,9 @@ void TestScriptResults::ordinaryResultsConvertAsBefore_data()
     QTest::newRow("names of the holders of the replaced built-ins")
         << "b = Object.getOwnPropertyNames(Object).join() + ' | ' "
            "+ Object.getOwnPropertyNames(Object.prototype).join() + ' | ' "
-           "+ Object.getOwnPropertyNames(Error.prototype).join();"
+           "+ Object.getOwnPropertyNames(Error.prototype).join() + ' | ' "
+           "+ Object.getOwnPropertyNames(Function.prototype).join() + ' | ' "
+           "+ Object.getOwnPropertyNames(this).join();"
         << int(QVariant::String);
     QTest::newRow("replaced built-ins called with new")
         << replaced + "b = ''; for (var i = 0; i < f.length; i++) { "
@@ -1409,6 +1413,67 @@ void TestScriptResults::accessorsPutInPlaceOfValuesAreDescribedAsAccessors()
             ENDED_BY_A_SIGNAL);
     }
     QCOMPARE(programsOutcome(body), program);
+}
+
+// The engine's Function ends the program where the engine runs it in a frame the toolkit made for
+// native code: as a getter, toString or valueOf the program's own work meets (the text of a thrown
+// value, of a backtrace's argument or of a result, a length its sort reads). The program's
+// Function hands every call to the engine's own from a frame of script code: each row answers as
+// an engine carrying an empty agent, a healthy body answering after it, or, for a result, as the
+// program answers for any object it takes as a text output (an empty text).
+void TestScriptResults::functionConstructorAnswersAsTheEngineWhereverItRuns_data()
+{
+    QTest::addColumn<QString>("body");
+    // What the program answers; empty where it answers as the engine.
+    QTest::addColumn<QString>("program");
+    QTest::newRow("as the toString of a thrown object")
+        << "var o = {}; o.toString = Function; throw o;" << QString();
+    QTest::newRow("as the getter of a thrown error's name")
+        << "var e = new Error('m'); e.__defineGetter__('name', Function); throw e;" << QString();
+    QTest::newRow("as the toString of an argument in a backtrace")
+        << "function f(a) { null.x; } f({ toString: Function });" << QString();
+    QTest::newRow("as the getter of the length the sort of an object reads")
+        << "var o = { length: 2, 0: 1, 1: 2 }; o.__defineGetter__('length', Function); "
+           "b = String([].sort.call(o)[0]);"
+        << QString();
+    QTest::newRow("as the valueOf of a result whose toString is no function")
+        << "b = { valueOf: Function, toString: 0 };" << "";
+    QTest::newRow("as the getter of a result's member")
+        << "b = (function () { var o = {}; o.__defineGetter__('x', Function); return o; })();"
+        << "";
+    QTest::newRow("called, with new, and as the constructor of functions")
+        << "Function.prototype.apply = function () { return 'script'; }; b = [Function('return "
+           "7')(), new Function('a', 'b', 'return a + b')(1, 2), Function.prototype.constructor "
+           "=== Function, (function () {}).constructor === Function, (function () {}) "
+           "instanceof Function, String(Function), Function.length, "
+           "Object.getPrototypeOf(new Function()) === Function.prototype].join(' ');"
+        << QString();
+    QTest::newRow("the texts of its arguments, each made once")
+        << "var n = 0, p = { toString: function () { n++; return 'a'; } }; b = Function(p, p, "
+           "'return a')(5) + ' ' + n;"
+        << QString();
+    QTest::newRow("a text that makes no function")
+        << "try { new Function('}'); } catch (e) { b = e + ' ' + e.lineNumber + ' ' + "
+           "Object.getOwnPropertyNames(e); }"
+        << QString();
+    const QString pending = QStringLiteral(
+        "var o = { length: 0 }; o.__defineSetter__(0, function () { throw 's0'; }); "
+        "o.__defineSetter__(1, Function); try { [].push.call(o, 1, %1); } catch (e) { b = "
+        "String(e); }");
+    QTest::newRow("while a throw is pending") << pending.arg("'return 1'") << QString();
+    QTest::newRow("while a throw is pending, texts that make no function")
+        << pending.arg("'}'") << QString();
+    QTest::newRow("while a throw is pending, an object's text taken as empty")
+        << pending.arg("{ toString: function () { return '}'; } }") << QString();
+}
+
+void TestScriptResults::functionConstructorAnswersAsTheEngineWhereverItRuns()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, program);
+    const QString healthy = QStringLiteral("b = 'healthy ' + [3, 1, 2].sort().join();");
+    const QString expected = program.isNull() ? bareOutcome(body, true) : program;
+    QCOMPARE(programsOutcomes({ body, healthy }), QStringList() << expected << "healthy 1,2,3");
 }
 
 // The message of an error a body leaves uncaught is the text the engine gives for what was

@@ -1,0 +1,91 @@
+// The Function constructor handed to the engine's own through a frame of script code.
+#include "ScriptFunctionConstructorGuard.h"
+
+#include "ScriptBuiltinReplacement.h"
+#include "ScriptPendingThrow.h"
+
+#include <QScriptContext>
+#include <QScriptEngine>
+#include <QStringList>
+
+namespace {
+
+using Replacement = ScriptBuiltinReplacement;
+
+// What the replacement keeps in its data, beside the original: the script function through which
+// it calls the original. The original, which no script reaches once it is replaced, holds the
+// engine's Function.prototype.apply as its own, so that the call finds no apply a script put on
+// Function.prototype.
+const QString THROUGH_SCRIPT = QStringLiteral("throughScript");
+const QString THROUGH_SCRIPT_TEXT
+    = QStringLiteral("(function (original, given) { return original.apply(undefined, given); })");
+
+// Function(p1, ..., pn, body), with new or without.
+QScriptValue makeFunction(
+    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+{
+    const QScriptValueList given = Replacement::argumentsOf(n_context);
+    QScriptValue list = n_engine->newArray(uint(given.size()));
+    for (int i = 0; i < given.size(); ++i) {
+        list.setProperty(quint32(i), given.at(i));
+    }
+    return n_data.property(THROUGH_SCRIPT)
+        .call(QScriptValue(),
+            QScriptValueList() << n_data.property(Replacement::ORIGINAL) << list);
+}
+
+// The text the engine's Function makes of a value while a throw is pending: an object's is empty.
+QString pendingText(const QScriptValue &n_value)
+{
+    return n_value.isObject() ? QString() : n_value.toString();
+}
+
+// Function called while the engine holds a throw pending: the engine's own makes every object's
+// text empty, puts the texts together as the source of a function and compiles it; only where that
+// fails does it raise anything, a SyntaxError in the throw's place. The function it makes is never
+// seen, as the throw comes out after it.
+QScriptValue makeFunctionWhilePending(QScriptContext *n_context, QScriptEngine *,
+    const QScriptValue &, ScriptPendingThrow &)
+{
+    const int count = n_context->argumentCount();
+    QString source = QStringLiteral("(function(");
+    QStringList parameters;
+    for (int i = 0; i + 1 < count; ++i) {
+        parameters.append(pendingText(n_context->argument(i)));
+    }
+    source += parameters.join(QLatin1Char(',')) + QStringLiteral(") { ");
+    if (count > 0) {
+        source += pendingText(n_context->argument(count - 1));
+    }
+    source += QStringLiteral("\n})");
+    if (QScriptEngine::checkSyntax(source).state() == QScriptSyntaxCheckResult::Valid) {
+        return QScriptValue(QScriptValue::UndefinedValue);
+    }
+    return n_context->throwError(QScriptContext::SyntaxError, QStringLiteral("Parse error"));
+}
+
+} // namespace
+
+void ScriptFunctionConstructorGuard::install(QScriptEngine *n_engine, ScriptMadeFunctions &n_made)
+{
+    QScriptValue global = n_engine->globalObject();
+    const QString name = QStringLiteral("Function");
+    QScriptValue original = global.property(name);
+    QScriptValue prototype = original.property(QStringLiteral("prototype"));
+    if (!original.isFunction() || !prototype.isObject()) {
+        return;
+    }
+    original.setProperty(QStringLiteral("apply"), prototype.property(QStringLiteral("apply")),
+        QScriptValue::ReadOnly | QScriptValue::Undeletable | QScriptValue::SkipInEnumeration);
+    QScriptValue data = n_engine->newObject();
+    data.setProperty(THROUGH_SCRIPT, n_engine->evaluate(THROUGH_SCRIPT_TEXT));
+    QScriptValue replacement = Replacement::replace<makeFunction, makeFunctionWhilePending>(n_made,
+        n_engine, global, name, 1, data, Replacement::Calls { Replacement::Nesting::Counted, true });
+    if (!replacement.isFunction()) {
+        return;
+    }
+    // After the name and length the toolkit gives every native function, which cannot be moved.
+    replacement.setProperty(QStringLiteral("prototype"), prototype,
+        QScriptValue::ReadOnly | QScriptValue::Undeletable | QScriptValue::SkipInEnumeration);
+    Replacement::putAlsoInPlace(n_engine, prototype, QStringLiteral("constructor"), replacement);
+}
