@@ -323,7 +323,8 @@ QScriptValue accessorDescriptor(QScriptEngine *n_engine, const QScriptValue &n_d
         ScriptBuiltins::call(builtins.lookupGetter, n_object, QScriptValueList() << n_name));
     descriptor.setProperty(QStringLiteral("set"),
         isGuardSetter(n_data, setter) ? QScriptValue(QScriptValue::UndefinedValue) : setter);
-    for (const QString &attribute : { QStringLiteral("enumerable"), QStringLiteral("configurable") }) {
+    for (const QString &attribute :
+        { QStringLiteral("enumerable"), QStringLiteral("configurable") }) {
         descriptor.setProperty(
             attribute, n_engines.property(attribute, QScriptValue::ResolveLocal));
     }

@@ -151,8 +151,7 @@ private:
         QScriptEngine::FunctionSignature n_guarded, const QScriptValue &n_mark, int n_length);
     static QScriptValue putInPlace(ScriptMadeFunctions &n_made, QScriptEngine *n_engine,
         QScriptValue n_holder, const QString &n_name, QScriptEngine::FunctionSignature n_guarded,
-        Work n_work, int n_length, QScriptValue n_data, PendingWork n_whilePending,
-        Calls n_calls);
+        Work n_work, int n_length, QScriptValue n_data, PendingWork n_whilePending, Calls n_calls);
 };
 
 #endif // SCRIPTBUILTINREPLACEMENT_H

@@ -3,20 +3,62 @@
 
 #include "ScriptBuiltinReplacement.h"
 #include "ScriptPendingThrow.h"
+#include "ScriptRun.h"
+#include "ScriptValueText.h"
 
 #include <QScriptContext>
 #include <QScriptEngine>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 using Replacement = ScriptBuiltinReplacement;
 
-// Error.prototype.toString(). The engine's own makes a value that is no object its wrapper
-// object, and works on the global object for undefined and null, as thisOf gives them.
-QScriptValue errorText(QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+// An object whose text a call of the engine's own Error.prototype.toString is making on this
+// thread, with how many functions of script code the run had entered when it was asked for.
+struct Writing
 {
-    return n_data.property(Replacement::ORIGINAL)
-        .call(Replacement::thisOf(n_context, n_engine), Replacement::argumentsOf(n_context));
+    qint64 id;
+    qint64 scriptEntries;
+
+    bool operator==(const Writing &n_other) const
+    {
+        return id == n_other.id && scriptEntries == n_other.scriptEntries;
+    }
+};
+
+// The texts being made on this thread, outermost first.
+thread_local std::vector<Writing> t_writing;
+
+// One more text being made, while it lives.
+class Making
+{
+public:
+    explicit Making(const Writing &n_writing) { t_writing.push_back(n_writing); }
+    ~Making() { t_writing.pop_back(); }
+    Making(const Making &) = delete;
+    Making &operator=(const Making &) = delete;
+};
+
+// Error.prototype.toString(). The engine's own makes a value that is no object its wrapper
+// object, and works on the global object for undefined and null, as thisOf gives them. An object
+// asked for its text again within its own, with no code of the script's run between (an error
+// named by itself, or given back by a built-in as its own name), would be asked again and again
+// until the stack runs out: it is refused at once, as the stack would refuse it.
+QScriptValue errorText(
+    QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
+{
+    const QScriptValue self = Replacement::thisOf(n_context, n_engine);
+    const ScriptRun *run = ScriptRun::inProgressOn(n_engine);
+    const Writing writing { self.objectId(), run != nullptr ? run->scriptEntries() : -1 };
+    if (writing.scriptEntries >= 0
+        && std::find(t_writing.cbegin(), t_writing.cend(), writing) != t_writing.cend()) {
+        return n_context->throwError(QScriptContext::RangeError, ScriptValueText::TOO_DEEP);
+    }
+    const Making making(writing);
+    return n_data.property(Replacement::ORIGINAL).call(self, Replacement::argumentsOf(n_context));
 }
 
 // Error.prototype.toString called while the engine holds a throw pending: the engine's own, with

@@ -13,7 +13,9 @@ class ScriptMadeFunctions;
 // call of the program's, which the guard of the program's functions bounds by the room left on
 // the stack alone (ScriptBuiltinReplacement, ScriptStackRoom): it ends with the engine's catchable
 // "RangeError: Maximum call stack size exceeded.", and a chain of errors, each named by the next,
-// is made a text as deep as the stack has room. Every other error's text is the engine's own
+// is made a text as deep as the stack has room. An object whose text is asked for again within
+// its own, with no code of the script's run between, is refused at once: the engine would ask
+// again and again. Every other error's text is the engine's own
 // (docs/relation-runs.md, "Arrays made text, and the stack").
 class ScriptErrorTextGuard
 {

@@ -30,8 +30,7 @@ QScriptValue makeFunction(
         list.setProperty(quint32(i), given.at(i));
     }
     return n_data.property(THROUGH_SCRIPT)
-        .call(QScriptValue(),
-            QScriptValueList() << n_data.property(Replacement::ORIGINAL) << list);
+        .call(QScriptValue(), QScriptValueList() << n_data.property(Replacement::ORIGINAL) << list);
 }
 
 // The text the engine's Function makes of a value while a throw is pending: an object's is empty.
@@ -44,8 +43,8 @@ QString pendingText(const QScriptValue &n_value)
 // text empty, puts the texts together as the source of a function and compiles it; only where that
 // fails does it raise anything, a SyntaxError in the throw's place. The function it makes is never
 // seen, as the throw comes out after it.
-QScriptValue makeFunctionWhilePending(QScriptContext *n_context, QScriptEngine *,
-    const QScriptValue &, ScriptPendingThrow &)
+QScriptValue makeFunctionWhilePending(
+    QScriptContext *n_context, QScriptEngine *, const QScriptValue &, ScriptPendingThrow &)
 {
     const int count = n_context->argumentCount();
     QString source = QStringLiteral("(function(");
@@ -79,8 +78,9 @@ void ScriptFunctionConstructorGuard::install(QScriptEngine *n_engine, ScriptMade
         QScriptValue::ReadOnly | QScriptValue::Undeletable | QScriptValue::SkipInEnumeration);
     QScriptValue data = n_engine->newObject();
     data.setProperty(THROUGH_SCRIPT, n_engine->evaluate(THROUGH_SCRIPT_TEXT));
-    QScriptValue replacement = Replacement::replace<makeFunction, makeFunctionWhilePending>(n_made,
-        n_engine, global, name, 1, data, Replacement::Calls { Replacement::Nesting::Counted, true });
+    QScriptValue replacement
+        = Replacement::replace<makeFunction, makeFunctionWhilePending>(n_made, n_engine, global,
+            name, 1, data, Replacement::Calls { Replacement::Nesting::Counted, true });
     if (!replacement.isFunction()) {
         return;
     }

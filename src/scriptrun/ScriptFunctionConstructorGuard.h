@@ -1,4 +1,5 @@
-// The replacement of the Function constructor, which the engine cannot run from the program's frames.
+// The replacement of the Function constructor, which the engine cannot run from the program's
+// frames.
 #ifndef SCRIPTFUNCTIONCONSTRUCTORGUARD_H
 #define SCRIPTFUNCTIONCONSTRUCTORGUARD_H
 

@@ -86,6 +86,12 @@ public:
     };
     ReadComparator &lastComparator() { return m_lastComparator; }
 
+    // How many functions of script code the run has entered so far, as its watch counts them.
+    // Where the count has not changed, the engine has run none of the script's code since: what
+    // the engine's own functions did since, they do again, given the same.
+    qint64 scriptEntries() const { return m_scriptEntries; }
+    void noteScriptEntry() { ++m_scriptEntries; }
+
 protected:
     // The run on n_engine (none when it is null) is the innermost on this thread until it is
     // destroyed; it must end within n_boundMs.
@@ -107,6 +113,7 @@ protected:
 
 private:
     QScriptEngine *m_engine;
+    qint64 m_scriptEntries = 0;
     QScriptContext *m_ownFrame = nullptr;
     qint64 m_deadlineMs;
     ScriptRunStop m_stop;

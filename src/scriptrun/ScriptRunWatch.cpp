@@ -243,6 +243,9 @@ void ScriptRunWatch::functionEntry(qint64 n_scriptId)
     QVarLengthArray<int, 32> &callerLines = trace->callerLines;
     const bool scriptsWork = n_scriptId != -1 || !callerLines.isEmpty();
     ++trace->functionEntries;
+    if (n_scriptId != -1) {
+        trace->run->noteScriptEntry();
+    }
     // The common path calls nothing.
     if (callerLines.size() < callerLines.capacity() && !(scriptsWork && isLookDue())) {
         callerLines.append(trace->line);

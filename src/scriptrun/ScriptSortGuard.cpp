@@ -98,8 +98,8 @@ private:
                 }
                 // An undefined item is never the least, and any item is less than an
                 // undefined one, without a comparison.
-                const bool less = !item.isUndefined()
-                    && (leastItem.isUndefined() || isLess(item, leastItem));
+                const bool less
+                    = !item.isUndefined() && (leastItem.isUndefined() || isLess(item, leastItem));
                 if (ended()) {
                     return QScriptValue();
                 }

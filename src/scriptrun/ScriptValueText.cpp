@@ -75,6 +75,7 @@ public:
         , m_room(qMax(0, n_limit))
         , m_keepHead(n_keepHead)
         , m_errors(n_engine)
+        , m_run(ScriptRun::inProgressOn(n_engine))
     {
         m_joining.append(n_joined.constData(), n_joined.size());
     }
@@ -173,12 +174,14 @@ private:
         if (isOver()) {
             return false;
         }
-        // An error met again within its own text, which the engine follows until it ends.
-        const qint64 id = n_error.objectId();
-        if (m_writing.contains(id)) {
+        // An error met again within its own text with no code of the script's run between, which
+        // the engine would follow until it ends.
+        const Writing writing { n_error.objectId(),
+            m_run != nullptr ? m_run->scriptEntries() : -1 };
+        if (writing.scriptEntries >= 0 && m_writing.contains(writing)) {
             return tooDeep();
         }
-        m_writing.append(id);
+        m_writing.append(writing);
         const bool going = appendNameAndMessage(n_error);
         m_writing.removeLast();
         return going;
@@ -190,16 +193,14 @@ private:
         if (m_errors.threw()) {
             return noteThrown();
         }
-        if (!(isAbsent(name) ? appendShort(QStringLiteral("Error")) : append(name))
-            || isOver()) {
+        if (!(isAbsent(name) ? appendShort(QStringLiteral("Error")) : append(name)) || isOver()) {
             return false;
         }
         const QScriptValue message = n_error.property(MESSAGE);
         if (m_errors.threw()) {
             return noteThrown();
         }
-        return isAbsent(message)
-            || (appendShort(QStringLiteral(": ")) && append(message));
+        return isAbsent(message) || (appendShort(QStringLiteral(": ")) && append(message));
     }
 
     // A property that no object of the chain has reads as an invalid value, which the engine
@@ -314,8 +315,20 @@ private:
     StepErrors m_errors;
     // The arrays being joined, outermost first.
     QVarLengthArray<qint64, 16> m_joining;
-    // The errors whose texts are being made, outermost first.
-    QVarLengthArray<qint64, 16> m_writing;
+    // The errors whose texts are being made, outermost first, each with how many functions of
+    // script code the run had entered when its text was begun.
+    struct Writing
+    {
+        qint64 id;
+        qint64 scriptEntries;
+
+        bool operator==(const Writing &n_other) const
+        {
+            return id == n_other.id && scriptEntries == n_other.scriptEntries;
+        }
+    };
+    const ScriptRun *m_run;
+    QVarLengthArray<Writing, 16> m_writing;
     Walked m_walked;
 };
 

@@ -17,8 +17,10 @@ class QScriptString;
 // arrays are followed MAX_TEXT_NESTING deep, as the engine joins them, and errors and arrays inside
 // one another as deep as the thread's stack has room (ScriptStackRoom), deeper than the engine
 // follows a chain of errors before its stack runs out; deeper, the text is the engine's for an
-// array nested too deep, so no value ends the walk, an error named by itself among them. An object's text runs its own script code: the walk looks at the run's bound
-// before each step that may run it and goes no further once the run is over; an error the
+// array nested too deep, so no value ends the walk. So is the text of an error met again within its
+// own with no code of the script's run between (an error named by itself), which would be met
+// again and again, at once. An object's text runs its own script code: the walk looks at the run's
+// bound before each step that may run it and goes no further once the run is over; an error the
 // script raises meanwhile is cleared again, and the engine holds afterwards the exception it held
 // before (docs/relation-runs.md, "Arrays made text, and the stack").
 class ScriptValueText

@@ -1538,6 +1538,13 @@ void TestScriptResults::errorTextsAreTheEngines_data()
         << "var e = new Error('end'); for (var i = 0; i < 3000; i++) { var n = new Error('m'); "
            "n.name = e; e = n; } throw String(e).length + ' ' + (e + '').length;"
         << "";
+    // Met again within its own text, but after a getter of the script's ran, which may end it:
+    // the text goes on.
+    const QString namedUntil = QStringLiteral(
+        "var n = 0, e = new Error('m'); e.__defineGetter__('name', function () { return n++ < 3 "
+        "? e : 'x'; }); ");
+    QTest::newRow("error named by itself until its getter gives a text, made a text")
+        << namedUntil + "throw String(e);" << "";
     QTest::newRow("error with a name of its prototype")
         << "function E(m) { this.message = m; } E.prototype = new Error(); "
            "E.prototype.name = 'E'; throw new E('m');"
