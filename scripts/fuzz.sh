@@ -21,6 +21,9 @@ targets=(fuzz_modelloader fuzz_modelrunner fuzz_relationbodies)
 # twelfth each, which still takes them a hundred times past their seeds.
 bodies_share=$(( (seconds * 5 + 5) / 6 ))
 files_share=$(( (seconds - bodies_share + 1) / 2 ))
+# libFuzzer reads a time of 0 as no limit: a share of a short run still ends.
+(( bodies_share > 0 )) || bodies_share=1
+(( files_share > 0 )) || files_share=1
 
 cmake -S "$here/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++-14 -DLUNOR_BUILD_TESTS=OFF -DLUNOR_BUILD_BENCH=OFF
