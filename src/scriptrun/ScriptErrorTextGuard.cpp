@@ -4,39 +4,26 @@
 #include "ScriptBuiltinReplacement.h"
 #include "ScriptPendingThrow.h"
 #include "ScriptRun.h"
+#include "ScriptTextVisit.h"
 #include "ScriptValueText.h"
 
 #include <QScriptContext>
 #include <QScriptEngine>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
 
 using Replacement = ScriptBuiltinReplacement;
 
-// An object whose text a call of the engine's own Error.prototype.toString is making on this
-// thread, with how many functions of script code the run had entered when it was asked for.
-struct Writing
-{
-    qint64 id;
-    qint64 scriptEntries;
-
-    bool operator==(const Writing &n_other) const
-    {
-        return id == n_other.id && scriptEntries == n_other.scriptEntries;
-    }
-};
-
-// The texts being made on this thread, outermost first.
-thread_local std::vector<Writing> t_writing;
+// The texts the engine's own function is making on this thread, outermost first.
+thread_local std::vector<ScriptTextVisit> t_writing;
 
 // One more text being made, while it lives.
 class Making
 {
 public:
-    explicit Making(const Writing &n_writing) { t_writing.push_back(n_writing); }
+    explicit Making(const ScriptTextVisit &n_visit) { t_writing.push_back(n_visit); }
     ~Making() { t_writing.pop_back(); }
     Making(const Making &) = delete;
     Making &operator=(const Making &) = delete;
@@ -51,13 +38,11 @@ QScriptValue errorText(
     QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
 {
     const QScriptValue self = Replacement::thisOf(n_context, n_engine);
-    const ScriptRun *run = ScriptRun::inProgressOn(n_engine);
-    const Writing writing { self.objectId(), run != nullptr ? run->scriptEntries() : -1 };
-    if (writing.scriptEntries >= 0
-        && std::find(t_writing.cbegin(), t_writing.cend(), writing) != t_writing.cend()) {
+    const ScriptTextVisit visit = ScriptTextVisit::of(self, ScriptRun::inProgressOn(n_engine));
+    if (visit.isRepeatIn(t_writing)) {
         return n_context->throwError(QScriptContext::RangeError, ScriptValueText::TOO_DEEP);
     }
-    const Making making(writing);
+    const Making making(visit);
     return n_data.property(Replacement::ORIGINAL).call(self, Replacement::argumentsOf(n_context));
 }
 

@@ -1,11 +1,11 @@
 // Puts a script value's text together as the engine does, within a limit and the run's bound.
 #include "ScriptValueText.h"
 
-#include "ScriptStackRoom.h"
-
 #include "ScriptBuiltins.h"
 #include "ScriptPendingThrow.h"
 #include "ScriptRun.h"
+#include "ScriptStackRoom.h"
+#include "ScriptTextVisit.h"
 
 #include <QScriptEngine>
 #include <QScriptString>
@@ -176,12 +176,11 @@ private:
         }
         // An error met again within its own text with no code of the script's run between, which
         // the engine would follow until it ends.
-        const Writing writing { n_error.objectId(),
-            m_run != nullptr ? m_run->scriptEntries() : -1 };
-        if (writing.scriptEntries >= 0 && m_writing.contains(writing)) {
+        const ScriptTextVisit visit = ScriptTextVisit::of(n_error, m_run);
+        if (visit.isRepeatIn(m_writing)) {
             return tooDeep();
         }
-        m_writing.append(writing);
+        m_writing.append(visit);
         const bool going = appendNameAndMessage(n_error);
         m_writing.removeLast();
         return going;
@@ -315,20 +314,10 @@ private:
     StepErrors m_errors;
     // The arrays being joined, outermost first.
     QVarLengthArray<qint64, 16> m_joining;
-    // The errors whose texts are being made, outermost first, each with how many functions of
-    // script code the run had entered when its text was begun.
-    struct Writing
-    {
-        qint64 id;
-        qint64 scriptEntries;
-
-        bool operator==(const Writing &n_other) const
-        {
-            return id == n_other.id && scriptEntries == n_other.scriptEntries;
-        }
-    };
+    // The run in progress on the engine, whose script code tells a repeat from a new visit.
     const ScriptRun *m_run;
-    QVarLengthArray<Writing, 16> m_writing;
+    // The errors whose texts are being made, outermost first.
+    QVarLengthArray<ScriptTextVisit, 16> m_writing;
     Walked m_walked;
 };
 
