@@ -454,6 +454,14 @@ void failTheNthCall()
     }
 }
 
+// How many calls of the program's native functions ran their work.
+int g_guardedCalls = 0;
+
+void countTheCall()
+{
+    ++g_guardedCalls;
+}
+
 } // namespace
 
 class TestScriptResults : public QObject
@@ -509,6 +517,8 @@ private slots:
     void replacedBuiltinsLeaveAPendingThrowPending();
     void builtinsReachingThemselvesEndAsTheDocsSay_data();
     void builtinsReachingThemselvesEndAsTheDocsSay();
+    void anErrorAskedForItsTextWithinItsOwnIsRefusedAtOnce_data();
+    void anErrorAskedForItsTextWithinItsOwnIsRefusedAtOnce();
 };
 
 // Every run here must reach its value or its error: some work on texts and lists of millions of
@@ -3040,6 +3050,48 @@ void TestScriptResults::builtinsReachingThemselvesEndAsTheDocsSay()
     }
     const QString healthy = QStringLiteral("b = 'healthy ' + [3, 1, 2].sort().join();");
     QCOMPARE(programsOutcomes({ body, healthy }), QStringList() << program << "healthy 1,2,3");
+}
+
+// An error asked for its text again within its own, with no code of the script's run between, is
+// refused at its second text, where the engine would ask again until the stack has no room: a
+// handful of calls of the program's text of errors in all. A getter of the script's between lets
+// the text go on, as on a bare engine.
+void TestScriptResults::anErrorAskedForItsTextWithinItsOwnIsRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("statement");
+    // What b is: the error caught, or what the statement left there.
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("mostCalls");
+
+    const QString tooDeep = QStringLiteral("RangeError: Maximum call stack size exceeded.");
+    QTest::newRow("named by itself, made a text by the script")
+        << "var o = new Error(); o.name = o; String(o);" << tooDeep << 3;
+    QTest::newRow("its message itself, a getter of the engine's giving it back")
+        << "var o = new Error(); o.__defineGetter__('message', [].reverse); o + '';" << tooDeep
+        << 3;
+    QTest::newRow("named by itself until a getter of the script's gives a text")
+        << "var o = new Error('m'), n = 0; o.__defineGetter__('name', function () { "
+           "return ++n < 20 ? o : 'E'; }); b = String(o);"
+        << "E" + QString(": m").repeated(20) << 40;
+}
+
+void TestScriptResults::anErrorAskedForItsTextWithinItsOwnIsRefusedAtOnce()
+{
+    QFETCH(QString, statement);
+    QFETCH(QString, value);
+    QFETCH(int, mostCalls);
+    const QString body
+        = QStringLiteral("try { %1 } catch (e) { b = e.name + ': ' + e.message; }").arg(statement);
+    g_guardedCalls = 0;
+    QString outcome;
+    {
+        ScriptBuiltinReplacement::setCallProbe(countTheCall);
+        const auto probeOff
+            = qScopeGuard([]() { ScriptBuiltinReplacement::setCallProbe(nullptr); });
+        outcome = programsOutcome(body);
+    }
+    QCOMPARE(outcome, value);
+    QVERIFY2(g_guardedCalls <= mostCalls, qPrintable(QString::number(g_guardedCalls)));
 }
 
 // The suite, or with OUTCOME_OF_A_BODY the outcome of one body read from the standard input, on
