@@ -4,9 +4,9 @@
 #include "ScriptBuiltinReplacement.h"
 #include "ScriptPendingThrow.h"
 
+#include <QHash>
 #include <QScriptContext>
 #include <QScriptEngine>
-#include <QStringList>
 
 namespace {
 
@@ -39,28 +39,44 @@ QString pendingText(const QScriptValue &n_value)
     return n_value.isObject() ? QString() : n_value.toString();
 }
 
+// The error type of the engine's error named n_name.
+QScriptContext::Error errorType(const QString &n_name)
+{
+    static const QHash<QString, QScriptContext::Error> types {
+        { QStringLiteral("SyntaxError"), QScriptContext::SyntaxError },
+        { QStringLiteral("RangeError"), QScriptContext::RangeError },
+        { QStringLiteral("TypeError"), QScriptContext::TypeError },
+        { QStringLiteral("ReferenceError"), QScriptContext::ReferenceError },
+        { QStringLiteral("URIError"), QScriptContext::URIError },
+    };
+    return types.value(n_name, QScriptContext::UnknownError);
+}
+
 // Function called while the engine holds a throw pending: the engine's own makes every object's
-// text empty, puts the texts together as the source of a function and compiles it; only where that
-// fails does it raise anything, a SyntaxError in the throw's place. The function it makes is never
-// seen, as the throw comes out after it.
+// text empty and compiles the texts as a function; only where they make none does it raise
+// anything, its error in the throw's place. The function it makes is never seen, as the throw
+// comes out after it. So the texts are compiled by the engine's own Function on an engine of their
+// own, which runs none of their code, and what makes a function, and the error's text, are the
+// engine's.
 QScriptValue makeFunctionWhilePending(
     QScriptContext *n_context, QScriptEngine *, const QScriptValue &, ScriptPendingThrow &)
 {
+    QScriptEngine compiler;
     const int count = n_context->argumentCount();
-    QString source = QStringLiteral("(function(");
-    QStringList parameters;
-    for (int i = 0; i + 1 < count; ++i) {
-        parameters.append(pendingText(n_context->argument(i)));
+    QScriptValue texts = compiler.newArray(uint(count));
+    for (int i = 0; i < count; ++i) {
+        texts.setProperty(quint32(i), pendingText(n_context->argument(i)));
     }
-    source += parameters.join(QLatin1Char(',')) + QStringLiteral(") { ");
-    if (count > 0) {
-        source += pendingText(n_context->argument(count - 1));
-    }
-    source += QStringLiteral("\n})");
-    if (QScriptEngine::checkSyntax(source).state() == QScriptSyntaxCheckResult::Valid) {
+    compiler.evaluate(THROUGH_SCRIPT_TEXT)
+        .call(QScriptValue(),
+            QScriptValueList() << compiler.globalObject().property(QStringLiteral("Function"))
+                               << texts);
+    if (!compiler.hasUncaughtException()) {
         return QScriptValue(QScriptValue::UndefinedValue);
     }
-    return n_context->throwError(QScriptContext::SyntaxError, QStringLiteral("Parse error"));
+    const QScriptValue error = compiler.uncaughtException();
+    return n_context->throwError(errorType(error.property(QStringLiteral("name")).toString()),
+        error.property(QStringLiteral("message")).toString());
 }
 
 } // namespace

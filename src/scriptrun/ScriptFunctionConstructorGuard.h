@@ -14,8 +14,9 @@ class ScriptMadeFunctions;
 // engine's own through a script function of the program's, so that the engine's runs in a frame of
 // script code, with the same arguments and the same outcome. While the engine holds a throw pending
 // it runs no script code: as the engine's own there, it takes every object's text as empty, and
-// raises the engine's SyntaxError in the throw's place where the texts make no function
-// (docs/relation-runs.md, "The replaced built-in functions").
+// has the texts compiled by the engine's own Function on an engine of their own, raising its error
+// in the throw's place where they make no function (docs/relation-runs.md, "The replaced built-in
+// functions").
 class ScriptFunctionConstructorGuard
 {
 public:

@@ -1475,6 +1475,8 @@ void TestScriptResults::functionConstructorAnswersAsTheEngineWhereverItRuns_data
         << pending.arg("'}'") << QString();
     QTest::newRow("while a throw is pending, an object's text taken as empty")
         << pending.arg("{ toString: function () { return '}'; } }") << QString();
+    QTest::newRow("while a throw is pending, texts that make two functions")
+        << pending.arg("'}), (function () {'") << QString();
 }
 
 void TestScriptResults::functionConstructorAnswersAsTheEngineWhereverItRuns()
