@@ -28,6 +28,9 @@ const QString SETS = QStringLiteral("sets");
 // What the replacement of Object.create keeps beside those: the engine's defineProperties, and
 // a function that makes an object inheriting the global object.
 const QString DEFINE_PROPERTIES = QStringLiteral("defineProperties");
+// What the replacements of defineProperty and defineProperties keep beside those: the engine's
+// defineProperty, by which each defines one property.
+const QString DEFINE_PROPERTY = QStringLiteral("defineProperty");
 const QString INHERITING_GLOBAL = QStringLiteral("inheritingGlobal");
 
 // Takes the engine's own global object where script code finds it, as this, before any script
@@ -135,24 +138,156 @@ void giveSetters(
     }
 }
 
-// Object.defineProperty(object, name, descriptor)
+// The names of a property descriptor, in the order the engine reads them.
+const char *const DESCRIPTOR_NAMES[] = { "enumerable", "configurable", "value", "writable", "get",
+    "set" };
+
+// Whether the engine takes n_value as a getter or setter: it calls a regular expression as a
+// function.
+bool isCallable(const QScriptValue &n_value)
+{
+    return n_value.isFunction() || n_value.isRegExp();
+}
+
+// The engine's exception, which a step of the work left: the outcome of the call.
+QScriptValue thrown(QScriptEngine *n_engine)
+{
+    return n_engine->uncaughtException();
+}
+
+// Reads the names of n_descriptor, an object, as the engine reads a descriptor: each along its
+// prototypes, a getter run, and no name after a getter or setter the engine cannot call. What is
+// found is kept in a new object without prototype, which the engine's own functions then read
+// without running script code; an invalid value when a getter threw.
+QScriptValue readDescriptor(QScriptEngine *n_engine, const QScriptValue &n_descriptor)
+{
+    QScriptValue read = n_engine->newObject();
+    read.setPrototype(n_engine->nullValue());
+    for (const char *descriptorName : DESCRIPTOR_NAMES) {
+        const QString name = QLatin1String(descriptorName);
+        const QScriptValue field = n_descriptor.property(name);
+        if (n_engine->hasUncaughtException()) {
+            return QScriptValue();
+        }
+        if (!field.isValid()) {
+            continue;
+        }
+        read.setProperty(name, field);
+        if ((name == QLatin1String("get") || name == QLatin1String("set")) && !field.isUndefined()
+            && !isCallable(field)) {
+            break;
+        }
+    }
+    return read;
+}
+
+// Whether a descriptor read (readDescriptor) holds n_name, with a value other than undefined
+// where n_definedOnly.
+bool holds(const QScriptValue &n_read, const QString &n_name, bool n_definedOnly = false)
+{
+    const QScriptValue field = n_read.property(n_name, QScriptValue::ResolveLocal);
+    return field.isValid() && !(n_definedOnly && field.isUndefined());
+}
+
+// A descriptor of attributes alone, which the engine takes as one that changes only the
+// attributes of the property it meets: no value, no writable, and no getter or setter but
+// undefined.
+bool isOfAttributesAlone(const QScriptValue &n_read)
+{
+    return !holds(n_read, QStringLiteral("value")) && !holds(n_read, QStringLiteral("writable"))
+        && !holds(n_read, QStringLiteral("get"), true)
+        && !holds(n_read, QStringLiteral("set"), true);
+}
+
+// The attribute n_name (enumerable or configurable) that a descriptor n_read gives, or the one of
+// n_current, the engine's descriptor of the property, where it gives none.
+bool attribute(const QScriptValue &n_read, const QScriptValue &n_current, const QString &n_name)
+{
+    return (holds(n_read, n_name) ? n_read : n_current)
+        .property(n_name, QScriptValue::ResolveLocal)
+        .toBool();
+}
+
+// Where n_read, of attributes alone, changes the attributes of an accessor n_object holds as its
+// own under n_name, and which its attributes let change, the engine writes nothing in the
+// accessor's place, which ends the program at the next look at it: the descriptor given instead
+// holds the accessor's getter and setter beside the attributes, with which the engine keeps the
+// accessor and takes the attributes, as the language has it. n_read otherwise.
+QScriptValue keepingAnAccessor(const ScriptBuiltins &n_builtins, const QScriptValue &n_object,
+    const QScriptValue &n_name, const QScriptValue &n_read)
+{
+    if (!isOfAttributesAlone(n_read)) {
+        return n_read;
+    }
+    const QScriptValueList name = QScriptValueList() << n_name;
+    const QScriptValue current = n_builtins.callOnObject(
+        n_builtins.ownPropertyDescriptor, QScriptValue(), QScriptValueList() << n_object << name);
+    const QString configurable = QStringLiteral("configurable");
+    const QString enumerable = QStringLiteral("enumerable");
+    const bool accessor = holds(current, QStringLiteral("get"))
+        || ScriptBuiltins::isAccessorRecord(
+            current.property(QStringLiteral("value"), QScriptValue::ResolveLocal));
+    // A descriptor that changes no attribute leaves the property as it is, and one that would
+    // change an accessor the engine may not change is refused by it with its own error.
+    if (!current.isObject() || !accessor || !attribute(current, current, configurable)
+        || (attribute(n_read, current, configurable) == attribute(current, current, configurable)
+            && attribute(n_read, current, enumerable)
+                == attribute(current, current, enumerable))) {
+        return n_read;
+    }
+    QScriptValue keeping = n_read.engine()->newObject();
+    keeping.setPrototype(n_read.engine()->nullValue());
+    const QScriptValue getter = ScriptBuiltins::call(n_builtins.lookupGetter, n_object, name);
+    const QScriptValue setter = ScriptBuiltins::call(n_builtins.lookupSetter, n_object, name);
+    if (getter.isFunction()) {
+        keeping.setProperty(QStringLiteral("get"), getter);
+    }
+    if (setter.isFunction()) {
+        keeping.setProperty(QStringLiteral("set"), setter);
+    }
+    keeping.setProperty(enumerable, attribute(n_read, current, enumerable));
+    keeping.setProperty(configurable, attribute(n_read, current, configurable));
+    return keeping;
+}
+
+// Defines n_name (a text, or a value that is no object) of n_object by the engine's
+// Object.defineProperty, with the descriptor n_read (readDescriptor), on the global object itself
+// where n_object is the engine's stand-in for it, and gives an accessor it made its setter.
+QScriptValue defineRead(QScriptEngine *n_engine, const QScriptValue &n_data,
+    const QScriptValue &n_this, const QScriptValue &n_object, const QScriptValue &n_name,
+    const QScriptValue &n_read)
+{
+    const ScriptBuiltins builtins = ScriptBuiltins::original(n_engine);
+    const QScriptValue descriptor = keepingAnAccessor(builtins, n_object, n_name, n_read);
+    const QScriptValueList arguments = QScriptValueList() << n_object << n_name << descriptor;
+    const QScriptValue result
+        = builtins.callOnObject(n_data.property(DEFINE_PROPERTY), n_this, arguments);
+    if (!Replacement::threw(n_engine, result)) {
+        giveSetter(n_data, n_object, n_name);
+    }
+    return result;
+}
+
+// Object.defineProperty(object, name, descriptor): the engine refuses an object that is none
+// first, then makes the name a text, then refuses a descriptor that is no object, then reads it.
 QScriptValue defineProperty(
     QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
 {
-    QScriptValue original = n_data.property(Replacement::ORIGINAL);
     QScriptValueList arguments = Replacement::argumentsOf(n_context);
     const QScriptValue object = n_context->argument(0);
-    if (!object.isObject() || arguments.size() < 2) {
-        return original.call(Replacement::thisOf(n_context, n_engine), arguments);
-    }
-    if (!Replacement::toText(n_engine, n_data.property(TO_STRING), &arguments[1])) {
+    const QScriptValue self = Replacement::thisOf(n_context, n_engine);
+    if (object.isObject() && arguments.size() > 1
+        && !Replacement::toText(n_engine, n_data.property(TO_STRING), &arguments[1])) {
         return arguments.at(1);
     }
-    const QScriptValue result = original.call(Replacement::thisOf(n_context, n_engine), arguments);
-    if (!Replacement::threw(n_engine, result)) {
-        giveSetter(n_data, object, arguments.at(1));
+    if (!object.isObject() || !n_context->argument(2).isObject()) {
+        return n_data.property(DEFINE_PROPERTY).call(self, arguments);
     }
-    return result;
+    const QScriptValue read = readDescriptor(n_engine, n_context->argument(2));
+    if (!read.isValid()) {
+        return thrown(n_engine);
+    }
+    return defineRead(n_engine, n_data, self, object, arguments.at(1), read);
 }
 
 // Calls n_define, the engine's Object.defineProperties or Object.create, with n_arguments, the
@@ -182,13 +317,52 @@ QScriptValue defineAll(QScriptEngine *n_engine, const QScriptValue &n_data, QScr
     return result;
 }
 
-// Object.defineProperties(object, descriptors)
+// Object.defineProperties(object, descriptors): the engine reads every descriptor, in the order
+// of the descriptors' own enumerable names, before it defines any; a descriptor that is no object
+// refuses the call, as defineProperty refuses it. The properties are defined in that order, and
+// one refused ends the call with those before it defined.
 QScriptValue defineProperties(
     QScriptContext *n_context, QScriptEngine *n_engine, const QScriptValue &n_data)
 {
-    return defineAll(n_engine, n_data, n_data.property(Replacement::ORIGINAL),
-        Replacement::thisOf(n_context, n_engine), Replacement::argumentsOf(n_context),
-        n_context->argument(0));
+    const QScriptValue object = n_context->argument(0);
+    const QScriptValue descriptors = n_context->argument(1);
+    const QScriptValue self = Replacement::thisOf(n_context, n_engine);
+    if (!object.isObject() || !descriptors.isObject()) {
+        return n_data.property(Replacement::ORIGINAL).call(self, Replacement::argumentsOf(n_context));
+    }
+    QScriptValue define = n_data.property(DEFINE_PROPERTY);
+    const QScriptValue names = namesIn(n_data, descriptors);
+    const quint32 count = ScriptValueText::lengthOfArray(names);
+    QVector<QScriptValue> read;
+    for (quint32 i = 0; i < count; ++i) {
+        if (Replacement::stopsRunIfOver(n_engine)) {
+            return QScriptValue();
+        }
+        const QScriptValue descriptor = descriptors.property(names.property(i).toString());
+        if (n_engine->hasUncaughtException()) {
+            return thrown(n_engine);
+        }
+        if (!descriptor.isObject()) {
+            return define.call(self, QScriptValueList() << object << names.property(i) << descriptor);
+        }
+        read.append(readDescriptor(n_engine, descriptor));
+        if (!read.constLast().isValid()) {
+            return thrown(n_engine);
+        }
+    }
+    QScriptValue result = object;
+    for (quint32 i = 0; i < count; ++i) {
+        if (Replacement::stopsRunIfOver(n_engine)) {
+            return QScriptValue();
+        }
+        const QScriptValue defined
+            = defineRead(n_engine, n_data, self, object, names.property(i), read.at(int(i)));
+        if (Replacement::threw(n_engine, defined)) {
+            return defined;
+        }
+        result = defined;
+    }
+    return result;
 }
 
 // Object.create(prototype, descriptors)
@@ -394,8 +568,10 @@ void ScriptAccessorGuard::install(QScriptEngine *n_engine, ScriptMadeFunctions &
     setters.setPrototype(n_engine->nullValue());
     n_made.addMark(setters, &writeOwn);
     setters.setProperty(NEXT, newSetter(n_engine, setters));
+    const QScriptValue defineOne = object.property(DEFINE_PROPERTY);
     const auto dataFor = [&]() {
         QScriptValue data = n_engine->newObject();
+        data.setProperty(DEFINE_PROPERTY, defineOne);
         data.setProperty(TO_STRING, global.property(QStringLiteral("String")));
         data.setProperty(DEFINE_SETTER, prototype.property(QStringLiteral("__defineSetter__")));
         data.setProperty(KEYS, object.property(QStringLiteral("keys")));

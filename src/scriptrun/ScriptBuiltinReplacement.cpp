@@ -177,20 +177,6 @@ void defineAnew(
     }
 }
 
-// Puts n_holder's own names back in n_before, the engine's order, where putting a replacement in
-// place moved one: each name from the first one out of place on is defined anew. A name of the
-// engine's that it lists after the ones it was asked for comes to stand where it stood.
-void keepOrder(QScriptEngine *n_engine, QScriptValue &n_holder, const QStringList &n_before)
-{
-    const QStringList after = ownNamesOf(n_engine, n_holder);
-    int first = 0;
-    while (
-        first < n_before.size() && first < after.size() && n_before.at(first) == after.at(first)) {
-        ++first;
-    }
-    defineAnew(n_holder, n_before.mid(first));
-}
-
 } // namespace
 
 QScriptValue ScriptBuiltinReplacement::runGuarded(
@@ -277,16 +263,20 @@ QScriptValue ScriptBuiltinReplacement::putInPlace(ScriptMadeFunctions &n_made,
     // anew with the flags the engine gives it.
     const QString name = QStringLiteral("name");
     replacement.setProperty(name, n_name, replacement.propertyFlags(name));
-    putAlsoInPlace(n_engine, n_holder, n_name, replacement);
+    putAlsoInPlace(n_holder, n_name, replacement);
     return replacement;
 }
 
-void ScriptBuiltinReplacement::putAlsoInPlace(QScriptEngine *n_engine, QScriptValue n_holder,
-    const QString &n_name, const QScriptValue &n_replacement)
+void ScriptBuiltinReplacement::putAlsoInPlace(
+    QScriptValue n_holder, const QString &n_name, const QScriptValue &n_replacement)
 {
-    const QStringList names = ownNamesOf(n_engine, n_holder);
-    n_holder.setProperty(n_name, n_replacement, n_holder.propertyFlags(n_name));
-    keepOrder(n_engine, n_holder, names);
+    // An assignment writes the value where it stands, keeping the attributes the engine gave
+    // the name and the place it lists it at. Given flags, the name would be defined anew instead,
+    // last, and on the global object with every attribute dropped: the engine makes each name it
+    // defines there enumerable, writable and deletable, whatever the flags say. No script has run
+    // yet, so no setter meets the assignment, and no name the program replaces is read-only.
+    n_holder.setProperty(n_name, n_replacement);
+    Q_ASSERT(n_holder.property(n_name, QScriptValue::ResolveLocal).strictlyEquals(n_replacement));
 }
 
 void ScriptBuiltinReplacement::holdReplacements(QScriptEngine *n_engine, QScriptValue n_holder)

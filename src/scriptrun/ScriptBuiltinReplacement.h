@@ -88,10 +88,10 @@ public:
         return putInPlace(n_made, n_engine, n_holder, n_name, &guarded<W>, W, n_length, n_data,
             WhilePending, n_calls);
     }
-    // Puts n_replacement, made by replace, in place of n_holder's own n_name too, with its flags,
-    // keeping the order in which the engine lists n_holder's names.
-    static void putAlsoInPlace(QScriptEngine *n_engine, QScriptValue n_holder,
-        const QString &n_name, const QScriptValue &n_replacement);
+    // Puts n_replacement, made by replace, in place of n_holder's own n_name too, where the name
+    // stands, with the attributes the engine gave it.
+    static void putAlsoInPlace(
+        QScriptValue n_holder, const QString &n_name, const QScriptValue &n_replacement);
 
     // Makes every replacement that n_holder holds as its own an undeletable name of n_holder,
     // keeping the order in which the engine lists n_holder's names. For a holder whose functions

@@ -81,6 +81,7 @@ void ScriptBuiltins::keepOriginals(QScriptEngine *n_engine)
                      .property(QStringLiteral("prototype"))
                      .property(QStringLiteral("apply"));
     kept.ownGlobalHeld = n_engine->evaluate(OWN_GLOBAL_HELD);
+    kept.slice = n_engine->newArray().prototype().property(QStringLiteral("slice"));
     // The engine deletes its children with itself.
     new KeptBuiltins(n_engine, kept);
 }
@@ -120,6 +121,24 @@ QScriptValue ScriptBuiltins::globalPrototype() const
     const QScriptValue prototype = QScriptValue(apply).call(
         prototypeOf, QScriptValueList() << QScriptValue(QScriptValue::NullValue) << ownGlobalHeld);
     return prototype.isObject() || prototype.isNull() ? prototype : QScriptValue();
+}
+
+QScriptValue ScriptBuiltins::callOnObject(QScriptValue n_builtin, const QScriptValue &n_this,
+    const QScriptValueList &n_arguments) const
+{
+    const QScriptValue object = n_arguments.value(0);
+    if (!object.isObject() || !object.strictlyEquals(object.engine()->globalObject())
+        || !apply.isFunction() || !slice.isFunction() || !ownGlobalHeld.isArray()) {
+        return n_builtin.call(n_this, n_arguments);
+    }
+    // A copy of the array made by script code holds the global object itself; the arguments after
+    // it are written to its items, which no setter meets. The engine's own calls of one another
+    // take no room on its stack.
+    QScriptValue arguments = call(slice, ownGlobalHeld);
+    for (int i = 1; i < n_arguments.size(); ++i) {
+        arguments.setProperty(quint32(i), n_arguments.at(i));
+    }
+    return QScriptValue(apply).call(n_builtin, QScriptValueList() << n_this << arguments);
 }
 
 bool ScriptBuiltins::defineGlobalValue(

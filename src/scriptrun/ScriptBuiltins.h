@@ -48,6 +48,8 @@ public:
     QScriptValue prototypeOf;
     QScriptValue apply;
     QScriptValue ownGlobalHeld;
+    // Array.prototype.slice, which copies ownGlobalHeld into an array of arguments.
+    QScriptValue slice;
 
     // The built-ins of n_engine as its global object holds them now.
     static ScriptBuiltins current(QScriptEngine *n_engine);
@@ -68,6 +70,15 @@ public:
     // Calls n_builtin, one of these, on n_this with n_arguments.
     static QScriptValue call(QScriptValue n_builtin, const QScriptValue &n_this,
         const QScriptValueList &n_arguments = QScriptValueList());
+
+    // Calls n_builtin on n_this with n_arguments; where the first of them is the engine's stand-in
+    // for its global object (QScriptEngine::globalObject()), the global object itself is handed
+    // in its place. The engine's functions that define or describe a property take the stand-in
+    // for an object of its own, which holds no property (Object.defineProperty would keep an
+    // accessor it should replace). On an engine whose built-ins were never kept, n_arguments are
+    // handed as they are.
+    QScriptValue callOnObject(QScriptValue n_builtin, const QScriptValue &n_this,
+        const QScriptValueList &n_arguments) const;
 
     // Whether the class of n_object, as Object.prototype.toString tells it, is n_className.
     bool isOfClass(const QScriptValue &n_object, QLatin1String n_className) const;

@@ -103,5 +103,5 @@ void ScriptFunctionConstructorGuard::install(QScriptEngine *n_engine, ScriptMade
     // After the name and length the toolkit gives every native function, which cannot be moved.
     replacement.setProperty(QStringLiteral("prototype"), prototype,
         QScriptValue::ReadOnly | QScriptValue::Undeletable | QScriptValue::SkipInEnumeration);
-    Replacement::putAlsoInPlace(n_engine, prototype, QStringLiteral("constructor"), replacement);
+    Replacement::putAlsoInPlace(prototype, QStringLiteral("constructor"), replacement);
 }
