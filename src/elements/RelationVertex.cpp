@@ -8,6 +8,7 @@
 #include "NoElementExceptionSelko.h"
 #include "PointerIsNull.h"
 #include "ScriptBuiltins.h"
+#include "ScriptOwnTouch.h"
 #include "ScriptProgramCache.h"
 #include "ScriptResultConversion.h"
 #include "ScriptValueText.h"
@@ -493,10 +494,16 @@ QScriptValue RelationVertex::convertFromQVariantToQScriptValue(const QVariant &n
 
 void RelationVertex::setPropertyToEngine(const QString &n_name, QScriptValue &n_value)
 {
+    const QString method = QStringLiteral("addInputVariablesToEngine()");
     ScriptRunBound::RunInProgressOrOwn run(m_engine.data());
     QScriptValue global = run->globalObject();
-    runBounded(QStringLiteral("addInputVariablesToEngine()"),
-        [&]() { global.setProperty(scriptName(n_name), n_value); });
+    const QScriptValue setter = ScriptOwnTouch::refusedSetter(global, n_name, n_value);
+    if (setter.isValid()) {
+        throw CalculationExceptionSelko(getId(), m_code,
+            ScriptOwnTouch::refusal(QStringLiteral("The setter of the input ") + n_name, setter),
+            0, QStringList(), CLASS_NAME, method);
+    }
+    runBounded(method, [&]() { global.setProperty(scriptName(n_name), n_value); });
 }
 
 void RelationVertex::calculation(const QString &n_code)
@@ -559,6 +566,12 @@ QVariant RelationVertex::getPropertyFromEngine(const QString &n_name)
     ScriptRunBound::RunInProgressOrOwn run(m_engine.data());
     const QScriptValue &global = run->globalObject();
     const QScriptString name = scriptName(n_name);
+    const QScriptValue getter = ScriptOwnTouch::refusedGetter(global, n_name);
+    if (getter.isValid()) {
+        throw CalculationExceptionSelko(getId(), m_code,
+            ScriptOwnTouch::refusal(QStringLiteral("The getter of the output ") + n_name, getter),
+            0, QStringList(), CLASS_NAME, method);
+    }
     QScriptValue property;
     runBounded(method, [&]() { property = global.property(name); });
     if (!property.isValid() || property.isNull() || property.isUndefined()) {
@@ -625,6 +638,12 @@ bool RelationVertex::nullEngineNames()
     bool done = true;
     const auto setNull = [&](const QString &n_name) {
         if (leavesNameAlone(*run, global, n_name)) {
+            return;
+        }
+        // A setter of the engine's own that reads its object again is not run (ScriptOwnTouch):
+        // the name becomes a plain null, as at the reset before a test run.
+        if (ScriptOwnTouch::refusedSetter(global, n_name, nullValue).isValid()) {
+            nullWithoutScriptCode(ScriptBuiltins::original(m_engine.data()), global, n_name, nullValue);
             return;
         }
         const QScriptString name = scriptName(n_name);

@@ -3,8 +3,8 @@
 
 #include "ScriptBuiltinReplacement.h"
 #include "ScriptBuiltins.h"
+#include "ScriptDefinedIndexes.h"
 #include "ScriptEngineAgent.h"
-#include "ScriptJoinGuard.h"
 #include "ScriptPendingThrow.h"
 #include "ScriptValueText.h"
 
@@ -95,7 +95,7 @@ void giveSetter(
     if (!n_object.isObject()) {
         return;
     }
-    ScriptJoinGuard::noteDefined(n_object, n_name);
+    ScriptDefinedIndexes::note(n_object, n_name);
     const ScriptBuiltins builtins = ScriptBuiltins::original(n_object.engine());
     const QScriptValueList name = QScriptValueList() << n_name;
     if (!ScriptBuiltins::call(builtins.lookupGetter, n_object, name).isFunction()

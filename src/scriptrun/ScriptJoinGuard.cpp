@@ -3,6 +3,7 @@
 
 #include "ScriptBuiltinReplacement.h"
 #include "ScriptBuiltins.h"
+#include "ScriptDefinedIndexes.h"
 #include "ScriptPendingThrow.h"
 #include "ScriptValueText.h"
 
@@ -54,11 +55,9 @@ constexpr qint64 LONGEST_NUMBER_TEXT = 32;
 
 // What the guard keeps of one engine, a child of it so that it goes with it: the engine's
 // prototypes of arrays and of objects as they were before any script ran, the only ones whose
-// slots the program reads without running script code, and whether a script defined a property
-// named by an array index through one of the engine's functions that define properties. Where
-// none did, no slot of an array inheriting those prototypes alone holds an accessor: those
-// functions are the only way to put an accessor on an index, as the engine reads no index as the
-// name of an accessor in an object literal.
+// slots the program reads without running script code where no script defined a property named
+// by an index (ScriptDefinedIndexes): then no slot of an array inheriting those prototypes alone
+// holds an accessor.
 class EngineKept : public QObject
 {
 public:
@@ -81,16 +80,7 @@ public:
 
     const QScriptValue arrays;
     const QScriptValue objects;
-    bool indexDefined = false;
 };
-
-// Whether n_name names an array index, as the engine reads a property's name.
-bool isIndexName(const QString &n_name)
-{
-    bool isNumber = false;
-    const uint index = n_name.toUInt(&isNumber);
-    return isNumber && index != 0xffffffffU && QString::number(index) == n_name;
-}
 
 // The length of the engine's text of the number n_number where it is told at once (an integer
 // below 10^21, NaN, an infinity); else -1, the text then being at most LONGEST_NUMBER_TEXT long.
@@ -254,7 +244,7 @@ public:
         const ScriptBuiltins builtins = ScriptBuiltins::original(m_engine);
         // Where no object holds a getter of an index, the toolkit reads a slot as the engine
         // reads it with a throw pending.
-        const bool readQuietly = !ScriptJoinGuard::mayHoldDefinedIndex(m_engine);
+        const bool readQuietly = !ScriptDefinedIndexes::mayHold(m_engine);
         const quint32 count = ScriptValueText::lengthOfArray(m_joined);
         QScriptValue alone = m_engine->newArray(1);
         for (quint32 k = 0; k < count; ++k) {
@@ -320,7 +310,7 @@ private:
             return false;
         }
         const EngineKept *kept = EngineKept::of(m_engine);
-        return kept != nullptr && !kept->indexDefined
+        return kept != nullptr && !ScriptDefinedIndexes::mayHold(m_engine)
             && m_joined.prototype().strictlyEquals(kept->arrays)
             && kept->arrays.prototype().strictlyEquals(kept->objects)
             && kept->objects.prototype().isNull();
@@ -569,20 +559,6 @@ bool ScriptJoinGuard::isJoin(const QScriptValue &n_function)
     const QScriptValue data = Replacement::dataOf(n_function);
     return data.isObject() && data.property(Replacement::ORIGINAL).isValid()
         && data.property(KIND).isValid();
-}
-
-void ScriptJoinGuard::noteDefined(const QScriptValue &n_object, const QScriptValue &n_name)
-{
-    EngineKept *kept = n_object.engine() != nullptr ? EngineKept::of(n_object.engine()) : nullptr;
-    if (kept != nullptr && !kept->indexDefined && isIndexName(n_name.toString())) {
-        kept->indexDefined = true;
-    }
-}
-
-bool ScriptJoinGuard::mayHoldDefinedIndex(const QScriptEngine *n_engine)
-{
-    const EngineKept *kept = EngineKept::of(n_engine);
-    return kept == nullptr || kept->indexDefined;
 }
 
 void ScriptJoinGuard::install(QScriptEngine *n_engine, ScriptMadeFunctions &n_made)

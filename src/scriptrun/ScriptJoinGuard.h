@@ -24,13 +24,6 @@ public:
     // Whether n_function is one of the replacements made here: while a call of it runs, the
     // array it was called on is being joined.
     static bool isJoin(const QScriptValue &n_function);
-    // Notes that a script defined the property n_name of n_object through one of the engine's
-    // functions that define properties; a join then reads no slot on that engine as its own
-    // (a property named by an index may be an accessor there) and leaves none to the engine.
-    static void noteDefined(const QScriptValue &n_object, const QScriptValue &n_name);
-    // Whether a script on n_engine may have defined a property named by an index through one of
-    // those functions (noteDefined); true where the guard is not on the engine.
-    static bool mayHoldDefinedIndex(const QScriptEngine *n_engine);
 
 private:
     ScriptJoinGuard() = delete;

@@ -2,8 +2,8 @@
 #include "ScriptNumberSort.h"
 
 #include "ScriptBuiltinReplacement.h"
+#include "ScriptDefinedIndexes.h"
 #include "ScriptEngineAgent.h"
-#include "ScriptJoinGuard.h"
 #include "ScriptTokenizer.h"
 
 #include <QScriptEngine>
@@ -176,7 +176,7 @@ const quint32 LONGEST_STORED_ARRAY = 10000;
 // does not look, and an accessor tells its item to no read: where either may be, nothing is told.
 bool isPackedWithNoNumberFirst(const QScriptValue &n_array)
 {
-    if (ScriptJoinGuard::mayHoldDefinedIndex(n_array.engine())) {
+    if (ScriptDefinedIndexes::mayHold(n_array.engine())) {
         return false;
     }
     const quint32 length = n_array.property(QStringLiteral("length")).toUInt32();

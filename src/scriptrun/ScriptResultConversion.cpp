@@ -2,6 +2,8 @@
 #include "ScriptResultConversion.h"
 
 #include "ScriptBuiltins.h"
+#include "ScriptDefinedIndexes.h"
+#include "ScriptOwnTouch.h"
 #include "ScriptRun.h"
 #include "ScriptValueText.h"
 
@@ -147,9 +149,13 @@ private:
         }
         QVariantList items;
         items.reserve(int(length));
+        // Only a script that defined a property named by an index can have left a getter there.
+        const bool itemsMayHaveGetters = ScriptDefinedIndexes::mayHold(n_array.engine());
         for (quint32 i = 0; i < length && m_refusal.isEmpty() && !ScriptRun::isInnermostOver();
              ++i) {
-            items.append(value(n_array.property(i)));
+            if (!itemsMayHaveGetters || readable(n_array, QString::number(i))) {
+                items.append(value(n_array.property(i)));
+            }
         }
         return items;
     }
@@ -175,11 +181,24 @@ private:
         for (quint32 i = 0; i < count && m_refusal.isEmpty() && !ScriptRun::isInnermostOver();
              ++i) {
             const QString name = made(names.property(i));
-            if (m_refusal.isEmpty()) {
+            if (m_refusal.isEmpty() && readable(n_object, name)) {
                 members.insert(name, value(n_object.property(name, QScriptValue::ResolveLocal)));
             }
         }
         return members;
+    }
+
+    // Whether n_name of n_object may be read: not where its getter is one of the engine's own
+    // functions that read their object again (ScriptOwnTouch), which the result is refused for.
+    bool readable(const QScriptValue &n_object, const QString &n_name)
+    {
+        const QScriptValue getter = ScriptOwnTouch::refusedGetter(n_object, n_name);
+        if (getter.isValid()) {
+            refuse(ScriptOwnTouch::refusal(
+                QStringLiteral("The getter of the result's %1").arg(n_name), getter));
+            return false;
+        }
+        return true;
     }
 
     const ScriptBuiltins m_builtins;

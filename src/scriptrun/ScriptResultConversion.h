@@ -15,10 +15,11 @@
 // each looked at before what passes it is copied out of the engine (a string's length before its
 // characters, an object's members before their names; the text of an array or an object is never
 // asked of the engine as a whole, ScriptValueText). A result that passes a limit, or holds a text
-// the engine could not make, is refused. Reading a result runs its own script code (toString,
-// getters), so the conversion looks at the run's bound before each item and member, and goes no
-// further once the run is over, leaving the value unfinished for the run to fail
-// (docs/relation-runs.md, "The limits on a result").
+// the engine could not make, is refused, and so is one whose member or item has a getter that is
+// one of the engine's own functions reading their object again (ScriptOwnTouch). Reading a result
+// runs its own script code (toString, getters), so the conversion looks at the run's bound before
+// each item and member, and goes no further once the run is over, leaving the value unfinished for
+// the run to fail (docs/relation-runs.md, "The limits on a result").
 class ScriptResultConversion
 {
 public:

@@ -4,6 +4,8 @@
 #include "ScriptAccessorGuard.h"
 #include "ScriptBuiltins.h"
 #include "ScriptBuiltinReplacement.h"
+#include "ScriptDefinedIndexes.h"
+#include "ScriptEngineFunctions.h"
 #include "ScriptErrorTextGuard.h"
 #include "ScriptFunctionConstructorGuard.h"
 #include "ScriptJoinGuard.h"
@@ -127,6 +129,8 @@ ScriptRunWatch *ScriptRunWatch::install(QScriptEngine *n_engine)
 void ScriptRunWatch::guardBuiltins()
 {
     QScriptEngine *scriptEngine = engine();
+    // 0. What tells whether a script may have put a getter on an index, which the guards read.
+    ScriptDefinedIndexes::keepTrack(scriptEngine);
     // 1. The join and the sort are replaced before the originals are kept: an array's text is
     //    the guarded join's, which the program's walk of a text recognises as the engine's own,
     //    and no sort the program calls escapes the stop.
@@ -137,8 +141,11 @@ void ScriptRunWatch::guardBuiltins()
     //    The engine makes a function of Array.prototype that a script deletes anew, its own and
     //    unguarded: the replacements there cannot be deleted.
     ScriptBuiltinReplacement::holdReplacements(scriptEngine, scriptEngine->newArray().prototype());
-    // 2. The originals the program's own work calls, which the accessor guard uses too.
+    // 2. The originals the program's own work calls, which the accessor guard uses too, and the
+    //    engine's own functions, which the program's own reads and writes of a run's values tell
+    //    from the script's.
     ScriptBuiltins::keepOriginals(scriptEngine);
+    ScriptEngineFunctions::note(scriptEngine);
     // 3. The accessor guard last: the originals kept are the engine's functions, not its
     //    replacements.
     ScriptAccessorGuard::install(scriptEngine, m_madeFunctions);

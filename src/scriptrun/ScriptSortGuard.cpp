@@ -5,7 +5,7 @@
 #include "ScriptAccessorGuard.h"
 #include "ScriptBuiltinReplacement.h"
 #include "ScriptBuiltins.h"
-#include "ScriptJoinGuard.h"
+#include "ScriptDefinedIndexes.h"
 #include "ScriptNumberSort.h"
 #include "ScriptPendingThrow.h"
 #include "ScriptRun.h"
@@ -158,7 +158,7 @@ private:
     }
     // Whether the toolkit reads n_name as the engine reads it with a throw pending: an index,
     // where no object holds a getter of an index.
-    bool isReadQuietly(quint32) const { return !ScriptJoinGuard::mayHoldDefinedIndex(m_engine); }
+    bool isReadQuietly(quint32) const { return !ScriptDefinedIndexes::mayHold(m_engine); }
     bool isReadQuietly(const QString &) const { return false; }
 
     // Writes n_value as the object's item n_index; false where the sort ends there.

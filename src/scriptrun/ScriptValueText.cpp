@@ -2,6 +2,8 @@
 #include "ScriptValueText.h"
 
 #include "ScriptBuiltins.h"
+#include "ScriptDefinedIndexes.h"
+#include "ScriptOwnTouch.h"
 #include "ScriptPendingThrow.h"
 #include "ScriptRun.h"
 #include "ScriptStackRoom.h"
@@ -96,7 +98,7 @@ private:
         if (ScriptStackRoom::isShort()) {
             return tooDeep();
         }
-        if (isOver()) {
+        if (isOver() || !readable(n_value, TO_STRING)) {
             return false;
         }
         const QScriptValue toString = n_value.property(TO_STRING);
@@ -188,11 +190,15 @@ private:
 
     bool appendNameAndMessage(const QScriptValue &n_error)
     {
+        if (!readable(n_error, NAME)) {
+            return false;
+        }
         const QScriptValue name = n_error.property(NAME);
         if (m_errors.threw()) {
             return noteThrown();
         }
-        if (!(isAbsent(name) ? appendShort(QStringLiteral("Error")) : append(name)) || isOver()) {
+        if (!(isAbsent(name) ? appendShort(QStringLiteral("Error")) : append(name)) || isOver()
+            || !readable(n_error, MESSAGE)) {
             return false;
         }
         const QScriptValue message = n_error.property(MESSAGE);
@@ -222,9 +228,12 @@ private:
         }
         m_joining.append(id);
         const quint32 length = ScriptValueText::lengthOfArray(n_array);
+        // Only a script that defined a property named by an index can have left a getter there.
+        const bool itemsMayHaveGetters = ScriptDefinedIndexes::mayHold(n_array.engine());
         bool going = true;
         for (quint32 i = 0; i < length && going; ++i) {
-            if ((i > 0 && !appendShort(QStringLiteral(","))) || isOver()) {
+            if ((i > 0 && !appendShort(QStringLiteral(","))) || isOver()
+                || (itemsMayHaveGetters && !readable(n_array, QString::number(i)))) {
                 going = false;
                 break;
             }
@@ -247,6 +256,10 @@ private:
             return QScriptValue();
         }
         if (n_toString.isFunction()) {
+            if (ScriptOwnTouch::isRefusedHook(n_object, TO_STRING, n_toString)) {
+                tooDeep();
+                return QScriptValue();
+            }
             const QScriptValue result = n_toString.call(n_object);
             if (m_errors.threw()) {
                 noteThrown();
@@ -256,7 +269,7 @@ private:
                 return result;
             }
         }
-        if (isOver()) {
+        if (isOver() || !readable(n_object, VALUE_OF)) {
             return QScriptValue();
         }
         QScriptValue valueOf = n_object.property(VALUE_OF);
@@ -265,6 +278,10 @@ private:
             return QScriptValue();
         }
         if (valueOf.isFunction()) {
+            if (ScriptOwnTouch::isRefusedHook(n_object, VALUE_OF, valueOf)) {
+                tooDeep();
+                return QScriptValue();
+            }
             const QScriptValue result = valueOf.call(n_object);
             if (m_errors.threw()) {
                 noteThrown();
@@ -307,6 +324,14 @@ private:
     }
 
     bool tooDeep() { return noteError(m_builtins.rangeError, ScriptValueText::TOO_DEEP); }
+
+    // Whether n_name of n_object may be read: not where its getter is one of the engine's own
+    // functions that read their object again (ScriptOwnTouch), which could call itself there
+    // without end. That read is refused as the program refuses a recursion without end.
+    bool readable(const QScriptValue &n_object, const QString &n_name)
+    {
+        return !ScriptOwnTouch::refusedGetter(n_object, n_name).isValid() || tooDeep();
+    }
 
     const ScriptBuiltins m_builtins;
     int m_room;

@@ -19,7 +19,9 @@ class QScriptString;
 // follows a chain of errors before its stack runs out; deeper, the text is the engine's for an
 // array nested too deep, so no value ends the walk. So is the text of an error met again within its
 // own with no code of the script's run between (an error named by itself), which would be met
-// again and again, at once. An object's text runs its own script code: the walk looks at the run's
+// again and again, at once; and so is a text that would run a getter, toString or valueOf that is
+// one of the engine's own functions reading their object again (ScriptOwnTouch), which could call
+// itself without end inside the engine. An object's text runs its own script code: the walk looks at the run's
 // bound before each step that may run it and goes no further once the run is over; an error the
 // script raises meanwhile is cleared again, and the engine holds afterwards the exception it held
 // before (docs/relation-runs.md, "Arrays made text, and the stack").

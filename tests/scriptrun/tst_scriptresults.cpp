@@ -2118,6 +2118,49 @@ void TestScriptResults::hostileBodiesEndAndTheEngineGoesOn_data()
         = QStringLiteral("{ get: function () { return 1; }, configurable: true }");
     QTest::newRow("error named by itself, thrown") << "" << selfNamed + "throw e;" << number
                                                    << tooDeep;
+    // The program's own reads and writes of a run's values call no function of the engine's own
+    // that would read its object again, without end: the step fails instead, where a bare engine
+    // running the body never reads the value and lives.
+    const QString runsNot = QStringLiteral(", which the program does not run on a run's values");
+    QTest::newRow("result whose length pop gives")
+        << "" << "b = {}; b.__defineGetter__('length', [].pop);" << number
+        << "error:The getter of the result's length is the engine's pop" + runsNot + " (output b)";
+    QTest::newRow("result whose item reached by its length pop gives")
+        << "" << "b = { length: 1 }; b.__defineGetter__(0, [].pop);" << text
+        << "error:The getter of the result's 0 is the engine's pop" + runsNot + " (output b)";
+    QTest::newRow("the global object as the result, its length given by pop")
+        << ""
+        << "this.__defineGetter__('length', [].pop); this.__defineGetter__('b', {}.valueOf);"
+        << text
+        << "error:The getter of the result's length is the engine's pop" + runsNot + " (output b)";
+    QTest::newRow("result whose getter of another name is pop, which meets no getter")
+        << "" << "b = { length: 1, 0: 'z' }; b.__defineGetter__('x', [].pop);" << text
+        << "value:";
+    QTest::newRow("output whose getter pop reads an item pop gives")
+        << ""
+        << "this.length = 1; this.__defineGetter__(0, [].pop); this.__defineGetter__('b', [].pop);"
+        << number << "error:The getter of the output b is the engine's pop" + runsNot;
+    QTest::newRow("input whose setter slice reads an item pop gives, left by an earlier relation")
+        << "this.length = 1; this.__defineGetter__(0, [].pop); "
+           "Object.defineProperty(this, 'a', { set: [].slice, configurable: false });"
+        << "b = 1;" << number << "error:The setter of the input a is the engine's slice" + runsNot;
+    QTest::newRow("input whose setter slice reads an item pop gives, reset after the run")
+        << "this.length = 1; this.__defineGetter__(0, [].pop); this.__defineSetter__('a', [].slice);"
+        << "b = 2;" << number << "value:2";
+    QTest::newRow("thrown object whose toString is a method of texts")
+        << "" << "throw { toString: ''.big };" << number << tooDeep;
+    QTest::newRow("thrown object whose toString is pop, reading no getter")
+        << "" << "throw { toString: [].pop };" << number << "error:undefined";
+    QTest::newRow("thrown error whose name a method of texts gives")
+        << ""
+        << "var e = new Error('m'); Object.defineProperty(e, 'name', { get: ''.big, "
+           "set: function (w) { }, configurable: true }); throw e;"
+        << number << tooDeep;
+    QTest::newRow("thrown regular expression that is its own toString")
+        << "" << "var o = /a/g; o.toString = o; throw o;" << number << tooDeep;
+    QTest::newRow("argument of a failing call whose toString is a method of texts")
+        << "" << "function f(v) { null.x; } f({ toString: ''.big });" << number
+        << "error with:TypeError";
     // A bare engine reads U+FEFF as if it were not there, but ends the program at the call of a
     // function written with one before its closing brace, and leaves that brace out of its text.
     const QString byteOrderMark = QString(QChar(0xFEFF));
@@ -3031,6 +3074,10 @@ void TestScriptResults::builtinsReachingThemselvesEndAsTheDocsSay_data()
         << "String({ toString: {}.toLocaleString });" << QString() << true;
     QTest::newRow("toJSON of dates as the toISOString it calls")
         << "({ toISOString: Date.prototype.toJSON }).toISOString();" << QString() << true;
+    // An engine carrying an agent reads a thrown value's lineNumber at the throw, and makes it a
+    // number; a bare engine reads nothing there, and lives.
+    QTest::newRow("a method of texts making the lineNumber of a thrown object a number")
+        << "throw { lineNumber: { toString: ''.big } };" << QString() << true;
 }
 
 void TestScriptResults::builtinsReachingThemselvesEndAsTheDocsSay()
