@@ -93,6 +93,8 @@ const Form EXISTING[] = {
                      "configurable: true });" },
     { "a getter", "Object.defineProperty(o, 'p', { get: function () { return 'g1'; }, "
                   "configurable: true });" },
+    { "a setter", "Object.defineProperty(o, 'p', { set: function (v) { log.push('s1:' + v); }, "
+                  "configurable: true });" },
     { "a fixed accessor", "Object.defineProperty(o, 'p', { get: function () { return 'g1'; }, "
                           "set: function (v) { log.push('s1:' + v); } });" },
     { "a getter by __defineGetter__", "o.__defineGetter__('p', function () { return 'g1'; });" },
@@ -127,6 +129,8 @@ QString languagesAnswer(const QString &n_descriptor, const QString &n_existing)
         { "enumerable alone", "a getter", "function/undefined/true/true g1 " },
         { "not configurable alone", "an accessor", "function/function/true/false g1 s1:w" },
         { "not configurable alone", "a getter", "function/undefined/false/false g1 " },
+        { "not configurable alone", "a setter", "undefined/function/false/false undefined s1:w" },
+        { "enumerable alone", "a setter", "undefined/function/true/true undefined s1:w" },
         { "not configurable alone", "a getter by __defineGetter__",
             "function/undefined/true/false g1 " },
     };
