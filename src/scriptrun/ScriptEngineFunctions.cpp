@@ -125,14 +125,16 @@ ScriptEngineFunctions::ScriptEngineFunctions(QScriptEngine *n_engine)
             RunsAnExpression },
         { global.property(QStringLiteral("JSON")), false, { QStringLiteral("stringify") },
             ReadsWhatItIsGiven },
+        { prototypeOf("Error"), false, { QStringLiteral("toString") }, ReadsNameAndMessage },
     };
     for (const Readers &group : readers) {
         if (!group.holder.isObject()) {
             continue;
         }
         for (const auto &member : ownValues(group.holder)) {
+            // The program's functions in place of the engine's read as those did.
             if (group.names.contains(member.first) != group.allBut
-                && m_engines.contains(member.second.objectId())) {
+                && member.second.isFunction()) {
                 m_reads.insert(member.second.objectId(), group.reads);
                 m_readsByName[member.first] |= group.reads;
             }
@@ -157,8 +159,12 @@ int ScriptEngineFunctions::readsOf(const QScriptValue &n_value) const
         return ReadsNothing;
     }
     const qint64 id = n_value.objectId();
+    const auto noted = m_reads.constFind(id);
+    if (noted != m_reads.cend()) {
+        return noted.value();
+    }
     if (m_engines.contains(id)) {
-        return m_reads.value(id, ReadsNothing);
+        return ReadsNothing;
     }
     const int reads = m_readsByName.value(nameOf(n_value), ReadsNothing);
     return reads != ReadsNothing && isMadeAnewByTheEngine(n_value) ? reads : ReadsNothing;

@@ -12,13 +12,14 @@ class QScriptEngine;
 
 // The engine's own functions (those of its global object, of the objects and constructors it
 // holds and of their prototypes), noted before any script ran, and what those that read the
-// object they are called on read of it: the methods of arrays that the program leaves the engine
-// its length and items; the methods of texts but toString and valueOf, and
+// object they are called on read of it, the program's own in place of the engine's among them:
+// the methods of arrays its length and items; the methods of texts but toString and valueOf, and
 // Object.prototype.toLocaleString, its toString and valueOf, to make it a text;
 // Date.prototype.toJSON its toISOString too; RegExp.prototype.exec and test, Function.prototype.call
 // and apply, and a regular expression, which the engine runs when it is called, run a regular
 // expression, whose error for a missing input makes it a text; JSON.stringify reads what it is
-// given. Made the getter, setter, toString or valueOf of a name such a function reads, it calls
+// given; Error.prototype.toString its name and message. Made the getter, setter, toString or
+// valueOf of a name such a function reads, it calls
 // itself through that name without end, with no code of the script's or of the program's between,
 // until the stack runs out (docs/relation-runs.md, "What ends the program inside the engine"). A
 // function the engine makes anew where a script deleted one of a prototype is told by its name and
@@ -33,7 +34,8 @@ public:
         MakesItAText = 2,
         ReadsItsIsoText = 4,
         RunsAnExpression = 8,
-        ReadsWhatItIsGiven = 16
+        ReadsWhatItIsGiven = 16,
+        ReadsNameAndMessage = 32
     };
 
     // Notes the functions of n_engine as they are now, once; to be called before any script runs.
@@ -45,7 +47,7 @@ public:
     // program's.
     bool isEngines(const QScriptValue &n_function) const;
     // What n_value, called as a function, reads (Reads, or'ed): ReadsNothing for a function of
-    // the script's or the program's, and for the engine's others; RunsAnExpression for a regular
+    // the script's, and for the engine's and the program's others; RunsAnExpression for a regular
     // expression.
     int readsOf(const QScriptValue &n_value) const;
     // What a report calls n_value: "the engine's pop", "a regular expression".

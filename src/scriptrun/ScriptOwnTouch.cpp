@@ -17,6 +17,8 @@ const QString LENGTH = QStringLiteral("length");
 const QString TO_STRING = QStringLiteral("toString");
 const QString VALUE_OF = QStringLiteral("valueOf");
 const QString TO_ISO_STRING = QStringLiteral("toISOString");
+const QString NAME = QStringLiteral("name");
+const QString MESSAGE = QStringLiteral("message");
 
 // How many names a look over an object's items reads between two looks at the run's bound.
 constexpr int NAMES_BETWEEN_LOOKS = 1024;
@@ -55,39 +57,6 @@ public:
             m_builtins.lookupSetter, n_object, QScriptValueList() << n_name);
     }
 
-    // Whether n_function, called on n_object through n_name (the name of its getter or setter, or
-    // a toString or valueOf), calls itself without end.
-    bool loops(const QScriptValue &n_function, const QScriptValue &n_object,
-        const QString &n_name, bool n_given) const
-    {
-        const int reads = m_functions->readsOf(n_function);
-        return ((reads & Functions::ReadsLengthAndItems) && itemsLoop(n_object, n_name))
-            || ((reads & Functions::MakesItAText)
-                && (n_name == TO_STRING || n_name == VALUE_OF || textLoops(n_object)))
-            || ((reads & Functions::ReadsItsIsoText)
-                && (n_name == TO_ISO_STRING
-                    || (m_functions->readsOf(hook(n_object, TO_ISO_STRING))
-                        & Functions::ReadsItsIsoText)))
-            || ((reads & Functions::RunsAnExpression) && n_object.isRegExp()
-                && (n_name == TO_STRING || n_name == VALUE_OF || textLoops(n_object)))
-            || ((reads & Functions::ReadsWhatItIsGiven) && n_given);
-    }
-
-    // Whether making n_object a text or a number reads first, as its toString or valueOf or their
-    // getter, one of the engine's functions that makes it a text again.
-    bool textLoops(const QScriptValue &n_object) const
-    {
-        for (const QString &name : { TO_STRING, VALUE_OF }) {
-            const int reads = m_functions->readsOf(hook(n_object, name));
-            if ((reads & Functions::MakesItAText)
-                || ((reads & Functions::RunsAnExpression) && n_object.isRegExp())) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
     // What reading n_name of n_object calls: its getter, or else the value found, read without
     // running a getter.
     QScriptValue hook(const QScriptValue &n_object, const QString &n_name) const
@@ -96,15 +65,62 @@ private:
         return isCallable(found) ? found : m_builtins.quietProperty(n_object, n_name);
     }
 
-    // Whether one of the engine's functions that reads an object's length and items, called on
-    // n_object through n_name, reads n_name, or an accessor under the length or an item, its own
-    // or a prototype's, that is such a function. An item can hold one only where a script defined
-    // a property named by an index, or set its setter: the items are looked at there alone.
-    bool itemsLoop(const QScriptValue &n_object, const QString &n_name) const
+    // Whether n_function, called on n_object through n_name (the name of its getter or setter, or
+    // a toString or valueOf; n_given where it is called with a value), calls itself without end:
+    // it reads n_name, or one of the names it reads holds a function that does, through that
+    // name (depth: how many such steps are looked through).
+    bool loops(const QScriptValue &n_function, const QScriptValue &n_object,
+        const QString &n_name, bool n_given, int n_depth = 2) const
     {
-        if (n_name == LENGTH || ScriptDefinedIndexes::isIndexName(n_name) || readsItems(n_object, LENGTH)) {
+        const int reads = m_functions->readsOf(n_function);
+        if (reads == Functions::ReadsNothing) {
+            return false;
+        }
+        if ((reads & Functions::ReadsWhatItIsGiven) && n_given) {
             return true;
         }
+        const QStringList names = namesRead(reads, n_object);
+        const bool readsItems = reads & Functions::ReadsLengthAndItems;
+        if (names.contains(n_name) || (readsItems && ScriptDefinedIndexes::isIndexName(n_name))) {
+            return true;
+        }
+        if (n_depth == 0) {
+            return false;
+        }
+        for (const QString &name : names) {
+            if (loops(hook(n_object, name), n_object, name, false, n_depth - 1)) {
+                return true;
+            }
+        }
+        return readsItems && itemLoops(n_object, n_depth - 1);
+    }
+
+private:
+    // The names a function that reads as n_reads does reads of n_object; its items aside.
+    static QStringList namesRead(int n_reads, const QScriptValue &n_object)
+    {
+        QStringList names;
+        if (n_reads & Functions::ReadsLengthAndItems) {
+            names.append(LENGTH);
+        }
+        if ((n_reads & (Functions::MakesItAText | Functions::ReadsItsIsoText))
+            || ((n_reads & Functions::RunsAnExpression) && n_object.isRegExp())) {
+            names.append({ TO_STRING, VALUE_OF });
+        }
+        if (n_reads & Functions::ReadsItsIsoText) {
+            names.append(TO_ISO_STRING);
+        }
+        if (n_reads & Functions::ReadsNameAndMessage) {
+            names.append({ NAME, MESSAGE });
+        }
+        return names;
+    }
+
+    // Whether an item of n_object, its own or a prototype's, has a getter or setter that calls
+    // itself through it. An item can hold one only where a script defined a property named by an
+    // index, or set a setter there: the items are looked at there alone.
+    bool itemLoops(const QScriptValue &n_object, int n_depth) const
+    {
         if (!ScriptDefinedIndexes::mayHold(m_engine)) {
             return false;
         }
@@ -120,20 +136,14 @@ private:
                     return true;
                 }
                 const QString name = names.property(i).toString();
-                if (ScriptDefinedIndexes::isIndexName(name) && readsItems(holder, name)) {
+                if (ScriptDefinedIndexes::isIndexName(name)
+                    && (loops(getter(n_object, name), n_object, name, false, n_depth)
+                        || loops(setter(n_object, name), n_object, name, true, n_depth))) {
                     return true;
                 }
             }
         }
         return false;
-    }
-
-    bool readsItems(const QScriptValue &n_object, const QString &n_name) const
-    {
-        return ((m_functions->readsOf(getter(n_object, n_name))
-                    | m_functions->readsOf(setter(n_object, n_name)))
-                   & Functions::ReadsLengthAndItems)
-            != 0;
     }
 
     QScriptEngine *m_engine;
@@ -165,8 +175,11 @@ QScriptValue ScriptOwnTouch::refusedSetter(
     if (!isCallable(setter)) {
         return QScriptValue();
     }
+    // One of the engine's functions given an object may make it a text or a number.
     const bool loops = look.loops(setter, n_object, n_name, true)
-        || (n_value.isObject() && look.functions().isEngines(setter) && look.textLoops(n_value));
+        || (n_value.isObject() && look.functions().isEngines(setter)
+            && (look.loops(look.hook(n_value, TO_STRING), n_value, TO_STRING, false)
+                || look.loops(look.hook(n_value, VALUE_OF), n_value, VALUE_OF, false)));
     return loops ? setter : QScriptValue();
 }
 

@@ -2147,6 +2147,12 @@ void TestScriptResults::hostileBodiesEndAndTheEngineGoesOn_data()
     QTest::newRow("input whose setter slice reads an item pop gives, reset after the run")
         << "this.length = 1; this.__defineGetter__(0, [].pop); this.__defineSetter__('a', [].slice);"
         << "b = 2;" << number << "value:2";
+    QTest::newRow("result whose toString, the program's join, reads an item pop gives")
+        << "" << "b = { length: 1, toString: [].join }; b.__defineGetter__(0, [].pop);" << text
+        << "error:The getter of the result's 0 is the engine's pop" + runsNot + " (output b)";
+    QTest::newRow("thrown object whose toString, the program's join, reads an item pop gives")
+        << "" << "var o = { length: 1, toString: [].join }; o.__defineGetter__(0, [].pop); throw o;"
+        << number << tooDeep;
     QTest::newRow("thrown object whose toString is a method of texts")
         << "" << "throw { toString: ''.big };" << number << tooDeep;
     QTest::newRow("thrown object whose toString is pop, reading no getter")
