@@ -134,6 +134,17 @@ const QVector<QString> RelationBodyGrammar::SORT_COMPARATORS
           "function (eval, q\xCC\x81) { return\xEF\xBB\xBF eval - q\xCC\x81; }",
           "function (p, q) { l: return p - q; }", "function (p, q) { var r; return p - q; }",
           "function (p, q) {\n    return p - q;\n}" };
+// The engine's functions that read their object: methods of arrays, which read its length and
+// items, and methods that make it a text.
+const QVector<QString> RelationBodyGrammar::ENGINE_READERS = { "[].pop", "[].shift", "[].slice",
+    "[].indexOf", "[].lastIndexOf", "[].reverse", "''.big", "''.toUpperCase", "{}.toLocaleString" };
+const QVector<QString> RelationBodyGrammar::ENGINE_TEXT_MAKERS
+    = { "''.big", "''.toUpperCase", "{}.toLocaleString" };
+const QVector<QString> RelationBodyGrammar::READ_NAMES
+    = { "length", "0", "x", "toString", "valueOf" };
+const QVector<QString> RelationBodyGrammar::GLOBAL_LENGTHS = { "1", "2" };
+const QVector<QString> RelationBodyGrammar::ITEM_GETTERS = { "[].pop", "[].shift" };
+const QVector<QString> RelationBodyGrammar::INPUT_SETTERS = { "[].slice", "[].push", "[].splice" };
 
 // The engine's text of an error raised near the end of the last line quotes that line up to a
 // character it reads one past the text's end, where memory it does not own decides whether the
@@ -266,6 +277,39 @@ QString slotName(int n_slot)
     return QLatin1Char('v') + QString::number(n_slot);
 }
 
+// Whether n_text holds script code: a function, the script's or one made by eval or new Function,
+// or a getter of an object literal.
+bool holdsScriptCode(const QString &n_text)
+{
+    return n_text.contains(QLatin1String("function"), Qt::CaseInsensitive)
+        || n_text.contains(QLatin1String("get x()"));
+}
+
+// The statement that throws n_thrown at n_site.
+QString thrownAt(RelationBodyGrammar::ThrowSite n_site, const QString &n_thrown)
+{
+    QString thrown;
+    switch (n_site) {
+    case RelationBodyGrammar::PlainThrow:
+        thrown = QStringLiteral("throw %1;");
+        break;
+    case RelationBodyGrammar::ThrowOutOfForEach:
+        thrown = QStringLiteral("[1].forEach(function () { throw %1; });");
+        break;
+    case RelationBodyGrammar::ThrowOutOfComparator:
+        thrown = QStringLiteral("[2, 1].sort(function () { throw %1; });");
+        break;
+    case RelationBodyGrammar::ThrowOutOfMap:
+        thrown = QStringLiteral("[1].map(function () { throw %1; });");
+        break;
+    case RelationBodyGrammar::ThrowOutOfValueOf:
+    default:
+        thrown = QStringLiteral("({ valueOf: function () { throw %1; } }) - 1;");
+        break;
+    }
+    return thrown.arg(n_thrown);
+}
+
 } // namespace
 
 QString RelationBodyGrammar::Body::inputName() const
@@ -380,10 +424,20 @@ RelationBodyGrammar::RelationBodyGrammar(
 QString RelationBodyGrammar::body()
 {
     QStringList statements;
-    const int count = m_choices->pick(MAX_STATEMENTS) + 1;
-    for (int i = 0; i < count; ++i) {
-        statements.append(statement(Scope()));
+    // What the body before left on the global object for the program's own reads and writes
+    // alone, deleted before any statement of this one may meet it.
+    if (!m_input->leftOnTheGlobalObject.isEmpty()) {
+        statements.append(m_input->leftOnTheGlobalObject);
+        m_input->leftOnTheGlobalObject.clear();
     }
+    const int count = m_choices->pick(MAX_STATEMENTS) + 1;
+    bool code = m_input->codeWritten;
+    for (int i = 0; i < count && !m_ended; ++i) {
+        m_codeBefore = code;
+        statements.append(statement(Scope()));
+        code = code || holdsScriptCode(statements.last());
+    }
+    m_input->codeWritten = code;
     if (m_overflows && m_catches) {
         // Until the body ends, the engine may then have no room for the program's replacements
         // of its built-in functions, which fail where the engine's own would not.
@@ -551,6 +605,12 @@ QString RelationBodyGrammar::statement(const Scope &n_scope)
         return builtinCallingItself(n_scope);
     case ErrorNamedByItself:
         return errorNamedByItself(n_scope);
+    case EngineGetterOnResult:
+        return engineGetterOnResult(n_scope);
+    case EngineSetterOnInput:
+        return engineSetterOnInput(n_scope);
+    case ThrowWithLine:
+        return throwWithLine(n_scope);
     case JoinLong:
     default:
         return longJoin(n_scope);
@@ -651,29 +711,10 @@ QString RelationBodyGrammar::workAtAThrow(const Scope &n_scope)
         m_sharedWrites = true;
         m_input->lineNumberCode = true;
     }
-    QString thrown;
-    switch (site) {
-    case PlainThrow:
-        thrown = QStringLiteral("throw %1;");
-        break;
-    case ThrowOutOfForEach:
-        thrown = QStringLiteral("[1].forEach(function () { throw %1; });");
-        break;
-    case ThrowOutOfComparator:
-        thrown = QStringLiteral("[2, 1].sort(function () { throw %1; });");
-        break;
-    case ThrowOutOfMap:
-        thrown = QStringLiteral("[1].map(function () { throw %1; });");
-        break;
-    case ThrowOutOfValueOf:
-    default:
-        thrown = QStringLiteral("({ valueOf: function () { throw %1; } }) - 1;");
-        break;
-    }
     // What the work throws replaces the error, and is caught as it is.
     m_catches = true;
     return QStringLiteral("var %1 = new Error('t'), %2 = 0; %3 try { %4 } catch (e) { }")
-        .arg(error, count, line, thrown.arg(error));
+        .arg(error, count, line, thrownAt(site, error));
 }
 
 QString RelationBodyGrammar::workWhilePending(const Scope &n_scope)
@@ -1066,6 +1107,203 @@ QString RelationBodyGrammar::selfNamedError(bool n_anyGetter)
                               "message: 'm' }; e.name = e; return e; })()");
     }
     return QStringLiteral("(function () { var e = new %1('m'); %2 return e; })()").arg(kind, named);
+}
+
+bool RelationBodyGrammar::writtenLast(const Scope &n_scope) const
+{
+    return n_scope.depth == 0 && !n_scope.repeated && !n_scope.inFunction && !m_codeBefore;
+}
+
+QString RelationBodyGrammar::engineGetterOnResult(const Scope &n_scope)
+{
+    const auto holder = static_cast<ResultHolder>(m_choices->pick(RESULT_HOLDER_COUNT));
+    const auto way = static_cast<EngineGetterWay>(m_choices->pick(ENGINE_GETTER_WAY_COUNT));
+    const QString &name = option(READ_NAMES);
+    const QString &function = option(ENGINE_READERS);
+    const QString named = quoted(name);
+    const QString out = outputName();
+    const auto defined = [&](const QString &n_holder) {
+        return way == EngineGetterByDefineGetter
+            ? QStringLiteral("%1.__defineGetter__(%2, %3);").arg(n_holder, named, function)
+            : QStringLiteral("Object.defineProperty(%1, %2, { get: %3, configurable: true });")
+                  .arg(n_holder, named, function);
+    };
+    // Before any script code, and ending the body: the program's reads of the result after the
+    // run alone meet the getter, and the reset after it leaves the output null. Defining a
+    // property again assigns it.
+    const bool last = writtenLast(n_scope);
+    if (holder == ResultGlobal) {
+        if (!last || !writable(name, n_scope) || !writable(out, n_scope)) {
+            return QStringLiteral("void 0;");
+        }
+        m_ended = true;
+        globalObject();
+        m_input->leftOnTheGlobalObject = QStringLiteral("delete this[%1];").arg(named);
+        return defined(QStringLiteral("this"))
+            + QStringLiteral(" this.__defineGetter__(%1, {}.valueOf);").arg(quoted(out));
+    }
+    static const char *const HOLDERS[]
+        = { "{}", "{ length: 1, 0: 'z' }", "{ length: 2, 0: 'y', 1: 'z' }", "new Error('m')" };
+    if (!writableBesideLiteralGetters(out, n_scope)) {
+        return QStringLiteral("void 0;");
+    }
+    m_outputAssigned = true;
+    const QString assigned = QStringLiteral("%1 = %2;").arg(out, QLatin1String(HOLDERS[holder]));
+    if (!last || !writable(name, n_scope)) {
+        return assigned;
+    }
+    m_ended = true;
+    // The program refuses the result where the function would read there the name it stands
+    // for, whether or not it would call itself without end: a bare engine may run it and live.
+    const bool makesText = ENGINE_TEXT_MAKERS.contains(function);
+    const bool read = makesText
+        ? name == QLatin1String("toString") || name == QLatin1String("valueOf")
+        : name == QLatin1String("length") || name == QLatin1String("0");
+    if (read) {
+        byDesign(QStringLiteral("a result refused for a getter of the engine's that reads it"));
+    }
+    return assigned + QLatin1Char(' ') + defined(out);
+}
+
+QString RelationBodyGrammar::engineSetterOnInput(const Scope &n_scope)
+{
+    const QString &length = option(GLOBAL_LENGTHS);
+    const QString &item = option(ITEM_GETTERS);
+    const QString &setter = option(INPUT_SETTERS);
+    static const MemberName INPUTS[] = { InputMember, OtherInputMember, HealthyInputMember };
+    const QString input = keyName(INPUTS[m_choices->pick(3)]);
+    // Defining a property again assigns it.
+    if (!writtenLast(n_scope) || !writable(QStringLiteral("length"), n_scope)
+        || !writable(QStringLiteral("0"), n_scope) || !writable(input, n_scope)) {
+        return QStringLiteral("void 0;");
+    }
+    m_ended = true;
+    m_input->leftOnTheGlobalObject = QStringLiteral("delete this[0]; delete this.length;");
+    return QStringLiteral(
+        "this.length = %1; this.__defineGetter__(0, %2); this.__defineSetter__(%3, %4);")
+        .arg(length, item, quoted(input), setter);
+}
+
+QString RelationBodyGrammar::throwWithLine(const Scope &n_scope)
+{
+    const auto holder = static_cast<ThrownHolder>(m_choices->pick(THROWN_HOLDER_COUNT));
+    const QString kind = holder == ThrownError ? option(ERROR_KINDS) : QString();
+    const auto form = static_cast<LineForm>(m_choices->pick(LINE_FORM_COUNT));
+    const auto place = static_cast<LinePlace>(m_choices->pick(LINE_PLACE_COUNT));
+    const auto site = static_cast<ThrowSite>(m_choices->pick(THROW_SITE_COUNT));
+    const auto end = static_cast<LineEnd>(m_choices->pick(LINE_END_COUNT));
+    const bool engineText = m_choices->pick(THROWN_TEXT_COUNT) == ThrownTextOfTheEngine;
+    const QString textMaker = engineText ? option(ENGINE_TEXT_MAKERS) : QString();
+    const int kept = end == LineCaughtKept ? slot() : 0;
+    bool accessor = false;
+    const QString line = lineNumberValue(form, &accessor);
+
+    const QString thrown = QStringLiteral("l") + QString::number(n_scope.depth);
+    const bool shared = place != LineOnTheThrownValue;
+    const bool inLiteral = !shared && !accessor && holder == ThrownObject;
+    const QString lineName = QStringLiteral("lineNumber");
+    // Defining a property again assigns it.
+    if (!inLiteral && !writable(lineName, n_scope)) {
+        return QStringLiteral("void 0;");
+    }
+    const bool code = form != LineAsNumber;
+    m_targetShared = shared;
+    noteTargetWrite(LineNumberMember, { QString(), !code, false, SHORT_TEXT_BITS });
+    noteLineNumberCode(LineNumberMember, code);
+    if (inLiteral) {
+        m_newObjectMembers.insert(lineName);
+    }
+    QString where = thrown;
+    if (place == LineOnObjectPrototype) {
+        where = QStringLiteral("Object.prototype");
+    } else if (place == LineOnErrorPrototype) {
+        where = QStringLiteral("Error.prototype");
+    }
+    QString placed;
+    if (accessor) {
+        placed = QStringLiteral("Object.defineProperty(%1, 'lineNumber', %2);").arg(where, line);
+    } else if (!inLiteral) {
+        placed = QStringLiteral("%1.lineNumber = %2;").arg(where, line);
+    }
+    // Uncaught at the top of a body where no script code was written before, only the program's
+    // text of the run's error meets the thrown value's toString.
+    const bool hooked = engineText && end == LineUncaught && writtenLast(n_scope)
+        && (holder == ThrownObject || writable(QStringLiteral("toString"), n_scope));
+    QStringList members = { QStringLiteral("message: 'm'") };
+    if (inLiteral) {
+        members.append(QStringLiteral("lineNumber: ") + line);
+    }
+    QString hook;
+    if (hooked && holder == ThrownObject) {
+        members.append(QStringLiteral("toString: ") + textMaker);
+    } else if (hooked) {
+        hook = QStringLiteral(" %1.toString = %2;").arg(thrown, textMaker);
+    }
+    const QString value = holder == ThrownObject
+        ? QStringLiteral("{ %1 }").arg(members.join(QStringLiteral(", ")))
+        : QStringLiteral("new %1('m')").arg(kind);
+    const QString declared = QStringLiteral("var %1 = %2;").arg(thrown, value);
+    // A prototype's line is placed before the value is made, the value's own after.
+    QStringList made = { declared };
+    if (shared) {
+        made.prepend(placed);
+    } else if (!placed.isEmpty()) {
+        made.append(placed);
+    }
+    const QString text = made.join(QLatin1Char(' ')) + hook + QLatin1Char(' ');
+    const QString throwing = thrownAt(site, thrown);
+    switch (end) {
+    case LineUncaught:
+        return text + throwing;
+    case LineCaughtEmpty:
+        m_catches = true;
+        return text + QStringLiteral("try { %1 } catch (e) { }").arg(throwing);
+    case LineCaughtKept:
+    default: {
+        m_catches = true;
+        // The line as the engine left it: the thrown value's own, or one it inherits, which the
+        // input may have given any text; in a tame body its kind alone.
+        assign(kept, { QString(), true, false, m_tame ? SHORT_TEXT_BITS : foundBits(), true },
+            n_scope);
+        const QString keptLine = m_tame ? QStringLiteral("typeof e.lineNumber")
+                                        : QStringLiteral("String(e.lineNumber)");
+        return text
+            + QStringLiteral("try { %1 } catch (e) { %2 = %3; }")
+                  .arg(throwing, slotName(kept), keptLine);
+    }
+    }
+}
+
+QString RelationBodyGrammar::lineNumberValue(LineForm n_form, bool *n_accessor)
+{
+    switch (n_form) {
+    case LineAsNumber:
+        return QStringLiteral("7");
+    case LineGetter:
+        *n_accessor = true;
+        return QStringLiteral("{ get: function () { return 2; }, set: function (w) { }, "
+                              "configurable: true }");
+    case LineValueOfOfTheScript:
+        return QStringLiteral("{ valueOf: function () { return 3; } }");
+    case LineToStringOfTheScript:
+        return QStringLiteral(
+            "{ valueOf: function () { return {}; }, toString: function () { return '4'; } }");
+    case LineValueOfOfTheProgram:
+    case LineToStringOfTheProgram:
+    default: {
+        const QString &replaced = option(TEXT_MAKERS);
+        // What the function reads is the object's own, where the input may have put anything on
+        // Object.prototype: the text of errors reads a name and a message, the others a length.
+        const QString own = replaced == QLatin1String("Error.prototype.toString")
+            ? QStringLiteral("name: 'L', message: ''")
+            : QStringLiteral("length: 0");
+        return QStringLiteral("{ %1, %2: %3 }")
+            .arg(own,
+                n_form == LineValueOfOfTheProgram ? QStringLiteral("valueOf")
+                                                  : QStringLiteral("toString"),
+                replaced);
+    }
+    }
 }
 
 void RelationBodyGrammar::noteTextHookChange(MemberName n_name)

@@ -69,9 +69,18 @@ class FuzzChoices;
 // makes its this a text (THIRD_KIND_VALUE_OFS), stands beside a toString that is one of the
 // program's that make texts (TEXT_MAKERS), the sort among them, which gives its this back at every
 // level and is bounded by the C stack left; and only where no statement of the input may have
-// written over or deleted that toString (HookAsToStringBesideValueOf). Nor is one written that only
-// another process could stop: a function that finds itself through the names of the functions
-// around it and calls itself again from a finally block alone, once its stack has run out.
+// written over or deleted that toString (HookAsToStringBesideValueOf). The engine's functions that
+// read their object stand elsewhere only where the program's own reads and writes of a run's
+// values alone meet them, which look at such a function and call none that would call itself: a
+// result's getter, the global object's getters beside a setter of an input, a thrown value's
+// toString (EngineGetterOnResult, EngineSetterOnInput, ThrowWithLine), each written at the top of
+// a body where no script code was written before, and ending it (writtenLast()); what it left on
+// the global object the next body deletes first. Nor is a thrown value's lineNumber, its own or
+// one it inherits, made a number by one of the engine's functions that make their object a text:
+// every engine carrying an agent reads it at the throw, and ends there. Nor is one written that
+// only another process could stop: a function that finds itself through the names of the
+// functions around it and calls itself again from a finally block alone, once its stack has run
+// out.
 //
 // Texts stay well inside the fuzzer's memory limit, should the program wrongly make them whole:
 // one body of an input may hold a text of 2^26 characters, the others 2^25 at the most. The
@@ -173,6 +182,29 @@ public:
         // engine runs out of it. In a tame body S is `void e;`: the text of errors may then be
         // one the input gave Error.prototype, of any length.
         ErrorNamedByItself,
+        // out = H; out.__defineGetter__(N, F); with H an object, an array-like object or an error
+        // (ResultHolder), N a name of READ_NAMES and F one of the engine's functions that read
+        // their object (ENGINE_READERS), defined in EngineGetterWay's way; or the global object as
+        // the result: this.__defineGetter__(N, F); this.__defineGetter__('out', {}.valueOf);. Only
+        // the program's own reads of the result meet F, so the statement ends its body and is
+        // written where no script code that could meet F runs after it (writtenLast()); otherwise
+        // out = H; alone, or nothing for the global object.
+        EngineGetterOnResult,
+        // this.length = L; this.__defineGetter__(0, G); this.__defineSetter__(N, S); with L of
+        // GLOBAL_LENGTHS, G of ITEM_GETTERS, S of INPUT_SETTERS and N a relation's input (the
+        // body's own, the other kind's or the healthy rule's): only the program's own writes of
+        // the input meet S, the null after the run and the healthy rule's input in a constraint's
+        // run. Written last as EngineGetterOnResult is; the next body first deletes the length
+        // and the item it left on the global object.
+        EngineSetterOnInput,
+        // var lD = T; P S E with T an object or an error (ThrownHolder) whose lineNumber is L
+        // (LineForm) on it or on a prototype (LinePlace, P placing it there), thrown at S
+        // (ThrowSite), caught or not (LineEnd); uncaught where writtenLast() lets it, T's toString
+        // may be one of ENGINE_TEXT_MAKERS, which the program alone meets, making the run's error
+        // (ThrownText). L is never made a number by one of the engine's functions that make their
+        // object a text: every engine carrying an agent reads a thrown value's lineNumber at the
+        // throw, and ends there.
+        ThrowWithLine,
         STATEMENT_COUNT
     };
 
@@ -681,6 +713,69 @@ public:
 
     enum TextOfForm : uint8_t { StringOf, EmptyPlus, JoinOf, TEXT_OF_FORM_COUNT };
 
+    // What EngineGetterOnResult gives its getter to.
+    enum ResultHolder : uint8_t {
+        ResultObject, // {}
+        ResultArrayLike, // { length: 1, 0: 'z' }
+        ResultArrayLikeOfTwo, // { length: 2, 0: 'y', 1: 'z' }
+        ResultError, // new Error('m')
+        ResultGlobal, // this, the result through a getter of out that gives its this back
+        RESULT_HOLDER_COUNT
+    };
+
+    enum EngineGetterWay : uint8_t {
+        EngineGetterByDefineGetter, // H.__defineGetter__(N, F);
+        // Object.defineProperty(H, N, { get: F, configurable: true });
+        EngineGetterByDefineProperty,
+        ENGINE_GETTER_WAY_COUNT
+    };
+
+    // What ThrowWithLine's thrown value is.
+    enum ThrownHolder : uint8_t {
+        ThrownObject, // { message: 'm' }
+        ThrownError, // new KIND('m'), KIND of ERROR_KINDS
+        THROWN_HOLDER_COUNT
+    };
+
+    // The lineNumber ThrowWithLine gives its thrown value, its own or a prototype's.
+    enum LineForm : uint8_t {
+        LineAsNumber, // 7
+        // a getter, function () { return 2; }, beside a setter that does nothing, so that the
+        // accessor guard gives it none
+        LineGetter,
+        LineValueOfOfTheScript, // { valueOf: function () { return 3; } }
+        // { valueOf: function () { return {}; }, toString: function () { return '4'; } }
+        LineToStringOfTheScript,
+        // { length: 0, valueOf: R }, R of TEXT_MAKERS: the program's, the sort giving its this
+        // back, the others a text; what R reads is the object's own, so that nothing the input
+        // put on Object.prototype is read: its length, or a name and a message (name: 'L',
+        // message: '') where R is the text of errors
+        LineValueOfOfTheProgram,
+        LineToStringOfTheProgram, // { length: 0, toString: R }
+        LINE_FORM_COUNT
+    };
+
+    enum LinePlace : uint8_t {
+        LineOnTheThrownValue, // in the object's literal, or T.lineNumber = L
+        LineOnObjectPrototype, // Object.prototype.lineNumber = L
+        LineOnErrorPrototype, // Error.prototype.lineNumber = L
+        LINE_PLACE_COUNT
+    };
+
+    enum LineEnd : uint8_t {
+        LineUncaught, // S
+        LineCaughtEmpty, // try { S } catch (e) { }
+        LineCaughtKept, // try { S } catch (e) { vK = String(e.lineNumber); }
+        LINE_END_COUNT
+    };
+
+    // Whether ThrowWithLine's value makes its text by one of the engine's own functions.
+    enum ThrownText : uint8_t {
+        ThrownTextPlain,
+        ThrownTextOfTheEngine, // toString: X, X of ENGINE_TEXT_MAKERS
+        THROWN_TEXT_COUNT
+    };
+
     // The options of the literal choices, in order.
     static const QVector<QString> NUMBERS;
     static const QVector<QString> TEXTS;
@@ -734,6 +829,18 @@ public:
     static const QVector<QString> LONG_CALL_LENGTHS;
     static const QVector<QString> SORTED_NUMBERS;
     static const QVector<QString> SORT_COMPARATORS;
+    // The engine's functions that read the object they are called on, and call themselves without
+    // end where they read there an accessor that is one of them: the methods of arrays that read
+    // its length and items, then those of ENGINE_TEXT_MAKERS, which make it a text.
+    static const QVector<QString> ENGINE_READERS;
+    static const QVector<QString> ENGINE_TEXT_MAKERS;
+    // The names EngineGetterOnResult gives a getter: those the readers read, and another.
+    static const QVector<QString> READ_NAMES;
+    // The global object's length, its item's getter and the input's setter EngineSetterOnInput
+    // writes.
+    static const QVector<QString> GLOBAL_LENGTHS;
+    static const QVector<QString> ITEM_GETTERS;
+    static const QVector<QString> INPUT_SETTERS;
 
     static constexpr int STOP_ODDS = 4;
     static constexpr int MAX_BODIES = 4;
@@ -873,6 +980,13 @@ private:
         // from the same choices with textHooksTold set, and that valueOf left out.
         bool changeableBesideValueOf = false;
         bool textHooksTold = false;
+        // Whether a body wrote script code: a function, or a getter of an object literal. Only
+        // where none was written does a statement put one of the engine's functions where the
+        // program's own reads and writes alone meet it (writtenLast()).
+        bool codeWritten = false;
+        // What a body left on the global object that only the program's own reads and writes may
+        // meet (EngineGetterOnResult, EngineSetterOnInput): the next body deletes it first.
+        QString leftOnTheGlobalObject;
     };
 
     // The bodies of an input, written from n_choices into *n_input's state.
@@ -912,6 +1026,18 @@ private:
     // The text of an error named by itself, made in a function of its own; n_anyGetter lets
     // the getter be the last of SELF_GIVING_GETTERS, for an error no other statement reaches.
     QString selfNamedError(bool n_anyGetter);
+    QString engineGetterOnResult(const Scope &n_scope);
+    QString engineSetterOnInput(const Scope &n_scope);
+    QString throwWithLine(const Scope &n_scope);
+    // The lineNumber of n_form as ThrowWithLine writes it, as a value, or as the descriptor of an
+    // accessor where *n_accessor is set.
+    QString lineNumberValue(LineForm n_form, bool *n_accessor);
+    // Whether a statement here may put one of the engine's functions that read their object where
+    // the program's own reads and writes of a run's values alone meet it: at the top of the body,
+    // where no script code was written before (InputState::codeWritten), which could meet the
+    // function after the body, at the program's reads. Such a statement ends its body, or its
+    // throw the run.
+    bool writtenLast(const Scope &n_scope) const;
     // Notes a write, definition or delete of the member n_name on any object.
     void noteTextHookChange(MemberName n_name);
     // A text of n_caught, a value caught from the engine: its text; in a tame body, where its name
@@ -1125,6 +1251,10 @@ private:
     QSet<QString> m_repeatedWrites;
     bool m_repeatedComputedWrite = false;
     bool m_outputAssigned = false;
+    // Whether the input wrote script code before the statement being written, and whether a
+    // statement ended the body (writtenLast()).
+    bool m_codeBefore = false;
+    bool m_ended = false;
 };
 
 #endif // RELATIONBODYGRAMMAR_H

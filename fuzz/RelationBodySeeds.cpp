@@ -218,6 +218,51 @@ QString builtinCallingItselfText(const QString &n_object)
         .arg(n_object);
 }
 
+// n_function, one of the engine's functions that read their object (ENGINE_READERS), as the
+// getter of n_name (of READ_NAMES) of the result n_holder, defined in n_way's way.
+Choices engineGetterOnResult(
+    G::ResultHolder n_holder, G::EngineGetterWay n_way, const char *n_name, const char *n_function)
+{
+    return { G::EngineGetterOnResult, n_holder, n_way, of(G::READ_NAMES, n_name),
+        of(G::ENGINE_READERS, n_function) };
+}
+
+// The global object given n_length and n_item as the getter of its item 0, and n_setter as the
+// setter of n_input: the body's own input, the other kind's or the healthy rule's.
+Choices engineSetterOnInput(
+    const char *n_length, const char *n_item, const char *n_setter, G::MemberName n_input)
+{
+    const int input = n_input == G::InputMember ? 0 : n_input == G::OtherInputMember ? 1 : 2;
+    return { G::EngineSetterOnInput, of(G::GLOBAL_LENGTHS, n_length), of(G::ITEM_GETTERS, n_item),
+        of(G::INPUT_SETTERS, n_setter), input };
+}
+
+// A thrown value n_holder (an error of the kind Error) whose lineNumber is n_form at n_place,
+// thrown at n_site and ended by n_end, its line kept in v1 where kept; its toString n_textMaker,
+// of ENGINE_TEXT_MAKERS, where given, and n_replaced, of TEXT_MAKERS, the hook of a line of the
+// program's.
+Choices throwWithLine(G::ThrownHolder n_holder, G::LineForm n_form, G::LinePlace n_place,
+    G::ThrowSite n_site, G::LineEnd n_end, const char *n_textMaker = nullptr,
+    const char *n_replaced = nullptr)
+{
+    Choices choices = { G::ThrowWithLine, n_holder };
+    if (n_holder == G::ThrownError) {
+        choices.append(of(G::ERROR_KINDS, "Error"));
+    }
+    choices += Choices { n_form, n_place, n_site, n_end,
+        n_textMaker != nullptr ? G::ThrownTextOfTheEngine : G::ThrownTextPlain };
+    if (n_textMaker != nullptr) {
+        choices.append(of(G::ENGINE_TEXT_MAKERS, n_textMaker));
+    }
+    if (n_end == G::LineCaughtKept) {
+        choices.append(1);
+    }
+    if (n_replaced != nullptr) {
+        choices.append(of(G::TEXT_MAKERS, n_replaced));
+    }
+    return choices;
+}
+
 Choices body(G::Output n_output, std::initializer_list<Choices> n_statements)
 {
     return Choices { n_output } + listOf(n_statements);
@@ -1919,6 +1964,90 @@ QVector<Seed> seeds()
                 "? v[0] : typeof v[0]) : '') + '|' + typeof "
                 "Object.prototype.__lookupGetter__.call(this, 'pk'); })();\n"
                 "b = v1;") },
+            true },
+
+        // The program's own reads and writes of a run's values meet one of the engine's functions
+        // that read their object: the program calls none that would read there the name it
+        // stands for. A result refused where a bare engine, which never converts it, lives.
+        { "engine's-pop-as-the-getter-of-the-result's-length", Heavy,
+            listOf({ body(G::NumberOutput,
+                { engineGetterOnResult(
+                    G::ResultObject, G::EngineGetterByDefineGetter, "length", "[].pop") }) }),
+            { QStringLiteral("b = {}; b.__defineGetter__('length', [].pop);") } },
+        { "engine's-big-as-the-getter-of-valueOf-of-an-error-result", Heavy,
+            listOf({ body(G::TextOutput,
+                { engineGetterOnResult(
+                    G::ResultError, G::EngineGetterByDefineProperty, "valueOf", "''.big") }) }),
+            { QStringLiteral("b = new Error('m'); Object.defineProperty(b, 'valueOf', { get: "
+                             "''.big, configurable: true });") } },
+        // Met where it reads no name it stands for, the function runs as on a bare engine.
+        { "engine's-pop-as-the-getter-of-a-name-of-an-array-like-result", Heavy,
+            listOf({ body(G::ListOutput,
+                { engineGetterOnResult(
+                    G::ResultArrayLike, G::EngineGetterByDefineGetter, "x", "[].pop") }) }),
+            { QStringLiteral("b = { length: 1, 0: 'z' }; b.__defineGetter__('x', [].pop);") },
+            true },
+        // The global object as the result, its length the engine's pop: the next body deletes it.
+        { "the-global-object-as-the-result-beside-the-engine's-pop-as-the-getter-of-its-length",
+            Heavy,
+            listOf({ body(G::NumberOutput,
+                         { engineGetterOnResult(
+                             G::ResultGlobal, G::EngineGetterByDefineGetter, "length", "[].pop") }),
+                body(G::NumberOutput, { setOutput(number("1")) }) }),
+            { QStringLiteral("this.__defineGetter__('length', [].pop); this.__defineGetter__('b', "
+                             "{}.valueOf);"),
+                QStringLiteral("delete this['length'];\nb = 1;") } },
+        // The engine's slice as the setter of an input, beside the engine's pop as the getter of
+        // the global object's item: the null written after the run, and the next rule's input.
+        { "engine's-slice-as-the-setter-of-the-next-rule's-input", Heavy,
+            listOf({ body(G::NumberOutput,
+                         { engineSetterOnInput("1", "[].pop", "[].slice", G::InputMember) }),
+                body(G::NumberOutput, { setOutput({ G::Input }) }) }),
+            { QStringLiteral("this.length = 1; this.__defineGetter__(0, [].pop); "
+                             "this.__defineSetter__('a', [].slice);"),
+                QStringLiteral("delete this[0]; delete this.length;\nb = a;") },
+            true },
+        // The healthy rule's input, written in the run of the constraint that left the setter.
+        { "engine's-push-as-the-setter-of-the-healthy-input-left-by-a-constraint", Heavy,
+            listOf(
+                { body(G::ConditionOutput,
+                      { setOutput(Choices { G::Same } + number("1") + number("1")),
+                          engineSetterOnInput("1", "[].pop", "[].push", G::HealthyInputMember) }),
+                    body(G::NumberOutput, { setOutput({ G::Input }) }) }),
+            { QStringLiteral("flag = (1 === 1);\nthis.length = 1; this.__defineGetter__(0, "
+                             "[].pop); this.__defineSetter__('hx', [].push);"),
+                QStringLiteral("delete this[0]; delete this.length;\nb = a;") },
+            true },
+        // A thrown value's lineNumber, which every engine carrying an agent reads at the throw:
+        // a number beside a toString of the engine's, which the program's text of the run's error
+        // refuses, and code of the script's and the program's, compared.
+        { "lineNumber-of-a-thrown-object-whose-toString-is-the-engine's-big", Heavy,
+            listOf({ body(G::TextOutput,
+                { throwWithLine(G::ThrownObject, G::LineAsNumber, G::LineOnTheThrownValue,
+                    G::PlainThrow, G::LineUncaught, "''.big") }) }),
+            { QStringLiteral("var l0 = { message: 'm', lineNumber: 7, toString: ''.big }; throw "
+                             "l0;") } },
+        { "program's-sort-as-the-valueOf-of-the-lineNumber-of-Object.prototype-read-as-an-error-"
+          "leaves-a-callback",
+            Heavy,
+            listOf({ body(G::TextOutput,
+                { throwWithLine(G::ThrownError, G::LineValueOfOfTheProgram,
+                      G::LineOnObjectPrototype, G::ThrowOutOfForEach, G::LineCaughtKept, nullptr,
+                      "Array.prototype.sort"),
+                    setOutput(slot(1)) }) }),
+            { QStringLiteral("Object.prototype.lineNumber = { length: 0, valueOf: "
+                             "Array.prototype.sort }; var l0 = new Error('m'); try { "
+                             "[1].forEach(function () { throw l0; }); } catch (e) { v1 = "
+                             "String(e.lineNumber); }\nb = v1;") },
+            true },
+        { "lineNumber-getter-of-Error.prototype-read-as-an-uncaught-error-leaves-a-comparator",
+            Heavy,
+            listOf({ body(G::TextOutput,
+                { throwWithLine(G::ThrownError, G::LineGetter, G::LineOnErrorPrototype,
+                    G::ThrowOutOfComparator, G::LineUncaught) }) }),
+            { QStringLiteral("Object.defineProperty(Error.prototype, 'lineNumber', { get: function "
+                             "() { return 2; }, set: function (w) { }, configurable: true }); var "
+                             "l0 = new Error('m'); [2, 1].sort(function () { throw l0; });") },
             true },
     };
 }
