@@ -405,10 +405,14 @@ void tst_GraphWidget::scrollingRepaints()
     AlgorithmSolution solution = m.solution(chain);
     widget.ChangeDataFromTestActions(solution);
     widget.resize(300, 300);
+    PaintCounter counter(widget.viewport());
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    // The first drawing comes when the window system asks for it, later on a loaded machine:
+    // only what follows it is counted.
+    QTRY_VERIFY(counter.paints > 0);
     QApplication::processEvents();
-    PaintCounter counter(widget.viewport());
+    counter.paints = 0;
 
     node(widget, "r1")->setPickedOut();
     QApplication::processEvents();
