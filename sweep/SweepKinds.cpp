@@ -69,6 +69,30 @@ bool makesItsThisAText(const QString &n_function)
         || n_function == QLatin1String("Object.prototype.toLocaleString");
 }
 
+// Whether the reader calls Function.prototype.connect or disconnect, with arguments, on a this
+// that is no object: undefined, null, a number or a text. A reader of the sweep calls a built-in
+// on the object, an array of it or a function, so none of its bodies does.
+bool callsASignalOnNoObject(const Body &n_body)
+{
+    static const QStringList SIGNALS = { QStringLiteral("Function.prototype.connect"),
+        QStringLiteral("Function.prototype.disconnect") };
+    if (!SIGNALS.contains(n_body.readerFunction)) {
+        return false;
+    }
+    const QString called = n_body.readerFunction + QStringLiteral(".call(");
+    if (!n_body.reader.startsWith(called)) {
+        return false;
+    }
+    const QStringList places
+        = n_body.reader.mid(called.size()).chopped(1).split(QStringLiteral(", "));
+    const QString &self = places.first();
+    bool number = false;
+    self.toDouble(&number);
+    const bool noObject = self == QLatin1String("undefined") || self == QLatin1String("null")
+        || number || self.startsWith(QLatin1Char('\''));
+    return noObject && places.size() > 1;
+}
+
 bool namesAnError(const QString &n_name)
 {
     return n_name == QLatin1String("name") || n_name == QLatin1String("message");
@@ -76,9 +100,28 @@ bool namesAnError(const QString &n_name)
 
 } // namespace
 
-SweepKinds::SweepKinds(const QSet<QString> &n_programs)
+SweepKinds::SweepKinds()
 {
     const QString length = QStringLiteral("length");
+    // The rules of the kinds of a text made without end, which a thrown value's line meets too.
+    const auto madeATextByToString = [](const Body &n_body) {
+        return n_body.name == QLatin1String("toString") && (value(n_body.way) || getter(n_body.way))
+            && makesItsThisAText(n_body.function);
+    };
+    const auto madeATextByValueOf = [](const Body &n_body) {
+        return (n_body.way == Way::ValueBeside || n_body.way == Way::GetterBeside)
+            && makesItsThisAText(n_body.function);
+    };
+    const auto runWithoutInput = [](const Body &n_body) {
+        static const QStringList RUNNING = { QStringLiteral("Array.prototype.reverse"),
+            QStringLiteral("Array.prototype.sort"), QStringLiteral("Object.prototype.valueOf"),
+            QStringLiteral("RegExp.prototype.exec"), QStringLiteral("RegExp.prototype.test"),
+            QStringLiteral("Function.prototype.call"), QStringLiteral("Function.prototype.apply"),
+            QStringLiteral("RegExp") };
+        return SweepObjects::kinds().at(n_body.kind).name == QLatin1String("regular expression")
+            && (n_body.name == QLatin1String("toString") || n_body.name == QLatin1String("valueOf"))
+            && (itself(n_body.way) || RUNNING.contains(n_body.function));
+    };
     m_kinds = {
         { QStringLiteral("the getter of length is pop, push, shift, unshift, slice, indexOf, "
                          "lastIndexOf or reverse"),
@@ -118,12 +161,7 @@ SweepKinds::SweepKinds(const QSet<QString> &n_programs)
             } },
         { QStringLiteral("toString, or its getter, is a method of String.prototype that makes its "
                          "this a text, or Object.prototype.toLocaleString"),
-            QStringLiteral("String({ toString: ''.big });"), Ending::Stack,
-            [](const Body &n_body) {
-                return n_body.name == QLatin1String("toString")
-                    && (value(n_body.way) || getter(n_body.way))
-                    && makesItsThisAText(n_body.function);
-            } },
+            QStringLiteral("String({ toString: ''.big });"), Ending::Stack, madeATextByToString },
         { QStringLiteral("toISOString is Date.prototype.toJSON"),
             QStringLiteral("({ toISOString: Date.prototype.toJSON }).toISOString();"),
             Ending::Stack,
@@ -159,10 +197,7 @@ SweepKinds::SweepKinds(const QSet<QString> &n_programs)
         { QStringLiteral("valueOf is such a method, where toString is no function or gives an "
                          "object"),
             QStringLiteral("String({ toString: 0, valueOf: ''.big });"), Ending::Stack,
-            [](const Body &n_body) {
-                return (n_body.way == Way::ValueBeside || n_body.way == Way::GetterBeside)
-                    && makesItsThisAText(n_body.function);
-            } },
+            madeATextByValueOf },
         { QStringLiteral(
               "a regular expression made a text whose toString, or whose valueOf "
               "beside a toString that is no function or gives an object, runs the "
@@ -172,20 +207,7 @@ SweepKinds::SweepKinds(const QSet<QString> &n_programs)
               "apply; the engine's error for the missing input makes the expression a "
               "text again"),
             QStringLiteral("var o = /a/g; o.toString = o; String(o);"), Ending::Stack,
-            [](const Body &n_body) {
-                static const QStringList RUNNING = { QStringLiteral("Array.prototype.reverse"),
-                    QStringLiteral("Array.prototype.sort"),
-                    QStringLiteral("Object.prototype.valueOf"),
-                    QStringLiteral("RegExp.prototype.exec"),
-                    QStringLiteral("RegExp.prototype.test"),
-                    QStringLiteral("Function.prototype.call"),
-                    QStringLiteral("Function.prototype.apply"), QStringLiteral("RegExp") };
-                return SweepObjects::kinds().at(n_body.kind).name
-                    == QLatin1String("regular expression")
-                    && (n_body.name == QLatin1String("toString")
-                        || n_body.name == QLatin1String("valueOf"))
-                    && (itself(n_body.way) || RUNNING.contains(n_body.function));
-            } },
+            runWithoutInput },
         { QStringLiteral("the getter of an item of an array, held by a prototype of it other than "
                          "Array.prototype, is concat"),
             QStringLiteral("var o = [, 1]; o.__proto__ = {}; o.__proto__.__defineGetter__(0, "
@@ -207,29 +229,43 @@ SweepKinds::SweepKinds(const QSet<QString> &n_programs)
                 return n_body.name == QLatin1String("toJSON") && getter(n_body.way)
                     && n_body.function == QLatin1String("RegExp");
             } },
-        { QStringLiteral("one of the functions the program replaces, the engine's own on a bare "
-                         "engine, reaching itself through a name it reads or writes"),
+        { QStringLiteral(
+              "the sort, the program's on the program's engine and the engine's own on a "
+              "bare engine, as the getter of length or of an item, or as the setter of "
+              "an item: it reads the length and the items, and writes the items"),
             QStringLiteral("var o = {}; o.__defineGetter__('length', [].sort); o.length;"),
             Ending::Stack,
-            [n_programs](const Body &n_body) {
-                return n_body.way != Way::Alone && n_programs.contains(n_body.function);
+            [length](const Body &n_body) {
+                return n_body.function == QLatin1String("Array.prototype.sort")
+                    && ((n_body.name == length && getter(n_body.way))
+                        || (isIndex(n_body.name) && (getter(n_body.way) || setter(n_body.way))));
             } },
         { QStringLiteral(
               "Function.prototype.connect or disconnect called with arguments on what is "
               "no object"),
             QStringLiteral("Function.prototype.connect.call(undefined, 1, 2);"), Ending::Other,
-            [](const Body &n_body) {
-                const QStringList signals = { QStringLiteral("Function.prototype.connect"),
-                    QStringLiteral("Function.prototype.disconnect") };
-                return signals.contains(n_body.function) || signals.contains(n_body.readerFunction);
-            } },
+            [](const Body &n_body) { return callsASignalOnNoObject(n_body); } },
+        { QStringLiteral("a thrown object whose lineNumber is an object whose toString, or "
+                         "valueOf beside a toString that is no function or gives an object, is "
+                         "such a method of texts, or a regular expression run so: an engine "
+                         "carrying an agent makes the line a number at the throw, where a bare "
+                         "engine lives"),
+            QStringLiteral("try { throw { lineNumber: { toString: ''.big } }; } catch (e) { }"),
+            Ending::Stack,
+            [madeATextByToString, madeATextByValueOf, runWithoutInput](const Body &n_body) {
+                return n_body.reader == SweepReaders::LINE_THROWN
+                    && (madeATextByToString(n_body) || madeATextByValueOf(n_body)
+                        || runWithoutInput(n_body));
+            },
+            true },
     };
 }
 
-int SweepKinds::classify(const SweepSpace::Body &n_body, Ending n_ending) const
+int SweepKinds::classify(const SweepSpace::Body &n_body, Ending n_ending, bool n_bareLives) const
 {
     for (int kind = 0; kind < m_kinds.size(); ++kind) {
-        if (m_kinds.at(kind).ending == n_ending && m_kinds.at(kind).holds(n_body)) {
+        const Kind &entry = m_kinds.at(kind);
+        if (entry.ending == n_ending && entry.bareLives == n_bareLives && entry.holds(n_body)) {
             return kind;
         }
     }

@@ -5,7 +5,6 @@
 
 #include "SweepSpace.h"
 
-#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -17,7 +16,9 @@
 // ended a bare engine falls in the first kind whose rule it meets and whose ending it shows: an
 // endless recursion of built-ins ends where the C stack runs out; a call the engine makes of
 // nothing ends at once elsewhere. The table does not say whether the program ends too: the sweep
-// tells that from what the runs give.
+// tells that from what the runs give. One kind ends the program's engine where a bare engine
+// lives: what an engine carrying an agent reads at a throw, which ends one carrying an empty agent
+// as well, and which falls in that kind only where it does.
 class SweepKinds
 {
 public:
@@ -30,14 +31,18 @@ public:
         QString shortest;
         Ending ending;
         std::function<bool(const SweepSpace::Body &)> holds;
+        // It ends the program's engine, and one carrying an empty agent, where a bare engine
+        // lives: the engine, once it carries an agent, reads what a bare engine does not.
+        bool bareLives = false;
     };
 
-    // n_programs: the paths under which the program's engine holds a function of the program's.
-    explicit SweepKinds(const QSet<QString> &n_programs);
+    SweepKinds();
 
     const QVector<Kind> &kinds() const { return m_kinds; }
-    // The kind n_body falls in, ending as n_ending, or -1 for none.
-    int classify(const SweepSpace::Body &n_body, Ending n_ending) const;
+    // The kind n_body falls in, ending as n_ending, among the kinds that end a bare engine or,
+    // where n_bareLives, those that end the program's engine where a bare engine lives; -1 for
+    // none.
+    int classify(const SweepSpace::Body &n_body, Ending n_ending, bool n_bareLives) const;
 
 private:
     QVector<Kind> m_kinds;

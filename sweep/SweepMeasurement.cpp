@@ -1,6 +1,7 @@
 // What every reader looks up on each kind of object, measured on the engines themselves.
 #include "SweepMeasurement.h"
 
+#include "ScriptRunBound.h"
 #include "SweepObjects.h"
 #include "SweepPool.h"
 
@@ -12,8 +13,11 @@ const QString SweepMeasurement::MARKER = QStringLiteral("sweepOwn");
 
 namespace {
 
-// The time a process of the measurement may take for its runs.
+// The processor time each run of a reader may take: none that ends takes a second.
 const int MEASURING_SECONDS = 30;
+// The program's bound on a run of a reader, far longer than any that ends takes, also on a
+// machine kept busy: the notes of a run the bound cut short would depend on the machine.
+const int MEASURING_BOUND_MS = 10000;
 
 // The probe of the run in progress in a child, which the marker's accessor notes to.
 SweepProbe *s_probe = nullptr;
@@ -48,9 +52,19 @@ void SweepMeasurement::runTask(const Task &n_task, int n_fd) const
     const SweepEngines::Engine which = engineOf(n_task.engine);
     QScriptEngine *engine = m_engines.engine(which);
     const SweepObjects::Kind &kind = SweepObjects::kinds().at(n_task.kind);
-    const QString reader
-        = QStringLiteral("try { %1; } catch (e) { }").arg(m_readers.at(n_task.reader).text);
-    for (int answers = n_task.firstAnswers; answers < SweepProbe::ANSWER_KINDS; ++answers) {
+    const SweepReaders::Reader &reader = m_readers.at(n_task.reader);
+    // The reader's statement and the program's touch after it, as a body runs them.
+    SweepEngines::Script script;
+    script.text = SweepReaders::statement(reader.text, reader.touch, QString());
+    script.touch = reader.touch;
+    ScriptRunBound::setBoundMs(MEASURING_BOUND_MS);
+    QScriptValue global = engine->globalObject();
+    const QScriptValue globalPrototype = global.prototype();
+    // What a reader writes on the global object stays there for the next answers: each answers'
+    // run on it has a process of its own.
+    const int lastAnswers = kind.global ? n_task.firstAnswers : SweepProbe::ANSWER_KINDS - 1;
+    for (int answers = n_task.firstAnswers; answers <= lastAnswers; ++answers) {
+        SweepPool::limitFromNow(MEASURING_SECONDS);
         QStringList notes;
         // Kept with the engine: objects of its class live as long as it does.
         auto *probe = new SweepProbe(engine, SweepProbe::Answers(answers), &notes);
@@ -59,24 +73,40 @@ void SweepMeasurement::runTask(const Task &n_task, int n_fd) const
         if (kind.measured.isEmpty()) {
             subject = engine->newObject(probe);
         } else {
-            m_engines.run(which, QStringLiteral("sweepMade = %1;").arg(kind.measured));
-            subject = engine->globalObject().property(QStringLiteral("sweepMade"));
-            QScriptValueIterator own(subject);
-            while (own.hasNext()) {
-                own.next();
-                subject.setProperty(own.name(), QScriptValue());
+            QScriptValue prototype = globalPrototype;
+            if (kind.global) {
+                subject = global;
+            } else {
+                m_engines.run(which, QStringLiteral("sweepMade = %1;").arg(kind.measured));
+                subject = global.property(QStringLiteral("sweepMade"));
+                QScriptValueIterator own(subject);
+                while (own.hasNext()) {
+                    own.next();
+                    subject.setProperty(own.name(), QScriptValue());
+                }
+                prototype = subject.prototype();
             }
             QScriptValue behind = engine->newObject(probe);
-            behind.setPrototype(subject.prototype());
+            behind.setPrototype(prototype);
             subject.setPrototype(behind);
         }
         subject.setProperty(MARKER, engine->newFunction(markerAccessor),
             QScriptValue::PropertyGetter | QScriptValue::PropertySetter);
         probe->setSubject(subject);
-        engine->globalObject().setProperty(QStringLiteral("o"), subject);
+        global.setProperty(QStringLiteral("o"), subject);
+        global.setProperty(SweepReaders::CAUGHT, QScriptValue());
         probe->setRecording(true);
-        m_engines.run(which, reader);
+        const SweepEngines::Ran ran = m_engines.runScript(which, script);
+        // The text of what it caught or threw, which a body's run makes after it; the look for
+        // what it caught is the measurement's own, which the global object's probe would note.
         probe->setRecording(false);
+        const QScriptValue value
+            = ran.thrown.isValid() ? ran.thrown : global.property(SweepReaders::CAUGHT);
+        if (ran.state != SweepEngines::Ran::State::Failed && value.isValid()) {
+            probe->setRecording(true);
+            m_engines.textOf(which, value);
+            probe->setRecording(false);
+        }
         QByteArray line = QByteArray::number(answers);
         for (const QString &note : notes) {
             line += ' ' + QUrl::toPercentEncoding(note);
@@ -123,7 +153,10 @@ void SweepMeasurement::measure(
                     next = answers + 1;
                     ++m_runs;
                 }
-                if (next < SweepProbe::ANSWER_KINDS) {
+                const bool ended = n_outcome.endedBySignal() || n_outcome.status != 0;
+                if (next < SweepProbe::ANSWER_KINDS && !ended) {
+                    again.append({ task.reader, task.kind, task.engine, next });
+                } else if (next < SweepProbe::ANSWER_KINDS) {
                     // The run of these answers ended its process: the later answers go on in
                     // another.
                     trace.ended[task.engine][next] = true;

@@ -13,11 +13,15 @@ class SweepPool;
 
 // Runs every reader on every kind of object (SweepObjects), with a probe (SweepProbe) in the
 // object's place or behind it, once for each of the probe's answers, on the bare engine and on the
-// program's, each reader and kind in a process of its own. A walk over the object's own names is
-// seen through an own getter and setter, named MARKER, that every object tried holds: a reader
-// that reads it reads each own name an object holds, as JSON.stringify does. A run that ends its
-// engine loses only the notes of its own answers: the answers after it are tried again in a new
-// process.
+// program's, each reader and kind in a process of its own (each answers too on the global object,
+// which keeps what a reader writes on it). A reader runs as a body runs it: its statement, the
+// program's touch after it (SweepEngines) and the text of what it caught or threw. A walk over the
+// object's own names is seen through an own getter and setter, named MARKER, that every object
+// tried holds: a reader that reads it reads each own name an object holds, as JSON.stringify does.
+// A run that ends its engine loses only the notes of its own answers: the answers after it are
+// tried again in a new process. Every limit is far from what a run that ends takes, and counts
+// processor time where it can, so that what is measured, and the space made of it, is the same on
+// a busy machine as on a quiet one.
 class SweepMeasurement
 {
 public:

@@ -17,6 +17,8 @@ const QVector<SweepObjects::Kind> &SweepObjects::kinds()
             true },
         { QStringLiteral("regular expression"), QStringLiteral("/a/g"), QStringLiteral("/a/g"),
             true },
+        { QStringLiteral("global object"), QStringLiteral("this"), QStringLiteral("this"), true,
+            true },
         { QStringLiteral("date"), QStringLiteral("new Date(0)"), QStringLiteral("new Date(0)"),
             false },
         { QStringLiteral("string object"), QStringLiteral("new String('ab')"),
@@ -46,6 +48,12 @@ QVector<int> SweepObjects::swept(bool n_all)
 
 QStringList SweepObjects::heldNames(const Kind &n_kind)
 {
+    // The global object keeps the engine's Math, JSON, NaN, undefined and Infinity, which no
+    // built-in reads on the object it is given: a walk over its names reads them as any other
+    // name it holds, which the measurement's marker stands for.
+    if (n_kind.global) {
+        return QStringList();
+    }
     QScriptEngine engine;
     QScriptValue object = engine.evaluate(QStringLiteral("(%1)").arg(n_kind.making));
     QStringList names;

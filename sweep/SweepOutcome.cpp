@@ -16,6 +16,7 @@ SweepOutcome SweepOutcome::read(const SweepPool::Outcome &n_outcome, QString *n_
             const QByteArray state = line.mid(2);
             result = state == "stopped" ? Result::Stopped
                 : state == "threw"      ? Result::Threw
+                : state == "failed"     ? Result::Failed
                                         : Result::Ran;
             stage = Stage::Healthy;
         } else if (line.startsWith("H ")) {
@@ -55,6 +56,8 @@ QString SweepOutcome::name(Result n_result)
         return QStringLiteral("stopped at the bound");
     case Result::Threw:
         return QStringLiteral("left an uncaught exception");
+    case Result::Failed:
+        return QStringLiteral("the run failed with its error");
     case Result::RanLong:
         return QStringLiteral("ran past its time limit");
     case Result::EndedStack:

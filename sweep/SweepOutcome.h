@@ -17,9 +17,11 @@ public:
         Ran,
         // The program stopped it at its bound.
         Stopped,
-        // It left an uncaught exception, which a body of the sweep never does but for a mistake
-        // in it.
+        // It left an uncaught exception, which a body of the sweep run alone never does but for a
+        // mistake in it, or one thrown out of it, with no relation's run to report it.
         Threw,
+        // Run as relations (a touch of the program's), a run failed with its error.
+        Failed,
         // Its process outlived its time limit.
         RanLong,
         // Its process ended: the C stack ran out, the engine crashed on purpose, another fault,
@@ -44,10 +46,19 @@ public:
     // The healthy body answered as on an engine that runs as it should.
     bool healthy() const { return m_packed & 0x80; }
     bool ended() const { return result() >= Result::EndedStack; }
-    // The program bounded the body: its process lives on and the healthy body answers.
+    // The program bounded the body: its process lives on and the healthy body answers, after a
+    // run to its end, to its bound, or to the run's error.
     bool bounded() const
     {
-        return (result() == Result::Ran || result() == Result::Stopped) && healthy();
+        return (result() == Result::Ran || result() == Result::Stopped
+                   || result() == Result::Failed)
+            && healthy();
+    }
+    // The process lived through the body.
+    bool lived() const
+    {
+        return result() == Result::Ran || result() == Result::Stopped || result() == Result::Threw
+            || result() == Result::Failed;
     }
 
     static QString name(Result n_result);

@@ -17,6 +17,7 @@
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +34,19 @@ const uintptr_t ENGINE_CRASH_ADDRESS = 0xbbadbeef;
 // How far below the stack's lowest page a fault still counts as the stack running out: a frame
 // may step over the guard page.
 const uintptr_t STACK_SLACK = 1024 * 1024;
+
+// The limit of the time that passes, as a share of the limit of processor time, and beyond it:
+// a child that takes its share of a machine kept busy by many other processes is far inside it.
+const int PASSING_TIMES = 10;
+const int PASSING_MORE_SECONDS = 60;
+
+void limitProcessorTime(int n_seconds)
+{
+    itimerval limit = {};
+    limit.it_value.tv_sec = n_seconds;
+    setitimer(ITIMER_PROF, &limit, nullptr);
+    alarm(unsigned(n_seconds * PASSING_TIMES + PASSING_MORE_SECONDS));
+}
 
 void writeNote(const char *n_note)
 {
@@ -108,7 +122,8 @@ void prepareChild(int n_fd, int n_limitSeconds, qint64 n_memoryBytes)
     for (const int faultSignal : { SIGSEGV, SIGBUS, SIGABRT }) {
         sigaction(faultSignal, &action, nullptr);
     }
-    alarm(unsigned(n_limitSeconds));
+    // Both end the child by their default action.
+    limitProcessorTime(n_limitSeconds);
 }
 
 bool readAll(int n_fd, QByteArray *n_into)
@@ -181,7 +196,7 @@ int SweepPool::Outcome::signal() const
 
 bool SweepPool::Outcome::ranLong() const
 {
-    return signal() == SIGALRM;
+    return signal() == SIGPROF || signal() == SIGALRM;
 }
 
 SweepPool::SweepPool(int n_jobs, int n_memoryMb)
@@ -205,6 +220,11 @@ void SweepPool::tell(int n_fd, const QByteArray &n_text)
         data += written;
         left -= written;
     }
+}
+
+void SweepPool::limitFromNow(int n_seconds)
+{
+    limitProcessorTime(n_seconds);
 }
 
 void SweepPool::run(int n_count, const Work &n_work, const Limit &n_limit, const Collect &n_collect,

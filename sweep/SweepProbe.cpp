@@ -28,13 +28,16 @@ SweepProbe::~SweepProbe()
 
 void SweepProbe::note(const QString &n_note)
 {
-    if (m_recording && m_notes->size() < MOST_NOTES) {
+    if (m_recording && !isFull()) {
         m_notes->append(n_note);
     }
 }
 
 bool SweepProbe::answers(const QString &n_name) const
 {
+    if (m_recording && isFull()) {
+        return false;
+    }
     if (m_written.contains(n_name)) {
         return true;
     }

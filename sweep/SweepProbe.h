@@ -38,7 +38,13 @@ public:
         Methods,
     };
     static const int ANSWER_KINDS = 5;
-    // At most this many notes a run: a reader that loops stops being noted.
+    // At most this many notes a run: a reader that loops stops being noted, and from then on the
+    // probe answers nothing, as if it held nothing, so that a loop the probe's answers feed (an
+    // expression whose toString, the probe's answer, runs it again) ends there. Left to run, such
+    // a loop goes on near the end of the C stack on the program's engine, where the program
+    // refuses work, until the bound stops it or the stack runs out, which of the two as the
+    // moments the run looks at the clock fall: the measurement, and the space made of it, would
+    // differ from one sweep to the next.
     static const int MOST_NOTES = 400;
 
     SweepProbe(QScriptEngine *n_engine, Answers n_answers, QStringList *n_notes);
@@ -62,6 +68,7 @@ public:
 
 private:
     bool answers(const QString &n_name) const;
+    bool isFull() const { return m_notes->size() >= MOST_NOTES; }
     QScriptValue answer(const QString &n_name);
 
     Answers m_answers;

@@ -6,6 +6,11 @@
 #include <QStringList>
 
 const QString SweepReaders::KEY_PLACE = QStringLiteral("@KEY@");
+const QString SweepReaders::CAUGHT = QStringLiteral("caught");
+const QStringList SweepReaders::BODYS_OWN = { CAUGHT, QStringLiteral("k") };
+const QString SweepReaders::LINE_THROWN = QStringLiteral("throw { lineNumber: o }");
+const QString SweepReaders::OUTPUT = QStringLiteral("b");
+const double SweepReaders::INPUT_VALUE = 1;
 
 namespace {
 
@@ -42,11 +47,16 @@ QVector<SweepReaders::Reader> SweepReaders::measured(
         QStringLiteral("JSON.stringify([o])"),
         QStringLiteral("for (var k in o) {}"),
         QStringLiteral("throw o"),
+        // An engine carrying an agent makes the line of every object thrown a number at the
+        // throw, where a bare engine reads nothing.
+        LINE_THROWN,
         QStringLiteral("({})[o]"),
     };
     for (const QString &text : language) {
         readers.append({ text, QString(), QString() });
     }
+    readers.append({ OUTPUT + QStringLiteral(" = o"), QString(), QString(), Touch::Result });
+    readers.append({ QStringLiteral("throw o"), QString(), QString(), Touch::Thrown });
     for (const SweepFunctions::Function &function : n_functions) {
         const int places = qBound(1, function.length, MOST_ARGUMENTS);
         for (const QString &filler : FILLERS) {
@@ -84,23 +94,46 @@ QVector<SweepReaders::Reader> SweepReaders::measured(
     QVector<Reader> distinct;
     QSet<QString> seen;
     for (const Reader &reader : readers) {
-        if (!seen.contains(reader.text)) {
-            seen.insert(reader.text);
+        const QString key = reader.text + QLatin1Char('|') + QString::number(int(reader.touch));
+        if (!seen.contains(key)) {
+            seen.insert(key);
             distinct.append(reader);
         }
     }
     return distinct;
 }
 
-QVector<SweepReaders::NamedReader> SweepReaders::naming(const QString &n_key)
+QVector<SweepReaders::NamedReader> SweepReaders::naming(const QString &n_key, bool n_global)
 {
     // A delete and `in` are left out: neither runs a getter, a setter or a function the name holds.
-    return {
+    QVector<NamedReader> readers = {
         { QStringLiteral("o[%1]").arg(n_key), Read },
         { QStringLiteral("o[%1] = 1").arg(n_key), Write },
         { QStringLiteral("o[%1]()").arg(n_key), Read | Call },
         { QStringLiteral("o[%1]++").arg(n_key), Read | Write },
     };
+    if (n_global) {
+        // The program writes an input on the global object, through whatever setter it meets.
+        readers.append({ QString(), Write, Touch::Input });
+    }
+    return readers;
+}
+
+QString SweepReaders::statement(const QString &n_reader, Touch n_touch, const QString &n_name)
+{
+    switch (n_touch) {
+    case Touch::None:
+        break;
+    case Touch::Result:
+        return QStringLiteral("try { %1; } catch (e) { %2 = e; } /* %3 taken out as the run's "
+                              "result */\n")
+            .arg(n_reader, CAUGHT, OUTPUT);
+    case Touch::Thrown:
+        return QStringLiteral("%1; /* the run's error reported */\n").arg(n_reader);
+    case Touch::Input:
+        return QStringLiteral("/* the input %1 written as a run writes it */\n").arg(n_name);
+    }
+    return QStringLiteral("try { %1; } catch (e) { %2 = e; }\n").arg(n_reader, CAUGHT);
 }
 
 QString SweepReaders::key(const QString &n_name)

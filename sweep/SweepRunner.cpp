@@ -70,7 +70,8 @@ SweepRunner::SweepRunner(const Options &n_options)
 }
 
 QVector<SweepRunner::Pair> SweepRunner::runBodies(const SweepEngines &n_engines,
-    const SweepPool &n_pool, int n_count, const Bodies &n_bodies, const QString &n_label) const
+    const SweepPool &n_pool, int n_count, const Bodies &n_bodies, const QString &n_label,
+    bool n_everyOnEmptyAgent) const
 {
     QVector<Pair> pairs(n_count);
     const int count = n_count;
@@ -102,6 +103,24 @@ QVector<SweepRunner::Pair> SweepRunner::runBodies(const SweepEngines &n_engines,
             }
         },
         n_label);
+
+    QVector<int> again;
+    for (int i = 0; i < count; ++i) {
+        const Pair &pair = pairs.at(i);
+        if (n_everyOnEmptyAgent || (pair.bare.lived() && pair.programs.ended())) {
+            again.append(i);
+        }
+    }
+    n_pool.run(
+        again.size(),
+        [&n_engines, &n_bodies, &again](int n_task, int n_fd) {
+            n_engines.runBody(SweepEngines::Engine::EmptyAgent, n_bodies(again.at(n_task)), n_fd);
+        },
+        [bareLimit](int) { return bareLimit; },
+        [&pairs, &again](int n_task, const SweepPool::Outcome &n_outcome) {
+            pairs[again.at(n_task)].emptyAgent = SweepOutcome::read(n_outcome, nullptr);
+        },
+        n_label + QStringLiteral(", on an engine carrying an empty agent"));
     return pairs;
 }
 
@@ -112,18 +131,23 @@ bool SweepRunner::reportShortest(const SweepKinds &n_kinds, const QVector<Pair> 
     for (int kind = 0; kind < n_kinds.kinds().size(); ++kind) {
         const SweepKinds::Kind &entry = n_kinds.kinds().at(kind);
         const Pair &pair = n_pairs.at(kind);
-        allEnd = allEnd && pair.bare.ended();
-        say(QStringLiteral("  %1. %2\n     %3\n     bare engine: %4; program: %5%6")
+        allEnd = allEnd
+            && (entry.bareLives
+                    ? pair.bare.lived() && pair.programs.ended() && pair.emptyAgent.ended()
+                    : pair.bare.ended());
+        say(QStringLiteral("  %1. %2\n     %3\n     bare engine: %4; program: %5%6; with an "
+                           "empty agent: %7")
                 .arg(kind + 1)
                 .arg(entry.name, entry.shortest, SweepOutcome::name(pair.bare.result()),
                     pair.programs.bounded() ? QStringLiteral("bounds it")
                                             : SweepOutcome::name(pair.programs.result()),
                     pair.programs.bounded() ? QStringLiteral(" (caught: %1; healthy body answers)")
                                                   .arg(pair.programsText)
-                                            : QString()));
+                                            : QString(),
+                    SweepOutcome::name(pair.emptyAgent.result())));
     }
     if (!allEnd) {
-        say(QStringLiteral("A kind's shortest body did not end the bare engine."));
+        say(QStringLiteral("A kind's shortest body did not end the engines its kind ends."));
     }
     return allEnd;
 }
@@ -132,9 +156,12 @@ int SweepRunner::run()
 {
     QElapsedTimer clock;
     clock.start();
-    say(QStringLiteral("Sweep started %1, load %2, %3 jobs")
+    say(QStringLiteral("Sweep started %1, load %2, %3 jobs, %4 s of processor time a body on the "
+                       "bare engine, the program's bound %5 ms")
             .arg(QDateTime::currentDateTime().toString(Qt::ISODate), load())
-            .arg(m_options.jobs));
+            .arg(m_options.jobs)
+            .arg(m_options.limitSeconds)
+            .arg(m_options.boundMs));
     const QVector<SweepFunctions::Function> functions = SweepFunctions::enumerate();
     QSet<QString> programs;
     for (const SweepFunctions::Function &function : functions) {
@@ -142,7 +169,7 @@ int SweepRunner::run()
             programs.insert(function.path);
         }
     }
-    const SweepKinds kinds(programs);
+    const SweepKinds kinds;
     const SweepEngines engines(m_options.boundMs);
     const SweepPool pool(m_options.jobs, m_options.memoryMb);
 
@@ -152,8 +179,13 @@ int SweepRunner::run()
     }
     const bool shortestEnd = reportShortest(kinds,
         runBodies(
-            engines, pool, shortest.size(), [&shortest](int n_body) { return shortest.at(n_body); },
-            QStringLiteral("shortest bodies")));
+            engines, pool, shortest.size(),
+            [&shortest](int n_body) {
+                SweepEngines::Script script;
+                script.text = shortest.at(n_body);
+                return script;
+            },
+            QStringLiteral("shortest bodies"), true));
     if (m_options.kindsOnly) {
         return shortestEnd ? 0 : 1;
     }
@@ -180,12 +212,14 @@ int SweepRunner::run()
         const int size = int(qMin(chunk, count - start));
         const QVector<Pair> pairs = runBodies(
             engines, pool, size,
-            [&space, start, every](
-                int n_body) { return space.body((start + n_body) * every).text; },
-            QStringLiteral("bodies %1 to %2 of %3").arg(start).arg(start + size).arg(count));
+            [&space, start, every](int n_body) {
+                const SweepSpace::Body body = space.body((start + n_body) * every);
+                return SweepEngines::Script { body.text, body.touch, body.name };
+            },
+            QStringLiteral("bodies %1 to %2 of %3").arg(start).arg(start + size).arg(count), false);
         for (int i = 0; i < pairs.size(); ++i) {
             tally.add((start + i) * every, pairs.at(i).bare, pairs.at(i).programs,
-                pairs.at(i).programsText);
+                pairs.at(i).programsText, pairs.at(i).emptyAgent);
         }
     }
     const bool clean = tally.report();

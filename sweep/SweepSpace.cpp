@@ -101,6 +101,10 @@ SweepSpace::SweepSpace(const QVector<SweepFunctions::Function> &n_functions,
             on.text = n_readers.at(reader).text;
             on.function = n_readers.at(reader).function;
             on.keyed = n_readers.at(reader).keyed;
+            on.touch = n_readers.at(reader).touch;
+            // A touch of the program's is the program's work after the script's: no reader of
+            // the script's stands for it.
+            signature = QString::number(int(on.touch));
             bool looks = false;
             for (int engine = 0; engine < SweepMeasurement::ENGINES; ++engine) {
                 for (int answers = 0; answers < SweepProbe::ANSWER_KINDS; ++answers) {
@@ -113,6 +117,11 @@ SweepSpace::SweepSpace(const QVector<SweepFunctions::Function> &n_functions,
                         looks = true;
                         const QString name = note.mid(2);
                         const int lookup = lookupOf(note.at(0));
+                        if (SweepReaders::BODYS_OWN.contains(name)) {
+                            // The body's own variables, which the global object's probe sees
+                            // looked up at every catch and every step of a walk.
+                            continue;
+                        }
                         if (name == SweepMeasurement::MARKER) {
                             on.walks = on.walks || (lookup & READ);
                             signature += note + QLatin1Char(',');
@@ -173,29 +182,34 @@ SweepSpace::SweepSpace(const QVector<SweepFunctions::Function> &n_functions,
         allNames.unite(names);
 
         for (int reader = 0; reader < n_readers.size(); ++reader) {
-            addGroup(kind, QString(), Way::Alone, QString(), n_readers.at(reader).text,
-                n_readers.at(reader).function, Functions::None);
+            const SweepReaders::Reader &alone = n_readers.at(reader);
+            addGroup(kind, QString(), Way::Alone, QString(),
+                { alone.text, alone.function, alone.touch }, Functions::None);
         }
         for (const QString &name : sorted) {
             const bool isHeld = held.contains(name);
             const QString key = SweepReaders::key(name);
-            for (const SweepReaders::NamedReader &named : SweepReaders::naming(key)) {
-                addWays(kind, name, named.text, QString(), named.lookups, false, isHeld);
+            for (const SweepReaders::NamedReader &named :
+                SweepReaders::naming(key, kinds.at(kind).global)) {
+                addWays(kind, name, { named.text, QString(), named.touch }, named.lookups, false,
+                    isHeld);
             }
             for (const ReaderOn &on : classes) {
+                const Trying trying = { on.text, on.function, on.touch };
                 if (isHeld) {
                     // Held names are seen by no probe: every reader may look them up.
-                    addWays(kind, name, on.text, on.function, READ | WRITE | CALL, false, true);
+                    addWays(kind, name, trying, READ | WRITE | CALL, false, true);
                     continue;
                 }
                 const int lookups = on.lookups.value(name);
                 if (lookups != 0 || on.walks) {
-                    addWays(kind, name, on.text, on.function, lookups, on.walks, false);
+                    addWays(kind, name, trying, lookups, on.walks, false);
                 }
                 if (on.keyedLookups != 0 && !on.keyed.isEmpty()) {
                     QString keyed = on.keyed;
                     keyed.replace(SweepReaders::KEY_PLACE, key);
-                    addWays(kind, name, keyed, on.function, on.keyedLookups, false, false);
+                    addWays(kind, name, { keyed, on.function, on.touch }, on.keyedLookups, false,
+                        false);
                 }
             }
         }
@@ -205,19 +219,19 @@ SweepSpace::SweepSpace(const QVector<SweepFunctions::Function> &n_functions,
     // The space without any pruning: every kind, name, way and reader, and every function.
     const qint64 ways = 17;
     m_productSize = qint64(n_kinds.size()) * m_names.size() * ways
-        * (n_readers.size() + SweepReaders::naming(QStringLiteral("x")).size())
+        * (n_readers.size() + SweepReaders::naming(QStringLiteral("x"), true).size())
         * m_functions.size();
 }
 
-void SweepSpace::addWays(int n_kind, const QString &n_name, const QString &n_reader,
-    const QString &n_readerFunction, int n_lookups, bool n_walks, bool n_held)
+void SweepSpace::addWays(int n_kind, const QString &n_name, const Trying &n_reader, int n_lookups,
+    bool n_walks, bool n_held)
 {
     const bool reads = n_lookups & READ;
     const bool writes = n_lookups & WRITE;
     // A walk over the own names reads those held as own, not those inherited.
     const bool readsOwn = reads || n_walks;
     auto add = [&](Way n_way, Functions n_functions, const QString &n_companion = QString()) {
-        addGroup(n_kind, n_name, n_way, n_companion, n_reader, n_readerFunction, n_functions);
+        addGroup(n_kind, n_name, n_way, n_companion, n_reader, n_functions);
     };
     if (n_held) {
         add(Way::Value, Functions::All);
@@ -258,18 +272,28 @@ void SweepSpace::addWays(int n_kind, const QString &n_name, const QString &n_rea
 }
 
 void SweepSpace::addGroup(int n_kind, const QString &n_name, Way n_way, const QString &n_companion,
-    const QString &n_reader, const QString &n_readerFunction, Functions n_functions)
+    const Trying &n_reader, Functions n_functions)
 {
-    m_groups.append(
-        { n_kind, n_name, n_way, n_companion, n_reader, n_readerFunction, n_functions, m_size });
+    m_groups.append({ n_kind, n_name, n_way, n_companion, n_reader.text, n_reader.function,
+        n_reader.touch, n_functions, m_size });
     m_size += n_functions == Functions::All ? m_functions.size() : 1;
+}
+
+const SweepSpace::Group &SweepSpace::groupOf(qint64 n_index) const
+{
+    auto after = std::upper_bound(m_groups.cbegin(), m_groups.cend(), n_index,
+        [](qint64 index, const Group &group) { return index < group.first; });
+    return *(after - 1);
+}
+
+SweepReaders::Touch SweepSpace::touch(qint64 n_index) const
+{
+    return groupOf(n_index).touch;
 }
 
 SweepSpace::Body SweepSpace::body(qint64 n_index) const
 {
-    auto after = std::upper_bound(m_groups.cbegin(), m_groups.cend(), n_index,
-        [](qint64 index, const Group &group) { return index < group.first; });
-    const Group &group = *(after - 1);
+    const Group &group = groupOf(n_index);
     Body body;
     body.kind = group.kind;
     body.name = group.name;
@@ -277,6 +301,7 @@ SweepSpace::Body SweepSpace::body(qint64 n_index) const
     body.companion = group.companion;
     body.reader = group.reader;
     body.readerFunction = group.readerFunction;
+    body.touch = group.touch;
     switch (group.functions) {
     case Functions::All:
         body.function = m_functions.at(int(n_index - group.first));
@@ -287,12 +312,13 @@ SweepSpace::Body SweepSpace::body(qint64 n_index) const
     case Functions::None:
         break;
     }
-    body.text = text(body.kind, body.name, body.way, body.companion, body.reader, body.function);
+    body.text = text(
+        body.kind, body.name, body.way, body.companion, body.reader, body.touch, body.function);
     return body;
 }
 
 QString SweepSpace::text(int n_kind, const QString &n_name, Way n_way, const QString &n_companion,
-    const QString &n_reader, const QString &n_function)
+    const QString &n_reader, SweepReaders::Touch n_touch, const QString &n_function)
 {
     const QString key = SweepReaders::key(n_name);
     const QString getter = QStringLiteral("%1.__defineGetter__(%2, %3);");
@@ -364,7 +390,7 @@ QString SweepSpace::text(int n_kind, const QString &n_name, Way n_way, const QSt
     if (!placement.isEmpty()) {
         body += QStringLiteral("try { %1 } catch (e) { } ").arg(placement);
     }
-    return body + QStringLiteral("try { %1; } catch (e) { caught = e; }\n").arg(n_reader);
+    return body + SweepReaders::statement(n_reader, n_touch, n_name);
 }
 
 QString SweepSpace::wayName(Way n_way, const QString &n_companion)
@@ -451,6 +477,25 @@ QStringList SweepSpace::description() const
         ways.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value()));
     }
     lines.append(QStringLiteral("bodies by way: %1").arg(ways.join(QLatin1String("; "))));
+    QMap<int, qint64> byTouch;
+    QMap<QString, qint64> byObject;
+    for (int i = 0; i < m_groups.size(); ++i) {
+        const qint64 end = i + 1 < m_groups.size() ? m_groups.at(i + 1).first : m_size;
+        byTouch[int(m_groups.at(i).touch)] += end - m_groups.at(i).first;
+        byObject[kinds.at(m_groups.at(i).kind).name] += end - m_groups.at(i).first;
+    }
+    lines.append(QStringLiteral("bodies by the program's touch after the reader: none %1; the "
+                                "result taken out %2; thrown out of the run %3; an input written "
+                                "%4")
+                     .arg(byTouch.value(int(SweepReaders::Touch::None)))
+                     .arg(byTouch.value(int(SweepReaders::Touch::Result)))
+                     .arg(byTouch.value(int(SweepReaders::Touch::Thrown)))
+                     .arg(byTouch.value(int(SweepReaders::Touch::Input))));
+    QStringList objects;
+    for (auto it = byObject.cbegin(); it != byObject.cend(); ++it) {
+        objects.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value()));
+    }
+    lines.append(QStringLiteral("bodies by object: %1").arg(objects.join(QLatin1String("; "))));
     lines.append(QStringLiteral("bodies: %1 (the product without pruning: %2)")
                      .arg(m_size)
                      .arg(m_productSize));

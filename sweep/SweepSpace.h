@@ -20,6 +20,10 @@ class SweepMeasurement;
 //     var o = {}; try { o.__defineGetter__('length', Array.prototype.pop); } catch (e) { }
 //     try { o['length']; } catch (e) { caught = e; }
 //
+// A reader may be one of the program's touches (SweepReaders::Touch): the object taken out as the
+// run's result, thrown out of the run, or, on the global object, the name written as an input;
+// such a body runs on the program's engine as relations of a test run (SweepEngines).
+//
 // The ways: a getter, a setter, both, or the value, each on the object, on a new prototype put
 // between the object and its own (where the object's own property of the name is deleted), or on
 // its built-in prototype, which every object of its kind inherits from; the object itself as the
@@ -91,6 +95,8 @@ public:
         QString reader;
         // The built-in the reader calls, or empty for the language's own reads.
         QString readerFunction;
+        // What the program does after the reader.
+        SweepReaders::Touch touch = SweepReaders::Touch::None;
         // The function put under the name, or empty.
         QString function;
         QString text;
@@ -103,10 +109,12 @@ public:
 
     qint64 size() const { return m_size; }
     Body body(qint64 n_index) const;
+    // The touch of the n-th body's reader, without making the body.
+    SweepReaders::Touch touch(qint64 n_index) const;
 
     // A body's text.
     static QString text(int n_kind, const QString &n_name, Way n_way, const QString &n_companion,
-        const QString &n_reader, const QString &n_function);
+        const QString &n_reader, SweepReaders::Touch n_touch, const QString &n_function);
     static QString wayName(Way n_way, const QString &n_companion = QString());
 
     // What the report tells of the space: its names, ways and readers, and how much pruning left.
@@ -123,6 +131,7 @@ private:
         QString companion;
         QString reader;
         QString readerFunction;
+        SweepReaders::Touch touch;
         Functions functions;
         qint64 first;
     };
@@ -138,12 +147,22 @@ private:
         // It looks up on the object the name it is given: the lookups it makes of it.
         int keyedLookups = 0;
         QString keyed;
+        SweepReaders::Touch touch = SweepReaders::Touch::None;
+    };
+
+    // A reader as the space tries it.
+    struct Trying
+    {
+        QString text;
+        QString function;
+        SweepReaders::Touch touch;
     };
 
     void addGroup(int n_kind, const QString &n_name, Way n_way, const QString &n_companion,
-        const QString &n_reader, const QString &n_readerFunction, Functions n_functions);
-    void addWays(int n_kind, const QString &n_name, const QString &n_reader,
-        const QString &n_readerFunction, int n_lookups, bool n_walks, bool n_held);
+        const Trying &n_reader, Functions n_functions);
+    const Group &groupOf(qint64 n_index) const;
+    void addWays(int n_kind, const QString &n_name, const Trying &n_reader, int n_lookups,
+        bool n_walks, bool n_held);
 
     QStringList m_functions;
     QVector<Group> m_groups;

@@ -29,13 +29,38 @@ QString sorted(const QSet<QString> &n_set)
     return list.join(QLatin1String(", "));
 }
 
+// The reader as a report names it: a touch of the program's by what the program does.
+QString readerName(const SweepSpace::Body &n_body)
+{
+    switch (n_body.touch) {
+    case SweepReaders::Touch::None:
+        break;
+    case SweepReaders::Touch::Result:
+        return QStringLiteral("taken out as the result");
+    case SweepReaders::Touch::Thrown:
+        return QStringLiteral("thrown out of the run");
+    case SweepReaders::Touch::Input:
+        return QStringLiteral("written as an input");
+    }
+    return n_body.reader;
+}
+
 QString groupKey(const SweepSpace::Body &n_body, const QString &n_how)
 {
-    return QStringLiteral("%1 | %2 | %3 | %4 | %5")
+    return QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6")
         .arg(SweepSpace::wayName(n_body.way, n_body.companion),
             n_body.name.isEmpty() ? QStringLiteral("-") : n_body.name,
             n_body.function.isEmpty() ? QStringLiteral("-") : n_body.function,
-            SweepObjects::kinds().at(n_body.kind).name, n_how);
+            SweepObjects::kinds().at(n_body.kind).name,
+            n_body.touch == SweepReaders::Touch::None ? QStringLiteral("read by the script")
+                                                      : readerName(n_body),
+            n_how);
+}
+
+SweepKinds::Ending endingOf(const SweepOutcome &n_outcome)
+{
+    return n_outcome.result() == SweepOutcome::Result::EndedStack ? SweepKinds::Ending::Stack
+                                                                  : SweepKinds::Ending::Other;
 }
 
 template <typename Group>
@@ -45,7 +70,8 @@ void list(const QString &n_title, const QMap<QString, Group> &n_groups, int n_li
     for (const Group &group : n_groups) {
         bodies += group.count;
     }
-    say(QStringLiteral("\n%1: %2 bodies in %3 groups (way | name | function | object | ending)")
+    say(QStringLiteral("\n%1: %2 bodies in %3 groups (way | name | function | object | reader "
+                       "| ending)")
             .arg(n_title)
             .arg(bodies)
             .arg(n_groups.size()));
@@ -86,20 +112,49 @@ void SweepTally::addTo(QMap<QString, Group> *n_groups, const QString &n_key, con
     keepShortest(&group.shortest, n_body);
 }
 
+void SweepTally::addToKind(int n_kind, const SweepSpace::Body &n_body, const QString &n_programs,
+    const SweepOutcome &n_programsOutcome, const QString &n_programsText)
+{
+    PerKind &per = m_perKind[n_kind];
+    ++per.count;
+    ++per.programs[n_programs];
+    ++per.programsByWay[SweepSpace::wayName(n_body.way, n_body.companion)][n_programs];
+    if (per.shortest.isEmpty() || n_body.text.size() < per.shortest.size()) {
+        per.shortest = n_body.text;
+        per.text = n_programsOutcome.bounded() ? n_programsText : QString();
+    }
+    per.functions.insert(n_body.function.isEmpty() ? QStringLiteral("(none)") : n_body.function);
+    per.names.insert(n_body.name);
+    per.ways.insert(SweepSpace::wayName(n_body.way, n_body.companion));
+    per.objects.insert(SweepObjects::kinds().at(n_body.kind).name);
+    per.readers.insert(readerName(n_body));
+}
+
 void SweepTally::add(qint64 n_index, const SweepOutcome &n_bare, const SweepOutcome &n_programs,
-    const QString &n_programsText)
+    const QString &n_programsText, const SweepOutcome &n_emptyAgent)
 {
     ++m_swept;
     ++m_bare[n_bare.describe()];
+    const SweepReaders::Touch touch = m_space.touch(n_index);
+    if (touch != SweepReaders::Touch::None) {
+        PerTouch &per = m_perTouch[int(touch)];
+        ++per.count;
+        per.bareEnded += n_bare.ended() ? 1 : 0;
+        per.boundedWhereBareEnded += n_bare.ended() && n_programs.bounded() ? 1 : 0;
+        per.failed += n_programs.result() == SweepOutcome::Result::Failed ? 1 : 0;
+        per.programsEnded += n_programs.ended() ? 1 : 0;
+    }
     // The healthy body ran where the process lived through the body and was not killed.
     const bool healthyRan = !n_programs.ended()
         && n_programs.result() != SweepOutcome::Result::RanLong
         && n_programs.result() != SweepOutcome::Result::Unknown;
-    const QString programs
-        = n_programs.bounded() && n_programs.result() == SweepOutcome::Result::Ran
-        ? QStringLiteral("ran, the healthy body answering")
-        : n_programs.bounded() ? QStringLiteral("stopped at the bound, the healthy body answering")
-                               : n_programs.describe()
+    const QString programs = n_programs.bounded()
+        ? (n_programs.result() == SweepOutcome::Result::Ran
+                ? QStringLiteral("ran, the healthy body answering")
+                : n_programs.result() == SweepOutcome::Result::Failed
+                ? QStringLiteral("the run failed with its error, the healthy body answering")
+                : QStringLiteral("stopped at the bound, the healthy body answering"))
+        : n_programs.describe()
             + (healthyRan && !n_programs.healthy()
                     ? QStringLiteral(", the healthy body answering otherwise")
                     : QString());
@@ -116,32 +171,28 @@ void SweepTally::add(qint64 n_index, const SweepOutcome &n_bare, const SweepOutc
     }
     const SweepSpace::Body body = m_space.body(n_index);
     if (n_bare.ended()) {
-        const SweepKinds::Ending ending = n_bare.result() == SweepOutcome::Result::EndedStack
-            ? SweepKinds::Ending::Stack
-            : SweepKinds::Ending::Other;
-        const int kind = m_kinds.classify(body, ending);
+        const int kind = m_kinds.classify(body, endingOf(n_bare), false);
         if (kind < 0) {
             addTo(&m_inNoKind, groupKey(body, n_bare.describe()), body.text);
             return;
         }
-        PerKind &per = m_perKind[kind];
-        ++per.count;
-        ++per.programs[programs];
-        ++per.programsByWay[SweepSpace::wayName(body.way, body.companion)][programs];
-        if (per.shortest.isEmpty() || body.text.size() < per.shortest.size()) {
-            per.shortest = body.text;
-            per.text = n_programs.bounded() ? n_programsText : QString();
-        }
-        per.functions.insert(body.function.isEmpty() ? QStringLiteral("(none)") : body.function);
-        per.names.insert(body.name);
-        per.ways.insert(SweepSpace::wayName(body.way, body.companion));
-        per.objects.insert(SweepObjects::kinds().at(body.kind).name);
+        addToKind(kind, body, programs, n_programs, n_programsText);
         return;
     }
     if (n_programs.ended()) {
+        if (bareLived && n_emptyAgent.ended()) {
+            const int kind = m_kinds.classify(body, endingOf(n_programs), true);
+            if (kind >= 0) {
+                addToKind(kind, body, programs, n_programs, n_programsText);
+                return;
+            }
+        }
         addTo(n_bare.result() == SweepOutcome::Result::RanLong ? &m_programAfterLong
                                                                : &m_programAlone,
-            groupKey(body, n_programs.describe()), body.text);
+            groupKey(body,
+                n_programs.describe() + QStringLiteral("; with an empty agent: ")
+                    + n_emptyAgent.describe()),
+            body.text);
         return;
     }
     if (n_bare.result() == SweepOutcome::Result::RanLong) {
@@ -162,12 +213,29 @@ bool SweepTally::report() const
     for (auto it = m_programs.cbegin(); it != m_programs.cend(); ++it) {
         say(QStringLiteral("  %1  %2").arg(it.value(), 8).arg(it.key()));
     }
+    say(QStringLiteral("The program's touches after the reader (bodies; ended the bare engine, of "
+                       "which the program bounded; the run failed with its error; ended the "
+                       "program's engine):"));
+    for (auto it = m_perTouch.cbegin(); it != m_perTouch.cend(); ++it) {
+        SweepSpace::Body named;
+        named.touch = SweepReaders::Touch(it.key());
+        say(QStringLiteral("  %1: %2; %3, %4; %5; %6")
+                .arg(readerName(named))
+                .arg(it.value().count)
+                .arg(it.value().bareEnded)
+                .arg(it.value().boundedWhereBareEnded)
+                .arg(it.value().failed)
+                .arg(it.value().programsEnded));
+    }
 
-    say(QStringLiteral("\nBodies that ended the bare engine, by kind:"));
+    say(QStringLiteral("\nBodies that ended the bare engine, by kind (the last where a bare engine "
+                       "lives, ending the program's engine and one carrying an empty agent):"));
     for (int kind = 0; kind < m_perKind.size(); ++kind) {
         const PerKind &per = m_perKind.at(kind);
         QString verdict = QStringLiteral("none swept");
-        if (per.count > 0) {
+        if (per.count > 0 && m_kinds.kinds().at(kind).bareLives) {
+            verdict = QStringLiteral("a bare engine lives, the program's engine ends");
+        } else if (per.count > 0) {
             qint64 ended = 0;
             qint64 bounded = 0;
             for (auto it = per.programs.cbegin(); it != per.programs.cend(); ++it) {
@@ -209,6 +277,15 @@ bool SweepTally::report() const
         say(QStringLiteral("       names: %1").arg(sorted(per.names)));
         say(QStringLiteral("       ways: %1").arg(sorted(per.ways)));
         say(QStringLiteral("       objects: %1").arg(sorted(per.objects)));
+        // The readers, where they are few enough to read: a reader of a kind whose rule names
+        // none is any reader that reaches the name.
+        if (per.readers.size() <= LISTED) {
+            QStringList readers = per.readers.values();
+            readers.sort();
+            say(QStringLiteral("       readers: %1").arg(readers.join(QLatin1String(" ; "))));
+        } else {
+            say(QStringLiteral("       readers: %1").arg(per.readers.size()));
+        }
     }
     list(QStringLiteral("Bodies that ended the bare engine in no kind (a kind is missing)"),
         m_inNoKind, ALL);
