@@ -3084,6 +3084,11 @@ void TestScriptResults::builtinsReachingThemselvesEndAsTheDocsSay_data()
     // number; a bare engine reads nothing there, and lives.
     QTest::newRow("a method of texts making the lineNumber of a thrown object a number")
         << "throw { lineNumber: { toString: ''.big } };" << QString() << true;
+    // The kinds compose: big, the getter of length, makes its object a text, whose toString, pop,
+    // reads the length again.
+    QTest::newRow("two functions in two places, each in a kind")
+        << "var o = {}; o.__defineGetter__('length', ''.big); o.toString = [].pop; o.length;"
+        << QString() << true;
 }
 
 void TestScriptResults::builtinsReachingThemselvesEndAsTheDocsSay()
