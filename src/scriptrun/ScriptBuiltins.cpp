@@ -1,5 +1,6 @@
 // Keeps an engine's built-ins as they were before any script ran, and reads script values by them.
 #include "ScriptBuiltins.h"
+#include "ScriptEngineChild.h"
 
 #include <QScriptEngine>
 #include <QSet>
@@ -25,12 +26,7 @@ const QString OWN_GLOBAL_HELD = QStringLiteral("[this]");
 
 const KeptBuiltins *keptOf(const QScriptEngine *n_engine)
 {
-    for (const QObject *child : n_engine->children()) {
-        if (const auto *kept = dynamic_cast<const KeptBuiltins *>(child)) {
-            return kept;
-        }
-    }
-    return nullptr;
+    return ScriptEngineChild::find<const KeptBuiltins>(n_engine);
 }
 
 } // namespace
@@ -66,6 +62,12 @@ ScriptBuiltins ScriptBuiltins::original(QScriptEngine *n_engine)
         return kept->builtins;
     }
     return current(n_engine);
+}
+
+const ScriptBuiltins *ScriptBuiltins::kept(const QScriptEngine *n_engine)
+{
+    const KeptBuiltins *kept = keptOf(n_engine);
+    return kept != nullptr ? &kept->builtins : nullptr;
 }
 
 void ScriptBuiltins::keepOriginals(QScriptEngine *n_engine)

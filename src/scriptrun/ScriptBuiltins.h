@@ -56,6 +56,8 @@ public:
     // The built-ins of n_engine as keepOriginals kept them; as current() gives them on an
     // engine that was never handed to keepOriginals.
     static ScriptBuiltins original(QScriptEngine *n_engine);
+    // The built-ins keepOriginals kept of n_engine, without a copy; null where it kept none.
+    static const ScriptBuiltins *kept(const QScriptEngine *n_engine);
     // Keeps the built-ins of n_engine as they are now, for as long as the engine lives; to be
     // called before any script runs on it. Nothing when they are kept already.
     static void keepOriginals(QScriptEngine *n_engine);

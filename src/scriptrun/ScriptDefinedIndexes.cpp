@@ -1,5 +1,6 @@
 // Keeps track, on an engine, of whether a script defined a property named by an index.
 #include "ScriptDefinedIndexes.h"
+#include "ScriptEngineChild.h"
 
 #include <QScriptEngine>
 #include <QScriptValue>
@@ -11,12 +12,7 @@ ScriptDefinedIndexes::ScriptDefinedIndexes(QScriptEngine *n_engine)
 
 ScriptDefinedIndexes *ScriptDefinedIndexes::of(const QScriptEngine *n_engine)
 {
-    for (QObject *child : n_engine->children()) {
-        if (auto *indexes = dynamic_cast<ScriptDefinedIndexes *>(child)) {
-            return indexes;
-        }
-    }
-    return nullptr;
+    return ScriptEngineChild::find<ScriptDefinedIndexes>(n_engine);
 }
 
 void ScriptDefinedIndexes::keepTrack(QScriptEngine *n_engine)

@@ -3,6 +3,7 @@
 
 #include "ScriptBuiltins.h"
 #include "ScriptEngineAgent.h"
+#include "ScriptEngineChild.h"
 
 #include <QScriptEngine>
 #include <QStringList>
@@ -47,12 +48,7 @@ void ScriptEngineFunctions::note(QScriptEngine *n_engine)
 
 const ScriptEngineFunctions *ScriptEngineFunctions::of(const QScriptEngine *n_engine)
 {
-    for (const QObject *child : n_engine->children()) {
-        if (const auto *functions = dynamic_cast<const ScriptEngineFunctions *>(child)) {
-            return functions;
-        }
-    }
-    return nullptr;
+    return ScriptEngineChild::find<const ScriptEngineFunctions>(n_engine);
 }
 
 ScriptEngineFunctions::ScriptEngineFunctions(QScriptEngine *n_engine)

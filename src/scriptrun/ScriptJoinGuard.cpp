@@ -4,6 +4,7 @@
 #include "ScriptBuiltinReplacement.h"
 #include "ScriptBuiltins.h"
 #include "ScriptDefinedIndexes.h"
+#include "ScriptEngineChild.h"
 #include "ScriptPendingThrow.h"
 #include "ScriptValueText.h"
 
@@ -70,12 +71,7 @@ public:
 
     static EngineKept *of(const QScriptEngine *n_engine)
     {
-        for (QObject *child : n_engine->children()) {
-            if (auto *kept = dynamic_cast<EngineKept *>(child)) {
-                return kept;
-            }
-        }
-        return nullptr;
+        return ScriptEngineChild::find<EngineKept>(n_engine);
     }
 
     const QScriptValue arrays;

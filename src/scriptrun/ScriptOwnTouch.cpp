@@ -39,9 +39,15 @@ public:
         , m_functions(m_engine != nullptr ? Functions::of(m_engine) : nullptr)
     {
         if (m_functions != nullptr) {
-            m_builtins = ScriptBuiltins::original(m_engine);
+            m_builtins = ScriptBuiltins::kept(m_engine);
+            if (m_builtins == nullptr) {
+                m_current = ScriptBuiltins::current(m_engine);
+                m_builtins = &m_current;
+            }
         }
     }
+    Look(const Look &) = delete;
+    Look &operator=(const Look &) = delete;
 
     bool isOn() const { return m_functions != nullptr; }
     const Functions &functions() const { return *m_functions; }
@@ -49,12 +55,12 @@ public:
     QScriptValue getter(const QScriptValue &n_object, const QString &n_name) const
     {
         return ScriptBuiltins::call(
-            m_builtins.lookupGetter, n_object, QScriptValueList() << n_name);
+            m_builtins->lookupGetter, n_object, QScriptValueList() << n_name);
     }
     QScriptValue setter(const QScriptValue &n_object, const QString &n_name) const
     {
         return ScriptBuiltins::call(
-            m_builtins.lookupSetter, n_object, QScriptValueList() << n_name);
+            m_builtins->lookupSetter, n_object, QScriptValueList() << n_name);
     }
 
     // What reading n_name of n_object calls: its getter, or else the value found, read without
@@ -62,7 +68,7 @@ public:
     QScriptValue hook(const QScriptValue &n_object, const QString &n_name) const
     {
         const QScriptValue found = getter(n_object, n_name);
-        return isCallable(found) ? found : m_builtins.quietProperty(n_object, n_name);
+        return isCallable(found) ? found : m_builtins->quietProperty(n_object, n_name);
     }
 
     // Whether n_function, called on n_object through n_name (the name of its getter or setter, or
@@ -129,7 +135,7 @@ private:
              holder.isObject() && !seen.contains(holder.objectId()); holder = holder.prototype()) {
             seen.insert(holder.objectId());
             const QScriptValue names = ScriptBuiltins::call(
-                m_builtins.ownPropertyNames, QScriptValue(), QScriptValueList() << holder);
+                m_builtins->ownPropertyNames, QScriptValue(), QScriptValueList() << holder);
             const quint32 count = names.property(LENGTH).toUInt32();
             for (quint32 i = 0; i < count; ++i) {
                 if (i % NAMES_BETWEEN_LOOKS == 0 && ScriptRun::isInnermostOver()) {
@@ -148,7 +154,9 @@ private:
 
     QScriptEngine *m_engine;
     const Functions *m_functions;
-    ScriptBuiltins m_builtins;
+    // The engine's kept built-ins; m_current where it kept none.
+    const ScriptBuiltins *m_builtins = nullptr;
+    ScriptBuiltins m_current;
 };
 
 } // namespace

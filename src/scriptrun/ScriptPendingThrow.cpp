@@ -4,6 +4,7 @@
 
 #include "ScriptBuiltins.h"
 #include "ScriptEngineAgent.h"
+#include "ScriptEngineChild.h"
 
 #include <QScriptContext>
 #include <QScriptEngine>
@@ -56,10 +57,8 @@ public:
 
     static PendingCalls *of(QScriptEngine *n_engine)
     {
-        for (QObject *child : n_engine->children()) {
-            if (auto *calls = dynamic_cast<PendingCalls *>(child)) {
-                return calls;
-            }
+        if (PendingCalls *calls = ScriptEngineChild::find<PendingCalls>(n_engine)) {
+            return calls;
         }
         // The engine deletes its children with itself.
         return new PendingCalls(n_engine);
