@@ -1,5 +1,6 @@
 // Keeps an engine's built-ins as they were before any script ran, and reads script values by them.
 #include "ScriptBuiltins.h"
+
 #include "ScriptEngineChild.h"
 
 #include <QScriptEngine>

@@ -1,5 +1,6 @@
 // Keeps track, on an engine, of whether a script defined a property named by an index.
 #include "ScriptDefinedIndexes.h"
+
 #include "ScriptEngineChild.h"
 
 #include <QScriptEngine>

@@ -34,22 +34,16 @@ bool isCallable(const QScriptValue &n_value)
 class Look
 {
 public:
+    // The engine's functions are noted right after its built-ins are kept: a look is on where
+    // both are.
     explicit Look(const QScriptValue &n_object)
         : m_engine(n_object.isObject() ? n_object.engine() : nullptr)
         , m_functions(m_engine != nullptr ? Functions::of(m_engine) : nullptr)
+        , m_builtins(m_functions != nullptr ? ScriptBuiltins::kept(m_engine) : nullptr)
     {
-        if (m_functions != nullptr) {
-            m_builtins = ScriptBuiltins::kept(m_engine);
-            if (m_builtins == nullptr) {
-                m_current = ScriptBuiltins::current(m_engine);
-                m_builtins = &m_current;
-            }
-        }
     }
-    Look(const Look &) = delete;
-    Look &operator=(const Look &) = delete;
 
-    bool isOn() const { return m_functions != nullptr; }
+    bool isOn() const { return m_builtins != nullptr; }
     const Functions &functions() const { return *m_functions; }
 
     QScriptValue getter(const QScriptValue &n_object, const QString &n_name) const
@@ -154,9 +148,7 @@ private:
 
     QScriptEngine *m_engine;
     const Functions *m_functions;
-    // The engine's kept built-ins; m_current where it kept none.
-    const ScriptBuiltins *m_builtins = nullptr;
-    ScriptBuiltins m_current;
+    const ScriptBuiltins *m_builtins;
 };
 
 } // namespace

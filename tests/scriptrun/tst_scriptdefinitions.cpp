@@ -1,6 +1,7 @@
 // Names the program puts its functions under, and properties defined by the functions it replaces,
 // answer as on a bare engine, or as the language has it where a bare engine ends.
 #include "ScriptBuiltinReplacement.h"
+#include "ScriptDefinedIndexes.h"
 #include "ScriptRunBound.h"
 
 #include <QScriptEngine>
@@ -165,6 +166,7 @@ private slots:
     void namesKeepTheEnginesAttributes();
     void definitionsAnswerAsTheLanguage_data();
     void definitionsAnswerAsTheLanguage();
+    void anEngineMadeAfterAnotherWasDeletedHasItsOwnNotes();
 };
 
 void TestScriptDefinitions::namesKeepTheEnginesAttributes_data()
@@ -234,6 +236,25 @@ void TestScriptDefinitions::definitionsAnswerAsTheLanguage()
     QFETCH(QString, languages);
     // Where a bare engine ends, the language's answer stands in for its own.
     QCOMPARE(programsOutcome(body), languages.isEmpty() ? bareOutcome(body) : languages);
+}
+
+// The program finds its notes about an engine through the last one it found; an engine made where
+// a deleted one was finds its own notes, not the deleted engine's. Both are made in one place.
+void TestScriptDefinitions::anEngineMadeAfterAnotherWasDeletedHasItsOwnNotes()
+{
+    alignas(QScriptEngine) unsigned char place[sizeof(QScriptEngine)];
+    auto *before = new (place) QScriptEngine;
+    ScriptDefinedIndexes::keepTrack(before);
+    ScriptDefinedIndexes::note(before->newObject(), QScriptValue(QStringLiteral("0")));
+    QVERIFY(ScriptDefinedIndexes::mayHold(before));
+    before->~QScriptEngine();
+
+    auto *after = new (place) QScriptEngine;
+    const int children = after->children().size();
+    ScriptDefinedIndexes::keepTrack(after);
+    QCOMPARE(after->children().size(), children + 1);
+    QVERIFY(!ScriptDefinedIndexes::mayHold(after));
+    after->~QScriptEngine();
 }
 
 QTEST_GUILESS_MAIN(TestScriptDefinitions)
